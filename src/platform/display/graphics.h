@@ -1,0 +1,47 @@
+// What a back end supplies for drawing: pictures, laid-out text, and a painter of node trees.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/display/display.h"
+
+namespace vx {
+
+// A picture whose size is known at once; the pixels may be made when it is first painted.
+class Bitmap {
+ public:
+  virtual ~Bitmap() = default;
+  virtual Size size() const = 0;
+};
+
+class TextLayout {
+ public:
+  virtual ~TextLayout() = default;
+  virtual Size size() const = 0;
+};
+
+class Graphics {
+ public:
+  virtual ~Graphics() = default;
+
+  // A picture of the catalogue; an unknown name gives null.
+  virtual std::shared_ptr<const Bitmap> picture(std::string_view name) = 0;
+  // A picture file, told by its content; null when it is missing or broken. The bitmap stays as
+  // it is when the file is later replaced or deleted.
+  virtual std::shared_ptr<const Bitmap> loadImage(const std::string& path) = 0;
+  // The layout does not depend on the colour.
+  virtual std::shared_ptr<const TextLayout> layoutText(const TextOptions& options) = 0;
+
+  // Paints `region` of the node's parent's coordinates, showing only the node. The bitmap's size
+  // is the region's, with `density` pixels to a unit; 0 asks for the screen's density.
+  virtual std::shared_ptr<const Bitmap> render(const Node& node, Rect region, double density) = 0;
+  // The bytes of a PNG or JPEG file.
+  enum class Format { png, jpeg };
+  virtual std::string encode(const Bitmap& bitmap, Format format) = 0;
+
+  // Turns the text keys of the catalogue's labels into texts.
+  std::function<std::string(std::string_view key)> translate;
+};
+
+}  // namespace vx
