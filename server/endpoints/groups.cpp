@@ -1,0 +1,23 @@
+#include "server/endpoints/groups.h"
+
+#include "server/model/schema.h"
+#include "server/seed/sample_users.h"
+
+namespace server {
+
+Api makeApi() {
+  Api api;
+  api.schema(kSharedSchema);
+
+  // Seeders run in this order, so what every new user is given comes before the sample users.
+  api.seed("profile art", seedProfileArt);
+  api.seed("sample users", seedSampleUsers);
+
+  addAccounts(api);
+  addDiagnostics(api);
+  addUploads(api);
+
+  return api;
+}
+
+}  // namespace server

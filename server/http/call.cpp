@@ -1,0 +1,78 @@
+#include "server/http/call.h"
+
+#include <utility>
+
+namespace server {
+namespace {
+
+template <typename T>
+T valid(std::optional<T> value, std::string_view name) {
+  if (!value) throw Failure("invalid " + std::string(name));
+  return *value;
+}
+
+std::string checked(std::string text, std::string_view name, std::size_t maxLength) {
+  if (valid(utf8Length(text), name) > maxLength) throw Failure(std::string(name) + " too long");
+  return text;
+}
+
+}  // namespace
+
+Call::Call(const World& world, Transaction& transaction, const Fields& fields, std::string origin)
+    : World(world), transaction_(transaction), fields_(fields), origin_(std::move(origin)) {}
+
+std::string Call::language() const {
+  const bool english =
+      isFilled("language")
+          ? bytes("language") == "en"
+          : db.exists("SELECT 1 FROM users WHERE id = ? AND language = 'en'", uid_);
+  return english ? "en" : "ja";
+}
+
+std::string Call::url(std::string_view path) const {
+  return path.starts_with('/') ? origin_ + std::string(path) : std::string(path);
+}
+
+bool Call::isFilled(std::string_view name) const { return has(name) && !bytes(name).empty(); }
+
+const std::string& Call::bytes(std::string_view name) const {
+  const auto field = fields_.find(name);
+  if (field == fields_.end()) throw Failure("missing " + std::string(name));
+  return field->second;
+}
+
+std::string Call::text(std::string_view name, std::size_t maxLength) const {
+  return checked(bytes(name), name, maxLength);
+}
+
+std::string Call::freeText(std::string_view name, std::size_t maxLength) const {
+  return checked(urlDecode(bytes(name)), name, maxLength);
+}
+
+std::int64_t Call::integer(std::string_view name) const {
+  return valid(parseInteger(bytes(name)), name);
+}
+
+double Call::number(std::string_view name) const { return valid(parseNumber(bytes(name)), name); }
+
+std::optional<std::string> Call::optionalText(std::string_view name, std::size_t maxLength) const {
+  if (!isFilled(name)) return std::nullopt;
+  return text(name, maxLength);
+}
+
+std::optional<std::string> Call::optionalFreeText(std::string_view name,
+                                                  std::size_t maxLength) const {
+  if (!isFilled(name)) return std::nullopt;
+  return freeText(name, maxLength);
+}
+
+std::optional<std::int64_t> Call::optionalInteger(std::string_view name) const {
+  if (!isFilled(name)) return std::nullopt;
+  return integer(name);
+}
+
+bool Call::flag(std::string_view name) const {
+  return has(name) && (bytes(name) == "1" || bytes(name) == "true");
+}
+
+}  // namespace server

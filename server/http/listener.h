@@ -1,0 +1,39 @@
+// The HTTP socket on the loopback address. Every connection has a thread, so held polls starve
+// nobody.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "server/http/api.h"
+
+namespace server {
+
+struct HttpRequest {
+  std::string method;
+  std::string path;
+  // "http://host:port" as the client addressed us.
+  std::string origin;
+  Fields fields;
+};
+
+class Listener {
+ public:
+  // Listens once it is made, and throws when the port is taken. Port 0 picks a free one.
+  Listener(int port, std::function<Page(const HttpRequest&)> answer);
+  // Waits for the requests under way.
+  ~Listener();
+
+  int port() const { return port_; }
+
+ private:
+  class Http;
+
+  std::unique_ptr<Http> http_;
+  int port_;
+  std::thread thread_;
+};
+
+}  // namespace server

@@ -1,0 +1,66 @@
+// voxiro-server [--port N] [--data DIR]
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "server/endpoints/groups.h"
+#include "server/server.h"
+
+namespace {
+
+constexpr int kDefaultPort = 8640;
+constexpr int kLastPort = 65535;
+
+std::filesystem::path defaultDataFolder() {
+  using std::filesystem::path;
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+    return path(data) / "voxiro-server";
+  }
+  const char* home = std::getenv("HOME");
+  return path(home ? home : ".") / ".local/share/voxiro-server";
+}
+
+std::optional<server::Server::Options> parse(const std::vector<std::string_view>& arguments) {
+  if (arguments.size() % 2 != 0) return std::nullopt;
+  server::Server::Options options{.data = defaultDataFolder(), .port = kDefaultPort};
+  for (std::size_t i = 0; i < arguments.size(); i += 2) {
+    const auto port = server::parseInteger(arguments[i + 1]).value_or(-1);
+    if (arguments[i] == "--data") {
+      options.data = arguments[i + 1];
+    } else if (arguments[i] == "--port" && port >= 0 && port <= kLastPort) {
+      options.port = static_cast<int>(port);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto options = parse({argv + 1, argv + argc});
+  if (!options) {
+    std::cerr << "usage: voxiro-server [--port N] [--data DIR]\n";
+    return 2;
+  }
+
+  // Blocked before any thread starts, so that only the wait below receives them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stopSignals, signal);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  try {
+    const server::Server server(server::makeApi(), *options);
+    std::cout << "listening on http://127.0.0.1:" << server.port() << std::endl;
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+  } catch (const std::exception& error) {
+    std::cerr << "voxiro-server: " << error.what() << '\n';
+    return 1;
+  }
+}

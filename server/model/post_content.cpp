@@ -1,0 +1,88 @@
+#include "server/model/post_content.h"
+
+#include <algorithm>
+
+#include "server/model/uploads.h"
+#include "server/model/users.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kMaxCommentLength = 1000;
+
+// A post is worth more than its tags, so those beyond the limit are dropped and not refused.
+std::vector<std::string> readTags(const Call& call) {
+  std::vector<std::string> tags;
+  for (std::string& tag : split(call.optionalText("tags").value_or(""), ',')) {
+    if (tags.size() < kMaxTagsPerPost && std::ranges::count(tags, tag) == 0) {
+      tags.push_back(std::move(tag));
+    }
+  }
+  return tags;
+}
+
+PostContent readVoice(const Call& call, PostType type) {
+  const Upload voice = ownUpload(call, "status", MediaKind::voice);
+  return {.type = type, .status = voice.path, .duration = voice.duration};
+}
+
+PostContent readStamp(const Call& call) {
+  const Id id = call.integer("status");
+  const auto stamp = call.hooks.findStamp ? call.hooks.findStamp(call, id) : std::nullopt;
+  if (!stamp) throw Failure("stamp not found");
+  return {.type = PostType::stamp,
+          .status = stamp->sound,
+          .subStatus = stamp->image,
+          .duration = stamp->duration};
+}
+
+PostContent readMedia(const Call& call) {
+  const auto number = call.integer("type");
+  if (number < 0 || number > static_cast<int>(PostType::revoice)) throw Failure("invalid type");
+  switch (const auto type = static_cast<PostType>(number)) {
+    case PostType::voice:
+      return readVoice(call, type);
+    case PostType::stamp:
+      return readStamp(call);
+    case PostType::picture:
+      return {.type = type, .status = ownUpload(call, "status", MediaKind::picture).path};
+    case PostType::pictureWithVoice: {
+      PostContent content = readVoice(call, type);
+      content.subStatus = ownUpload(call, "sub_status", MediaKind::picture).path;
+      return content;
+    }
+    default:
+      return {.type = type, .status = std::to_string(call.integer("status"))};
+  }
+}
+
+}  // namespace
+
+PostContent readPostContent(const Call& call) {
+  PostContent content = readMedia(call);
+  // A text that was turned into a voice is also its caption.
+  content.comment = call.optionalText("comment", kMaxCommentLength)
+                        .value_or(call.optionalText("tweetText", kMaxCommentLength).value_or(""));
+  content.tags = readTags(call);
+  return content;
+}
+
+Json postContentJson(const Call& call, const Row& post) {
+  const User poster = requireUser(call, post.integer("user_id"));
+  Json record = {
+      {"type", post.integer("type")},
+      {"status", call.url(post.text("status"))},
+      {"duration", post.real("duration")},
+      {"comment", post.text("comment")},
+      {"date", formatDate(post.integer("created_at"))},
+      {"user_id", poster.id},
+      {"user_name", poster.username},
+      {"user_image", call.url(poster.icon)},
+      {"userbackground_url", call.url(poster.header)},
+  };
+  if (const auto path = post.text("sub_status"); !path.empty())
+    record["sub_status"] = call.url(path);
+  return record;
+}
+
+}  // namespace server

@@ -1,0 +1,16 @@
+// Sign-in tokens. The database keeps only their digests.
+#pragma once
+
+#include <string>
+
+#include "server/http/api.h"
+
+namespace server {
+
+// Returns a new token of the user; earlier ones stay valid.
+std::string openSession(const World& world, Id uid);
+
+// Signs the call in, or refuses it with "invalid token".
+void authenticate(Call& call, Access access);
+
+}  // namespace server

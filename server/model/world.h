@@ -1,0 +1,46 @@
+// Everything the server knows, as endpoints, seeders and the shared model are handed it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/db/database.h"
+#include "server/media/media_store.h"
+#include "server/util/clock.h"
+
+namespace server {
+
+class Call;
+struct World;
+
+// A stamp as a post carries it: the paths of its picture and of its sound.
+struct StampMedia {
+  std::string image;
+  std::string sound;
+  double duration = 0;
+};
+
+// How an endpoint group takes part in what another one does.
+struct Hooks {
+  // Run for every new user, the sample users included: the place to hand out an avatar and icon.
+  std::vector<std::function<void(const World&, Id uid)>> newAccount;
+  // Add keys to every profile record. It is the caller's own when `uid == call.uid()`.
+  std::vector<std::function<void(const Call&, Id uid, Json& profile)>> profile;
+  // Add keys beside `profile` in the reply that starts a session.
+  std::vector<std::function<void(const Call&, Json& reply)>> sessionStart;
+  // The stamp of this id, if the caller may post it.
+  std::function<std::optional<StampMedia>(const Call&, Id stamp)> findStamp;
+};
+
+struct World {
+  Database& db;
+  const MediaStore& media;
+  const Clock& clock;
+  const Hooks& hooks;
+
+  Time now() const { return clock.now(); }
+};
+
+}  // namespace server

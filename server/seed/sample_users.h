@@ -1,0 +1,17 @@
+// The sample users that a new database starts with, and their voices.
+#pragma once
+
+#include <string_view>
+
+#include "server/model/uploads.h"
+#include "server/model/users.h"
+
+namespace server {
+
+// Eight users, Japanese and English speakers in turn; `sampleUsers` lists them afterwards.
+void seedSampleUsers(const World& world);
+
+// Stores the text as spoken by this sample user, in their language and their own voice.
+Upload sampleVoice(const World& world, const User& user, std::string_view text);
+
+}  // namespace server
