@@ -11,6 +11,11 @@ namespace vx {
 
 enum class Dir { documents, temporary, resource };
 
+// For the platform's own work on absolute paths. Only regular files of a sane size are read; a
+// write is atomic and readable only by the owner.
+std::optional<std::string> readFile(const std::string& path);
+bool writeFile(const std::string& path, std::string_view bytes);
+
 class Files {
  public:
   // Makes "documents" and "temporary" in `dataFolder`, private to their owner.
@@ -39,6 +44,9 @@ class Files {
   bool putKeychainValue(std::string_view key, std::string_view value) const;
 
  private:
+  std::string base(Dir dir) const;
+  std::optional<std::string> writablePath(std::string_view name, Dir dir) const;
+
   std::string dataFolder_;
   std::string resourceFolder_;
 };

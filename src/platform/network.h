@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,7 @@ bool isWebAddress(std::string_view url);
 class Network {
  public:
   Network(HttpClient& client, Timers& timers, const Files& files);
+  ~Network();
 
   // When `owner` ends the listener is dropped, but the request still goes through.
   RequestHandle request(Lifetime owner, const HttpRequest& request, NetworkListener listener);
@@ -71,9 +73,12 @@ class Network {
                          NetworkListener listener);
 
  private:
+  friend class RequestHandle;
+
   HttpClient& client_;
   Timers& timers_;
   const Files& files_;
+  std::set<std::shared_ptr<RequestHandle::State>> open_;
   Scope scope_;
 };
 

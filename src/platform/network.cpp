@@ -1,0 +1,89 @@
+#include "platform/network.h"
+
+#include "platform/timers.h"
+
+namespace vx {
+namespace {
+
+constexpr double kDownloadTimeout = 60'000;
+
+}  // namespace
+
+// Kept by the network until the request is over, which ends the scope.
+struct RequestHandle::State {
+  explicit State(Network& network) : network(network) {}
+
+  Network& network;
+  Action cancel;
+  Scope scope;
+};
+
+void RequestHandle::cancel() const {
+  const auto state = state_.lock();
+  if (!state || !state->scope.alive()) return;
+  state->scope.end();
+  state->network.open_.erase(state);
+  if (state->cancel) state->cancel();
+}
+
+RequestHandle::operator bool() const {
+  const auto state = state_.lock();
+  return state && state->scope.alive();
+}
+
+bool isWebAddress(std::string_view url) {
+  return url.starts_with("http://") || url.starts_with("https://");
+}
+
+Network::Network(HttpClient& client, Timers& timers, const Files& files)
+    : client_(client), timers_(timers), files_(files) {}
+
+Network::~Network() {
+  while (!open_.empty()) {
+    RequestHandle handle;
+    handle.state_ = *open_.begin();
+    handle.cancel();
+  }
+}
+
+RequestHandle Network::request(Lifetime owner, const HttpRequest& request,
+                               NetworkListener listener) {
+  const auto state = std::make_shared<RequestHandle::State>(*this);
+  open_.insert(state);
+  RequestHandle handle;
+  handle.state_ = state;
+
+  // Answers pass through a timer, which logs what a listener throws.
+  const Lifetime open = state->scope;
+  const auto deliver = [handle, owner, listener = std::move(listener)](const NetworkEvent& event) {
+    handle.cancel();
+    if (owner && listener) listener(event);
+  };
+  const auto answer = open.guard([this, open, deliver](const NetworkEvent& event) {
+    timers_.post(open, [deliver, event] { deliver(event); });
+  });
+
+  if (!isWebAddress(request.url)) {
+    answer(NetworkEvent{});
+    return handle;
+  }
+  if (request.timeout > 0) {
+    timers_.performWithDelay(open, request.timeout, [deliver] { deliver({.timedOut = true}); });
+  }
+  state->cancel = client_.send(request, answer);
+  return handle;
+}
+
+RequestHandle Network::download(Lifetime owner, std::string url, std::string name, Dir dir,
+                                NetworkListener listener) {
+  if (!files_.pathForFile(name, dir)) url.clear();
+  // The file is kept even when its owner has gone: the next screen will want it too.
+  return request(scope_, {.url = std::move(url), .timeout = kDownloadTimeout},
+                 [=, this](const NetworkEvent& reply) {
+                   NetworkEvent event{.status = reply.status, .timedOut = reply.timedOut};
+                   if (reply.ok() && !files_.writeText(name, reply.response, dir)) event = {};
+                   if (owner && listener) listener(event);
+                 });
+}
+
+}  // namespace vx
