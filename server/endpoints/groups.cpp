@@ -14,6 +14,7 @@ Api makeApi() {
   api.seed("sample users", seedSampleUsers);
 
   addAccounts(api);
+  addAvatars(api);
   addDiagnostics(api);
   addUploads(api);
 

@@ -9,6 +9,7 @@ namespace server {
 Api makeApi();
 
 void addAccounts(Api& api);
+void addAvatars(Api& api);
 void addDiagnostics(Api& api);
 void addUploads(Api& api);
 void addTimeline(Api& api);

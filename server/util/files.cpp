@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "server/util/crypto.h"
+
 namespace server {
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
@@ -17,7 +19,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 }
 
 void writeFile(const std::filesystem::path& path, std::string_view bytes) {
-  const auto partial = path.parent_path() / ("." + path.filename().string());
+  // Two threads may write the same file at once.
+  const auto partial = path.parent_path() / ("." + randomHex(8));
   std::ofstream file(partial, std::ios::binary);
   file << bytes;
   file.close();
