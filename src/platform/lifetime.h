@@ -62,6 +62,7 @@ class Scope {
   void begin();
 
   Lifetime parent_;
+  bool hasParent_ = false;
   Lifetime current_;
 };
 

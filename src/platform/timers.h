@@ -70,7 +70,7 @@ class Timers {
 
   Timer start(Timer::State state, double due);
   void schedule(const StatePtr& timer, double due);
-  void fire(const StatePtr& timer, double due);
+  void fire(const StatePtr& timer, double present);
   void sweep();
 
   const Clock& clock_;

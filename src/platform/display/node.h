@@ -128,6 +128,9 @@ class Node : public std::enable_shared_from_this<Node> {
     edited();
   }
 
+  // Gives a shape, an image or a native view another size.
+  void resize(Size size);
+
   // Makes a child at the front.
   std::shared_ptr<Node> add(Content content);
   void insert(std::shared_ptr<Node> child, std::size_t index);

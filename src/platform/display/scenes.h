@@ -42,12 +42,13 @@ class Scene {
   Group view() const { return view_; }
   // Ends when the scene is destroyed.
   Lifetime lifetime() const { return view_.lifetime(); }
-  // Ends right after exitScene.
+  // Begins before createScene or willEnterScene, and ends right after exitScene.
   Lifetime visit() const { return visit_; }
 
  private:
   friend class Scenes;
   Group view_;
+  bool exiting_ = false;
   Scope visit_;
 };
 

@@ -60,6 +60,8 @@ class Stage {
   const Services& services() const { return services_; }
   Animator& animator() const { return *animator_; }
   void requestPaint();
+  // Null for a file that is missing or broken; a missing resource is also logged as an error.
+  std::shared_ptr<const Bitmap> loadImage(std::string_view name, Dir dir) const;
   // Frees `garbage` once the current event has been handled.
   void discard(std::shared_ptr<void> garbage);
 

@@ -1,0 +1,13 @@
+#include "platform/platform.h"
+
+namespace vx {
+
+Platform::Platform(const Backend& backend)
+    : backend_(backend),
+      network_(backend.http, backend.timers, backend.files),
+      random_(backend.randomSeed),
+      stage_(backend.screen,
+             {backend.log, backend.files, backend.timers, backend.graphics, backend.nativeViews}),
+      scenes_(stage_) {}
+
+}  // namespace vx
