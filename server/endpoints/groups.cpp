@@ -1,6 +1,7 @@
 #include "server/endpoints/groups.h"
 
 #include "server/model/schema.h"
+#include "server/seed/sample_posts.h"
 #include "server/seed/sample_users.h"
 
 namespace server {
@@ -12,11 +13,18 @@ Api makeApi() {
   // Seeders run in this order, so what every new user is given comes before the sample users.
   api.seed("profile art", seedProfileArt);
   api.seed("sample users", seedSampleUsers);
+  api.seed("sample posts", seedSamplePosts);
 
   addAccounts(api);
   addAvatars(api);
   addDiagnostics(api);
   addUploads(api);
+  addTimeline(api);
+  addFeeds(api);
+  addTextReplies(api);
+  addTags(api);
+  addPlaylists(api);
+  addPortal(api);
 
   return api;
 }

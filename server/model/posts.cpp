@@ -31,6 +31,12 @@ Id createPost(const World& world, const NewPost& post) {
   return mid;
 }
 
+Id addRevoice(const World& world, Id uid, Id mid) {
+  world.db.run("INSERT OR IGNORE INTO posts (user_id, source_id, created_at) VALUES (?, ?, ?)", uid,
+               mid, world.now());
+  return world.db.integer("SELECT id FROM posts WHERE user_id = ? AND source_id = ?", uid, mid);
+}
+
 Post requirePost(const Call& call, Id mid) {
   const auto post = call.db.first(
       "SELECT id, user_id FROM posts"
@@ -90,6 +96,14 @@ std::vector<Id> picturePosts(const World& world, Id uid, int count, std::optiona
       "SELECT id FROM posts WHERE user_id = ?1 AND type IN (?2, ?3) AND (?4 IS NULL OR id < ?4)"
       " ORDER BY id DESC LIMIT ?5",
       uid, PostType::picture, PostType::pictureWithVoice, before, count);
+}
+
+std::vector<Id> popularPosts(const World& world, Id viewer, int count) {
+  return world.db.integers(R"sql(
+      SELECT id FROM posts
+      WHERE source_id IS NULL AND user_id NOT IN (SELECT other_id FROM estranged WHERE user_id = ?)
+      ORDER BY (SELECT count(*) FROM likes WHERE post_id = posts.id) DESC, id DESC LIMIT ?)sql",
+                           viewer, count);
 }
 
 std::string postLink(Id mid) { return deepLink("singleComment", mid); }

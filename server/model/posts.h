@@ -25,6 +25,9 @@ struct NewPost {
 
 Id createPost(const World& world, const NewPost& post);
 
+// Returns the id of the revoice row, which is the earlier one if the user has one.
+Id addRevoice(const World& world, Id uid, Id mid);
+
 // The post of this id, or the one that a revoice of this id shows. Refuses the request with
 // "post not found", also when a block parts the caller from its author.
 Post requirePost(const Call& call, Id mid);
@@ -36,6 +39,9 @@ Json postsJson(const Call& call, const std::vector<Id>& rows);
 // The user's newest posts with a picture, below the id `before` when that is given.
 std::vector<Id> picturePosts(const World& world, Id uid, int count,
                              std::optional<Id> before = std::nullopt);
+
+// The most liked posts that the user may see, the newer first among equals.
+std::vector<Id> popularPosts(const World& world, Id viewer, int count);
 
 // The link that is shared for a post.
 std::string postLink(Id mid);

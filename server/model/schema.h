@@ -80,6 +80,19 @@ CREATE TABLE IF NOT EXISTS text_replies (
   created_at INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS text_replies_by_post ON text_replies (post_id);
 
+CREATE TABLE IF NOT EXISTS playlists (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  title_ja TEXT NOT NULL,
+  title_en TEXT NOT NULL,
+  language TEXT NOT NULL,
+  cover TEXT NOT NULL,
+  play_count INTEGER NOT NULL DEFAULT 0);
+
+CREATE TABLE IF NOT EXISTS tracks (
+  id INTEGER PRIMARY KEY,
+  playlist_id INTEGER NOT NULL REFERENCES playlists,
+  post_id INTEGER NOT NULL REFERENCES posts ON DELETE CASCADE);
+
 -- What the notifications drawer lists.
 CREATE TABLE IF NOT EXISTS notices (
   id INTEGER PRIMARY KEY AUTOINCREMENT,

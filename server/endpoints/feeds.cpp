@@ -1,0 +1,96 @@
+// The lists of timeline posts: home, a user's own, and a user's pictures. All fall by row id.
+#include <algorithm>
+#include <limits>
+
+#include "server/endpoints/groups.h"
+#include "server/model/posts.h"
+#include "server/model/relations.h"
+#include "server/model/users.h"
+
+namespace server {
+namespace {
+
+constexpr int kPageSize = 20;
+constexpr int kPopularPosts = 100;
+constexpr Id kAboveAll = std::numeric_limits<Id>::max();
+
+// The rows that show a post which the viewer (?1) may see.
+constexpr char kVisibleRows[] = R"sql(
+    SELECT id FROM posts entry
+    WHERE NOT EXISTS (
+      SELECT 1 FROM posts source JOIN estranged ON other_id = source.user_id
+      WHERE source.id = entry.source_id AND estranged.user_id = ?1))sql";
+
+// ?2 is a JSON list of further posts.
+constexpr char kOnHome[] = R"sql(
+    AND (user_id = ?1 OR user_id IN (SELECT target_id FROM follows WHERE user_id = ?1)
+         OR id IN (SELECT value FROM json_each(?2))))sql";
+
+Json homeTimeline(Call& call) {
+  const Id uid = call.uid();
+  const bool followsNobody = !call.db.exists("SELECT 1 FROM follows WHERE user_id = ? LIMIT 1", uid);
+  const std::string popular =
+      Json(followsNobody ? popularPosts(call, uid, kPopularPosts) : std::vector<Id>()).dump();
+  const auto older = call.optionalInteger("max_id");
+  const auto newer = call.optionalInteger("since_id");
+
+  // Of more than a page of newer posts the oldest go first, so that the reader is left no gap.
+  const std::string home = std::string(kVisibleRows) + kOnHome;
+  std::vector<Id> rows =
+      newer ? call.db.integers(home + " AND id > ?3 ORDER BY id LIMIT ?4", uid, popular, *newer,
+                               kPageSize)
+            : call.db.integers(home + " AND id < ?3 ORDER BY id DESC LIMIT ?4", uid, popular,
+                               older.value_or(kAboveAll), kPageSize);
+  std::ranges::sort(rows, std::greater());
+
+  Json reply = {{"tweets", postsJson(call, rows)},
+                {"max_id", rows.empty() ? older.value_or(0) : rows.back()},
+                {"since_id", rows.empty() ? newer.value_or(0) : rows.front()}};
+  if (followsNobody) reply["popup"] = true;
+  return reply;
+}
+
+// On a user's lists `since_id` asks for older posts.
+struct UserPage {
+  explicit UserPage(const Call& call)
+      : user(requireUser(call, call.integer("target_uid")).id),
+        before(call.optionalInteger("since_id").value_or(kAboveAll)),
+        count(std::clamp<Id>(call.optionalInteger("count").value_or(kPageSize), 1, kPageSize)) {
+    if (areEstranged(call, call.uid(), user)) before = 0;
+  }
+
+  Id user;
+  Id before;
+  int count;
+};
+
+Json userTimeline(Call& call) {
+  const UserPage page(call);
+  std::vector<Id> rows = call.db.integers(
+      std::string(kVisibleRows) + " AND user_id = ?2 AND id < ?3 ORDER BY id DESC LIMIT ?4",
+      call.uid(), page.user, page.before, page.count + 1);
+  Json reply;
+  if (std::ssize(rows) > page.count) {
+    rows.pop_back();
+    reply["since_id"] = rows.back();
+  }
+  if (!rows.empty()) reply["max_id"] = rows.front();
+  reply["tweets"] = postsJson(call, rows);
+  return reply;
+}
+
+// The app goes on from the last picture, and would take a `since_id` equal to it for the end.
+Json pictures(Call& call) {
+  const UserPage page(call);
+  return {{"tweets", postsJson(call, picturePosts(call, page.user, page.count, page.before))}};
+}
+
+}  // namespace
+
+void addFeeds(Api& api) {
+  api.post("/timeline/home_timeline.php", homeTimeline);
+  api.post("/timeline/user_timeline.php", userTimeline);
+  api.post("/timeline/get_pictures.php", pictures);
+}
+
+}  // namespace server

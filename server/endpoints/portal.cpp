@@ -1,0 +1,159 @@
+// The first tab of home, laid out here from top to bottom.
+
+
+#include "server/endpoints/groups.h"
+#include "server/http/layout.h"
+#include "server/media/picture.h"
+#include "server/model/notices.h"
+#include "server/model/playlists.h"
+#include "server/model/posts.h"
+#include "server/model/users.h"
+
+namespace server {
+namespace {
+
+constexpr Color kPage{242, 243, 240};
+constexpr Color kGreen{152, 210, 77};
+constexpr Color kDarkGreen{98, 158, 32};
+constexpr Color kGrey{135, 142, 148};
+constexpr Color kRed{239, 86, 92};
+
+constexpr int kMargin = 20;
+constexpr int kGap = 16;
+constexpr int kRounding = 14;
+constexpr int kInnerWidth = Layout::kWidth - 2 * kMargin;
+
+constexpr char kBanner[] = "portal-banner.png";
+
+class Portal {
+ public:
+  explicit Portal(const Call& call) : call_(call), language_(call.language()) {}
+
+  Json build() {
+    layout_.rect({0, 0, Layout::kWidth, 0}, kPage);
+    addWelcome();
+    addPlaylists();
+    addPopularPosts();
+    addPeople();
+    Json elements = layout_.json();
+    elements.front()["height"] = y_ + kMargin;
+    return elements;
+  }
+
+ private:
+  std::string say(const Localized& text) const { return text.in(language_); }
+
+  // The next strip of the page.
+  Box take(int height) {
+    const Box box{kMargin, y_, kInnerWidth, height};
+    y_ += height + kGap;
+    return box;
+  }
+
+  Box addHeading(const Localized& title) {
+    y_ += kGap;
+    const Box box = take(42);
+    layout_.rect({box.x, box.y + 6, 8, 30}, kGreen, 4);
+    layout_.line({box.x + 20, box.y, 420, box.height}, say(title), {.size = 28, .bold = true});
+    return box;
+  }
+
+  void addWelcome() {
+    const Box box = take(200);
+    const int x = box.x + 30;
+    layout_.image(box, call_.url(MediaStore::pathOf(kBanner)));
+    layout_.line({x, box.y + 48, 400, 52}, say({"Voxiroへようこそ", "Welcome to Voxiro"}),
+                 {.size = 36, .bold = true, .color = kWhite});
+    layout_.line({x, box.y + 108, 400, 36},
+                 say({"声でつながる、みんなの広場", "Say it with your own voice"}),
+                 {.color = kWhite});
+  }
+
+  void addPlaylists() {
+    constexpr int kCardWidth = (kInnerWidth - kGap) / 2;
+    constexpr int kCoverWidth = kCardWidth - 20;
+    constexpr int kCoverHeight = kCoverWidth * 520 / 640;
+
+    const Box heading = addHeading({"プレイリスト", "Playlists"});
+    const Box more{Layout::kWidth - kMargin - 160, heading.y + 5, 160, 34};
+    layout_.line(more, say({"もっとみる ›", "See all ›"}), {.color = kDarkGreen, .align = "right"});
+    layout_.onTap({more.x, more.y - 20, more.width, more.height + 36},
+                  sceneAction("Controller.playlist"));
+
+    Box card = take(kCoverHeight + 94);
+    card.width = kCardWidth;
+    for (const Playlist& playlist : listPlaylists(call_, 2)) {
+      const int x = card.x + 10;
+      const int y = card.y + kCoverHeight + 20;
+      layout_.rect(card, kWhite, kRounding);
+      layout_.image({x, card.y + 10, kCoverWidth, kCoverHeight}, call_.url(playlist.cover));
+      layout_.line({x, y, kCoverWidth + 10, 30}, playlist.title, {.size = 19, .bold = true});
+      layout_.line({x, y + 32, kCoverWidth, 30},
+                   std::to_string(playlist.tracks.size()) + say({" ボイス", " voices"}),
+                   {.size = 20, .color = kGrey});
+      layout_.onTap(card, linkAction(deepLink("playlist", playlist.id)));
+      card.x += kCardWidth + kGap;
+    }
+  }
+
+  void addPopularPosts() {
+    addHeading({"人気のボイス", "Popular voices"});
+    for (const Json& post : postsJson(call_, popularPosts(call_, call_.uid(), 3))) {
+      const Box row = take(108);
+      const int x = row.x + 108;
+      layout_.rect(row, kWhite, kRounding);
+      layout_.add("userimage", {row.x + 16, row.y + 16, 76, 76},
+                  {{"image", post["user_image"]}, {"uid", post["user_id"]}});
+      layout_.line({x, row.y + 16, 380, 36}, post["user_name"].get<std::string>(), {.bold = true});
+      layout_.line({x, row.y + 56, 480, 34}, post["comment"].get<std::string>(),
+                   {.size = 22, .color = kGrey});
+      layout_.line({row.x + row.width - 120, row.y + 16, 100, 34},
+                   "♥ " + post["favorite_count"].dump(),
+                   {.size = 22, .color = kRed, .align = "right"});
+      layout_.onTap(row, sceneAction("Controller.singleComment", {{"mid", post["mid"]}}));
+    }
+  }
+
+  void addPeople() {
+    constexpr int kColumns = 4;
+    constexpr int kRows = 2;
+    constexpr int kCellWidth = kInnerWidth / kColumns;
+    constexpr int kCellHeight = 156;
+    constexpr int kIconSize = 100;
+
+    const std::vector<Id> people = call_.db.integers(R"sql(
+        SELECT id FROM users
+        WHERE id != ?1 AND id NOT IN (SELECT other_id FROM estranged WHERE user_id = ?1)
+        ORDER BY (SELECT count(*) FROM follows WHERE target_id = users.id) DESC, id DESC
+        LIMIT ?2)sql", call_.uid(), kColumns * kRows);
+    addHeading({"おすすめユーザー", "People to meet"});
+    const Box card = take(kRows * kCellHeight + 20);
+    layout_.rect(card, kWhite, kRounding);
+    for (int i = 0; i < std::ssize(people); ++i) {
+      const User user = requireUser(call_, people[i]);
+      const Box cell{card.x + i % kColumns * kCellWidth, card.y + 20 + i / kColumns * kCellHeight,
+                     kCellWidth, kCellHeight};
+      layout_.add("userimage", {cell.x + (kCellWidth - kIconSize) / 2, cell.y, kIconSize, kIconSize},
+                  {{"image", call_.url(user.icon)}, {"uid", user.id}});
+      layout_.line({cell.x, cell.y + kIconSize + 8, cell.width, 28}, user.username,
+                   {.size = 18, .align = "center"});
+      layout_.onTap(cell, {{"type", "miniUserPage"}, {"uid", user.id}});
+    }
+  }
+
+  const Call& call_;
+  const std::string language_;
+  Layout layout_;
+  int y_ = kMargin;
+};
+
+}  // namespace
+
+void addPortal(Api& api) {
+  api.seed("portal art", [](const World& world) {
+    world.media.putAs(kBanner, renderSvg(readArt("portal_banner.svg")));
+  });
+  api.post("/portal/get.php", [](Call& call) { return Portal(call).build(); });
+}
+
+}  // namespace server

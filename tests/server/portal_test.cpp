@@ -1,0 +1,43 @@
+#include "server/fixture.h"
+
+namespace server {
+namespace {
+
+using testing::Contains;
+using Portal = ServerTest;
+
+TEST_F(Portal, APlaylistComesInBatchesThatAddUp) {
+  const Account ann = signUp("Ann");
+  const Json listed = ok(ann, "/playlist/playlist_listview.php")["playlist"].at(0);
+  EXPECT_EQ(ok(ann, "/playlist/playlist_listview.php", {{"page", 2}})["playlist"], Json::array());
+  const Field id{"playlist_id", listed["playlist_id"]};
+
+  const Json first = ok(ann, "/playlist/playlist_play.php", {id, {"num", 0}, {"update", 1}})["playlist"];
+  EXPECT_GE(first["voice"].size(), 6);
+  EXPECT_EQ(first["voice_num"], listed["track_num"]);
+  const int count = first["voice_num"];
+  const Json last = ok(ann, "/playlist/playlist_play.php", {id, {"num", count - 1}})["playlist"]["voice"];
+  EXPECT_EQ(column(last, "track"), Json::array({count}));
+  EXPECT_NEAR(last[0]["duration_count"].get<double>() + last[0]["duration"].get<double>(),
+              listed["duration_num"], 1);
+  EXPECT_EQ(ok(ann, "/playlist/playlist_view.php", {id})["playlist"][0]["play_count"], 1);
+}
+
+TEST_F(Portal, SpeaksTheUsersLanguageAndLeadsToThePlaylists) {
+  for (const auto& [language, heading] : {std::pair{"ja", "プレイリスト"}, {"en", "Playlists"}}) {
+    const Json layout = ok(signUp("Ann", language), "/portal/get.php");
+    EXPECT_THAT(column(layout, "text"), Contains(heading));
+    std::vector<std::string> scenes;
+    for (const Json& element : layout) {
+      EXPECT_LE(element["x"].get<int>() + element["width"].get<int>(), 640) << element;
+      if (element.contains("image")) {
+        EXPECT_EQ(get(element["image"]).status, 200) << element;
+      }
+      if (element.contains("action")) scenes.push_back(element["action"].value("page", ""));
+    }
+    EXPECT_THAT(scenes, Contains("Controller.playlist"));
+  }
+}
+
+}  // namespace
+}  // namespace server
