@@ -28,7 +28,8 @@ constexpr char kOnHome[] = R"sql(
 
 Json homeTimeline(Call& call) {
   const Id uid = call.uid();
-  const bool followsNobody = !call.db.exists("SELECT 1 FROM follows WHERE user_id = ? LIMIT 1", uid);
+  const bool followsNobody =
+      !call.db.exists("SELECT 1 FROM follows WHERE user_id = ? LIMIT 1", uid);
   const std::string popular =
       Json(followsNobody ? popularPosts(call, uid, kPopularPosts) : std::vector<Id>()).dump();
   const auto older = call.optionalInteger("max_id");
@@ -36,11 +37,11 @@ Json homeTimeline(Call& call) {
 
   // Of more than a page of newer posts the oldest go first, so that the reader is left no gap.
   const std::string home = std::string(kVisibleRows) + kOnHome;
-  std::vector<Id> rows =
-      newer ? call.db.integers(home + " AND id > ?3 ORDER BY id LIMIT ?4", uid, popular, *newer,
-                               kPageSize)
-            : call.db.integers(home + " AND id < ?3 ORDER BY id DESC LIMIT ?4", uid, popular,
-                               older.value_or(kAboveAll), kPageSize);
+  std::vector<Id> rows = newer
+                             ? call.db.integers(home + " AND id > ?3 ORDER BY id LIMIT ?4", uid,
+                                                popular, *newer, kPageSize)
+                             : call.db.integers(home + " AND id < ?3 ORDER BY id DESC LIMIT ?4",
+                                                uid, popular, older.value_or(kAboveAll), kPageSize);
   std::ranges::sort(rows, std::greater());
 
   Json reply = {{"tweets", postsJson(call, rows)},

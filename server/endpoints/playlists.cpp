@@ -21,14 +21,10 @@ Json playlistJson(const Call& call, const Playlist& playlist) {
     const Json user = {{"userimage", call.url(track.userIcon)}};
     if (std::find(users.begin(), users.end(), user) == users.end()) users.push_back(user);
   }
-  return {{"playlist_id", playlist.id},
-          {"title", playlist.title},
-          {"bgi", call.url(playlist.cover)},
-          {"duration_num", std::lround(playlist.duration())},
-          {"track_num", playlist.tracks.size()},
-          {"link", deepLink("playlist", playlist.id)},
-          {"play_count", playlist.playCount},
-          {"users", users}};
+  return {{"playlist_id", playlist.id},          {"title", playlist.title},
+          {"bgi", call.url(playlist.cover)},     {"duration_num", std::lround(playlist.duration())},
+          {"track_num", playlist.tracks.size()}, {"link", deepLink("playlist", playlist.id)},
+          {"play_count", playlist.playCount},    {"users", users}};
 }
 
 Json list(Call& call) {

@@ -1,6 +1,5 @@
 // The first tab of home, laid out here from top to bottom.
 
-
 #include "server/endpoints/groups.h"
 #include "server/http/layout.h"
 #include "server/media/picture.h"
@@ -125,7 +124,8 @@ class Portal {
         SELECT id FROM users
         WHERE id != ?1 AND id NOT IN (SELECT other_id FROM estranged WHERE user_id = ?1)
         ORDER BY (SELECT count(*) FROM follows WHERE target_id = users.id) DESC, id DESC
-        LIMIT ?2)sql", call_.uid(), kColumns * kRows);
+        LIMIT ?2)sql",
+                                                     call_.uid(), kColumns * kRows);
     addHeading({"おすすめユーザー", "People to meet"});
     const Box card = take(kRows * kCellHeight + 20);
     layout_.rect(card, kWhite, kRounding);
@@ -133,7 +133,8 @@ class Portal {
       const User user = requireUser(call_, people[i]);
       const Box cell{card.x + i % kColumns * kCellWidth, card.y + 20 + i / kColumns * kCellHeight,
                      kCellWidth, kCellHeight};
-      layout_.add("userimage", {cell.x + (kCellWidth - kIconSize) / 2, cell.y, kIconSize, kIconSize},
+      layout_.add("userimage",
+                  {cell.x + (kCellWidth - kIconSize) / 2, cell.y, kIconSize, kIconSize},
                   {{"image", call_.url(user.icon)}, {"uid", user.id}});
       layout_.line({cell.x, cell.y + kIconSize + 8, cell.width, 28}, user.username,
                    {.size = 18, .align = "center"});

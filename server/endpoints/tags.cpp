@@ -23,10 +23,10 @@ Json addTag(Call& call) {
 
 Json trendTags(Call& call) {
   Json tags = Json::array();
-  for (const Row& row : call.db.query(
-           "SELECT title AS tag FROM (SELECT * FROM post_tags ORDER BY id DESC LIMIT ?)"
-           " GROUP BY title ORDER BY count(*) DESC, max(id) DESC LIMIT ?",
-           kTrendWindow, kTrendTags)) {
+  for (const Row& row :
+       call.db.query("SELECT title AS tag FROM (SELECT * FROM post_tags ORDER BY id DESC LIMIT ?)"
+                     " GROUP BY title ORDER BY count(*) DESC, max(id) DESC LIMIT ?",
+                     kTrendWindow, kTrendTags)) {
     tags.push_back(row.json());
   }
   return {{"tags", tags}};

@@ -36,8 +36,8 @@ Json getReplies(Call& call) {
 Id answeredUser(const Call& call, const Post& post) {
   const auto reply = call.optionalInteger("reply_id");
   if (!reply) return 0;
-  const Id user =
-      call.db.integer("SELECT user_id FROM text_replies WHERE id = ? AND post_id = ?", reply, post.id);
+  const Id user = call.db.integer("SELECT user_id FROM text_replies WHERE id = ? AND post_id = ?",
+                                  reply, post.id);
   if (user == 0) throw Failure("reply not found");
   return user;
 }
@@ -53,7 +53,8 @@ Json postReply(Call& call) {
       post.id, call.uid(), comment, call.now());
 
   const auto tell = [&](Id user, const char* type) {
-    notify(call, {.to = user, .from = call.uid(), .type = type, .target = post.id, .comment = comment});
+    notify(call,
+           {.to = user, .from = call.uid(), .type = type, .target = post.id, .comment = comment});
   };
   if (answered != 0) tell(answered, "timeline_comment_reply");
   if (answered != post.author) tell(post.author, "timeline_comment");

@@ -28,7 +28,8 @@ Playlist requirePlaylist(const Call& call, Id id) {
       SELECT post_id, status, duration, icon
       FROM tracks JOIN posts ON posts.id = post_id JOIN users ON users.id = posts.user_id
       WHERE playlist_id = ? AND users.id NOT IN (SELECT other_id FROM estranged WHERE user_id = ?)
-      ORDER BY tracks.id)sql", id, call.uid())) {
+      ORDER BY tracks.id)sql",
+                                        id, call.uid())) {
     playlist.tracks.push_back({.mid = track.integer("post_id"),
                                .voice = track.text("status"),
                                .duration = track.real("duration"),

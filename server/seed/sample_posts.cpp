@@ -27,12 +27,15 @@ struct Sample {
 // Oldest first.
 constexpr Sample kSamples[] = {
     {ren, "山の上は、空気がおいしいです。", "おでかけ", 2},
-    {zoe, "Which song is stuck in your head today?", "music", 3, nullptr, "The one you keep humming!"},
+    {zoe, "Which song is stuck in your head today?", "music", 3, nullptr,
+     "The one you keep humming!"},
     {sora, "今日の海は、とても静かです。", "おでかけ", 3},
-    {max, "I told my microphone a joke. No feedback.", "jokes", 5, nullptr, "That is terrible. More, please."},
+    {max, "I told my microphone a joke. No feedback.", "jokes", 5, nullptr,
+     "That is terrible. More, please."},
     {yui, "おやすみなさい。また明日。", "あいさつ", 2},
     {leo, "Clear skies tonight. Look up!", "outdoors", 3},
-    {hana, "公園で、桜が咲いていました。", "おでかけ", 4, nullptr, "いいですね！見に行きたいです。"},
+    {hana, "公園で、桜が咲いていました。", "おでかけ", 4, nullptr,
+     "いいですね！見に行きたいです。"},
     {mia, "What a sunset. Good night, everyone.", "hello", 2},
     {ren, "今夜はキャンプ。星がきれいです。", "おでかけ", 5, "camp"},
     {max, "Try the robot voice. You will love it.", "tips", 3},
@@ -66,8 +69,9 @@ void addReactions(const World& world, const std::vector<User>& users, const Samp
     world.db.run("INSERT INTO likes VALUES (?, ?)", mid, neighbour(step));
   }
   if (!sample.reply) return;
-  world.db.run("INSERT INTO text_replies (post_id, user_id, comment, created_at) VALUES (?, ?, ?, ?)",
-               mid, neighbour(2), sample.reply, time + kSecondsBetweenPosts / 3);
+  world.db.run(
+      "INSERT INTO text_replies (post_id, user_id, comment, created_at) VALUES (?, ?, ?, ?)", mid,
+      neighbour(2), sample.reply, time + kSecondsBetweenPosts / 3);
 }
 
 std::string cover(const World& world, const char* drawing) {
@@ -81,9 +85,8 @@ void seedSamplePosts(const World& world) {
   // Speaking is most of a first start's work and needs no database, so all speak at once.
   std::vector<std::future<PostContent>> contents;
   for (const Sample& sample : kSamples) {
-    contents.push_back(std::async(std::launch::async, [&] {
-      return makeContent(world, users.at(sample.author), sample);
-    }));
+    contents.push_back(std::async(
+        std::launch::async, [&] { return makeContent(world, users.at(sample.author), sample); }));
   }
 
   NewPlaylist japanese{.title = {"みんなのひとこと (サンプル)", "A Day in Japanese (sample)"},
@@ -95,7 +98,8 @@ void seedSamplePosts(const World& world) {
   Time time = world.now() - std::ssize(kSamples) * kSecondsBetweenPosts;
   for (std::size_t i = 0; i < contents.size(); ++i, time += kSecondsBetweenPosts) {
     const User& author = users.at(kSamples[i].author);
-    const Id mid = createPost(world, {.author = author.id, .content = contents[i].get(), .time = time});
+    const Id mid =
+        createPost(world, {.author = author.id, .content = contents[i].get(), .time = time});
     addReactions(world, users, kSamples[i], mid, time);
     std::vector<Id>& tracks = (author.language == "en" ? english : japanese).posts;
     tracks.insert(tracks.begin(), mid);

@@ -33,7 +33,8 @@ TEST_F(Accounts, LoginNeedsTheRegisteredPassword) {
   const std::string password = "open+sesame 100%";
   EXPECT_EQ(login(ann.alias, "")["result"], "failure");
   EXPECT_EQ(ok(ann, "/account/check_pass.php")["registered"], false);
-  EXPECT_EQ(refusal(ann, "/account/register_pass.php", {{"password", "short"}}), "password too short");
+  EXPECT_EQ(refusal(ann, "/account/register_pass.php", {{"password", "short"}}),
+            "password too short");
   ok(ann, "/account/register_pass.php", {{"password", password}});
   EXPECT_EQ(ok(ann, "/account/check_pass.php")["registered"], true);
   EXPECT_EQ(refusal(ann, "/account/register_pass.php", {{"password", "taken over"}}),
@@ -63,7 +64,8 @@ TEST_F(Accounts, InterestsAreReplacedWhole) {
 
 TEST_F(Accounts, ReportsAreTakenBeforeSigningIn) {
   EXPECT_EQ(post("/error/init.php", {{"code", "EA01"}})["result"], "success");
-  EXPECT_EQ(post("/event/post.php", {{"token", ""}, {"data", urlEncode("[{}]")}})["result"], "success");
+  EXPECT_EQ(post("/event/post.php", {{"token", ""}, {"data", urlEncode("[{}]")}})["result"],
+            "success");
   EXPECT_EQ(post("/event/post_event.php", {{"data", "[{"}})["reason"], "invalid data");
   EXPECT_EQ(Json::parse(get("/maintenance.json").body)["maintenance"], false);
 }

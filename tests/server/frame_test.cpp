@@ -24,7 +24,8 @@ class Frame : public ServerTest {
     });
     api.post("/poll", [this](Call& call) -> Json {
       polling_.count_down();
-      return {{"marked", call.holdUntil(50s, [&] { return call.db.exists("SELECT 1 FROM marks"); })}};
+      return {
+          {"marked", call.holdUntil(50s, [&] { return call.db.exists("SELECT 1 FROM marks"); })}};
     });
     server_.reset();
     server_ = std::make_unique<Server>(std::move(api), Server::Options{.data = folder_.path()});
@@ -68,7 +69,8 @@ TEST_F(Frame, BadInputIsNamed) {
   for (const char* name : {"%FF", "a%00b", "+", "a%0Ab"}) {
     EXPECT_EQ(post("/account/create.php", {{"username", name}})["reason"], "invalid username");
   }
-  EXPECT_EQ(refusal(ann_, "/voice/upload.php", {{"voice", std::string(17 << 20, 'x')}}), "too large");
+  EXPECT_EQ(refusal(ann_, "/voice/upload.php", {{"voice", std::string(17 << 20, 'x')}}),
+            "too large");
   EXPECT_EQ(refusal(ann_, "/mark", {{std::string(200'000, 'x'), "long name"}}), "bad request");
 }
 

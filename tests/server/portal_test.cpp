@@ -12,11 +12,13 @@ TEST_F(Portal, APlaylistComesInBatchesThatAddUp) {
   EXPECT_EQ(ok(ann, "/playlist/playlist_listview.php", {{"page", 2}})["playlist"], Json::array());
   const Field id{"playlist_id", listed["playlist_id"]};
 
-  const Json first = ok(ann, "/playlist/playlist_play.php", {id, {"num", 0}, {"update", 1}})["playlist"];
+  const Json first =
+      ok(ann, "/playlist/playlist_play.php", {id, {"num", 0}, {"update", 1}})["playlist"];
   EXPECT_GE(first["voice"].size(), 6);
   EXPECT_EQ(first["voice_num"], listed["track_num"]);
   const int count = first["voice_num"];
-  const Json last = ok(ann, "/playlist/playlist_play.php", {id, {"num", count - 1}})["playlist"]["voice"];
+  const Json last =
+      ok(ann, "/playlist/playlist_play.php", {id, {"num", count - 1}})["playlist"]["voice"];
   EXPECT_EQ(column(last, "track"), Json::array({count}));
   EXPECT_NEAR(last[0]["duration_count"].get<double>() + last[0]["duration"].get<double>(),
               listed["duration_num"], 1);

@@ -27,7 +27,8 @@ class Timeline : public ServerTest {
   std::vector<Id> postMany(const Account& user, int count) {
     const Form form = {{"type", 2}, {"status", uploadPicture(user)}};
     std::vector<Id> ids;
-    while (std::ssize(ids) < count) ids.push_back(ok(user, "/timeline/update.php", form)["tweet_id"]);
+    while (std::ssize(ids) < count)
+      ids.push_back(ok(user, "/timeline/update.php", form)["tweet_id"]);
     return ids;
   }
 
@@ -51,7 +52,7 @@ class Timeline : public ServerTest {
 TEST_F(Timeline, APostKeepsItsMediaTagsAndMeasuredDuration) {
   const std::string voice = uploadVoice(ann_);
   const std::string picture = uploadPicture(ann_);
-  const Form form = {{"type", 3},      {"status", voice},      {"sub_status", picture},
+  const Form form = {{"type", 3},      {"status", voice},     {"sub_status", picture},
                      {"duration", 99}, {"tags", "a, ねこ,a"}, {"comment", "1+1 = 100%"}};
   const Json reply = ok(ann_, "/timeline/update.php", form);
   const Json post = show(bob_, reply["tweet_id"]);
@@ -71,7 +72,8 @@ TEST_F(Timeline, APostKeepsItsMediaTagsAndMeasuredDuration) {
 TEST_F(Timeline, APostNamesOnlyItsOwnUsersUploads) {
   for (const std::string& url :
        {uploadVoice(bob_), uploadPicture(ann_), std::string("http://example.com/a.m4a")}) {
-    EXPECT_EQ(refusal(ann_, "/timeline/update.php", {{"type", 0}, {"status", url}}), "invalid status");
+    EXPECT_EQ(refusal(ann_, "/timeline/update.php", {{"type", 0}, {"status", url}}),
+              "invalid status");
   }
   EXPECT_EQ(refusal(ann_, "/timeline/update.php", {{"type", 77}, {"status", 1}}), "invalid type");
 }
@@ -173,7 +175,8 @@ TEST_F(Timeline, ABlockHidesPostsEvenWhenRevoiced) {
   revoice(bob_, mid);
   server_->transact([&](const World& world) { block(world, cat_.uid, ann_.uid); });
   EXPECT_EQ(home(ann_)["tweets"], Json::array());
-  EXPECT_EQ(ok(ann_, "/timeline/user_timeline.php", {{"target_uid", cat_.uid}})["tweets"].size(), 0);
+  EXPECT_EQ(ok(ann_, "/timeline/user_timeline.php", {{"target_uid", cat_.uid}})["tweets"].size(),
+            0);
   EXPECT_EQ(refusal(ann_, "/timeline/post_good.php", {{"mid", mid}}), "post not found");
 }
 
@@ -191,13 +194,15 @@ TEST_F(Timeline, RepliesAreListedAndTellWhomTheyAnswer) {
   EXPECT_EQ(column(thread, "comment"), Json::array({"Hi &\nbye", longest}));
   EXPECT_EQ(show(bob_, mid)["reply_count"], 2);
   EXPECT_THAT(noticesOf(ann_), ElementsAre("timeline_comment_reply"));
-  EXPECT_THAT(noticesOf(bob_), ElementsAre("timeline_comment", "timeline_comment", "timeline_reply"));
+  EXPECT_THAT(noticesOf(bob_),
+              ElementsAre("timeline_comment", "timeline_comment", "timeline_reply"));
 }
 
 TEST_F(Timeline, TagsAreAddedOnceAndTrend) {
   const std::vector<Id> ids = postMany(bob_, 9);
   const auto path = "/messagetag/update.php";
-  for (const Id mid : ids) EXPECT_EQ(ok(ann_, path, {{"mid", mid}, {"tag", " c++ "}})["tag"], "c++");
+  for (const Id mid : ids)
+    EXPECT_EQ(ok(ann_, path, {{"mid", mid}, {"tag", " c++ "}})["tag"], "c++");
   ok(bob_, path, {{"mid", ids[0]}, {"tag", "c++"}});
   EXPECT_EQ(refusal(ann_, path, {{"mid", ids[0]}, {"tag", "a,b"}}), "invalid string");
   EXPECT_EQ(show(ann_, ids[0])["tags"].size(), 1);
