@@ -53,7 +53,7 @@ class Portal {
     y_ += kGap;
     const Box box = take(42);
     layout_.rect({box.x, box.y + 6, 8, 30}, kGreen, 4);
-    layout_.line({box.x + 20, box.y, 420, box.height}, say(title), {.size = 28, .bold = true});
+    layout_.line({box.x + 20, box.y, 400, box.height}, say(title), {.size = 28, .bold = true});
     return box;
   }
 
@@ -74,7 +74,7 @@ class Portal {
     constexpr int kCoverHeight = kCoverWidth * 520 / 640;
 
     const Box heading = addHeading({"プレイリスト", "Playlists"});
-    const Box more{Layout::kWidth - kMargin - 160, heading.y + 5, 160, 34};
+    const Box more{Layout::kWidth - kMargin - 180, heading.y + 5, 180, 34};
     layout_.line(more, say({"もっとみる ›", "See all ›"}), {.color = kDarkGreen, .align = "right"});
     layout_.onTap({more.x, more.y - 20, more.width, more.height + 36},
                   sceneAction("Controller.playlist"));

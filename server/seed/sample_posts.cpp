@@ -44,7 +44,7 @@ constexpr Sample kSamples[] = {
     {mia, "Good morning! Coffee is ready.", "hello", 6, "coffee", "Save me a cup!"},
     {yui, "うちのねこです。かわいいでしょう？", "ねこ", 7, "cat", "かわいい！名前はなんですか？"},
     {leo, "Welcome to Voxiro! Hold the button and say hello.", "hello, tips", 5},
-    {hana, "こんにちは！あなたの声を聞かせてください。", "あいさつ", 6, nullptr, "はじめまして！"},
+    {hana, "こんにちは！あなたの声を聞かせてね。", "あいさつ", 6, nullptr, "はじめまして！"},
 };
 
 PostContent makeContent(const World& world, const User& author, const Sample& sample) {
@@ -89,7 +89,7 @@ void seedSamplePosts(const World& world) {
         std::launch::async, [&] { return makeContent(world, users.at(sample.author), sample); }));
   }
 
-  NewPlaylist japanese{.title = {"みんなのひとこと (サンプル)", "A Day in Japanese (sample)"},
+  NewPlaylist japanese{.title = {"みんなのひとこと (サンプル)", "In Japanese (sample)"},
                        .language = "ja",
                        .cover = cover(world, "covers/radio.svg")};
   NewPlaylist english{.title = {"英語でひとこと (サンプル)", "Little Moments (sample)"},

@@ -1,8 +1,10 @@
 #include <cmath>
+#include <numeric>
 
 #include "server/fixture.h"
 #include "server/media/picture.h"
 #include "server/media/sound.h"
+#include "server/media/speech.h"
 
 namespace server {
 namespace {
@@ -55,6 +57,17 @@ TEST_F(Uploads, EffectsChangeTheSoundAndTheDurationIsMeasured) {
   EXPECT_LT(pitchOf(upload("male", 1)), 350);
   EXPECT_LT(likeness(upload("robot", 1), plain), 0.5);
   upload("echo", 1.39);
+}
+
+TEST(Effects, KeepAVoiceAboutAsLoud) {
+  const auto loudness = [](const Sound& sound) {
+    return std::sqrt(std::inner_product(sound.samples.begin(), sound.samples.end(),
+                                        sound.samples.begin(), 0.0));
+  };
+  const Sound spoken = speak("How loud is this voice?", {.language = "en"}).value();
+  for (const char* effect : {"female", "male", "robot", "echo"}) {
+    EXPECT_NEAR(loudness(applyEffect(spoken, effect).value()) / loudness(spoken), 1, 0.35) << effect;
+  }
 }
 
 TEST_F(Uploads, TextIsSpokenInTwoVoicesAndTwoLanguages) {
