@@ -61,12 +61,13 @@ TEST_F(Uploads, EffectsChangeTheSoundAndTheDurationIsMeasured) {
 
 TEST(Effects, KeepAVoiceAboutAsLoud) {
   const auto loudness = [](const Sound& sound) {
-    return std::sqrt(std::inner_product(sound.samples.begin(), sound.samples.end(),
-                                        sound.samples.begin(), 0.0));
+    return std::sqrt(
+        std::inner_product(sound.samples.begin(), sound.samples.end(), sound.samples.begin(), 0.0));
   };
   const Sound spoken = speak("How loud is this voice?", {.language = "en"}).value();
   for (const char* effect : {"female", "male", "robot", "echo"}) {
-    EXPECT_NEAR(loudness(applyEffect(spoken, effect).value()) / loudness(spoken), 1, 0.35) << effect;
+    EXPECT_NEAR(loudness(applyEffect(spoken, effect).value()) / loudness(spoken), 1, 0.35)
+        << effect;
   }
 }
 
