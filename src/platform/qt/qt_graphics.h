@@ -1,0 +1,45 @@
+// Pictures, text and painting on Qt. It needs a QGuiApplication, which may be off screen.
+#pragma once
+
+#include <vector>
+
+#include "platform/display/graphics.h"
+
+class QImage;
+
+namespace vx {
+class Log;
+}
+
+namespace vx::qt {
+
+class QtGraphics : public Graphics {
+ public:
+  QtGraphics(const Files& files, const Log& log);
+  ~QtGraphics() override;
+
+  std::shared_ptr<const Bitmap> picture(std::string_view name) override;
+  std::shared_ptr<const Bitmap> loadImage(const std::string& path) override;
+  std::shared_ptr<const TextLayout> layoutText(const TextOptions& options) override;
+  std::shared_ptr<const Bitmap> render(const Node& node, Rect region, double density) override;
+  std::string encode(const Bitmap& bitmap, Format format) override;
+
+  // Paints one frame of the screen over `target`, with `density` pixels to a unit. Unlike
+  // render() it leaves the native views out, and it stretches a cached picture while an object's
+  // scale is changing: false then asks for another frame once things have come to rest.
+  bool paintFrame(const Node& root, QImage& target, double density);
+  // While this is set, paintFrame() has large files decoded on other threads and goes on without
+  // them. It runs on the event thread when one is ready.
+  Action onPictureReady;
+
+  // The pixels of a bitmap: a file's or a capture's own, one to a unit for the catalogue's.
+  static QImage toImage(const Bitmap& bitmap);
+  // What the cache of scaled pictures and drawn texts holds now.
+  std::size_t cachedBytes() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace vx::qt
