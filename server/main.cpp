@@ -1,4 +1,4 @@
-// voxiro-server [--port N] [--data DIR]
+// voxiro-server [--port N] [--data DIR] [--timed-space SECONDS]
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kDefaultPort = 8640;
 constexpr int kLastPort = 65535;
+constexpr int kSecondsPerDay = 86400;
 
 std::filesystem::path defaultDataFolder() {
   using std::filesystem::path;
@@ -23,15 +24,22 @@ std::filesystem::path defaultDataFolder() {
   return path(home ? home : ".") / ".local/share/voxiro-server";
 }
 
-std::optional<server::Server::Options> parse(const std::vector<std::string_view>& arguments) {
+struct CommandLine {
+  server::Server::Options server;
+  server::Settings settings;
+};
+
+std::optional<CommandLine> parse(const std::vector<std::string_view>& arguments) {
   if (arguments.size() % 2 != 0) return std::nullopt;
-  server::Server::Options options{.data = defaultDataFolder(), .port = kDefaultPort};
+  CommandLine options{.server = {.data = defaultDataFolder(), .port = kDefaultPort}};
   for (std::size_t i = 0; i < arguments.size(); i += 2) {
-    const auto port = server::parseInteger(arguments[i + 1]).value_or(-1);
+    const auto number = server::parseInteger(arguments[i + 1]).value_or(-1);
     if (arguments[i] == "--data") {
-      options.data = arguments[i + 1];
-    } else if (arguments[i] == "--port" && port >= 0 && port <= kLastPort) {
-      options.port = static_cast<int>(port);
+      options.server.data = arguments[i + 1];
+    } else if (arguments[i] == "--port" && number >= 0 && number <= kLastPort) {
+      options.server.port = static_cast<int>(number);
+    } else if (arguments[i] == "--timed-space" && number > 0 && number <= kSecondsPerDay) {
+      options.settings.timedSpaceLength = std::chrono::seconds(number);
     } else {
       return std::nullopt;
     }
@@ -55,7 +63,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   try {
-    const server::Server server(server::makeApi(), *options);
+    const server::Server server(server::makeApi(options->settings), options->server);
     std::cout << "listening on http://127.0.0.1:" << server.port() << std::endl;
     int signal = 0;
     sigwait(&stopSignals, &signal);

@@ -6,7 +6,7 @@
 
 namespace server {
 
-Api makeApi() {
+Api makeApi(const Settings& settings) {
   Api api;
   api.schema(kSharedSchema);
 
@@ -25,6 +25,13 @@ Api makeApi() {
   addTags(api);
   addPlaylists(api);
   addPortal(api);
+
+  addStyles(api);
+  addSpaces(api);
+  addRoomPolling(api);
+  addRoomPosts(api);
+  addGroupSpaces(api);
+  addMatching(api, settings.timedSpaceLength);
 
   return api;
 }

@@ -1,12 +1,18 @@
 // The endpoint groups, one for each file of this folder.
 #pragma once
 
+#include <chrono>
+
 #include "server/http/api.h"
 
 namespace server {
 
+struct Settings {
+  std::chrono::seconds timedSpaceLength{900};
+};
+
 // All of them together.
-Api makeApi();
+Api makeApi(const Settings& settings = {});
 
 void addAccounts(Api& api);
 void addAvatars(Api& api);
@@ -18,5 +24,11 @@ void addTextReplies(Api& api);
 void addTags(Api& api);
 void addPlaylists(Api& api);
 void addPortal(Api& api);
+void addStyles(Api& api);
+void addSpaces(Api& api);
+void addRoomPolling(Api& api);
+void addRoomPosts(Api& api);
+void addGroupSpaces(Api& api);
+void addMatching(Api& api, std::chrono::seconds timedSpaceLength);
 
 }  // namespace server

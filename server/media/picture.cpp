@@ -87,6 +87,25 @@ std::optional<std::string> storePicture(const MediaStore& media, std::string_vie
   return path;
 }
 
+std::optional<std::string> cutPicture(std::string_view bytes, const Cutout& cutout) {
+  const QImage source = decode(bytes);
+  if (source.isNull()) return std::nullopt;
+  const QSize size(cutout.size.width, cutout.size.height);
+  const QSize kept = size.scaled(source.size(), Qt::KeepAspectRatio).expandedTo({1, 1});
+  const QSize spare = source.size() - kept;
+  const QRect part({spare.width() / 2, qRound(spare.height() * cutout.anchor)}, kept);
+
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(source.copy(part).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  painter.drawRoundedRect(image.rect(), cutout.cornerRadius, cutout.cornerRadius);
+  painter.end();
+  return toPng(image);
+}
+
 Lettering::Lettering() {
   if (!QCoreApplication::instance()) application_ = std::make_unique<QGuiApplication>(argc_, argv_);
 }

@@ -35,6 +35,16 @@ struct PictureWidths {
 std::optional<std::string> storePicture(const MediaStore& media, std::string_view bytes,
                                         PictureWidths widths = {});
 
+struct Cutout {
+  PixelSize size;
+  // Which part of a picture that is too tall is kept: 0 its top, 1 its bottom.
+  double anchor = 0.5;
+  double cornerRadius = 0;
+};
+
+// A PNG or JPEG scaled to cover the size and cut to it, as PNG; nothing when it is no picture.
+std::optional<std::string> cutPicture(std::string_view bytes, const Cutout& cutout);
+
 // <text> in a drawing needs the fonts, which are loaded only while one of these lives: during
 // seeding. It belongs on the main thread.
 class Lettering {

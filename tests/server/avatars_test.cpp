@@ -3,7 +3,7 @@
 #include "server/avatar/drawings.h"
 #include "server/media/picture.h"
 #include "server/model/users.h"
-#include "tests/server/fixture.h"
+#include "server/fixture.h"
 
 namespace server {
 namespace {

@@ -1,0 +1,99 @@
+#include <set>
+
+#include "server/media/picture.h"
+#include "server/spaces/space_posts.h"
+#include "server/spaces_fixture.h"
+
+namespace server {
+namespace {
+
+using testing::ElementsAre;
+using OpenSpacesTest = SpacesTest;
+
+TEST_F(OpenSpacesTest, ANewcomerFindsSampleRoomsWithVoicesAndStyles) {
+  const Json spaces = ok(ann_, "/openspace/new_spaces.php", {{"sort", "login"}})["spaces"];
+  ASSERT_GE(spaces.size(), 3U);
+  for (const Json& space : spaces) {
+    const Json tweets = page(ann_, kOpenRoom, space["sid"])["tweets"];
+    ASSERT_FALSE(tweets.empty());
+    EXPECT_EQ(get(tweets[0]["status"]).status, 200);
+    const Json style = ok(ann_, "/style/get_background.php", {{"type", space["type"]}})["style"][0];
+    EXPECT_EQ(pictureSize(get(style["bgi"]).body).value().height, 1136);
+    EXPECT_EQ(pictureSize(get(style["index_bgi"]).body).value().height, 148);
+    EXPECT_EQ(pictureSize(get(style["edit_bgi"]).body).value().height, 200);
+  }
+}
+
+TEST_F(OpenSpacesTest, ANewSpaceEndsItsOwnersEarlierOne) {
+  befriend(ann_.uid, bob_.uid);
+  const Json earlier = openSpace(ann_);
+  enter(bob_, kOpenRoom, earlier);
+  EXPECT_EQ(refusal(ann_, "/openspace/create.php", {{"title", "+"}}), "missing title");
+  EXPECT_EQ(refusal(ann_, "/openspace/create.php", {{"title", "x"}, {"type", 99}}), "style not found");
+
+  auto reply = held(bob_, "/openspace/polling.php", {{"sid", earlier}});
+  const Json later = openSpace(ann_, "Tea+%26+cake");
+  EXPECT_EQ(reply.get()["is_pastlog"], true);
+  EXPECT_EQ(refusal(bob_, "/openspace/post.php", {{"sid", earlier}}), "space ended");
+
+  const Json found = ok(bob_, "/openspace/new_spaces.php", {{"word", "tea"}})["spaces"];
+  EXPECT_EQ(column(found, "title"), listOf("Tea & cake"));
+  const Json selected = ok(bob_, "/openspace/selected_spaces.php", {{"sid", later.dump() + ",999"}});
+  EXPECT_EQ(column(selected["spaces"], "sid"), listOf(later));
+  EXPECT_EQ(post(bob_, "/openspace/get_info.php", {{"sid", 999}})["is_deleted"], 1);
+  EXPECT_THAT(notices(bob_), ElementsAre("openspace_create " + earlier.dump(),
+                                         "openspace_create " + later.dump()));
+}
+
+TEST_F(OpenSpacesTest, TheListsPagesHoldEverySpaceOnce) {
+  const auto samples = ok(ann_, "/openspace/new_spaces.php")["spaces"].size();
+  for (int i = 0; i < 20; ++i) openSpace(signUp("Host"));
+  const Json first = ok(ann_, "/openspace/new_spaces.php", {{"sort", "login"}});
+  const Json second =
+      ok(ann_, "/openspace/new_spaces.php", {{"sort", "new"}, {"page", first["next_page"]}});
+  std::set<Id> sids;
+  for (const Json& reply : {first, second}) {
+    for (const Json& space : reply["spaces"]) EXPECT_TRUE(sids.insert(space["sid"].get<Id>()).second);
+  }
+  EXPECT_EQ(sids.size(), samples + 20);
+  EXPECT_EQ(second["next_page"], 0);
+}
+
+TEST_F(OpenSpacesTest, ALikeCountsAndIsToldOnce) {
+  const Json sid = openSpace(ann_);
+  const Json id = say(ann_, kOpenRoom, sid);
+  for (int i = 0; i < 2; ++i) ok(bob_, "/openspace/favorite.php", {{"tweet_id", id}});
+  EXPECT_EQ(page(bob_, kOpenRoom, sid)["tweets"][0]["favorited"], true);
+  EXPECT_EQ(page(cat_, kOpenRoom, sid)["tweets"][0]["favorited"], false);
+  EXPECT_EQ(page(cat_, kOpenRoom, sid)["tweets"][0]["favorite_count"], 1);
+  ok(bob_, "/openspace/delete_favorite.php", {{"tweet_id", id}});
+  EXPECT_EQ(page(bob_, kOpenRoom, sid)["tweets"][0]["favorite_count"], 0);
+  EXPECT_THAT(notices(ann_), ElementsAre("favorite_openspacetweet " + id.dump()));
+}
+
+TEST_F(OpenSpacesTest, ThePostLimitIsAnnouncedAndThenApplied) {
+  const Json sid = openSpace(ann_);
+  server_->transact([&](const World& world) {
+    for (int i = 0; i < 199; ++i) createSpacePost(world, {.space = sid, .author = bob_.uid});
+  });
+  const Json near = enter(ann_, kOpenRoom, sid);
+  EXPECT_EQ(listOf(near["unable_to_post"], near["comment_count"], near["max_comment"]),
+            listOf(2, 199, 200));
+  say(ann_, kOpenRoom, sid);
+  EXPECT_EQ(poll(ann_, kOpenRoom, sid)["unable_to_post"], 1);
+  EXPECT_EQ(refusal(ann_, "/openspace/post.php", {{"sid", sid}}), "post limit");
+}
+
+TEST_F(OpenSpacesTest, AnUploadedBackgroundIsCutToSizeAndOnlyItsOwnersToUse) {
+  EXPECT_EQ(refusal(ann_, "/upload/bg_upload.php", {{"data", "junk"}}), "not a picture");
+  const Json upload = ok(ann_, "/upload/bg_upload.php", {{"data", get(uploadPicture(ann_)).body}});
+  const Form form = {
+      {"title", "Mine"}, {"type", 0}, {"bgi", upload["url"]}, {"index_bgi", upload["indexUrl"]}};
+  EXPECT_EQ(refusal(bob_, "/openspace/create.php", form), "invalid bgi");
+  const Json space = ok(ann_, "/openspace/create.php", form);
+  EXPECT_EQ(pictureSize(get(space["bgi"]).body).value().width, 640);
+  EXPECT_EQ(pictureSize(get(space["index_bgi"]).body).value().width, 618);
+}
+
+}  // namespace
+}  // namespace server
