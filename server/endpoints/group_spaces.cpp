@@ -20,12 +20,13 @@ Json createGroup(Call& call) {
 // The latest activity first, whatever the `sort`.
 Json joinedGroups(Call& call) {
   return spacePageJson(
-      call, call.db.integers(
-                "SELECT s.id FROM space_members m JOIN spaces s ON s.id = m.space_id"
-                " LEFT JOIN space_posts p ON p.id = (SELECT max(id) FROM space_posts WHERE space_id = s.id)"
-                " WHERE m.user_id = ? AND s.kind IN (?, ?)"
-                " ORDER BY coalesce(p.created_at, s.created_at) DESC, p.id DESC, s.id DESC",
-                call.uid(), SpaceKind::group, SpaceKind::direct));
+      call,
+      call.db.integers("SELECT s.id FROM space_members m JOIN spaces s ON s.id = m.space_id"
+                       " LEFT JOIN space_posts p ON p.id = (SELECT max(id) FROM space_posts WHERE "
+                       "space_id = s.id)"
+                       " WHERE m.user_id = ? AND s.kind IN (?, ?)"
+                       " ORDER BY coalesce(p.created_at, s.created_at) DESC, p.id DESC, s.id DESC",
+                       call.uid(), SpaceKind::group, SpaceKind::direct));
 }
 
 // The caller's followings and followers who are not in the group; a new group has no `sid` yet.
@@ -76,7 +77,8 @@ Json invite(Call& call) {
   std::set<Id> newcomers = invitees;
   // What two users told each other stays theirs: a third one makes a new group.
   if (group.kind == SpaceKind::direct && !invitees.empty()) {
-    group = createSpace(call, {.kind = SpaceKind::group, .owner = call.uid(), .style = group.style});
+    group =
+        createSpace(call, {.kind = SpaceKind::group, .owner = call.uid(), .style = group.style});
     newcomers.insert(members.begin(), members.end());
   }
   for (const Id uid : newcomers) addMember(call, group.id, uid);
@@ -100,7 +102,8 @@ Json startMessage(Call& call) {
   const Id peer = requireUser(call, call.integer("target_uid")).id;
   if (!isFollowing(call, me, peer) || !isFollowing(call, peer, me)) throw Failure("without follow");
   Id sid = call.db.integer(
-      "SELECT id FROM spaces WHERE (owner_id = ?1 AND peer_id = ?2) OR (owner_id = ?2 AND peer_id = ?1)",
+      "SELECT id FROM spaces WHERE (owner_id = ?1 AND peer_id = ?2) OR (owner_id = ?2 AND peer_id "
+      "= ?1)",
       me, peer);
   if (sid == 0) sid = createSpace(call, {.kind = SpaceKind::direct, .owner = me, .peer = peer}).id;
   for (const Id uid : {me, peer}) addMember(call, sid, uid);

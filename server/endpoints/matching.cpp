@@ -16,7 +16,8 @@ Id openTimedSpace(const Call& call, Id partner, Id search, std::chrono::seconds 
   const Space space = createSpace(call, {.kind = SpaceKind::timed,
                                          .owner = partner,
                                          .style = allStyles()[search % allStyles().size()].id,
-                                         .createdAt = start, .deadline = start + length.count()});
+                                         .createdAt = start,
+                                         .deadline = start + length.count()});
   addMember(call, space.id, call.uid());
   // Both count as present, so that one who never comes times out like one who went.
   for (const Id uid : {partner, call.uid()}) {
@@ -77,7 +78,8 @@ Json check(Call& call) {
 }  // namespace
 
 void addMatching(Api& api, std::chrono::seconds timedSpaceLength) {
-  api.post("/matching/match_polling.php", [=](Call& call) { return search(call, timedSpaceLength); });
+  api.post("/matching/match_polling.php",
+           [=](Call& call) { return search(call, timedSpaceLength); });
   api.post("/matching/check.php", check);
   api.post("/matching/cancel.php", cancel);
 }

@@ -80,7 +80,10 @@ Json deletePost(Call& call, Wing wing) {
   const SpacePost post = requirePost(call, wing, "tweet_id");
   if (post.author != call.uid()) throw Failure("not your post");
   call.db.run("DELETE FROM space_posts WHERE id = ?", post.id);
-  call.db.run("DELETE FROM notices WHERE target = ? AND type IN ('openspace_reply', 'favorite_openspacetweet')", post.id);
+  call.db.run(
+      "DELETE FROM notices WHERE target = ? AND type IN ('openspace_reply', "
+      "'favorite_openspacetweet')",
+      post.id);
   return {};
 }
 

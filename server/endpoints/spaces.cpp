@@ -42,10 +42,11 @@ Json recordsOf(const Call& call, Wing wing, const std::vector<Id>& sids) {
 
 Api::Endpoint listMarked(Wing wing, Mark mark) {
   return [=](Call& call) {
-    return recordsOf(call, wing,
-                     call.db.integers("SELECT space_id FROM space_marks WHERE user_id = ? AND mark = ?"
-                                      " ORDER BY space_id DESC",
-                                      call.uid(), mark));
+    return recordsOf(
+        call, wing,
+        call.db.integers("SELECT space_id FROM space_marks WHERE user_id = ? AND mark = ?"
+                         " ORDER BY space_id DESC",
+                         call.uid(), mark));
   };
 }
 
@@ -70,17 +71,19 @@ Json createOpenSpace(Call& call) {
 }
 
 // The app asks for its first page with one `sort` and for the rest with another, which would lose
-// spaces between them. So there is one order: real users' spaces first, then the busiest and newest.
+// spaces between them. So there is one order: real users' spaces first, then the busiest and
+// newest.
 Json liveSpaces(Call& call) {
   return spacePageJson(
-      call, call.db.integers(
-                "SELECT s.id FROM spaces s JOIN users owner ON owner.id = s.owner_id"
-                " WHERE kind = ? AND ended_at IS NULL AND instr(lower(title || ' ' || detail), lower(?))"
-                " AND owner_id NOT IN (SELECT other_id FROM estranged WHERE user_id = ?)"
-                " ORDER BY owner.is_sample,"
-                " (SELECT count(*) FROM visits WHERE space_id = s.id AND present_until > ?) DESC,"
-                " s.id DESC",
-                SpaceKind::open, call.optionalFreeText("word").value_or(""), call.uid(), call.now()));
+      call,
+      call.db.integers(
+          "SELECT s.id FROM spaces s JOIN users owner ON owner.id = s.owner_id"
+          " WHERE kind = ? AND ended_at IS NULL AND instr(lower(title || ' ' || detail), lower(?))"
+          " AND owner_id NOT IN (SELECT other_id FROM estranged WHERE user_id = ?)"
+          " ORDER BY owner.is_sample,"
+          " (SELECT count(*) FROM visits WHERE space_id = s.id AND present_until > ?) DESC,"
+          " s.id DESC",
+          SpaceKind::open, call.optionalFreeText("word").value_or(""), call.uid(), call.now()));
 }
 
 Json selectedSpaces(Call& call) {

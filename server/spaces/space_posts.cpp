@@ -65,7 +65,8 @@ Id createSpacePost(const World& world, const NewSpacePost& post) {
 }
 
 std::optional<SpacePost> findSpacePost(const Call& call, Id id) {
-  const auto row = call.db.first("SELECT space_id, user_id, reply_to FROM space_posts WHERE id = ?", id);
+  const auto row =
+      call.db.first("SELECT space_id, user_id, reply_to FROM space_posts WHERE id = ?", id);
   if (!row || areEstranged(call, call.uid(), row->integer("user_id"))) return std::nullopt;
   return SpacePost{.id = id,
                    .space = row->integer("space_id"),
@@ -111,7 +112,8 @@ std::int64_t unreadGroupPosts(const World& world, Id uid, std::optional<Id> sid)
       "SELECT count(*) FROM space_members m JOIN spaces s ON s.id = m.space_id"
       " JOIN space_posts p ON p.space_id = s.id AND p.id > m.read_id"
       " WHERE m.user_id = ?1 AND s.id = coalesce(?2, s.id) AND s.kind IN (?3, ?4)"
-      " AND p.user_id != ?1 AND p.user_id NOT IN (SELECT other_id FROM estranged WHERE user_id = ?1)",
+      " AND p.user_id != ?1 AND p.user_id NOT IN (SELECT other_id FROM estranged WHERE user_id = "
+      "?1)",
       uid, sid, SpaceKind::group, SpaceKind::direct);
 }
 

@@ -35,11 +35,11 @@ void addOpenKeys(const Call& call, const Space& space, Json& record) {
 }
 
 void addGroupKeys(const Call& call, const Space& group, Json& record) {
-  const Time updated = call.db.integer(
-      "SELECT created_at FROM space_posts WHERE id = ?", newestPost(call, group.id));
-  const std::string icon = !group.icon.empty()
-                               ? group.icon
-                               : requireUser(call, companions(call, group, call.uid()).front()).icon;
+  const Time updated = call.db.integer("SELECT created_at FROM space_posts WHERE id = ?",
+                                       newestPost(call, group.id));
+  const std::string icon =
+      !group.icon.empty() ? group.icon
+                          : requireUser(call, companions(call, group, call.uid()).front()).icon;
   record.update({
       {"icon", call.url(icon)},
       {"is_message", group.kind == SpaceKind::direct},
@@ -101,7 +101,8 @@ Json groupCellJson(const Call& call, const Space& group) {
   Json record = spaceJson(call, group);
   record["users"].clear();
   for (const Id uid : membersOf(call, group.id)) {
-    record["users"].push_back({{"uid", uid}, {"userimage_url", call.url(requireUser(call, uid).icon)}});
+    record["users"].push_back(
+        {{"uid", uid}, {"userimage_url", call.url(requireUser(call, uid).icon)}});
   }
   return record;
 }

@@ -11,15 +11,16 @@ Space createSpace(const World& world, Space space) {
   space.id = world.db.insert(
       "INSERT INTO spaces (kind, owner_id, peer_id, title, detail, style, background,"
       " cell_background, icon, created_at, deadline) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-      space.kind, space.owner, space.peer, space.title, space.detail, space.style,
-      space.background, space.cellBackground, space.icon, space.createdAt, space.deadline);
+      space.kind, space.owner, space.peer, space.title, space.detail, space.style, space.background,
+      space.cellBackground, space.icon, space.createdAt, space.deadline);
   if (space.kind != SpaceKind::open) addMember(world, space.id, space.owner);
   setMark(world, space.id, space.owner, Mark::notifications, true);
   return space;
 }
 
 void endSpace(const World& world, Id sid) {
-  world.db.run("UPDATE spaces SET ended_at = ? WHERE id = ? AND ended_at IS NULL", world.now(), sid);
+  world.db.run("UPDATE spaces SET ended_at = ? WHERE id = ? AND ended_at IS NULL", world.now(),
+               sid);
 }
 
 std::optional<Space> findSpace(const World& world, Id sid) {
@@ -67,7 +68,8 @@ std::vector<Id> membersOf(const World& world, Id sid) {
 }
 
 bool isMember(const World& world, Id sid, Id uid) {
-  return world.db.exists("SELECT 1 FROM space_members WHERE space_id = ? AND user_id = ?", sid, uid);
+  return world.db.exists("SELECT 1 FROM space_members WHERE space_id = ? AND user_id = ?", sid,
+                         uid);
 }
 
 void addMember(const World& world, Id sid, Id uid) {
@@ -86,8 +88,8 @@ void removeMember(const World& world, Id sid, Id uid) {
 }
 
 bool hasMark(const World& world, Id sid, Id uid, Mark mark) {
-  return world.db.exists("SELECT 1 FROM space_marks WHERE space_id = ? AND user_id = ? AND mark = ?",
-                         sid, uid, mark);
+  return world.db.exists(
+      "SELECT 1 FROM space_marks WHERE space_id = ? AND user_id = ? AND mark = ?", sid, uid, mark);
 }
 
 void setMark(const World& world, Id sid, Id uid, Mark mark, bool on) {

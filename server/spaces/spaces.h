@@ -45,7 +45,8 @@ struct Space {
   Wing wing() const { return kind <= SpaceKind::timed ? Wing::open : Wing::closed; }
 };
 
-// Stores the space, dated now unless it has a date. Its owner is the first member of any but an open one.
+// Stores the space, dated now unless it has a date. Its owner is the first member of any but an
+// open one.
 Space createSpace(const World& world, Space space);
 void endSpace(const World& world, Id sid);
 

@@ -6,8 +6,10 @@ namespace server {
 namespace {
 
 constexpr Style kStyles[] = {
-    {1, "lounge", "ノーマル", "Normal"}, {2, "park", "さくら公園", "Blossom park"},
-    {3, "cafe", "カフェ", "Café"},       {4, "beach", "ビーチ", "Beach"},
+    {1, "lounge", "ノーマル", "Normal"},
+    {2, "park", "さくら公園", "Blossom park"},
+    {3, "cafe", "カフェ", "Café"},
+    {4, "beach", "ビーチ", "Beach"},
     {5, "camp", "星空キャンプ", "Starlit camp"},
 };
 

@@ -37,12 +37,13 @@ void Visit::stayUntil(Time time) {
     world_.db.run("UPDATE visits SET entered_at = ?, shown = '' WHERE space_id = ? AND user_id = ?",
                   world_.now(), sid_, uid_);
   }
-  world_.db.run("UPDATE visits SET present_until = ? WHERE space_id = ? AND user_id = ?", time, sid_,
-                uid_);
+  world_.db.run("UPDATE visits SET present_until = ? WHERE space_id = ? AND user_id = ?", time,
+                sid_, uid_);
 }
 
 void Visit::setStatus(const std::string& status) {
-  world_.db.run("UPDATE visits SET status = ? WHERE space_id = ? AND user_id = ?", status, sid_, uid_);
+  world_.db.run("UPDATE visits SET status = ? WHERE space_id = ? AND user_id = ?", status, sid_,
+                uid_);
 }
 
 void Visit::leave() {

@@ -1,9 +1,9 @@
 #include <set>
 
 #include "server/avatar/drawings.h"
+#include "server/fixture.h"
 #include "server/media/picture.h"
 #include "server/model/users.h"
-#include "server/fixture.h"
 
 namespace server {
 namespace {

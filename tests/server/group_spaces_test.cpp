@@ -78,8 +78,9 @@ TEST_F(GroupSpacesTest, InvitationsTakeRelatedUsersUpToTheLimit) {
   const Json candidates = ok(ann_, "/closespace/lim_candidates.php", {{"sid", sid}});
   EXPECT_EQ(listOf(candidates["users"].size(), candidates["user_num"], candidates["user_limit"]),
             listOf(19, 2, 20));
-  EXPECT_EQ(ok(ann_, "/closespace/lim_candidates.php", {{"last_id", candidates["last_id"]}})["users"],
-            Json::array());
+  EXPECT_EQ(
+      ok(ann_, "/closespace/lim_candidates.php", {{"last_id", candidates["last_id"]}})["users"],
+      Json::array());
 
   const Json refused = invite(ann_, sid, fans + std::to_string(cat_.uid));
   EXPECT_EQ(listOf(refused["reason"], refused["user_num"]), listOf("too much", 21));

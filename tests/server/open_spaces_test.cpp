@@ -29,7 +29,8 @@ TEST_F(OpenSpacesTest, ANewSpaceEndsItsOwnersEarlierOne) {
   const Json earlier = openSpace(ann_);
   enter(bob_, kOpenRoom, earlier);
   EXPECT_EQ(refusal(ann_, "/openspace/create.php", {{"title", "+"}}), "missing title");
-  EXPECT_EQ(refusal(ann_, "/openspace/create.php", {{"title", "x"}, {"type", 99}}), "style not found");
+  EXPECT_EQ(refusal(ann_, "/openspace/create.php", {{"title", "x"}, {"type", 99}}),
+            "style not found");
 
   auto reply = held(bob_, "/openspace/polling.php", {{"sid", earlier}});
   const Json later = openSpace(ann_, "Tea+%26+cake");
@@ -38,7 +39,8 @@ TEST_F(OpenSpacesTest, ANewSpaceEndsItsOwnersEarlierOne) {
 
   const Json found = ok(bob_, "/openspace/new_spaces.php", {{"word", "tea"}})["spaces"];
   EXPECT_EQ(column(found, "title"), listOf("Tea & cake"));
-  const Json selected = ok(bob_, "/openspace/selected_spaces.php", {{"sid", later.dump() + ",999"}});
+  const Json selected =
+      ok(bob_, "/openspace/selected_spaces.php", {{"sid", later.dump() + ",999"}});
   EXPECT_EQ(column(selected["spaces"], "sid"), listOf(later));
   EXPECT_EQ(post(bob_, "/openspace/get_info.php", {{"sid", 999}})["is_deleted"], 1);
   EXPECT_THAT(notices(bob_), ElementsAre("openspace_create " + earlier.dump(),
@@ -53,7 +55,8 @@ TEST_F(OpenSpacesTest, TheListsPagesHoldEverySpaceOnce) {
       ok(ann_, "/openspace/new_spaces.php", {{"sort", "new"}, {"page", first["next_page"]}});
   std::set<Id> sids;
   for (const Json& reply : {first, second}) {
-    for (const Json& space : reply["spaces"]) EXPECT_TRUE(sids.insert(space["sid"].get<Id>()).second);
+    for (const Json& space : reply["spaces"])
+      EXPECT_TRUE(sids.insert(space["sid"].get<Id>()).second);
   }
   EXPECT_EQ(sids.size(), samples + 20);
   EXPECT_EQ(second["next_page"], 0);

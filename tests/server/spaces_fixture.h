@@ -4,8 +4,8 @@
 #include <chrono>
 #include <future>
 
-#include "server/model/relations.h"
 #include "server/fixture.h"
+#include "server/model/relations.h"
 
 namespace server {
 
@@ -85,7 +85,8 @@ class SpacesTest : public ServerTest {
     std::vector<std::string> found;
     server_->transact([&](const World& world) {
       for (const Row& row : world.db.query(
-               "SELECT * FROM notices WHERE user_id = ? AND type != 'follow' ORDER BY id", user.uid)) {
+               "SELECT * FROM notices WHERE user_id = ? AND type != 'follow' ORDER BY id",
+               user.uid)) {
         found.push_back(row.text("type") + " " + std::to_string(row.integer("target")));
       }
     });
