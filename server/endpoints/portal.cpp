@@ -1,5 +1,7 @@
 // The first tab of home, laid out here from top to bottom.
 
+#include <algorithm>
+
 #include "server/endpoints/groups.h"
 #include "server/http/layout.h"
 #include "server/media/picture.h"
@@ -7,6 +9,8 @@
 #include "server/model/playlists.h"
 #include "server/model/posts.h"
 #include "server/model/users.h"
+#include "server/spaces/spaces.h"
+#include "server/spaces/styles.h"
 
 namespace server {
 namespace {
@@ -32,6 +36,7 @@ class Portal {
     layout_.rect({0, 0, Layout::kWidth, 0}, kPage);
     addWelcome();
     addPlaylists();
+    addOpenSpaces();
     addPopularPosts();
     addPeople();
     Json elements = layout_.json();
@@ -56,6 +61,18 @@ class Portal {
     layout_.line({box.x + 20, box.y, 400, box.height}, say(title), {.size = 28, .bold = true});
     return box;
   }
+
+  // A card of two lines, with room for an icon at its left.
+  Box addRow(const std::string& title, const std::string& detail) {
+    const Box row = take(108);
+    const int x = row.x + 108;
+    layout_.rect(row, kWhite, kRounding);
+    layout_.line({x, row.y + 16, 420, 36}, title, {.bold = true});
+    layout_.line({x, row.y + 56, 480, 34}, detail, {.size = 22, .color = kGrey});
+    return row;
+  }
+
+  static Box iconOf(Box row) { return {row.x + 16, row.y + 16, 76, 76}; }
 
   void addWelcome() {
     const Box box = take(200);
@@ -95,18 +112,31 @@ class Portal {
     }
   }
 
+  void addOpenSpaces() {
+    constexpr std::size_t kShown = 3;
+
+    std::vector<Id> sids = findLiveSpaces(call_);
+    if (sids.empty()) return;
+    sids.resize(std::min(sids.size(), kShown));
+    addHeading({"オープンスペース", "Open spaces"});
+    for (const Id sid : sids) {
+      const Space space = findSpace(call_, sid).value();
+      const User owner = requireUser(call_, space.owner);
+      const Box row = addRow(space.title, space.detail.empty() ? owner.username : space.detail);
+      layout_.image(
+          iconOf(row),
+          call_.url(space.style == 0 ? owner.icon : thumbnailOf(requireStyle(space.style))));
+      layout_.onTap(row, linkAction(deepLink("openspace", sid)));
+    }
+  }
+
   void addPopularPosts() {
     addHeading({"人気のボイス", "Popular voices"});
     for (const Json& post : postsJson(call_, popularPosts(call_, call_.uid(), 3))) {
-      const Box row = take(108);
-      const int x = row.x + 108;
-      layout_.rect(row, kWhite, kRounding);
-      layout_.add("userimage", {row.x + 16, row.y + 16, 76, 76},
+      const Box row = addRow(post["user_name"], post["comment"]);
+      layout_.add("userimage", iconOf(row),
                   {{"image", post["user_image"]}, {"uid", post["user_id"]}});
-      layout_.line({x, row.y + 16, 380, 36}, post["user_name"].get<std::string>(), {.bold = true});
-      layout_.line({x, row.y + 56, 480, 34}, post["comment"].get<std::string>(),
-                   {.size = 22, .color = kGrey});
-      layout_.line({row.x + row.width - 120, row.y + 16, 100, 34},
+      layout_.line({row.x + row.width - 100, row.y + 16, 80, 34},
                    "♥ " + post["favorite_count"].dump(),
                    {.size = 22, .color = kRed, .align = "right"});
       layout_.onTap(row, sceneAction("Controller.singleComment", {{"mid", post["mid"]}}));

@@ -74,16 +74,7 @@ Json createOpenSpace(Call& call) {
 // spaces between them. So there is one order: real users' spaces first, then the busiest and
 // newest.
 Json liveSpaces(Call& call) {
-  return spacePageJson(
-      call,
-      call.db.integers(
-          "SELECT s.id FROM spaces s JOIN users owner ON owner.id = s.owner_id"
-          " WHERE kind = ? AND ended_at IS NULL AND instr(lower(title || ' ' || detail), lower(?))"
-          " AND owner_id NOT IN (SELECT other_id FROM estranged WHERE user_id = ?)"
-          " ORDER BY owner.is_sample,"
-          " (SELECT count(*) FROM visits WHERE space_id = s.id AND present_until > ?) DESC,"
-          " s.id DESC",
-          SpaceKind::open, call.optionalFreeText("word").value_or(""), call.uid(), call.now()));
+  return spacePageJson(call, findLiveSpaces(call, call.optionalFreeText("word").value_or("")));
 }
 
 Json selectedSpaces(Call& call) {

@@ -63,6 +63,17 @@ Space requireSpace(const Call& call, Wing wing) {
   return std::move(*space);
 }
 
+std::vector<Id> findLiveSpaces(const Call& call, const std::string& word) {
+  return call.db.integers(
+      "SELECT s.id FROM spaces s JOIN users owner ON owner.id = s.owner_id"
+      " WHERE kind = ? AND ended_at IS NULL AND instr(lower(title || ' ' || detail), lower(?))"
+      " AND owner_id NOT IN (SELECT other_id FROM estranged WHERE user_id = ?)"
+      " ORDER BY owner.is_sample,"
+      " (SELECT count(*) FROM visits WHERE space_id = s.id AND present_until > ?) DESC,"
+      " s.id DESC",
+      SpaceKind::open, word, call.uid(), call.now());
+}
+
 std::vector<Id> membersOf(const World& world, Id sid) {
   return world.db.integers("SELECT user_id FROM space_members WHERE space_id = ? ORDER BY id", sid);
 }

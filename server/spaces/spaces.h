@@ -56,6 +56,9 @@ std::optional<Space> findAccessibleSpace(const Call& call, Wing wing, Id sid);
 // The accessible space in the field "sid". Refuses the request with "space not found".
 Space requireSpace(const Call& call, Wing wing);
 
+// The open spaces that have not ended and mention the word, the busiest first and samples last.
+std::vector<Id> findLiveSpaces(const Call& call, const std::string& word = "");
+
 // In the order they joined.
 std::vector<Id> membersOf(const World& world, Id sid);
 bool isMember(const World& world, Id sid, Id uid);

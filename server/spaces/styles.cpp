@@ -29,6 +29,10 @@ const Style& requireStyle(Id id) {
   return *style;
 }
 
+std::string thumbnailOf(const Style& style) {
+  return MediaStore::pathOf(fileName(style, "thumbnail"));
+}
+
 Json styleJson(const Call& call, const Style& style) {
   const auto url = [&](std::string_view use) {
     return call.url(MediaStore::pathOf(fileName(style, use)));

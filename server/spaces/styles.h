@@ -25,6 +25,9 @@ std::span<const Style> allStyles();
 // Refuses the request with "style not found".
 const Style& requireStyle(Id id);
 
+// The media path of its square thumbnail.
+std::string thumbnailOf(const Style& style);
+
 Json styleJson(const Call& call, const Style& style);
 
 void seedStyles(const World& world);
