@@ -1,0 +1,27 @@
+// The bitmaps that are made of pixels: picture files and captures.
+#pragma once
+
+#include <QByteArray>
+#include <map>
+#include <string>
+
+#include "platform/qt/paint/drawable.h"
+
+namespace vx::qt {
+
+// Opens PNG, JPEG, GIF and WebP files. A bitmap keeps its file's bytes, which equal files share,
+// and decodes them only when it is painted.
+class ImageFiles {
+ public:
+  ImageFiles();
+  // Null for a file that is missing, broken or absurdly large.
+  std::shared_ptr<const QtBitmap> load(const std::string& path);
+
+ private:
+  std::map<std::uint64_t, std::weak_ptr<const QtBitmap>> open_;  // by the hash of the bytes
+  std::size_t sweepAt_ = 0;
+};
+
+std::shared_ptr<const QtBitmap> capturedBitmap(QImage image, Size size, std::uint64_t id);
+
+}  // namespace vx::qt

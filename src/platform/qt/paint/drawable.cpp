@@ -1,0 +1,61 @@
+#include "platform/qt/paint/drawable.h"
+
+#include "platform/qt/convert.h"
+
+namespace vx::qt {
+namespace {
+
+constexpr QRgb kNoTint = 0xffffffff;
+
+void multiply(QImage& image, QRgb tint) {
+  const int width = image.width();
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (QRgb* pixel = row; pixel != row + width; ++pixel) {
+      *pixel = qRgba(qRed(*pixel) * qRed(tint) / 255, qGreen(*pixel) * qGreen(tint) / 255,
+                     qBlue(*pixel) * qBlue(tint) / 255, qAlpha(*pixel));
+    }
+  }
+}
+
+QRect inkOf(const QImage& image) {
+  const int width = image.width();
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int left = 0;
+    while (left < width && row[left] == 0) ++left;
+    if (left == width) continue;
+    int right = width - 1;
+    while (row[right] == 0) --right;
+    ink |= QRect(QPoint(left, y), QPoint(right, y));
+  }
+  return ink;
+}
+
+}  // namespace
+
+Raster Raster::trimmed(const QImage& image, QPoint offset) {
+  if (!image.hasAlphaChannel()) return {image, offset};
+  const QRect ink = inkOf(image);
+  if (ink.isEmpty()) return {};
+  // One clear pixel all round keeps the edges smooth when the raster is rotated.
+  const QRect kept = ink.adjusted(-1, -1, 1, 1) & image.rect();
+  return {kept == image.rect() ? image : image.copy(kept), offset + kept.topLeft()};
+}
+
+QImage blankImage(QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+QSize QtBitmap::naturalPixels() const { return toQt(size()).toSize().expandedTo({1, 1}); }
+
+Raster QtBitmap::rasterize(QSize pixels, double, QRgb color) const {
+  Raster raster = Raster::trimmed(scaled(pixels));
+  if (color != kNoTint) multiply(raster.image, color);
+  return raster;
+}
+
+}  // namespace vx::qt

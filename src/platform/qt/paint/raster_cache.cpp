@@ -1,0 +1,79 @@
+#include "platform/qt/paint/raster_cache.h"
+
+#include <algorithm>
+
+namespace vx::qt {
+namespace {
+
+constexpr std::size_t kEntryOverhead = 256;
+constexpr int kWorkers = 2;
+constexpr double kBytesPerPixel = 4;
+constexpr double kLargestShare = 0.25;
+
+}  // namespace
+
+RasterCache::~RasterCache() {
+  workers_.clear();
+  workers_.waitForDone();
+}
+
+std::size_t RasterCache::Entry::bytes() const {
+  return static_cast<std::size_t>(raster.image.sizeInBytes()) + kEntryOverhead;
+}
+
+void RasterCache::beginFrame() {
+  ++frame_;
+  evict();
+}
+
+void RasterCache::setDensity(double density) {
+  budget_ = static_cast<std::size_t>(kBudget * std::max(1.0, density * density));
+}
+
+double RasterCache::maxRasterPixels() const { return budget_ * kLargestShare / kBytesPerPixel; }
+
+const Raster* RasterCache::find(const RasterKey& key) {
+  const auto found = index_.find(key);
+  if (found == index_.end()) return nullptr;
+  entries_.splice(entries_.begin(), entries_, found->second);
+  found->second->frame = frame_;
+  return &found->second->raster;
+}
+
+const Raster& RasterCache::insert(const RasterKey& key, Raster raster) {
+  erase(key);
+  entries_.push_front({key, std::move(raster), frame_});
+  index_[key] = entries_.begin();
+  bytes_ += entries_.front().bytes();
+  evict();
+  return entries_.front().raster;
+}
+
+void RasterCache::erase(const RasterKey& key) {
+  const auto found = index_.find(key);
+  if (found == index_.end()) return;
+  const auto entry = found->second;
+  bytes_ -= entry->bytes();
+  index_.erase(found);
+  entries_.erase(entry);
+}
+
+void RasterCache::insertLater(const RasterKey& key, const Drawable& drawable, Action onReady) {
+  // One size of a picture at a time: whoever wants another asks again in the next frame.
+  if (!pending_.insert(key.id).second) return;
+  workers_.setMaxThreadCount(kWorkers);
+  workers_.start([this, key, drawable = drawable.shared_from_this(), onReady] {
+    const Raster raster = drawable->rasterize(key.pixels(), 1, key.color);
+    QMetaObject::invokeMethod(&receiver_, [this, key, raster, onReady] {
+      pending_.erase(key.id);
+      insert(key, raster);
+      onReady();
+    });
+  });
+}
+
+void RasterCache::evict() {
+  while (bytes_ > budget_ && entries_.back().frame + 1 < frame_) erase(entries_.back().key);
+}
+
+}  // namespace vx::qt

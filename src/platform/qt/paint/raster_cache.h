@@ -1,0 +1,70 @@
+// Scaled pictures, drawn texts and flattened groups, kept within a byte budget.
+#pragma once
+
+#include <QObject>
+#include <QThreadPool>
+#include <list>
+#include <map>
+#include <set>
+
+#include "platform/qt/paint/drawable.h"
+
+namespace vx::qt {
+
+struct RasterKey {
+  std::uint64_t id = 0;
+  int width = 0;
+  int height = 0;
+  QRgb color = 0;
+
+  QSize pixels() const { return {width, height}; }
+  auto operator<=>(const RasterKey&) const = default;
+};
+
+class RasterCache {
+ public:
+  // Enough for a screen of one pixel to a unit.
+  static constexpr std::size_t kBudget = 32 << 20;
+
+  ~RasterCache();
+
+  // The least recently used rasters go first, but never those of this frame or the last.
+  void beginFrame();
+  // A denser screen needs more bytes for the same pictures.
+  void setDensity(double density);
+  std::size_t bytes() const { return bytes_; }
+  double maxRasterPixels() const;
+
+  // The result is good until the next call that changes the cache.
+  const Raster* find(const RasterKey& key);
+  const Raster& insert(const RasterKey& key, Raster raster);
+  void erase(const RasterKey& key);
+  // Rasterizes on another thread, then inserts the result and runs `onReady` on this one.
+  void insertLater(const RasterKey& key, const Drawable& drawable, Action onReady);
+
+  // An id for something that looks like nothing else.
+  std::uint64_t newId() { return ++lastId_; }
+
+ private:
+  struct Entry {
+    RasterKey key;
+    Raster raster;
+    std::uint64_t frame;
+
+    std::size_t bytes() const;
+  };
+
+  void evict();
+
+  std::list<Entry> entries_;  // most recently used first
+  std::map<RasterKey, std::list<Entry>::iterator> index_;
+  std::size_t bytes_ = 0;
+  std::size_t budget_ = kBudget;
+  std::uint64_t frame_ = 0;
+  std::uint64_t lastId_ = 0;
+  std::set<std::uint64_t> pending_;
+  QObject receiver_;
+  QThreadPool workers_;
+};
+
+}  // namespace vx::qt

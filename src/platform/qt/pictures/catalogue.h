@@ -1,0 +1,42 @@
+// The app's own pictures, by name: the entries of assets/json/pictures/ and the SVG files.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/json.h"
+#include "platform/qt/paint/drawable.h"
+#include "platform/qt/pictures/icon_fonts.h"
+
+namespace vx {
+class Log;
+}
+
+namespace vx::qt {
+
+class Catalogue {
+ public:
+  using Translate = std::function<std::string(std::string_view key)>;
+  static constexpr std::string_view kFolder = "json/pictures";
+
+  Catalogue(const Files& files, const Log& log) : files_(files), log_(log) {}
+
+  // Null for an unknown name. A mistake in the entry is logged as an error.
+  std::shared_ptr<const QtBitmap> picture(std::string_view name, const Translate& translate);
+
+ private:
+  class Reader;
+
+  void load();
+  // The entry of that name, or one for the SVG file that stands in for it.
+  Json entryNamed(std::string_view name) const;
+
+  const Files& files_;
+  const Log& log_;
+  IconFonts icons_;
+  bool loaded_ = false;
+  std::map<std::string, Json, std::less<>> entries_;
+  std::map<std::string, std::shared_ptr<const QtBitmap>, std::less<>> pictures_;
+};
+
+}  // namespace vx::qt

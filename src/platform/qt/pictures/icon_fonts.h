@@ -1,0 +1,34 @@
+// The outlines of Material Icons and Font Awesome glyphs, by name.
+#pragma once
+
+#include <QPainterPath>
+#include <QRawFont>
+#include <optional>
+#include <string>
+
+namespace vx::qt {
+
+class IconFonts {
+ public:
+  // "thumb_up" or "fa-twitter", centred on the origin in a box of side 1.
+  std::optional<QPainterPath> outline(const std::string& name);
+
+ private:
+  // A font and the style sheet that names its characters, both read at first use.
+  struct Font {
+    const char* fontFile;
+    const char* namesFile;
+    QRawFont glyphs;
+    QByteArray names;
+
+    // The glyph whose hexadecimal code follows `prefix` in the style sheet.
+    std::optional<QPainterPath> outlineAfter(const std::string& prefix);
+  };
+
+  Font material_{"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
+                 "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss"};
+  Font awesome_{"/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf",
+                "/usr/share/fonts-font-awesome/scss/_variables.scss"};
+};
+
+}  // namespace vx::qt
