@@ -37,6 +37,9 @@ TextField newTextInput(const Group& parent, TextFieldOptions options, bool multi
   const auto field = addNative<TextField>(parent, options.frame);
   if (!field) return {};
   bind(options.listener, field.lifetime());
+  std::get<NativeContent>(field.node()->content).look = {options.placeholder, options.fontSize,
+                                                         options.textColor,   options.hasBackground,
+                                                         options.isSecure,    multiLine};
   NativeViews& views = field.node()->stage.services().nativeViews;
   setView(field, views.textField(field, std::move(options), multiLine));
   return field;

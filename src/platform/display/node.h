@@ -55,9 +55,23 @@ struct TextContent {
   std::shared_ptr<const TextLayout> layout;
 };
 
+// How a text field looks, for the captures that have to draw it themselves.
+struct FieldLook {
+  static constexpr double kPadding = 6;
+  static constexpr Color kPlaceholderColor = Color::grey(170);
+
+  std::string placeholder;
+  double fontSize = 0;
+  Color textColor;
+  bool hasBackground = false;
+  bool isSecure = false;
+  bool multiLine = false;
+};
+
 struct NativeContent {
   Size size;
   std::shared_ptr<NativeView> view;
+  FieldLook look;
 };
 
 struct Mask {

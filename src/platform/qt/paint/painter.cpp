@@ -176,7 +176,8 @@ void Painter::paintText(const Node& node, const TextContent& text, const Context
 // A capture cannot see the system's controls, so it shows a likeness of them.
 void Painter::paintNative(const NativeContent& native, const Context& context) {
   const auto* field = dynamic_cast<const NativeTextField*>(native.view.get());
-  if (!field || native.look.hasBackground) paintShape({.size = native.size, .fill = kWhite}, context);
+  if (!field || native.look.hasBackground)
+    paintShape({.size = native.size, .fill = kWhite}, context);
   if (!field) return;
 
   const FieldLook& look = native.look;

@@ -16,7 +16,8 @@ QRectF around(QSizeF size) { return {QPointF(-size.width() / 2, -size.height() /
 QRectF bodyOf(const Art::Shape& shape, QRectF box) {
   const double margin = shape.inset + shape.shadow + (shape.stroke ? shape.strokeWidth / 2 : 0);
   const auto side = [&](Side which) { return margin + (shape.tail == which ? shape.tailSize : 0); };
-  return box.marginsRemoved({side(Side::left), side(Side::top), side(Side::right), side(Side::bottom)});
+  return box.marginsRemoved(
+      {side(Side::left), side(Side::top), side(Side::right), side(Side::bottom)});
 }
 
 // Goes clockwise round the body, leaving it for the tail on the way.

@@ -1,4 +1,5 @@
-// A catalogue picture, read and ready to be drawn at any size. docs/pictures.md explains the fields.
+// A catalogue picture, read and ready to be drawn at any size. docs/pictures.md explains the
+// fields.
 #pragma once
 
 #include <QBrush>

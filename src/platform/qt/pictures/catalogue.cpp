@@ -20,9 +20,10 @@ constexpr int kPaleGrey = 205;
 constexpr QColor kDarkInk(50, 50, 50);
 
 constexpr std::string_view kKeys[] = {
-    "size", "like", "fill", "stroke", "strokeWidth", "gradient", "direction", "radius", "points",
-    "inset", "shadow", "tail", "tailSize", "tailAt", "svg", "icon", "iconSize", "label", "text",
-    "textSize", "bold", "stack", "color", "iconColor", "layers", "at", "alpha", "rotate", "mirror"};
+    "size",     "like",  "fill",   "stroke",   "strokeWidth", "gradient", "direction", "radius",
+    "points",   "inset", "shadow", "tail",     "tailSize",    "tailAt",   "svg",       "icon",
+    "iconSize", "label", "text",   "textSize", "bold",        "stack",    "color",     "iconColor",
+    "layers",   "at",    "alpha",  "rotate",   "mirror"};
 
 QPointF pointOf(const Json& pair) { return {pair.at(0).numberOr(), pair.at(1).numberOr()}; }
 
@@ -92,7 +93,8 @@ class Catalogue::Reader {
   }
 
   void complain(std::string_view what, std::string_view detail) const {
-    catalogue_.log_.error("picture " + name_ + ": " + std::string(what) + " " + std::string(detail));
+    catalogue_.log_.error("picture " + name_ + ": " + std::string(what) + " " +
+                          std::string(detail));
   }
 
   // The translated labels, which are all that can differ between two readings.

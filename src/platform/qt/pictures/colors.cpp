@@ -9,21 +9,38 @@ namespace vx::qt {
 namespace {
 
 constexpr std::array<Color, 18> kPalette{{
-    {152, 210, 77}, {248, 248, 248}, {230, 230, 230}, {162, 162, 162}, {204, 204, 204},
-    {50, 50, 50}, {155, 168, 170}, {70, 135, 205}, {142, 152, 142}, {219, 237, 196},
-    {128, 141, 141}, {236, 240, 241}, {186, 194, 197}, {178, 187, 191}, {47, 48, 51},
-    {216, 40, 60}, {239, 242, 241}, {241, 195, 64},
+    {152, 210, 77},
+    {248, 248, 248},
+    {230, 230, 230},
+    {162, 162, 162},
+    {204, 204, 204},
+    {50, 50, 50},
+    {155, 168, 170},
+    {70, 135, 205},
+    {142, 152, 142},
+    {219, 237, 196},
+    {128, 141, 141},
+    {236, 240, 241},
+    {186, 194, 197},
+    {178, 187, 191},
+    {47, 48, 51},
+    {216, 40, 60},
+    {239, 242, 241},
+    {241, 195, 64},
 }};
 
 constexpr Color palette(int number) { return kPalette[number - 1]; }
 
 constexpr std::pair<const char*, Color> kNamed[] = {
-    {"green", palette(1)}, {"paleGreen", palette(10)}, {"darkGreen", {106, 168, 40}},
-    {"red", palette(16)}, {"yellow", palette(18)}, {"blue", palette(8)},
-    {"orange", {245, 150, 60}}, {"pink", {242, 120, 160}}, {"purple", {155, 115, 210}},
-    {"white", kWhite}, {"offWhite", palette(2)}, {"background", palette(17)},
-    {"paleGrey", palette(3)}, {"lightGrey", palette(5)}, {"grey", palette(4)},
-    {"slate", palette(11)}, {"dark", palette(6)}, {"black", kBlack},
+    {"green", palette(1)},          {"paleGreen", palette(10)},
+    {"darkGreen", {106, 168, 40}},  {"red", palette(16)},
+    {"yellow", palette(18)},        {"blue", palette(8)},
+    {"orange", {245, 150, 60}},     {"pink", {242, 120, 160}},
+    {"purple", {155, 115, 210}},    {"white", kWhite},
+    {"offWhite", palette(2)},       {"background", palette(17)},
+    {"paleGrey", palette(3)},       {"lightGrey", palette(5)},
+    {"grey", palette(4)},           {"slate", palette(11)},
+    {"dark", palette(6)},           {"black", kBlack},
     {"clear", kWhite.withAlpha(0)},
 };
 

@@ -25,8 +25,9 @@ class IconFonts {
     std::optional<QPainterPath> outlineAfter(const std::string& prefix);
   };
 
-  Font material_{"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
-                 "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss"};
+  Font material_{
+      "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
+      "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss"};
   Font awesome_{"/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf",
                 "/usr/share/fonts-font-awesome/scss/_variables.scss"};
 };
