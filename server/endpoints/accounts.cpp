@@ -37,8 +37,7 @@ Json startSession(Call& call, Id uid) {
 }
 
 Json create(Call& call) {
-  const std::string username = trim(call.freeText("username", kMaxUsernameLength));
-  if (username.empty() || username.find('\n') != username.npos) throw Failure("invalid username");
+  const std::string username = readUsername(call);
   return startSession(call, createUser(call, {.username = username, .language = call.language()}));
 }
 

@@ -5,6 +5,7 @@
 #include "server/endpoints/groups.h"
 #include "server/model/posts.h"
 #include "server/model/relations.h"
+#include "server/model/rewards.h"
 #include "server/model/users.h"
 
 namespace server {
@@ -47,6 +48,7 @@ Json homeTimeline(Call& call) {
   Json reply = {{"tweets", postsJson(call, rows)},
                 {"max_id", rows.empty() ? older.value_or(0) : rows.back()},
                 {"since_id", rows.empty() ? newer.value_or(0) : rows.front()}};
+  if (!older && !newer) offerReward(call, reply["tweets"]);
   if (followsNobody) reply["popup"] = true;
   return reply;
 }

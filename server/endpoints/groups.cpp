@@ -19,6 +19,14 @@ Api makeApi(const Settings& settings) {
   addAvatars(api);
   addDiagnostics(api);
   addUploads(api);
+  addProfiles(api);
+  addFriendships(api);
+  addReports(api);
+  addNotifications(api);
+  addNetworks(api);
+  addSharing(api);
+  addStamps(api);
+  addAds(api);
   addTimeline(api);
   addFeeds(api);
   addTextReplies(api);

@@ -17,6 +17,8 @@ struct Kind {
   std::string_view en;
   // Can be undone and done again, which is no news.
   bool once = false;
+  // Not worth keeping in the drawer.
+  bool bannerOnly = false;
 };
 
 constexpr Kind kKinds[] = {
@@ -31,6 +33,11 @@ constexpr Kind kKinds[] = {
      " commented on your post"},
     {"timeline_comment_reply", "singleComment", "さんがあなたのコメントに返信しました",
      " replied to your comment"},
+    {.type = "login",
+     .page = "userpageCreate",
+     .ja = "さんがログインしました",
+     .en = " logged in",
+     .bannerOnly = true},
     {"message", "closeSpaceTweet", "さんからメッセージが届きました", " sent you a message"},
     {"closespace_invite", "closeSpaceTweet", "さんが「{}」に招待しました",
      " invited you to \"{}\""},
@@ -64,11 +71,13 @@ void notify(const World& world, const Notice& notice) {
   if (notice.to == notice.from || areEstranged(world, notice.to, notice.from)) return;
   if (kind.once && wasTold(world.db, notice)) return;
 
-  world.db.run(
-      "INSERT INTO notices (user_id, actor_id, type, target, title, comment, created_at)"
-      " VALUES (?, ?, ?, ?, ?, ?, ?)",
-      notice.to, notice.from, notice.type, notice.target, notice.title, notice.comment,
-      world.now());
+  if (!kind.bannerOnly) {
+    world.db.run(
+        "INSERT INTO notices (user_id, actor_id, type, target, title, comment, created_at)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?)",
+        notice.to, notice.from, notice.type, notice.target, notice.title, notice.comment,
+        world.now());
+  }
 
   const std::string deed(requireUser(world, notice.to).language == "en" ? kind.en : kind.ja);
   const Id status = notice.type == "follow" ? notice.from : notice.target;
@@ -78,6 +87,8 @@ void notify(const World& world, const Notice& notice) {
       requireUser(world, notice.from).username + replaceAll(deed, "{}", notice.title),
       notice.link.empty() ? deepLink(kind.page, status) : notice.link, world.now());
 }
+
+bool gathersUsers(const std::string& type) { return kindOf(type).once; }
 
 std::string deepLink(std::string_view page, Id status) {
   return "voxiro://open?page=" + std::string(page) + "&status=" + std::to_string(status);

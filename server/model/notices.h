@@ -26,6 +26,9 @@ struct Notice {
 // nothing for one's own doings, across a block, or for a like, revoice or follow already told.
 void notify(const World& world, const Notice& notice);
 
+// True for likes, revoices and follows, of which one cell can tell several.
+bool gathersUsers(const std::string& type);
+
 // "voxiro://open?page=PAGE&status=ID"
 std::string deepLink(std::string_view page, Id status);
 

@@ -68,6 +68,12 @@ User requireUser(const World& world, Id uid) {
   return std::move(*user);
 }
 
+std::string readUsername(const Call& call) {
+  std::string username = trim(call.freeText("username", kMaxUsernameLength));
+  if (username.empty() || username.find('\n') != username.npos) throw Failure("invalid username");
+  return username;
+}
+
 std::vector<User> sampleUsers(const World& world) {
   std::vector<User> users;
   for (const Row& row : world.db.query("SELECT * FROM users WHERE is_sample ORDER BY id")) {
@@ -109,6 +115,21 @@ Json profileJson(const Call& call, Id uid) {
   }
   for (const auto& hook : call.hooks.profile) hook(call, uid, profile);
   return profile;
+}
+
+Json userRowsJson(const Call& call, const std::vector<Id>& uids) {
+  Json rows = Json::array();
+  for (const Id uid : uids) {
+    const User user = requireUser(call, uid);
+    rows.push_back({{"uid", uid},
+                    {"username", user.username},
+                    {"alias", user.alias},
+                    {"profile", user.profile},
+                    {"userimage", call.url(user.icon)},
+                    {"userimage_url", call.url(user.icon)},
+                    {"following", isFollowing(call, call.uid(), uid)}});
+  }
+  return rows;
 }
 
 void seedProfileArt(const World& world) {

@@ -40,6 +40,9 @@ std::optional<User> findUser(const World& world, Id uid);
 // Refuses the request with "user not found".
 User requireUser(const World& world, Id uid);
 
+// The request's `username`: one line that is not blank.
+std::string readUsername(const Call& call);
+
 // In the order they were made.
 std::vector<User> sampleUsers(const World& world);
 
@@ -51,6 +54,9 @@ std::int64_t addPoints(const World& world, Id uid, std::int64_t points);
 // The profile record as the caller sees it, with the keys of the `profile` hooks. The caller's own
 // also has `point`, `rec_limit` and `blocked_users`.
 Json profileJson(const Call& call, Id uid);
+
+// The rows of a user list, as the caller sees them.
+Json userRowsJson(const Call& call, const std::vector<Id>& uids);
 
 // The stock icon and headers; must be seeded before the first user.
 void seedProfileArt(const World& world);

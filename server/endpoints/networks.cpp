@@ -1,0 +1,100 @@
+// Connecting Twitter and Facebook. The server plays Twitter's part of the hand-off itself.
+#include "server/endpoints/groups.h"
+#include "server/http/html.h"
+#include "server/model/connections.h"
+#include "server/model/sessions.h"
+#include "server/model/users.h"
+#include "server/util/crypto.h"
+
+namespace server {
+namespace {
+
+// One of the app's `productSiteUrls`. The app closes its web view instead of loading it.
+constexpr char kProductSite[] = "https://www.voxiro.example/";
+constexpr Time kHandOffLifetime = 15 * 60;
+constexpr std::size_t kKeyBytes = 16;
+
+constexpr char kSchema[] = R"sql(
+CREATE TABLE IF NOT EXISTS twitter_hand_offs (
+  ticket TEXT PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users,
+  expires_at INTEGER NOT NULL);
+)sql";
+
+Page askForConsent(Call& call) {
+  // The app's address for this page need not hold a token.
+  if (call.has("token")) authenticate(call, Access::user);
+  const User user = requireUser(call, call.integer("uid"));
+  const std::string ticket = randomHex(kKeyBytes);
+  call.db.run("DELETE FROM twitter_hand_offs WHERE expires_at <= ?", call.now());
+  call.db.run("INSERT INTO twitter_hand_offs VALUES (?, ?, ?)", ticket, user.id,
+              call.now() + kHandOffLifetime);
+
+  const auto say = [&](const Localized& text) { return text.in(user.language); };
+  const std::string answer = "/twitter/authorize.php?ticket=" + ticket + "&allow=";
+  return htmlPage(
+      say({"Twitter連携（テスト用）", "Twitter (stand-in)"}),
+      paragraph(say({"Voxiroがあなたの代わりにツイートすることを許可しますか？",
+                     "Allow Voxiro to tweet on your behalf?"})) +
+          linkButton(say({"許可する", "Allow"}), answer + "1", Emphasis::primary) +
+          linkButton(say({"許可しない", "Deny"}), answer + "0", Emphasis::quiet) +
+          footnote(say({"これはローカルサーバーの代用ページです。Twitterには何も送信されません。",
+                        "This page is the local server's stand-in. Nothing reaches Twitter."})));
+}
+
+// The app takes the two values in the last address as the sign of success and has no other use for
+// them, so they are not kept.
+Page finishHandOff(Call& call) {
+  const Id uid = call.db.integer(
+      "DELETE FROM twitter_hand_offs WHERE ticket = ? AND expires_at > ? RETURNING user_id",
+      call.text("ticket"), call.now());
+  std::string address = kProductSite;
+  if (uid != 0 && call.flag("allow")) {
+    connectNetwork(call, uid, kTwitter);
+    address +=
+        "?oauth_token=" + randomHex(kKeyBytes) + "&oauth_token_secret=" + randomHex(kKeyBytes);
+  }
+  return {.status = 302, .location = address};
+}
+
+// Nothing is ever posted with the access token, so it is not kept either.
+Json connectFacebook(Call& call) {
+  if (!call.optionalText("fbId")) throw Failure("missing fbId");
+  connectNetwork(call, call.uid(), kFacebook);
+  return {};
+}
+
+Json disconnect(Call& call) {
+  const std::string network = call.text("type");
+  if (network != kTwitter && network != kFacebook) throw Failure("invalid type");
+  disconnectNetwork(call, call.uid(), network);
+  return {};
+}
+
+Json followOfficialAccount(Call& call) {
+  requireConnected(call, call.uid(), kTwitter);
+  call.db.run("UPDATE connections SET follows_official = 1 WHERE user_id = ? AND network = ?",
+              call.uid(), kTwitter);
+  return {};
+}
+
+void addConnections(const Call& call, Id uid, Json& profile) {
+  if (uid != call.uid()) return;
+  profile["connectTwitter"] = isConnected(call, uid, kTwitter);
+  profile["connectFacebook"] = isConnected(call, uid, kFacebook);
+}
+
+}  // namespace
+
+void addNetworks(Api& api) {
+  api.schema(kConnectionSchema);
+  api.schema(kSchema);
+  api.hooks.profile.push_back(addConnections);
+  api.page("/twitter/getToken.php", askForConsent);
+  api.page("/twitter/authorize.php", finishHandOff);
+  api.post("/account/post_facebook_info.php", connectFacebook);
+  api.post("/account/disconnect_sns.php", disconnect);
+  api.post("/friendships/follow_twitter_account.php", followOfficialAccount);
+}
+
+}  // namespace server

@@ -1,0 +1,166 @@
+// The stamps. Every user owns all of them.
+#include <algorithm>
+#include <future>
+
+#include "server/endpoints/groups.h"
+#include "server/media/picture.h"
+#include "server/media/speech.h"
+#include "server/model/uploads.h"
+
+namespace server {
+namespace {
+
+struct Size {
+  const char* suffix;
+  int pixels;
+};
+
+// The app draws each at its own size: in the panel's grid, in the preview and in a space's cell.
+constexpr Size kThumbnailSize{"-thumbnail.png", 132};
+constexpr Size kPreviewSize{"-preview.png", 260};
+constexpr Size kPostSize{"-normal.png", 190};
+// The timeline's picture card finds this one by the suffix.
+constexpr Size kCardSize{"-large.png", 640};
+
+struct Genre {
+  Id id;
+  const char* drawing;
+  int pitch;
+};
+
+struct Stamp {
+  Id id;
+  Id genre;
+  const char* drawing;
+  // The Japanese name is also what the stamp says.
+  const char* ja;
+  const char* en;
+};
+
+constexpr Genre kGenres[] = {{1, "bird", 99}, {2, "cat", 78}};
+
+// Apps keep these ids in their lists of recent stamps, so an id is never given to another stamp.
+constexpr Stamp kStamps[] = {
+    {101, 1, "bird_hello", "おはよう！", "Good morning!"},
+    {102, 1, "bird_like", "いいね！", "Nice!"},
+    {103, 1, "bird_thanks", "ありがとう", "Thank you"},
+    {104, 1, "bird_listen", "きいたよ！", "I heard it!"},
+    {105, 1, "bird_sing", "ラララー", "La la la"},
+    {106, 1, "bird_wow", "えーっ！？", "What!?"},
+    {107, 1, "bird_congrats", "おめでとう", "Congratulations"},
+    {108, 1, "bird_night", "おやすみ", "Good night"},
+    {201, 2, "cat_hi", "やっほー", "Hi there"},
+    {202, 2, "cat_ok", "オッケー！", "OK!"},
+    {203, 2, "cat_love", "だいすき", "Love it"},
+    {204, 2, "cat_laugh", "あはは！", "Ha ha ha!"},
+    {205, 2, "cat_cheer", "ファイト！", "You can do it!"},
+    {206, 2, "cat_cry", "えーん", "Boo hoo"},
+    {207, 2, "cat_sorry", "ごめんね", "Sorry"},
+    {208, 2, "cat_tea", "おつかれ", "Time for a break"},
+};
+
+constexpr char kSchema[] = R"sql(
+CREATE TABLE IF NOT EXISTS stamp_sounds (
+  stamp_id INTEGER PRIMARY KEY,
+  path TEXT NOT NULL,
+  duration REAL NOT NULL);
+)sql";
+
+std::string pictureName(const Stamp& stamp, Size size) {
+  return std::string("stamp-") + stamp.drawing + size.suffix;
+}
+
+std::string picturePath(const Stamp& stamp, Size size) {
+  return MediaStore::pathOf(pictureName(stamp, size));
+}
+
+std::string tabName(const Genre& genre, const char* state) {
+  return std::string("stamp-") + genre.drawing + state + ".png";
+}
+
+std::string drawingOf(const std::string& name) { return readArt("stamps/" + name + ".svg"); }
+
+Upload recordSound(const MediaStore& media, const Stamp& stamp) {
+  const int pitch = std::ranges::find(kGenres, stamp.genre, &Genre::id)->pitch;
+  return storeVoice(media, speak(stamp.ja, {.female = true, .pitch = pitch}).value());
+}
+
+void seedStamps(const World& world) {
+  // Speech comes from other processes, which can all work while the pictures are drawn.
+  std::vector<std::pair<Id, std::future<Upload>>> sounds;
+  for (const Stamp& stamp : kStamps) {
+    sounds.emplace_back(stamp.id,
+                        std::async(std::launch::async, recordSound, std::cref(world.media), stamp));
+  }
+  for (const Genre& genre : kGenres) {
+    for (const char* state : {"_tab", "_tab_pushed"}) {
+      world.media.putAs(tabName(genre, state),
+                        renderSvg(drawingOf(std::string(genre.drawing) + state)));
+    }
+  }
+  for (const Stamp& stamp : kStamps) {
+    const std::string svg = drawingOf(stamp.drawing);
+    for (const Size size : {kThumbnailSize, kPreviewSize, kPostSize, kCardSize}) {
+      world.media.putAs(pictureName(stamp, size), renderSvg(svg, {size.pixels, size.pixels}));
+    }
+  }
+  for (auto& [id, pending] : sounds) {
+    const Upload sound = pending.get();
+    world.db.run("INSERT INTO stamp_sounds VALUES (?, ?, ?)", id, sound.path, sound.duration);
+  }
+}
+
+StampMedia mediaOf(const Call& call, const Stamp& stamp) {
+  const Row sound =
+      call.db.first("SELECT * FROM stamp_sounds WHERE stamp_id = ?", stamp.id).value();
+  return {.image = picturePath(stamp, kPostSize),
+          .sound = sound.text("path"),
+          .duration = sound.real("duration")};
+}
+
+std::optional<StampMedia> findStamp(const Call& call, Id id) {
+  const auto* stamp = std::ranges::find(kStamps, id, &Stamp::id);
+  if (stamp == std::end(kStamps)) return std::nullopt;
+  return mediaOf(call, *stamp);
+}
+
+// Of one genre, or of all.
+Json stampsJson(const Call& call, std::optional<Id> genre) {
+  Json records = Json::array();
+  for (const Stamp& stamp : kStamps) {
+    if (genre && stamp.genre != genre) continue;
+    const StampMedia media = mediaOf(call, stamp);
+    // The app's request says neither who asks nor in which language, so a name has both.
+    records.push_back({{"id", stamp.id},
+                       {"name", std::string(stamp.ja) + " / " + stamp.en},
+                       {"thumbnail", call.url(picturePath(stamp, kThumbnailSize))},
+                       {"fullPathImage", call.url(picturePath(stamp, kPreviewSize))},
+                       {"image", call.url(media.image)},
+                       {"sound_url", call.url(media.sound)}});
+  }
+  return records;
+}
+
+Json myGenres(Call& call) {
+  Json genres = Json::array();
+  for (const Genre& genre : kGenres) {
+    genres.push_back(
+        {{"id", genre.id},
+         {"normalImage", call.url(MediaStore::pathOf(tabName(genre, "_tab")))},
+         {"pushedImage", call.url(MediaStore::pathOf(tabName(genre, "_tab_pushed")))}});
+  }
+  return {{"data", genres}, {"refreshFlag", 0}};
+}
+
+}  // namespace
+
+void addStamps(Api& api) {
+  api.schema(kSchema);
+  api.seed("stamps", seedStamps);
+  api.hooks.findStamp = findStamp;
+  api.post("/stamp/my_genre_data.php", myGenres);
+  api.get("/stampData.php", [](Call& call) { return stampsJson(call, call.integer("genreId")); });
+  api.get("/getStampData.php", [](Call& call) { return stampsJson(call, std::nullopt); });
+}
+
+}  // namespace server

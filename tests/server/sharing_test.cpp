@@ -1,0 +1,93 @@
+#include "server/fixture.h"
+
+namespace server {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+class SharingTest : public ServerTest {
+ protected:
+  // The address behind a button of a fresh consent page.
+  std::string consentLink(const std::string& label) {
+    const std::string page = get("/twitter/getToken.php?uid=" + std::to_string(ann_.uid)).body;
+    const auto end = page.find("\">" + label + "</a>");
+    const auto begin = page.rfind('"', end - 1) + 1;
+    return replaceAll(page.substr(begin, end - begin), "&amp;", "&");
+  }
+  Json ownProfile() { return ok(ann_, "/users/customer_info.php").at("profile"); }
+  std::string share(Form form) {
+    form.insert(form.end(), {{"type", "my_timeline_comment"}, {"message", "50% + more"}});
+    return refusal(ann_, "/share/post.php", form);
+  }
+  std::vector<std::string> recordedShares() {
+    std::vector<std::string> shares;
+    server_->transact([&](const World& world) {
+      for (const Row& row : world.db.query("SELECT * FROM shares ORDER BY id")) {
+        shares.push_back(row.text("network") + ": " + row.text("message"));
+      }
+    });
+    return shares;
+  }
+
+  Account ann_ = signUp("Ann", "en");
+};
+
+TEST_F(SharingTest, OnlyAFreshConsentConnectsTwitter) {
+  EXPECT_THAT(get(consentLink("Deny")).location, Not(HasSubstr("oauth_token")));
+  const std::string stale = consentLink("Allow");
+  server_->clock().advance(std::chrono::hours(1));
+  EXPECT_THAT(get(stale).location, Not(HasSubstr("oauth_token")));
+  EXPECT_EQ(ownProfile()["connectTwitter"], false);
+
+  const std::string allow = consentLink("Allow");
+  EXPECT_THAT(get(allow).location, ContainsRegex("oauth_token=\\w+&oauth_token_secret=\\w+$"));
+  restart();
+  EXPECT_EQ(ownProfile()["connectTwitter"], true);
+
+  ok(ann_, "/account/disconnect_sns.php", {{"type", "twitter"}});
+  get(allow);
+  EXPECT_EQ(ownProfile()["connectTwitter"], false);
+}
+
+TEST_F(SharingTest, AShareNeedsEveryNetworkItNames) {
+  get(consentLink("Allow"));
+  EXPECT_EQ(share({}), "no network");
+  EXPECT_EQ(share({{"postTwitter", 1}, {"postFacebook", 1}}), "facebook not connected");
+  ok(ann_, "/account/post_facebook_info.php", {{"access_token", "A"}, {"fbId", "1"}});
+  EXPECT_EQ(share({{"postTwitter", 1}, {"postFacebook", 1}}), "");
+  EXPECT_THAT(recordedShares(),
+              testing::ElementsAre("twitter: 50% + more", "facebook: 50% + more"));
+}
+
+TEST_F(SharingTest, TheLinePageChecksItsUserAndEscapesTheMessage) {
+  const std::string address =
+      "/share/line_share.php?type=openspace&status=&message=%3Cb%3Ehi&uid=" +
+      std::to_string(ann_.uid) + "&token=";
+  EXPECT_THAT(get(address + "wrong").body, HasSubstr("invalid token"));
+  EXPECT_THAT(get(address + ann_.token).body, HasSubstr("&lt;b&gt;hi"));
+  EXPECT_THAT(recordedShares(), testing::ElementsAre("line: <b>hi"));
+}
+
+TEST_F(SharingTest, TemplatesComeBesideTheProfileInTheUsersLanguage) {
+  EXPECT_EQ(ok(ann_, "/users/customer_info.php")["share_comment"]["my_timeline_comment"],
+            "Hear my voice! @comment_url @tag");
+}
+
+TEST_F(SharingTest, ThePresentIsOfferedAndGivenOnce) {
+  const Form page = {{"page", "inviteShare"}};
+  const int before = ownProfile()["point"];
+  Json banner = ok(ann_, "/page/share_page.php", page)["src"];
+  EXPECT_THAT(banner.dump(), HasSubstr("50 Melo"));
+  EXPECT_EQ(get(banner[1]["image"]).status, 200);
+
+  EXPECT_EQ(refusal(ann_, "/share/ended.php", {{"page", "made up"}}), "no present");
+  EXPECT_EQ(refusal(ann_, "/share/ended.php", page), "");
+  EXPECT_EQ(refusal(ann_, "/share/ended.php", page), "already geted");
+  EXPECT_EQ(ownProfile()["point"], before + 50);
+  EXPECT_THAT(ok(ann_, "/page/share_page.php", page).dump(), Not(HasSubstr("Melo")));
+}
+
+}  // namespace
+}  // namespace server
