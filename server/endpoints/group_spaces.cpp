@@ -32,22 +32,17 @@ Json joinedGroups(Call& call) {
 // The caller's followings and followers who are not in the group; a new group has no `sid` yet.
 Json candidates(Call& call) {
   const Id sid = call.optionalInteger("sid") ? requireSpace(call, Wing::closed).id : 0;
-  Json reply = {{"users", Json::array()},
+  const std::vector<Id> users = call.db.integers(
+      "SELECT id FROM users WHERE id > ?1"
+      " AND id IN (SELECT target_id FROM follows WHERE user_id = ?2"
+      " UNION SELECT user_id FROM follows WHERE target_id = ?2)"
+      " AND id NOT IN (SELECT user_id FROM space_members WHERE space_id = ?3)"
+      " ORDER BY id LIMIT ?4",
+      call.optionalInteger("last_id").value_or(0), call.uid(), sid, kCandidatesPerPage);
+  Json reply = {{"users", userRowsJson(call, users)},
                 {"user_limit", kMemberLimit},
                 {"user_num", sid == 0 ? 1 : membersOf(call, sid).size()}};
-  for (const Row& user : call.db.query(
-           "SELECT id, username, alias, icon FROM users WHERE id > ?1"
-           " AND id IN (SELECT target_id FROM follows WHERE user_id = ?2"
-           " UNION SELECT user_id FROM follows WHERE target_id = ?2)"
-           " AND id NOT IN (SELECT user_id FROM space_members WHERE space_id = ?3)"
-           " ORDER BY id LIMIT ?4",
-           call.optionalInteger("last_id").value_or(0), call.uid(), sid, kCandidatesPerPage)) {
-    reply["users"].push_back({{"uid", user.integer("id")},
-                              {"username", user.text("username")},
-                              {"alias", user.text("alias")},
-                              {"userimage", call.url(user.text("icon"))}});
-    reply["last_id"] = user.integer("id");
-  }
+  if (!users.empty()) reply["last_id"] = users.back();
   return reply;
 }
 

@@ -3,6 +3,7 @@
 #include "server/model/notices.h"
 #include "server/model/relations.h"
 #include "server/model/users.h"
+#include "server/spaces/space_posts.h"
 #include "server/util/crypto.h"
 
 namespace server {
@@ -45,7 +46,9 @@ Json takeEvents(const Call& call) {
 Json poll(Call& call) {
   call.holdUntil(
       kHold, [&] { return call.db.exists("SELECT 1 FROM events WHERE user_id = ?", call.uid()); });
-  return {{"hash", randomHex(kHashBytes)}, {"events", takeEvents(call)}};
+  return {{"hash", randomHex(kHashBytes)},
+          {"events", takeEvents(call)},
+          {"closespace_unread", unreadGroupPosts(call, call.uid())}};
 }
 
 Json faceJson(const Call& call, const User& user) {

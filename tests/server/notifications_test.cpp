@@ -40,6 +40,16 @@ TEST_F(NotificationsTest, AHeldPollIsAnsweredByAFollowAndDeliversItOnce) {
   EXPECT_NE(second["hash"], first["hash"]);
 }
 
+TEST_F(NotificationsTest, ThePollCarriesTheCountOfUnreadGroupPosts) {
+  ok(ann_, "/friendships/create.php", {{"my_uid", ann_.uid}, {"uid", bob_.uid}});
+  ok(bob_, "/friendships/create.php", {{"my_uid", bob_.uid}, {"uid", ann_.uid}});
+  const Json sid = ok(ann_, "/message/send.php", {{"target_uid", bob_.uid}}).at("sid");
+  ok(ann_, "/closespace/post.php", {{"sid", sid}, {"type", 1}, {"status", 101}});
+  Json reply = poll();
+  EXPECT_EQ(reply["closespace_unread"], 1);
+  EXPECT_EQ(links(reply).back(), deepLink("closeSpaceTweet", sid));
+}
+
 TEST_F(NotificationsTest, NoBannerForOldNewsBlockedUsersOrTheGroupOnScreen) {
   tell(ann_, "timeline_reply", 1);
   server_->clock().advance(1h);
