@@ -107,7 +107,7 @@ Json privateNotices(Call& call) {
           {"last_id", notices.empty() ? before : notices.back().integer("id")}};
 }
 
-Json markRead(Call& call) {
+Json markNoticesRead(Call& call) {
   call.db.run("UPDATE notices SET is_read = 1 WHERE user_id = ? AND id BETWEEN ? AND ?", call.uid(),
               call.integer("last_id"), call.integer("max_id"));
   return {};
@@ -118,7 +118,7 @@ Json markRead(Call& call) {
 void addNotifications(Api& api) {
   api.post("/notification/get_app_notification.php", poll);
   api.post("/notification/get_private_notifications.php", privateNotices);
-  api.post("/notification/show_notify_page.php", markRead);
+  api.post("/notification/show_notify_page.php", markNoticesRead);
 }
 
 }  // namespace server
