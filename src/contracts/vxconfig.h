@@ -1,0 +1,52 @@
+// The app's settings and fixed measures.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+inline constexpr double W = 640;  // the content's width; its height is App::H
+inline constexpr double SH = 40;  // the bottom of the status bar
+
+// How long a page slides, and how long a sheet does.
+inline constexpr std::array<double, 2> sceneTimer{166.5, 299.7};
+
+struct Vxconfig {
+  static constexpr auto kLocalServer = "http://127.0.0.1:8640";
+
+  // Everything on one server.
+  static Vxconfig forServer(std::string url);
+  // Whether an address lies under one of the three bases. Only those may be sent the token.
+  bool isOwnServer(std::string_view url) const;
+
+  std::string version = "1.0.0";
+  std::string urlBase = kLocalServer;
+  std::string urlBaseAudio = kLocalServer;
+  std::string urlBaseImage = kLocalServer;
+  std::string maintenanceUrl;
+  std::string userInfoDataFile = "guestUserInfo.txt";
+
+  // The share links of a post that has none of its own.
+  std::string defaultCommentUrl;
+  std::string menuDefaultCommentUrl;
+  std::string infoSiteUrl;
+  std::vector<std::string> productSiteUrls;
+  std::string twitterHomeUrl = "https://twitter.com/";
+  std::string oauthDonePrefix;
+  std::string facebookAppId;
+  std::string analyticsKeyIos;
+  std::string analyticsKeyAndroid;
+  // The URL schemes of the apps that a "login" link may hand the session to.
+  std::vector<std::string> loginHandoffSchemes;
+
+  // Build flags, all false in a release.
+  bool isDebug = false;
+  bool isDeveloped = false;
+  bool aurexBuild = false;
+  bool apiDeveloped = false;
+  bool abroadDev = false;
+};
+
+}  // namespace vx

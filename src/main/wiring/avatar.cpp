@@ -1,0 +1,7 @@
+#include "main/wiring.h"
+
+namespace vx {
+
+void wireAvatar(App& /*app*/) {}
+
+}  // namespace vx

@@ -1,0 +1,7 @@
+#include "main/wiring.h"
+
+namespace vx {
+
+void wireGroupspace(App& /*app*/) {}
+
+}  // namespace vx

@@ -1,0 +1,7 @@
+#include "main/wiring.h"
+
+namespace vx {
+
+void wireOpenspace(App& /*app*/) {}
+
+}  // namespace vx

@@ -1,0 +1,7 @@
+#include "main/wiring.h"
+
+namespace vx {
+
+void wirePostcells(App& /*app*/) {}
+
+}  // namespace vx

@@ -1,0 +1,7 @@
+#include "main/wiring.h"
+
+namespace vx {
+
+void wireSharing(App& /*app*/) {}
+
+}  // namespace vx

@@ -1,0 +1,7 @@
+#include "main/wiring.h"
+
+namespace vx {
+
+void wireUsers(App& /*app*/) {}
+
+}  // namespace vx
