@@ -21,7 +21,7 @@ class App : public Platform {
   ~App();
 
   const Vxconfig config;
-  const double H;  // the content's height
+  const double H;          // the content's height
   std::string isLanguage;  // "ja" or "en"
   std::string isCountry;
   std::string deviceID;

@@ -13,7 +13,9 @@ class SpacesTab {
   virtual ~SpacesTab() = default;
 
   // Builds the page and its Space / Group bar, for as long as the page's group lives.
-  virtual void create(const Group& /*page*/, const Group& /*tabMenu*/) { notBuiltYet("spaces tab"); }
+  virtual void create(const Group& /*page*/, const Group& /*tabMenu*/) {
+    notBuiltYet("spaces tab");
+  }
   // The tab is shown for the first time: loads the lists.
   virtual void first() { notBuiltYet("spaces tab"); }
   // Home was entered: reloads the lists that were marked as changed.

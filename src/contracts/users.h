@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "contracts/not_built_yet.h"
 #include "contracts/ids.h"
+#include "contracts/not_built_yet.h"
 #include "platform/lifetime.h"
 
 namespace vx::contracts {

@@ -28,7 +28,8 @@ int utf8len(std::string_view text) {
 }
 
 std::string utf8Prefix(std::string_view text, int count) {
-  const auto end = std::ranges::find_if(text, [&](char c) { return isLeadByte(c) && count-- <= 0; });
+  const auto end =
+      std::ranges::find_if(text, [&](char c) { return isLeadByte(c) && count-- <= 0; });
   return {text.begin(), end};
 }
 

@@ -21,9 +21,9 @@ std::string quoted(std::string name) {
 
 FieldValue::FieldValue(double value) {
   std::array<char, 32> digits{};
-  text.emplace(digits.data(), std::to_chars(digits.begin(), digits.end(), value,
-                                            std::chars_format::general, 14)
-                                  .ptr);
+  text.emplace(
+      digits.data(),
+      std::to_chars(digits.begin(), digits.end(), value, std::chars_format::general, 14).ptr);
 }
 
 MultipartFormData::MultipartFormData(const Fields& fields, Variant variant)
@@ -33,12 +33,14 @@ MultipartFormData::MultipartFormData(const Fields& fields, Variant variant)
 
 void MultipartFormData::addField(std::string name, const FieldValue& value) {
   if (!value.text) return;
-  parts_.push_back({std::move(name), replaceAll(replaceAll(*value.text, kCrLf, "\n"), "\n", kCrLf)});
+  parts_.push_back(
+      {std::move(name), replaceAll(replaceAll(*value.text, kCrLf, "\n"), "\n", kCrLf)});
 }
 
 void MultipartFormData::addFile(std::string name, std::string bytes, std::string contentType,
                                 std::string fileName) {
-  parts_.push_back({std::move(name), std::move(bytes), std::move(contentType), std::move(fileName)});
+  parts_.push_back(
+      {std::move(name), std::move(bytes), std::move(contentType), std::move(fileName)});
 }
 
 void MultipartFormData::addHeader(std::string name, std::string value) {

@@ -39,8 +39,8 @@ void SceneLibrary::goScene(GoSceneOptions options) {
   const SceneEntry previous = sceneTable.back();
   // Only the first page keeps its state; the others may have been used for another subject since.
   if (sceneTable.size() > 1) scenes.removeScene(previous.page);
-  scenes.gotoScene(previous.page,
-                   {options.type, time, previous.params.exists() ? previous.params : options.params});
+  scenes.gotoScene(previous.page, {options.type, time,
+                                   previous.params.exists() ? previous.params : options.params});
   if (left != previous.page) scenes.removeScene(left);
 
   TransitionOptions away{.time = time, .onComplete = [capture] { capture.removeSelf(); }};

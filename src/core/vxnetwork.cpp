@@ -36,8 +36,9 @@ struct Vxnetwork::Call {
 };
 
 Fields userFields(const App& app, const Fields& more) {
-  Fields fields{
-      {"token", app.userInfoData.token}, {"uid", app.userInfoData.id}, {"language", app.isLanguage}};
+  Fields fields{{"token", app.userInfoData.token},
+                {"uid", app.userInfoData.id},
+                {"language", app.isLanguage}};
   fields.insert(fields.end(), more.begin(), more.end());
   return fields;
 }
@@ -100,7 +101,8 @@ void Vxnetwork::answered(const std::shared_ptr<Call>& call, const NetworkEvent& 
 }
 
 void Vxnetwork::actOnFlags(const ServerReply& reply, bool readsPoints) {
-  if (reply["forced_logout"].boolean() == true) return app_.get<contracts::Account>().forcedLogout();
+  if (reply["forced_logout"].boolean() == true)
+    return app_.get<contracts::Account>().forcedLogout();
 
   if (const auto url = reply["remote_popup"].text()) showRemotePopup(*url);
   if (const auto slot = reply["ads_type"].text()) app_.get<contracts::Ads>().show(*slot);
