@@ -1,0 +1,120 @@
+#include "platform/qt/desktop.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <stdexcept>
+
+#include "platform/audio/audio.h"
+#include "platform/audio/file_microphone.h"
+#include "platform/qt/audio_devices.h"
+#include "platform/qt/event_loop.h"
+#include "platform/qt/http_client.h"
+#include "platform/qt/qt_graphics.h"
+#include "platform/qt/window/controls.h"
+#include "platform/qt/window/desktop_device.h"
+#include "platform/qt/window/window.h"
+
+namespace vx::qt {
+namespace {
+
+constexpr Size kScreen{640, 1136};
+
+// Qt keeps the command line that it is given; it gets only a name, as the options are ours.
+class Application {
+ public:
+  Application() : application_(prepare(), arguments_) {
+    QApplication::setApplicationName("Voxiro");
+  }
+
+ private:
+  int& prepare() {
+    // Without a display Qt would abort.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+      throw std::runtime_error("no display to open a window on (DISPLAY is not set)");
+    }
+    // Nothing is drawn with OpenGL, whose driver would add to the start time and the memory.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    return count_;
+  }
+
+  int count_ = 1;
+  char name_[7] = "voxiro";
+  char* arguments_[2] = {name_, nullptr};
+  QApplication application_;
+};
+
+std::string dataFolderOf(const DesktopOptions& options) {
+  if (!options.dataFolder.empty()) return options.dataFolder;
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
+         "/voxiro";
+}
+
+std::unique_ptr<Microphone> microphoneOf(const DesktopOptions& options, const Clock& clock) {
+  if (options.microphoneFile.empty()) return newMicrophone();
+  return std::make_unique<FileMicrophone>(clock, options.microphoneFile);
+}
+
+}  // namespace
+
+struct Desktop::Parts {
+  explicit Parts(const DesktopOptions& options)
+      : files(dataFolderOf(options), QApplication::applicationDirPath().toStdString() + "/assets"),
+        microphone(microphoneOf(options, clock)),
+        device(window, log, options.platform, options.language) {}
+
+  Application application;
+  Log log;
+  Files files;
+  SystemClock clock;
+  Timers timers{clock, log};
+  TimerDriver driver{timers, clock};
+  QtGraphics graphics{files, log};
+  QtHttpClient http;
+  std::unique_ptr<Speaker> speaker = newSpeaker();
+  std::unique_ptr<Microphone> microphone;
+  Audio audio{timers, *speaker, *microphone};
+  Window window{kScreen, graphics};
+  Controls controls{window, timers, log};
+  DesktopDevice device;
+};
+
+Desktop::Desktop(const DesktopOptions& options) : parts_(std::make_unique<Parts>(options)) {
+  if (!parts_->files.createDirectory("probe", Dir::temporary)) {
+    throw std::runtime_error("cannot write to the data folder " + dataFolderOf(options));
+  }
+  parts_->files.deleteDocument("probe", Dir::temporary);
+  if (const auto icon = parts_->graphics.picture("Images/appIcon.png")) {
+    parts_->window.setWindowIcon(QPixmap::fromImage(QtGraphics::toImage(*icon)));
+  }
+}
+
+Desktop::~Desktop() = default;
+
+Backend Desktop::backend() const {
+  return {.log = parts_->log,
+          .files = parts_->files,
+          .timers = parts_->timers,
+          .graphics = parts_->graphics,
+          .nativeViews = parts_->controls,
+          .http = parts_->http,
+          .audio = parts_->audio,
+          .device = parts_->device,
+          .screen = kScreen,
+          .randomSeed = QRandomGenerator::system()->generate64()};
+}
+
+void Desktop::run(Platform& platform) {
+  parts_->window.attach(&platform);
+  parts_->window.show();
+  QApplication::exec();
+  parts_->log.guarded(
+      [&] { platform.runtime().dispatchEvent(SystemEvent{SystemEvent::Type::applicationExit}); });
+  parts_->window.attach(nullptr);
+}
+
+void Desktop::quit() { QApplication::exit(); }
+
+}  // namespace vx::qt

@@ -1,0 +1,37 @@
+// The whole desktop back end: a window, the event loop, the network and the sound devices.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/device.h"
+#include "platform/platform.h"
+
+namespace vx::qt {
+
+// What a phone would know by itself.
+struct DesktopOptions {
+  std::string dataFolder;  // empty: the user's XDG data folder
+  std::string language;    // empty: the locale's
+  PlatformKind platform = PlatformKind::android;
+  std::string microphoneFile;  // empty: the real microphone
+};
+
+// There is one at most, and it outlives the Platform that is built on it.
+class Desktop {
+ public:
+  // Throws when there is no display, or the data folder cannot be used.
+  explicit Desktop(const DesktopOptions& options);
+  ~Desktop();
+
+  Backend backend() const;
+  // Shows the platform's stage until the window is closed or quit() is called.
+  void run(Platform& platform);
+  void quit();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace vx::qt

@@ -1,0 +1,170 @@
+#include "platform/qt/window/window.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/device.h"
+#include "platform/display/input.h"
+#include "platform/platform.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/qt_graphics.h"
+
+namespace vx::qt {
+namespace {
+
+constexpr double kShareOfScreen = 0.9;
+constexpr double kSmallestScale = 0.25;
+constexpr QColor kLetterbox(32, 33, 36);
+// A mouse reports far more often than a screen can show.
+constexpr qint64 kShortestFrame = 8;
+constexpr int kRestBeforeSharpening = 80;
+constexpr double kUnitsPerWheelNotch = 120;
+// Where a Ctrl-drag pinches about, from the first click: dragging up and right spreads the fingers.
+constexpr Point kPinchOffset{-70, 70};
+
+}  // namespace
+
+Window::Window(Size content, QtGraphics& graphics) : content_(content), graphics_(graphics) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  const double room = screen()->availableGeometry().height() * kShareOfScreen;
+  resize((toQt(content) * std::min(1.0, room / content.height)).toSize());
+  setMinimumSize((toQt(content) * kSmallestScale).toSize());
+  setFocus();
+
+  for (QTimer* timer : {&nextFrame_, &sharpen_}) {
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->callOnTimeout([this] { renderFrame(); });
+  }
+  sinceFrame_.start();
+  graphics_.onPictureReady = [this] { requestFrame(); };
+}
+
+Window::~Window() { graphics_.onPictureReady = nullptr; }
+
+void Window::attach(Platform* platform) {
+  if (platform_) platform_->stage().onNeedsPaint = nullptr;
+  platform_ = platform;
+  if (platform_) platform_->stage().onNeedsPaint = [this] { requestFrame(); };
+}
+
+double Window::density() const {
+  return std::min(width() / content_.width, height() / content_.height) * devicePixelRatio();
+}
+
+QRect Window::contentPixels() const {
+  const QSize pixels = (toQt(content_) * density()).toSize().expandedTo({1, 1});
+  const QSize spare = size() * devicePixelRatio() - pixels;
+  return {QPoint(spare.width() / 2, spare.height() / 2), pixels};
+}
+
+Transform Window::toWindow() const {
+  const double scale = density() / devicePixelRatio();
+  const QPointF corner = QPointF(contentPixels().topLeft()) / devicePixelRatio();
+  return {scale, 0, 0, scale, corner.x(), corner.y()};
+}
+
+Point Window::toContent(QPointF position) const {
+  return toWindow().inverted().map(Point{position.x(), position.y()});
+}
+
+void Window::requestFrame() {
+  if (nextFrame_.isActive()) return;
+  nextFrame_.start(static_cast<int>(std::max<qint64>(0, kShortestFrame - sinceFrame_.elapsed())));
+}
+
+// While the window is minimised the stage goes on needing paint, and so asks for none.
+void Window::renderFrame() {
+  nextFrame_.stop();
+  sharpen_.stop();
+  if (!platform_ || suspended_) return;
+  sinceFrame_.start();
+  const QSize pixels = contentPixels().size();
+  if (frame_.size() != pixels) frame_ = QImage(pixels, QImage::Format_RGB32);
+  frame_.fill(Qt::white);
+
+  platform_->stage().painted();
+  if (!graphics_.paintFrame(platform_->stage().root(), frame_, density())) {
+    sharpen_.start(kRestBeforeSharpening);
+  }
+  update();
+  if (onFrame) onFrame();
+}
+
+void Window::paintEvent(QPaintEvent*) {
+  const QRect content = contentPixels();
+  // The window has gone to a screen of another density.
+  if (frame_.size() != content.size()) requestFrame();
+
+  QPainter painter(this);
+  painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
+  const QRect all(QPoint(), size() * devicePixelRatio() + QSize(1, 1));
+  for (const QRect& bar : QRegion(all) - content) painter.fillRect(bar, kLetterbox);
+  painter.drawImage(content, frame_);
+}
+
+void Window::resizeEvent(QResizeEvent*) { renderFrame(); }
+
+void Window::changeEvent(QEvent* event) {
+  if (event->type() != QEvent::WindowStateChange || !platform_) return;
+  if (std::exchange(suspended_, isMinimized()) == isMinimized()) return;
+  suspended_ ? cancelTouch() : requestFrame();
+  platform_->log().guarded([this] {
+    using enum SystemEvent::Type;
+    platform_->runtime().dispatchEvent(
+        SystemEvent{suspended_ ? applicationSuspend : applicationResume});
+  });
+}
+
+void Window::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  cancelTouch();
+  if (onPress) onPress();
+  const Point position = toContent(event->position());
+  if (!Rect(0, 0, content_.width, content_.height).contains(position)) return;
+  if (event->modifiers() & Qt::ControlModifier) pinchCenter_ = position + kPinchOffset;
+  touch(TouchPhase::began, position);
+}
+
+void Window::mouseMoveEvent(QMouseEvent* event) {
+  if (finger_) touch(TouchPhase::moved, toContent(event->position()));
+}
+
+void Window::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  if (finger_) touch(TouchPhase::ended, toContent(event->position()));
+  if (onRelease) onRelease();
+}
+
+void Window::touch(TouchPhase phase, Point position) {
+  if (!platform_) return;
+  Input& input = platform_->stage().input();
+  const bool over = phase == TouchPhase::ended || phase == TouchPhase::cancelled;
+  const std::optional<Point> center = pinchCenter_;
+  finger_ = position;
+  if (over) finger_ = pinchCenter_ = std::nullopt;
+
+  // The second finger mirrors the first; it comes down last and lifts first.
+  if (!over) input.touch(phase, position);
+  if (center) input.touch(phase, *center * 2 - position, 1);
+  if (over) input.touch(phase, position);
+}
+
+void Window::cancelTouch() {
+  if (finger_) touch(TouchPhase::cancelled, *finger_);
+}
+
+void Window::wheelEvent(QWheelEvent* event) {
+  if (!platform_) return;
+  const QPointF notches = QPointF(event->angleDelta()) / QWheelEvent::DefaultDeltasPerStep;
+  platform_->stage().input().wheel(toContent(event->position()),
+                                   Point(notches.x(), notches.y()) * kUnitsPerWheelNotch);
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape || event->isAutoRepeat() || !platform_) return event->ignore();
+  platform_->log().guarded([this] { platform_->runtime().dispatchEvent(BackKeyEvent{}); });
+}
+
+}  // namespace vx::qt
