@@ -1,4 +1,4 @@
-find_package(Qt6 REQUIRED COMPONENTS Gui Widgets Network Multimedia Svg WebEngineWidgets)
+find_package(Qt6 REQUIRED COMPONENTS DBus Gui Widgets Network Multimedia Svg WebEngineWidgets)
 find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(SQLiteCpp REQUIRED)

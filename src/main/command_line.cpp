@@ -50,10 +50,14 @@ constexpr Option kOptions[] = {
      }},
     {"--platform", "android, ios or simulator",
      [](CommandLine& line, std::string_view value) {
-       if (value == "ios") line.desktop.platform = PlatformKind::ios;
-       else if (value == "simulator") line.desktop.platform = PlatformKind::simulator;
-       else if (value == "android") line.desktop.platform = PlatformKind::android;
-       else return false;
+       if (value == "ios")
+         line.desktop.platform = PlatformKind::ios;
+       else if (value == "simulator")
+         line.desktop.platform = PlatformKind::simulator;
+       else if (value == "android")
+         line.desktop.platform = PlatformKind::android;
+       else
+         return false;
        return true;
      }},
     {"--mic", "a sound file",

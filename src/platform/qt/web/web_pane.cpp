@@ -23,7 +23,8 @@ class Page : public QWebEnginePage {
       const QUrl url = request.requestedUrl();
       if (!request.isUserInitiated()) return;
       if (!isWeb(url)) return void(options_.shouldLoad(textOf(url)));
-      QMetaObject::invokeMethod(this, [this, url] { load(url); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, url] { load(url); }, Qt::QueuedConnection);
     });
   }
 

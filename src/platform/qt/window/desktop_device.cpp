@@ -40,7 +40,8 @@ DeviceInfo describe(PlatformKind platform, std::string language) {
 
 QDBusPendingCall callScreenSaver(const char* method, const QVariantList& arguments) {
   constexpr auto kService = "org.freedesktop.ScreenSaver";
-  auto call = QDBusMessage::createMethodCall(kService, "/org/freedesktop/ScreenSaver", kService, method);
+  auto call =
+      QDBusMessage::createMethodCall(kService, "/org/freedesktop/ScreenSaver", kService, method);
   call.setArguments(arguments);
   return QDBusConnection::sessionBus().asyncCall(call, kBusTimeout);
 }
@@ -60,7 +61,8 @@ class Alert : public QDialog {
 
     int result = 0;
     for (const std::string& label : options.buttons) {
-      auto* button = buttons_.addButton(toQt(label).replace("&", "&&"), QDialogButtonBox::ActionRole);
+      auto* button =
+          buttons_.addButton(toQt(label).replace("&", "&&"), QDialogButtonBox::ActionRole);
       connect(button, &QPushButton::clicked, this, [this, result = ++result] { done(result); });
     }
   }

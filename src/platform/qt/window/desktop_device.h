@@ -15,7 +15,8 @@ namespace vx::qt {
 class DesktopDevice : public Device {
  public:
   // An empty language asks for the locale's.
-  DesktopDevice(QWidget& window, const Log& log, PlatformKind platform, const std::string& language);
+  DesktopDevice(QWidget& window, const Log& log, PlatformKind platform,
+                const std::string& language);
 
   const DeviceInfo& info() const override { return info_; }
   void setIdleTimer(bool enabled) override;

@@ -49,12 +49,15 @@ class WebControl : public NativeWebView, public Control {
       log().guarded([&] { answer = shouldLoad(url); });
       return answer;
     };
-    return {.shouldLoad = ask, .onLoaded = guard(options.onLoaded), .onFailed = guard(options.onFailed)};
+    return {.shouldLoad = ask,
+            .onLoaded = guard(options.onLoaded),
+            .onFailed = guard(options.onFailed)};
   }
 
   void load(const std::string& url) {
     if (isWebAddress(url) && !pane_) {
-      if (const WebModule* module = loadWebModule(log())) pane_ = module->newPane(window(), options_);
+      if (const WebModule* module = loadWebModule(log()))
+        pane_ = module->newPane(window(), options_);
       follow();
     }
     if (isWebAddress(url) && pane_) {
