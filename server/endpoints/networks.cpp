@@ -10,7 +10,7 @@ namespace server {
 namespace {
 
 // One of the app's `productSiteUrls`. The app closes its web view instead of loading it.
-constexpr char kProductSite[] = "https://www.voxiro.example/";
+constexpr char kProductSite[] = "/site/";
 constexpr Time kHandOffLifetime = 15 * 60;
 constexpr std::size_t kKeyBytes = 16;
 
@@ -48,7 +48,7 @@ Page finishHandOff(Call& call) {
   const Id uid = call.db.integer(
       "DELETE FROM twitter_hand_offs WHERE ticket = ? AND expires_at > ? RETURNING user_id",
       call.text("ticket"), call.now());
-  std::string address = kProductSite;
+  std::string address = call.url(kProductSite);
   if (uid != 0 && call.flag("allow")) {
     connectNetwork(call, uid, kTwitter);
     address +=
@@ -80,8 +80,8 @@ Json followOfficialAccount(Call& call) {
 
 void addConnections(const Call& call, Id uid, Json& profile) {
   if (uid != call.uid()) return;
-  profile["connectTwitter"] = isConnected(call, uid, kTwitter);
-  profile["connectFacebook"] = isConnected(call, uid, kFacebook);
+  profile["connect_twitter"] = isConnected(call, uid, kTwitter);
+  profile["connect_facebook"] = isConnected(call, uid, kFacebook);
 }
 
 }  // namespace

@@ -39,16 +39,16 @@ TEST_F(SharingTest, OnlyAFreshConsentConnectsTwitter) {
   const std::string stale = consentLink("Allow");
   server_->clock().advance(std::chrono::hours(1));
   EXPECT_THAT(get(stale).location, Not(HasSubstr("oauth_token")));
-  EXPECT_EQ(ownProfile()["connectTwitter"], false);
+  EXPECT_EQ(ownProfile()["connect_twitter"], false);
 
   const std::string allow = consentLink("Allow");
   EXPECT_THAT(get(allow).location, ContainsRegex("oauth_token=\\w+&oauth_token_secret=\\w+$"));
   restart();
-  EXPECT_EQ(ownProfile()["connectTwitter"], true);
+  EXPECT_EQ(ownProfile()["connect_twitter"], true);
 
   ok(ann_, "/account/disconnect_sns.php", {{"type", "twitter"}});
   get(allow);
-  EXPECT_EQ(ownProfile()["connectTwitter"], false);
+  EXPECT_EQ(ownProfile()["connect_twitter"], false);
 }
 
 TEST_F(SharingTest, AShareNeedsEveryNetworkItNames) {
