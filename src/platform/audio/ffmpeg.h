@@ -1,0 +1,70 @@
+// Owners for FFmpeg's objects, and a file in memory for it to read or write.
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+}
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vx::ffmpeg {
+
+struct Free {
+  void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
+  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+  void operator()(SwrContext* resampler) const { swr_free(&resampler); }
+  void operator()(AVFormatContext* format) const {
+    format->iformat ? avformat_close_input(&format) : avformat_free_context(format);
+  }
+  void operator()(AVIOContext* io) const {
+    av_freep(&io->buffer);
+    avio_context_free(&io);
+  }
+};
+
+template <class T>
+using Ptr = std::unique_ptr<T, Free>;
+
+class MemoryFile {
+ public:
+  // An empty one to write, and one to read.
+  MemoryFile() : MemoryFile("", true) {}
+  explicit MemoryFile(std::string bytes) : MemoryFile(std::move(bytes), false) {}
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+
+  AVIOContext* io() const { return io_.get(); }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  MemoryFile(std::string bytes, bool writable);
+  static int read(void* self, std::uint8_t* buffer, int size);
+  static int write(void* self, std::uint8_t* buffer, int size);
+  static std::int64_t seek(void* self, std::int64_t offset, int whence);
+
+  std::string bytes_;
+  std::size_t position_ = 0;
+  Ptr<AVIOContext> io_;
+};
+
+// Turns sound of any form into mono floats at one rate.
+class Resampler {
+ public:
+  Resampler(const AVChannelLayout& layout, AVSampleFormat format, int fromRate, int toRate);
+  explicit operator bool() const { return context_ != nullptr; }
+
+  // Appends to `out`. Null `planes` bring out what is still held back.
+  void convert(const std::uint8_t** planes, int count, std::vector<float>& out);
+
+ private:
+  Ptr<SwrContext> context_;
+};
+
+AVChannelLayout mono();
+
+}  // namespace vx::ffmpeg

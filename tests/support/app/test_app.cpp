@@ -1,0 +1,60 @@
+#include "support/test_app.h"
+
+#include "core/set_user_info.h"
+#include "main/start.h"
+
+namespace vx::test {
+
+Json testProfile(const Json& changes) {
+  Json profile = Json::parse(R"({
+    "uid": 1, "token": "test-token", "status": "1", "username": "Tester", "alias": "tester",
+    "profile": "", "userimage_url": "http://server.test/media/tester.png",
+    "userbackground_url": "http://server.test/media/tester-header.png",
+    "tweets_count": 0, "follow_count": 0, "followers_count": 0, "point": 100,
+    "sub_icons": [], "blocked_users": []})");
+  for (const auto& [key, value] : changes.members()) profile = profile.with(key, value);
+  return profile;
+}
+
+TestApp::TestApp(TestOptions options) : TestPlatform(std::move(options)) {
+  makeApp();
+  wireApp(app());
+}
+
+void TestApp::makeApp() {
+  shutDown();
+  run(std::make_shared<App>(backend(), Settings{.serverUrl = options().serverUrl}));
+}
+
+void TestApp::signIn(const Json& changes) {
+  get<core::SetUserInfo>().set(testProfile(changes));
+  wait(0);
+}
+
+void TestApp::open(const std::string& scene, Json params, Here where) {
+  if (!scenes().gotoScene(scene, {.params = std::move(params)})) {
+    failTest("There is no scene \"" + scene + "\".", where);
+  }
+  waitUntil([this] { return !scenes().isChanging(); }, kPatience, where);
+}
+
+void TestApp::start(const std::string& link) {
+  makeApp();
+  startApp(app(), link);
+  wait(0);
+}
+
+void TestApp::startSignedIn(const Json& changes, const std::string& link) {
+  const Json profile = testProfile(changes);
+  storeSession(profile);
+  http().reply("/users/customer_info.php",
+               Json::object({{"result", "success"}, {"profile", profile}}));
+  start(link);
+  settle();
+}
+
+void TestApp::storeSession(const Json& profile) {
+  files().writeText("guestUserInfo.txt", profile.dump());
+}
+
+}  // namespace vx::test

@@ -1,0 +1,86 @@
+#include "support/fake_views.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+#include <ranges>
+
+#include "platform/network.h"
+
+namespace vx::test {
+
+void FakeTextField::focus() {
+  const auto self = shared_from_this();
+  if (views_.focused() == self) return;
+  views_.dismissKeyboard();
+  views_.focused_ = self;
+  tell(TextFieldEvent::Phase::began);
+}
+
+void FakeTextField::close() {
+  if (views_.focused().get() == this) views_.focused_.reset();
+}
+
+void FakeWebView::navigate(const std::string& address) {
+  request(address);
+  views_.clock_.wait(0);
+}
+
+void FakeWebView::click(const std::string& text, Here where) {
+  const QRegularExpression anchor(R"(<a\s[^>]*href=(["'])(.*?)\1.*?</a>)",
+                                  QRegularExpression::DotMatchesEverythingOption);
+  for (auto links = anchor.globalMatch(QString::fromStdString(html)); links.hasNext();) {
+    const QRegularExpressionMatch link = links.next();
+    if (link.captured().contains(QString::fromStdString(text))) {
+      return navigate(resolved(link.captured(2).replace("&amp;", "&").toStdString(), url));
+    }
+  }
+  failTest("No link holds \"" + text + "\" at " + url + ":\n" + html, where);
+}
+
+void FakeWebView::request(const std::string& address) {
+  views_.timers_.post(object.lifetime(), [this, address] { load(address); });
+}
+
+void FakeWebView::load(const std::string& address) {
+  asked.push_back(address);
+  if (!options_.shouldLoad(address) || !object || !isWebAddress(address)) return;
+  WebPage page = views_.fetch(address);
+  if (page.status < 0) return options_.onFailed(address);
+  if (!page.location.empty()) return request(resolved(page.location, address));
+  url = address;
+  html = std::move(page.html);
+  options_.onLoaded(address);
+}
+
+std::string FakeWebView::resolved(const std::string& link, const std::string& base) const {
+  const QUrl target(QString::fromStdString(link));
+  if (!target.isRelative()) return link;
+  return QUrl(QString::fromStdString(base)).resolved(target).toEncoded().toStdString();
+}
+
+std::shared_ptr<FakeWebView> FakeViews::openWebView() const {
+  for (const auto& view : webViews_ | std::views::reverse) {
+    if (view->object) return view;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<NativeTextField> FakeViews::textField(DisplayObject, TextFieldOptions options,
+                                                      bool multiLine) {
+  return std::make_shared<FakeTextField>(*this, std::move(options), multiLine);
+}
+
+std::shared_ptr<NativeWebView> FakeViews::webView(DisplayObject object, WebViewOptions options) {
+  const std::string url = options.url;
+  const auto view = std::make_shared<FakeWebView>(*this, std::move(object), std::move(options));
+  if (!url.empty()) view->request(url);
+  return webViews_.emplace_back(view);
+}
+
+void FakeViews::dismissKeyboard() {
+  if (const auto field = std::exchange(focused_, {}).lock()) {
+    field->tell(TextFieldEvent::Phase::ended);
+  }
+}
+
+}  // namespace vx::test

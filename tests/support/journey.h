@@ -1,0 +1,69 @@
+// Whole apps against the real local server, on one clock: whichever app waits, time passes for
+// all. See docs/testing.md.
+#pragma once
+
+#include "support/live_clock.h"
+#include "support/local_server.h"
+#include "support/test_app.h"
+
+namespace vx::test {
+
+// An account on the server, with or without a phone.
+struct Account {
+  Json profile;
+
+  std::string uid() const { return profile["uid"].textOr(); }
+  std::string token() const { return profile["token"].textOr(); }
+  std::string alias() const { return profile["alias"].textOr(); }
+};
+
+// Its account is empty when it was made by newPhone().
+class Phone : public TestApp, public Account {
+ public:
+  using TestApp::TestApp;
+};
+
+struct JourneyOptions {
+  std::vector<std::string> serverOptions;
+  std::string language = "en";
+  // Puts something between each app and its HTTP client.
+  std::function<std::unique_ptr<HttpClient>(std::unique_ptr<HttpClient>)> wrapHttp;
+};
+
+class Journey {
+ public:
+  explicit Journey(JourneyOptions options = {});
+
+  LocalServer& server() { return server_; }
+  Phone& firstPhone() { return *phones_.at(0); }
+
+  Account newAccount(const std::string& name);
+  // A phone on which the app has not been started yet.
+  Phone& newPhone(PlatformKind platform = PlatformKind::android);
+  // A new account, and its app started and settled.
+  Phone& newUser(const std::string& name);
+  Phone& newUser(const Account& account, const std::string& link = "");
+
+  // Straight to the server, for set-up and checks; the second adds the user's uid and token.
+  Json post(const std::string& path, const Fields& fields) { return server_.post(path, fields); }
+  Json post(const Account& user, const std::string& path, Fields fields = {},
+            const std::map<std::string, FormFile>& files = {});
+
+  void wait(double time) { clock_.wait(time); }
+  // Lets replies arrive and transitions end. For what a poll brings, wait for the thing itself.
+  void settle() { wait(1000); }
+  void waitUntil(const std::function<bool()>& condition, double limit = TestPlatform::kPatience,
+                 Here where = Here::current());
+
+ private:
+  JourneyOptions options_;
+  LocalServer server_;
+  LiveClock clock_;
+  std::vector<std::unique_ptr<Phone>> phones_;
+};
+
+struct JourneyTest : testing::Test, Journey {
+  explicit JourneyTest(JourneyOptions options = {}) : Journey(std::move(options)) {}
+};
+
+}  // namespace vx::test

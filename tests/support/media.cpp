@@ -1,0 +1,75 @@
+#include "support/media.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <cmath>
+#include <numbers>
+
+#include "platform/audio/aac_writer.h"
+#include "platform/audio/notes.h"
+#include "platform/audio/sound_reader.h"
+
+namespace vx::test {
+namespace {
+
+// Low, to keep the files quick to make.
+constexpr int kRate = 8000;
+constexpr double kTurn = 2 * std::numbers::pi;
+
+std::vector<float> sampled(double seconds, const auto& wave) {
+  std::vector<float> samples(std::lround(seconds * kRate));
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = wave(double(i) / kRate);
+  return samples;
+}
+
+std::vector<float> tone(double seconds, double pitch) {
+  return sampled(seconds, [=](double time) { return std::sin(kTurn * pitch * time) / 2; });
+}
+
+}  // namespace
+
+std::string toneWav(double seconds, double pitch) { return wavFile(tone(seconds, pitch), kRate); }
+
+std::string toneM4a(double seconds, double pitch) {
+  AacWriter writer(kRate, SoundReader::kRate);
+  writer.write(tone(seconds, pitch));
+  return writer.finish().value();
+}
+
+std::string spokenWav(double seconds) {
+  const auto babble = [](double time) {
+    const double syllable = std::abs(std::sin(kTurn * 2 * time));
+    const double phase = kTurn * 170 * time + 25 * std::sin(kTurn * time);
+    return syllable * (std::sin(phase) + std::sin(3 * phase) / 2 + std::sin(5 * phase) / 4) / 3;
+  };
+  return wavFile(sampled(seconds, babble), kRate);
+}
+
+std::string png(Size size, Color color) {
+  QImage image(QSizeF(size.width, size.height).toSize(), QImage::Format_ARGB32);
+  image.fill(QColor(color.r, color.g, color.b, color.a));
+  QBuffer file;
+  image.save(&file, "PNG");
+  return file.data().toStdString();
+}
+
+std::vector<float> samplesOf(const std::string& path) {
+  const auto sound = SoundReader::open(path);
+  if (!sound) return {};
+  std::vector<float> samples(std::lround(sound->duration() * SoundReader::kRate));
+  samples.resize(sound->read(samples));
+  return samples;
+}
+
+double pitchOf(std::span<const float> samples) {
+  constexpr float kNoise = 0.05;
+  int cycles = 0;
+  bool high = false;
+  for (const float sample : samples) {
+    if (!high && sample > kNoise) ++cycles;
+    if (std::abs(sample) > kNoise) high = sample > 0;
+  }
+  return samples.empty() ? 0 : double(cycles) * SoundReader::kRate / samples.size();
+}
+
+}  // namespace vx::test

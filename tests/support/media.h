@@ -1,0 +1,23 @@
+// The bytes of small sound and picture files.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace vx::test {
+
+std::string toneWav(double seconds = 1, double pitch = 440);
+std::string toneM4a(double seconds = 1, double pitch = 440);
+// A babble of vowels, with the pauses and the changing pitch of speech.
+std::string spokenWav(double seconds = 2);
+std::string png(Size size = {64, 64}, Color color = {90, 160, 230});
+
+// All of a sound file, at SoundReader::kRate; empty when it cannot be played.
+std::vector<float> samplesOf(const std::string& path);
+// In Hz, of a plain tone.
+double pitchOf(std::span<const float> samples);
+
+}  // namespace vx::test

@@ -1,0 +1,22 @@
+#include "support/program.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+
+// Fontconfig keeps its tables in a way that the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+namespace vx::test {
+
+int runTests(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_NO_GLIB", "1");
+  QLoggingCategory::setFilterRules("qt.*=false");
+  const QGuiApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
+
+}  // namespace vx::test
