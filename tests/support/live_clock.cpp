@@ -22,7 +22,8 @@ constexpr auto kPollGrace = 100ms;
 constexpr double kHurriedWait = 2000;
 
 bool mayBeHeld(const HttpRequest& request) {
-  return pathOf(request.url).find("polling") != std::string::npos;
+  const std::string path = pathOf(request.url);
+  return path.ends_with("polling.php") || path == "/notification/get_app_notification.php";
 }
 
 void serveNetwork() {
@@ -40,8 +41,7 @@ class LiveClock::Client : public HttpClient {
     const bool held = mayBeHeld(request);
     const auto out = std::make_shared<Scope>();
     const auto wanted = std::make_shared<Scope>();
-    clock_.awaited_.push_back(
-        {*out, steady_clock::now() + (held ? kPollGrace : kLongestAnswer)});
+    clock_.awaited_.push_back({*out, steady_clock::now() + (held ? kPollGrace : kLongestAnswer)});
     const Action cancel = real_.send(request, [=, this](const NetworkEvent& event) {
       out->end();
       timers_.performWithDelay(*wanted, kLatency, [wanted, done, event] { done(event); });

@@ -1,11 +1,11 @@
 #include "support/local_server.h"
 
+#include <QProcess>
+#include <csignal>
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <sys/prctl.h>
-
-#include <QProcess>
-#include <csignal>
 
 namespace vx::test {
 namespace {

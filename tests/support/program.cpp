@@ -1,9 +1,9 @@
 #include "support/program.h"
 
-#include <gtest/gtest.h>
-
 #include <QGuiApplication>
 #include <QLoggingCategory>
+
+#include <gtest/gtest.h>
 
 // Fontconfig keeps its tables in a way that the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }

@@ -1,7 +1,7 @@
 // voxiro-tour DIR [--gtest_filter=...]
-#include <gmock/gmock.h>
-
 #include <iostream>
+
+#include <gmock/gmock.h>
 
 #include "support/program.h"
 #include "tour/tour.h"

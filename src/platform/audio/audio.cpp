@@ -99,7 +99,8 @@ void Playback::pause() const {
 }
 
 void Playback::resume() const {
-  if (const auto state = running(); state && !state->isPlaying()) state->playFrom(state->position());
+  if (const auto state = running(); state && !state->isPlaying())
+    state->playFrom(state->position());
 }
 
 bool Playback::isPlaying() const { return running() && running()->isPlaying(); }

@@ -50,7 +50,8 @@ Resampler::Resampler(const AVChannelLayout& layout, AVSampleFormat format, int f
   AVChannelLayout to = mono();
   av_channel_layout_default(&from, layout.nb_channels);
   SwrContext* context = nullptr;
-  swr_alloc_set_opts2(&context, &to, AV_SAMPLE_FMT_FLT, toRate, &from, format, fromRate, 0, nullptr);
+  swr_alloc_set_opts2(&context, &to, AV_SAMPLE_FMT_FLT, toRate, &from, format, fromRate, 0,
+                      nullptr);
   context_.reset(context);
   // Floats are otherwise mixed down louder than they were.
   if (context) av_opt_set_double(context, "rematrix_maxval", 1, 0);

@@ -86,8 +86,8 @@ class Decoder : public SoundReader {
     double length = 0;
     while (nextPacket()) length += packet_->duration * tick();
     const bool stated = format_->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE;
-    duration_ = stated && stream_->duration > 0 ? std::min(length, stream_->duration * tick())
-                                                : length;
+    duration_ =
+        stated && stream_->duration > 0 ? std::min(length, stream_->duration * tick()) : length;
     if (!(duration_ > 0 && duration_ < kLongestSound)) return false;
     seek(0);
     return true;

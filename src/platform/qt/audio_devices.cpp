@@ -17,11 +17,11 @@ namespace {
 
 using Sample = qint16;
 
-constexpr int kServeEvery = 10;              // ms
-constexpr int kSpeakerBuffer = 100'000;      // µs
-constexpr int kSpeakerLinger = 2000;         // ms: the next voice of a list is likely to follow
-constexpr int kMicrophoneBuffer = 500'000;   // µs
-constexpr int kLongestWaitForTail = 150;     // ms
+constexpr int kServeEvery = 10;             // ms
+constexpr int kSpeakerBuffer = 100'000;     // µs
+constexpr int kSpeakerLinger = 2000;        // ms: the next voice of a list is likely to follow
+constexpr int kMicrophoneBuffer = 500'000;  // µs
+constexpr int kLongestWaitForTail = 150;    // ms
 
 QAudioFormat monoFormat() {
   QAudioFormat format;
