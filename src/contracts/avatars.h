@@ -1,10 +1,7 @@
 // What earlier folders ask of the avatars.
 #pragma once
 
-#include <string>
-
 #include "contracts/ids.h"
-#include "contracts/not_built_yet.h"
 #include "platform/display/display.h"
 
 namespace vx::contracts {
@@ -13,10 +10,8 @@ class Avatars {
  public:
   virtual ~Avatars() = default;
 
-  // Stands a user's idling avatar in `parent`, once it has been fetched.
-  virtual void showAvatar(const Group& /*parent*/, UserId /*uid*/, double /*scale*/) {
-    notBuiltYet("avatars");
-  }
+  // Stands a user's idling avatar in `parent`, centred on its origin, once it has been fetched.
+  virtual void showAvatar(const Group& parent, UserId uid, double scale) = 0;
 };
 
 }  // namespace vx::contracts

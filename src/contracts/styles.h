@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "contracts/not_built_yet.h"
 #include "platform/display/display.h"
 
 namespace vx::contracts {
@@ -12,19 +11,15 @@ class Styles {
  public:
   virtual ~Styles() = default;
 
-  virtual Group styleShow(const Group& parent, int /*style*/) {
-    notBuiltYet("space styles");
-    return parent.newGroup();
-  }
-  virtual Group showBgi(const Group& parent, int /*style*/) {
-    notBuiltYet("space styles");
-    return parent.newGroup();
-  }
-  virtual Group indexShow(const Group& parent, int /*style*/, const std::string& /*index_bgi*/) {
-    notBuiltYet("space styles");
-    return parent.newGroup();
-  }
-  virtual void fetchStyle() { notBuiltYet("space styles"); }
+  // A room's background. A cached one hangs down from the group's origin and a fetched one stands
+  // on it, so a group placed at once by its height ends on the same line either way.
+  virtual Group styleShow(const Group& parent, int style) = 0;
+  // The same, always hanging down from the origin.
+  virtual Group showBgi(const Group& parent, int style) = 0;
+  // A list cell's background; for style 0, the space's own picture `index_bgi`.
+  virtual Group indexShow(const Group& parent, int style, const std::string& index_bgi) = 0;
+  // Refreshes the cached styles when the server's catalogue has changed.
+  virtual void fetchStyle() = 0;
 };
 
 }  // namespace vx::contracts

@@ -1,7 +1,8 @@
+#include "avatar/idle_avatars.h"
 #include "main/wiring.h"
 
 namespace vx {
 
-void wireAvatar(App& /*app*/) {}
+void wireAvatar(App& app) { app.provide<contracts::Avatars, avatar::IdleAvatars>(); }
 
 }  // namespace vx

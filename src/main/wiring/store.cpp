@@ -1,7 +1,8 @@
 #include "main/wiring.h"
+#include "store/style.h"
 
 namespace vx {
 
-void wireStore(App& /*app*/) {}
+void wireStore(App& app) { app.provide<contracts::Styles, store::Style>(); }
 
 }  // namespace vx

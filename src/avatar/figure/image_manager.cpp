@@ -1,0 +1,60 @@
+#include "avatar/figure/image_manager.h"
+
+#include <algorithm>
+
+#include "core/downloads.h"
+#include "core/library.h"
+
+namespace vx::avatar {
+namespace {
+
+// The folder and the file names are the server's words.
+bool hasSafePaths(const Files& files, const AvatarItemRecord& item) {
+  return std::ranges::all_of(item.urls, [&](const std::string& url) {
+    const std::string file = core::basename(url);
+    return !item.folder.empty() && !file.empty() && files.pathForFile(item.folder + '/' + file);
+  });
+}
+
+}  // namespace
+
+struct ImageManager::Build {
+  std::vector<AvatarItemRecord> items;
+  std::vector<std::size_t> downloadsOut;  // for each item
+  std::size_t position = 0;
+  AvatarPartsRecord record;
+  Timer walk;
+};
+
+bool ImageManager::ResourceManager(const Json& list) {
+  const auto build = std::make_shared<Build>();
+  build->items = AvatarItemRecord::readList(list);
+  if (build->items.empty()) return false;
+
+  std::erase_if(build->items, [&](const auto& item) { return !hasSafePaths(app_.files(), item); });
+  build->downloadsOut.resize(build->items.size());
+  for (std::size_t index = 0; index < build->items.size(); ++index) fetch(build, index);
+  build->walk = app_.timers().onEnterFrame(scope_, [this, build] { step(*build); });
+  return true;
+}
+
+void ImageManager::fetch(const std::shared_ptr<Build>& build, std::size_t index) {
+  const AvatarItemRecord& item = build->items[index];
+  build->downloadsOut[index] = item.urls.size();
+  for (const std::string& url : item.urls) {
+    app_.get<core::Downloads>().checkDownload2(
+        scope_, url, item.folder, [=](const core::Download&) { --build->downloadsOut[index]; });
+  }
+}
+
+void ImageManager::step(Build& build) {
+  if (build.position == build.items.size()) {
+    const PartsLoadedEvent event{std::move(build.record)};
+    build.walk.cancel();
+    dispatchEvent(event);
+  } else if (build.downloadsOut[build.position] == 0) {
+    build.record.apply(build.items[build.position++]);
+  }
+}
+
+}  // namespace vx::avatar
