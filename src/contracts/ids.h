@@ -8,5 +8,6 @@ namespace vx {
 using UserId = Id<struct UserTag>;
 using PostId = Id<struct PostTag>;    // a timeline post's `mid`, or a space post's `tweet_id`
 using SpaceId = Id<struct SpaceTag>;  // an open space's or a group's `sid`
+using PlaylistId = Id<struct PlaylistTag>;
 
 }  // namespace vx

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "contracts/ids.h"
 #include "contracts/not_built_yet.h"
 #include "platform/display/display.h"
 
@@ -15,6 +16,8 @@ class Players {
   // The playlist's mini-player bar, while there is one.
   virtual Group pl_bgGroup() { return {}; }
   virtual bool pl_isActivated() { return false; }
+  // Asks for a playlist, shows its page and plays it.
+  virtual void openPlaylist(PlaylistId /*id*/) { notBuiltYet("playlists"); }
   // Slides the bar away; with `stop` the playlist ends too.
   virtual void bgClose(bool /*stop*/) { notBuiltYet("playlist bar"); }
   // Whether a voice plays or waits anywhere.

@@ -61,6 +61,7 @@ PostPtr PostRecord::read(const Json& json) {
                  .user_id = json["user_id"].id<UserId>(),
                  .user_name = json["user_name"].textOr(),
                  .user_image = json["user_image"].textOr(),
+                 .userbackground_url = json["userbackground_url"].textOr(),
                  .favorited = json["favorited"].truthy(),
                  .revoiced = json["revoiced"].truthy(),
                  .favorite_count = readCount(json["favorite_count"]),

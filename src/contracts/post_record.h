@@ -52,6 +52,7 @@ struct PostRecord {
   UserId user_id;
   std::string user_name;
   std::string user_image;
+  std::string userbackground_url;
 
   bool favorited = false;
   bool revoiced = false;

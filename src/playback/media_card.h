@@ -1,0 +1,72 @@
+// The playable media area of one post: the voice card and the picture card. A card lives in the
+// group that it was given, and falls silent when that goes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "contracts/app.h"
+#include "contracts/post_record.h"
+#include "playback/overlaid_player_card.h"
+
+namespace vx::playback {
+
+// Sent app-wide when a card is tapped, before it plays or stops.
+struct ContentsCardTap {
+  static constexpr auto name = "contents_card-tap";
+  std::string_view type;  // "audio_card" or "phote_card"
+};
+
+struct CardEvent {
+  enum class Phase {
+    downloaded,
+    loading,
+    started,
+    paused,
+    finished,  // at the end of every play-through
+    ended,     // a picture card has its final size; may come inside show()
+  };
+  Phase phase;
+  double height = 0;  // these two only with `ended`
+  double width = 0;
+};
+
+struct CardOptions {
+  Group group;
+  double y = 0;  // of the top edge; the card is centred on the screen's width
+  double width = W;
+  std::optional<double> height;  // 320 for a voice and 640 for a picture unless given
+  bool tapAction = false;        // taps play and stop the card
+  bool is_loop = false;
+  bool fullsize = false;  // the picture keeps its own height
+  std::string picUrl;     // shown in place of the post's picture
+  std::function<void(const CardEvent&)> hundler;
+};
+
+class MediaCard {
+ public:
+  enum class Status { initialized, prepared, started, paused };
+
+  virtual ~MediaCard() = default;
+
+  // Draws the card and downloads its voice.
+  virtual void show() = 0;
+  // Ends the card: every Ref to it turns null.
+  virtual void remove() = 0;
+  virtual Status status() const = 0;
+
+  // Ignored before the card is prepared, while it plays, and within 300 ms of the last play.
+  virtual void play() = 0;
+  virtual void stop() = 0;
+  virtual void pause() = 0;
+
+  // Adds a voice that sounds together with the post's own. The card then needs a prepare().
+  virtual TrackId addAudio(AudioTrack track) = 0;
+  virtual void popAudio(TrackId id) = 0;
+  virtual void prepare() = 0;
+};
+
+Ref<MediaCard> newAudioCard(App& app, const PostRecord& post, CardOptions options);
+Ref<MediaCard> newPhoteCard(App& app, const PostRecord& post, CardOptions options);
+
+}  // namespace vx::playback

@@ -1,0 +1,40 @@
+// Asks for the list of playlists, page by page. Every answer also feeds the ring from which the
+// next and previous playlists are taken.
+#pragma once
+
+#include <vector>
+
+#include "contracts/app.h"
+#include "playback/playlist_record.h"
+
+namespace vx::playback {
+
+// Sent app-wide after each first page.
+struct PlaylistListEvent {
+  static constexpr auto name = "playlistList_model-request";
+  std::vector<PlaylistRecord> data;
+};
+
+// The app's one list model: `app.get<PlaylistListModel>().first()` fills the ring.
+class PlaylistListModel {
+ public:
+  explicit PlaylistListModel(App& app);
+
+  void first();
+  // Does nothing while a page is on its way.
+  void more();
+
+  Hook<const std::vector<PlaylistRecord>&> firstResponse;
+  Hook<const std::vector<PlaylistRecord>&> moreResponse;
+  Hook<> failed;
+
+ private:
+  using Listener = std::function<void(const std::vector<PlaylistRecord>&)>;
+  void request(int page, Listener listener);
+
+  App& app_;
+  int pl_pageNum_ = 1;  // the last page that brought playlists
+  Scope request_;
+};
+
+}  // namespace vx::playback
