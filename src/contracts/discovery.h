@@ -7,11 +7,35 @@
 #include "contracts/not_built_yet.h"
 #include "platform/display/display.h"
 
+namespace vx {
+
+struct TagSectionOptions {
+  Group group;
+  double y = 0;  // of the section's top; it is as wide as the screen
+  // Runs with the section's height: once inside the call, then whenever it grows or shrinks.
+  std::function<void(double height)> onResize;
+  // Runs when the field for a typed tag takes the focus, with the y of its top in `group`.
+  std::function<void(double y)> onFocus;
+};
+
+}  // namespace vx
+
 namespace vx::contracts {
 
 class Discovery {
  public:
   virtual ~Discovery() = default;
+
+  // Empties `data` and draws all that a screen needs for picking tags into it: the picked tags as
+  // removable chips, the field for typing one, the limit notices and the server's suggestions.
+  virtual Group newTagSection(TagSectionOptions options) {
+    notBuiltYet("tag picker");
+    return options.group.newGroup();
+  }
+
+  // Fills home's first tab and asks the server for its page.
+  virtual void createPortal(const Group& /*page*/) { notBuiltYet("portal"); }
+  virtual void scrollPortalToTop() { notBuiltYet("portal"); }
 
   // The tags picked for the next post, without "#".
   std::vector<std::string> data;

@@ -12,9 +12,11 @@ class Drawers {
  public:
   virtual ~Drawers() = default;
 
-  // Builds both, closed, with their handles in the title bar.
+  // Builds both, closed, with their handles in the title bar, whose tabs take x 159 to 482.
+  // `holder` has the screen's coordinates, lies above the bar, slides up with it and ends with the
+  // home scene.
   virtual void create(const Group& /*holder*/) { notBuiltYet("drawers"); }
-  // Starts the refresh of the notices.
+  // Starts the refresh of the notices; home calls it once, after create().
   virtual void reload() { notBuiltYet("drawers"); }
   virtual bool isOpen() { return false; }
   // Closes whichever is open.

@@ -12,11 +12,13 @@ class SpacesTab {
  public:
   virtual ~SpacesTab() = default;
 
-  // Builds the page and its Space / Group bar, for as long as the page's group lives.
+  // Builds the page and its Space / Group bar. `page` has the screen's coordinates and lies under
+  // the title bar; the origin of `tabMenu` is that bar's bottom left corner, (0, SH + 90). Both
+  // end with the home scene, so the page's lifetime owns the lists and the matching listeners.
   virtual void create(const Group& /*page*/, const Group& /*tabMenu*/) {
     notBuiltYet("spaces tab");
   }
-  // The tab is shown for the first time: loads the lists.
+  // The tab is shown for the first time: loads the open spaces behind a loading box.
   virtual void first() { notBuiltYet("spaces tab"); }
   // Home was entered: reloads the lists that were marked as changed.
   virtual void homeEntered() { notBuiltYet("spaces tab"); }

@@ -1,0 +1,59 @@
+// The one view of a timeline post. A card knows its height without drawing anything, and can be
+// laid out and taken down any number of times. Lists hold their cards in a CardList.
+#pragma once
+
+#include <vector>
+
+#include "timeline/card/timeline_comment_view.h"
+
+namespace vx::timeline {
+
+enum class CardMenu { report = 1, postPage, contentsTree, remove, addTag };
+
+struct CardOptions {
+  // Whether the menu leads to the post's own page. It also offers delete on an own post or else
+  // the report sheet, the content tree, and adding a tag.
+  bool offersPostPage = true;
+  bool fullsize = false;  // a picture shows at its own height
+  Action onResize;        // a tag or the picture has changed the card's height
+};
+
+// The height of a post's picture on a card, as its address tells it.
+double getPhoteHeight(const PostRecord& post);
+
+class PostCard {
+ public:
+  PostCard(App& app, PostPtr record, CardOptions options = {});
+  ~PostCard();
+
+  const PostPtr& record() const { return record_; }
+  double height() const;
+
+  // Lays the card out with its top at `y`, unless it is shown already.
+  void show(const Group& parent, double y = 0);
+  void remove();
+  // The layout; false while the card is not shown.
+  Group group() const { return group_; }
+
+  // Whether the card is shown and has something to play by itself.
+  bool hasPlayer() const;
+  void play() const;
+  void stop() const;
+
+ private:
+  class Layout;
+
+  void modelHandler(const PostRecord& changed);
+  void setMediaHeight(double height);
+
+  App& app_;
+  const PostPtr record_;
+  const CardOptions options_;
+  double mediaHeight_;
+  double tagsHeight_;
+  Owned<Group> group_;
+  Ref<Layout> layout_;
+  Scope scope_;
+};
+
+}  // namespace vx::timeline

@@ -1,0 +1,32 @@
+// What all post cards have in common: the news of what the user did on one, and the rule that one
+// plays at a time.
+#pragma once
+
+#include "contracts/app.h"
+#include "contracts/post_record.h"
+#include "contracts/timeline.h"
+
+namespace vx::timeline {
+
+struct CardEvent {
+  enum class Name { favorite, unfavorite, revoice, unrevoice, share, spam, deleted };
+  Name name;
+  PostPtr data;
+};
+
+class TimelineCommentView : public contracts::Timeline, public Vxobject<CardEvent> {
+ public:
+  explicit TimelineCommentView(App& app);
+
+  void stopAllCard() override { players(); }
+  Group newCommentRow(const Group& parent, double y,
+                      std::function<void(const std::string&)> hundler) override;
+
+  // How to stop each card that is laid out.
+  CallbackList<> players;
+
+ private:
+  App& app_;
+};
+
+}  // namespace vx::timeline

@@ -1,0 +1,36 @@
+// The last step before a composed post: a sheet that collects its comment and tags and hands them
+// to whoever opened it. Also the way to the share sheet for a timeline post.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/app.h"
+
+namespace vx::timeline {
+
+class TimelineCommentOption : public EventDispatcher {
+ public:
+  // Both come while the sheet is still open. The back key closes it without either.
+  struct PostEvent {
+    static constexpr auto name = "timeline_comment_option-post";
+    std::optional<std::string> tags;  // joined by ", "
+    std::optional<std::string> comment;
+  };
+  struct CancelEvent {
+    static constexpr auto name = "timeline_comment_option-cancel";
+  };
+
+  explicit TimelineCommentOption(App& app) : app_(app) {}
+
+  // Opens the sheet. The lifetime ends when it closes, which makes it the owner for listeners.
+  Lifetime open();
+
+  void share(PostId status, const std::string& share_url);
+
+ private:
+  App& app_;
+};
+
+}  // namespace vx::timeline
