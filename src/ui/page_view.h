@@ -1,0 +1,54 @@
+// Page frames: the title bar, a whole page under one, and pages that slide over the screen.
+#pragma once
+
+#include <string>
+
+#include "ui/palette.h"
+#include "ui/sheet.h"
+
+namespace vx::ui {
+
+enum class BackStyle { chevron, cross, cancel, none };
+
+struct PageOptions {
+  Group group;
+  std::string title;
+  std::string icon;  // a picture before the title
+  BackStyle back = BackStyle::chevron;
+  Action backAction;     // the back stack's by default
+  std::string rightStr;  // a text button at the right of the bar
+  Action rightAction;
+  Color background = kBackground;
+};
+
+// The green bar, kTitleBarHeight high. A long title is cut.
+class TitleBar : public Group {
+ public:
+  TitleBar() = default;
+  TitleBar(App& app, const PageOptions& options);
+
+  void setTitle(const std::string& title) const;
+
+  Group rightButton;
+
+ private:
+  App* app_ = nullptr;
+  Text title_;
+  Image icon_;
+  double room_ = 0;
+};
+
+// A background that swallows input, the content, and the title bar on top of both.
+struct PageView {
+  Group group;
+  Group content;  // in the screen's coordinates
+  TitleBar titleBarGroup;
+  Rect body;  // the screen below the bar
+};
+
+PageView newPageView(App& app, const PageOptions& options);
+
+// Slides a web page in from the right.
+Sheet newWebPage(App& app, const std::string& title, const std::string& url);
+
+}  // namespace vx::ui

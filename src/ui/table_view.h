@@ -1,0 +1,85 @@
+// A list of cells stacked by their heights, with the signs of refreshing and of loading more.
+#pragma once
+
+#include <vector>
+
+#include "contracts/app.h"
+#include "platform/display/scroll_view.h"
+
+namespace vx::ui {
+
+// The sign above a list: an arrow that asks for a pull, or a spinner.
+class PullArrow : public Group {
+ public:
+  PullArrow() = default;
+  PullArrow(App& app, const Group& parent, Point center);
+
+  // Turns the arrow up once letting go would refresh.
+  void setArmed(bool armed) const;
+  void setLoading(bool loading) const;
+  bool isLoading() const { return spinner_.isVisible(); }
+
+ private:
+  Image arrow_;
+  Image spinner_;
+};
+
+struct PullToRefreshOptions {
+  ScrollView scrollView;
+  Point position{W / 2, -50};  // of the arrow, in the scrolling content
+  double threshold = 100;
+  Action onRefresh;
+};
+
+// Runs `onRefresh` when the list is let go beyond the threshold, or wheeled past its top. The
+// arrow then spins, and asks no more, until the caller's setLoading(false).
+PullArrow pullToRefresh(App& app, PullToRefreshOptions options);
+
+struct TableCell {
+  Group group;  // with its top at its origin
+  std::int64_t id = 0;
+  std::optional<double> height;  // the group's by default
+};
+
+struct TableViewOptions {
+  Group group;  // a scroll view's content
+  double y = 60;
+  bool newLoad = false;   // makes `pullArrow`, above the first cell
+  bool moreLoad = false;  // makes `loadingIcon`, hidden, which stays under the last cell
+};
+
+// Build cells in any group, such as group(): the list takes them over.
+class TableView {
+ public:
+  TableView(App& app, const TableViewOptions& options);
+
+  Group group() const { return group_; }
+  const std::vector<TableCell>& cells() const { return cells_; }
+  // Where the last cell ends.
+  double bottom() const { return bottom_; }
+
+  // Replaces the cells, appends, and puts new ones first and slides them into view.
+  void request(std::vector<TableCell> cells);
+  void more(std::vector<TableCell> cells);
+  void newly(std::vector<TableCell> cells, const ScrollView& scrollView);
+
+  std::optional<std::size_t> getListNum(std::int64_t id) const;
+  // These two slide the cell sideways while the following ones make way.
+  void remove(std::int64_t id);
+  void insert(std::size_t index, TableCell cell);
+
+  PullArrow pullArrow;
+  Image loadingIcon;
+
+ private:
+  void adopt(TableCell& cell) const;
+  void restack(std::size_t from, double time);
+  void setBottom(double bottom);
+
+  Group group_;
+  double top_;
+  double bottom_;
+  std::vector<TableCell> cells_;
+};
+
+}  // namespace vx::ui
