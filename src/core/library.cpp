@@ -116,7 +116,7 @@ std::string textTruncate(App& app, std::string_view text, std::string_view suffi
   const auto cut = [&](int count) { return utf8Prefix(line, count) + std::string(suffix); };
   const auto counts = std::views::iota(0, utf8len(line));
   const auto tooLong = std::ranges::partition_point(counts, [&](int n) { return fits(cut(n)); });
-  return tooLong == counts.begin() ? std::string() : cut(*std::prev(tooLong));
+  return tooLong == counts.begin() ? std::string() : cut(*(tooLong - 1));
 }
 
 double getTextHeight(App& app, double width, std::string_view text, double fontSize, bool bold) {

@@ -27,8 +27,8 @@ void SetUserInfo::set(const Json& profile) {
   user.follower = record->followers_count;
   user.point = profile["point"].intOr();
   user.inviteCode = profile["invite_code"].textOr();
-  user.connectTwitter = profile["connectTwitter"].truthy();
-  user.connectFacebook = profile["connectFacebook"].truthy();
+  user.connectTwitter = profile["connect_twitter"].truthy();
+  user.connectFacebook = profile["connect_facebook"].truthy();
   user.lightMode = profile["light_mode"].truthy();
   user.face_edit = profile["face_edit"].truthy();
   user.avata_item_limit = profile["avata_item_limit"].intOr(6);

@@ -49,7 +49,7 @@ Form Form::of(const HttpRequest& request) {
   Form form;
   readQuery(after(request.url, "?"), form);
   std::string_view body = request.body;
-  if (body.starts_with("\r\n")) body.remove_prefix(2);
+  while (body.starts_with("\r\n")) body.remove_prefix(2);
   body.starts_with("--") ? readMultipart(body, form) : readQuery(body, form);
   return form;
 }

@@ -23,7 +23,7 @@ TestApp::TestApp(TestOptions options) : TestPlatform(std::move(options)) {
 
 void TestApp::makeApp() {
   shutDown();
-  run(std::make_shared<App>(backend(), Settings{.serverUrl = options().serverUrl}));
+  run(std::make_shared<App>(backend(), Vxconfig::forServer(options().serverUrl)));
 }
 
 void TestApp::signIn(const Json& changes) {
