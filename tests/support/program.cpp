@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 
+#include "support/folders.h"
+
 #include <gtest/gtest.h>
 
 // Fontconfig keeps its tables in a way that the leak checker cannot follow.
@@ -14,6 +16,8 @@ namespace vx::test {
 int runTests(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_NO_GLIB", "1");
+  const TempFolder runtimeFolder;
+  qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().c_str());
   QLoggingCategory::setFilterRules("qt.*=false");
   const QGuiApplication application(argc, argv);
   return RUN_ALL_TESTS();

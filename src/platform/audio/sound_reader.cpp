@@ -19,7 +19,7 @@ constexpr auto kCodecs = "aac,mp3float,mp3,pcm_u8,pcm_s16le,pcm_s24le,pcm_s32le,
 constexpr int kLowestRate = 4000;
 constexpr int kHighestRate = 192'000;
 constexpr double kLongestSound = 24 * 60 * 60;
-// A packet decodes rightly only after the few before it.
+// A packet decodes rightly only after the few before it, which for AAC begin before time 0.
 constexpr double kRunUp = 0.2;
 
 int refuseOtherFiles(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
@@ -45,7 +45,7 @@ class Decoder : public SoundReader {
   }
 
   void seek(double seconds) override {
-    const auto time = std::llround((std::max(0.0, seconds - kRunUp)) / tick());
+    const auto time = std::llround((seconds - kRunUp) / tick());
     if (av_seek_frame(format_.get(), stream_->index, time, AVSEEK_FLAG_BACKWARD) < 0) {
       av_seek_frame(format_.get(), stream_->index, time, 0);
     }
