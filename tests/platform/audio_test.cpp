@@ -1,8 +1,8 @@
 #include "platform/audio/audio.h"
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
+
+#include <gmock/gmock.h>
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/notes.h"

@@ -1,8 +1,8 @@
 #include "platform/files.h"
 
-#include <gmock/gmock.h>
-
 #include <filesystem>
+
+#include <gmock/gmock.h>
 
 #include "support/folders.h"
 
@@ -33,7 +33,8 @@ TEST_F(FilesTest, KeepsListsAndDeletesFiles) {
 
 TEST_F(FilesTest, NoNameLeavesItsFolder) {
   const std::string secret = folder.write("data/secret", "s");
-  for (const std::string& name : {""s, "."s, ".."s, "../secret"s, "a/../../secret"s, "..\0x"s, secret}) {
+  for (const std::string& name :
+       {""s, "."s, ".."s, "../secret"s, "a/../../secret"s, "..\0x"s, secret}) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(files.readText(name));
     EXPECT_FALSE(files.writeText(name, "x"));

@@ -1,13 +1,13 @@
 #include "platform/qt/http_client.h"
 
-#include <gtest/gtest.h>
-
-#include <QDeadlineTimer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <optional>
+
+#include <gtest/gtest.h>
 
 namespace vx::test {
 namespace {

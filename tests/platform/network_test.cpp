@@ -18,7 +18,8 @@ struct NetworkTest : PlatformTest {
   }
   NetworkListener note() {
     return [this](const NetworkEvent& event) {
-      answers.push_back(event.timedOut ? "timed out" : std::to_string(event.status) + event.response);
+      answers.push_back(event.timedOut ? "timed out"
+                                       : std::to_string(event.status) + event.response);
     };
   }
 

@@ -85,11 +85,13 @@ TEST(LiveClock, WaitsForRealAnswersAcrossARestartOfTheServer) {
   TestPlatform phone(
       {.clock = &clock, .newHttpClient = [&](Timers& timers) { return clock.newClient(timers); }});
   const std::string icon =
-      server.post("/account/create.php", {{"username", "Ann"}})["profile"]["userimage_url"].textOr();
+      server.post("/account/create.php", {{"username", "Ann"}})["profile"]["userimage_url"]
+          .textOr();
   std::vector<int> statuses;
   const auto fetch = [&] {
-    phone.platform().network().request(phone.lifetime(), {.url = icon, .timeout = 20},
-                                       [&](const NetworkEvent& e) { statuses.push_back(e.status); });
+    phone.platform().network().request(
+        phone.lifetime(), {.url = icon, .timeout = 20},
+        [&](const NetworkEvent& e) { statuses.push_back(e.status); });
     phone.wait(20);
   };
   fetch();

@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 
-#include "support/folders.h"
-
 #include <gtest/gtest.h>
+
+#include "support/folders.h"
 
 // Fontconfig keeps its tables in a way that the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }

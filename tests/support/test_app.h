@@ -13,7 +13,10 @@ Json testProfile(const Json& changes = {});
 // It begins wired, with an empty stage and nobody signed in; the start-up has not run.
 class TestApp : public TestPlatform {
  public:
-  explicit TestApp(TestOptions options = {});
+  explicit TestApp(const TestOptions& options = {});
+
+  // Changes the settings, which makes a new wired App: so do it first.
+  void configure(const std::function<void(Vxconfig&)>& change);
 
   App& app() const { return static_cast<App&>(platform()); }
   template <class Module>
@@ -36,11 +39,13 @@ class TestApp : public TestPlatform {
 
  private:
   void makeApp();
+
+  Vxconfig config_;
 };
 
 // As a fixture, so that a test can say signIn(), tap("OK") and wait(200).
 struct AppTest : testing::Test, TestApp {
-  explicit AppTest(TestOptions options = {}) : TestApp(std::move(options)) {}
+  explicit AppTest(const TestOptions& options = {}) : TestApp(options) {}
 };
 
 }  // namespace vx::test

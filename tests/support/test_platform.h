@@ -104,7 +104,6 @@ class TestPlatform {
   const std::vector<std::string>& debugLines() const { return debugLines_; }
 
  protected:
-  const TestOptions& options() const { return options_; }
   Backend backend();
   // Ends what runs on the phone, as when its process ends.
   void shutDown();

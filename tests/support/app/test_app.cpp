@@ -16,14 +16,20 @@ Json testProfile(const Json& changes) {
   return profile;
 }
 
-TestApp::TestApp(TestOptions options) : TestPlatform(std::move(options)) {
+TestApp::TestApp(const TestOptions& options)
+    : TestPlatform(options), config_(Vxconfig::forServer(options.serverUrl)) {
+  configure([](Vxconfig&) {});
+}
+
+void TestApp::configure(const std::function<void(Vxconfig&)>& change) {
+  change(config_);
   makeApp();
   wireApp(app());
 }
 
 void TestApp::makeApp() {
   shutDown();
-  run(std::make_shared<App>(backend(), Vxconfig::forServer(options().serverUrl)));
+  run(std::make_shared<App>(backend(), config_));
 }
 
 void TestApp::signIn(const Json& changes) {
