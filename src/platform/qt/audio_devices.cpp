@@ -23,6 +23,8 @@ constexpr int kSpeakerLinger = 2000;        // ms: the next voice of a list is l
 constexpr int kMicrophoneBuffer = 500'000;  // µs
 constexpr int kLongestWaitForTail = 150;    // ms
 
+constexpr auto kServingTimer = "serving";
+
 QAudioFormat monoFormat() {
   QAudioFormat format;
   format.setSampleRate(SoundReader::kRate);
@@ -60,10 +62,12 @@ class DeviceThread {
   QObject context_;
 };
 
-// Calls `serve` regularly for as long as `device` lives.
+// Calls `serve` regularly for as long as `device` lives, which includes its destructor: Qt handles
+// events in there.
 template <class Serve>
 void keepServing(QObject& device, Serve serve) {
   auto timer = std::make_unique<QTimer>(&device);
+  timer->setObjectName(kServingTimer);
   QObject::connect(timer.get(), &QTimer::timeout, &device, std::move(serve));
   timer.release()->start(kServeEvery);
 }
@@ -83,7 +87,7 @@ class QtSpeaker : public Speaker {
  private:
   void open(const QAudioDevice& device) {
     idle_.setRemainingTime(kSpeakerLinger);
-    if (stream_) return;
+    if (sink_) return;
     if (device.isNull()) return mixer_.stopAll();
     sink_ = std::make_unique<QAudioSink>(device, monoFormat());
     sink_->setBufferSize(monoFormat().bytesForDuration(kSpeakerBuffer));
@@ -123,7 +127,7 @@ class QtSpeaker : public Speaker {
   void close() {
     stream_ = nullptr;
     unwritten_.clear();
-    sink_->stop();
+    sink_->findChild<QTimer*>(kServingTimer)->stop();
     sink_.release()->deleteLater();  // its own timer is calling
   }
 
@@ -177,7 +181,7 @@ class QtMicrophone : public Microphone {
   }
 
   void serve() {
-    if (source_->state() == QAudio::StoppedState) return;
+    if (!source_ || source_->state() == QAudio::StoppedState) return;
     unread_ += stream_->read(format_.bytesForDuration(kMicrophoneBuffer));
     const int frames = format_.framesForBytes(unread_.size());
     const std::scoped_lock lock(mutex_);
