@@ -1,0 +1,86 @@
+// The voices of the post cells, of which one plays at a time across the whole app.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contracts/app.h"
+
+namespace vx::recording {
+class AudioPlayer;
+struct AudioPlayerEvent;
+}  // namespace vx::recording
+
+namespace vx::postcells {
+
+class CellPlayer;
+using CellPlayerPtr = std::shared_ptr<CellPlayer>;
+
+struct CellPlayerOptions {
+  std::string url;
+  Action onLoading;  // just before the downloaded voice is told to play
+  Action onStarted;
+  // `continue_play` is true when the voice ended by itself or failed, false when it was stopped.
+  std::function<void(bool continue_play)> onStopped;
+};
+
+// What all the voices share: which one sounds, and which one is about to.
+class CellPlayers {
+ public:
+  explicit CellPlayers(App& app);
+
+  // Starts to download the voice. One that plays carries on when its last pointer goes.
+  CellPlayerPtr newPlayer(CellPlayerOptions options);
+  // Also calls off a voice that waits for its start.
+  void allStop();
+  // Whether a voice plays or waits.
+  bool playingCheck() const { return !players_.empty() || static_cast<bool>(pendingStart_); }
+
+ private:
+  friend class CellPlayer;
+
+  App& app_;
+  std::vector<CellPlayerPtr> players_;  // started, and their end not yet reported
+  Timer pendingStart_;                  // the delayed start, or the next look at a download
+};
+
+class CellPlayer : public std::enable_shared_from_this<CellPlayer> {
+ public:
+  // Made by CellPlayers.
+  CellPlayer(CellPlayers& all, CellPlayerOptions options);
+
+  // Starts the voice in place of any other, once it is downloaded. Refused during a recording.
+  void play();
+  // Plays only when no voice plays or waits: for a post that has just arrived.
+  void newCommentPlay();
+  void playOfBtn();
+  void stopOfBtn();
+  // Stops every cell voice.
+  void stop() { all_.allStop(); }
+
+  Hook<> endedTutorialAction;  // after every stop report
+
+ private:
+  friend class CellPlayers;
+  enum class State { idle, playing, stopping };
+
+  void restart();
+  void start();
+  void handle(const recording::AudioPlayerEvent& event);
+  void startedAction();
+  void stopedAction();
+  void failed();
+
+  App& app_;
+  CellPlayers& all_;
+  CellPlayerOptions options_;
+  std::shared_ptr<recording::AudioPlayer> audio_;  // null until downloaded
+  State state_ = State::idle;
+  bool error_ = false;
+  Timer retry_;  // runs while a play waits for the download
+  Scope scope_;
+};
+
+}  // namespace vx::postcells

@@ -1,0 +1,24 @@
+// The full-screen viewer of a picture post: pinch and drag, the post's actions, and its voice.
+#pragma once
+
+#include "contracts/app.h"
+#include "contracts/post_record.h"
+
+namespace vx::postcells {
+
+struct CellState;
+
+struct LargePicOptions {
+  Action controllerReply;  // the reply box is about to open: show the page's recording tools
+  Action endedAction;      // it has closed, by a cancel or a post
+};
+
+// For a post that has no cell. The viewer and the callbacks go when `owner` ends. Deleting the
+// post runs SetComment::deleteAction.
+void showLargePic(App& app, Lifetime owner, const PostPtr& post,
+                  const LargePicOptions& options = {});
+
+// For a cell, whose counts and voice the viewer shares.
+void showLargePic(const std::shared_ptr<CellState>& cell);
+
+}  // namespace vx::postcells

@@ -1,0 +1,20 @@
+// The requests behind the actions on a post. The screen changes at the tap, so no reply is read.
+#pragma once
+
+#include "contracts/app.h"
+
+namespace vx::postcells {
+
+void tlPostGood(App& app, PostId mid);
+void tlDeleteGood(App& app, PostId mid);
+// Gives or takes back a good on a post of the open space on show.
+void openspaceGood(App& app, PostId tweet_id, bool good);
+
+// A revoice goes to the timeline, whatever page is on show.
+void tlPostRevoice(App& app, PostId mid);
+void tlDeleteRevoive(App& app, PostId mid);
+
+// Deletes one's own post from the space or the timeline, by the page on show.
+void deleteComment(App& app, PostId id);
+
+}  // namespace vx::postcells

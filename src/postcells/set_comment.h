@@ -1,0 +1,39 @@
+// The door to the post cells for the lists that show them: it builds the cells, stops their voices,
+// opens the reply box and holds the hooks of the list on show.
+#pragma once
+
+#include "contracts/app.h"
+#include "contracts/post_record.h"
+#include "contracts/postcells.h"
+#include "postcells/post_cell.h"
+#include "postcells/reply_box.h"
+
+namespace vx::postcells {
+
+class SetComment : public contracts::Postcells {
+ public:
+  explicit SetComment(App& app) : app_(app) {}
+
+  // A cell chooses its controls by `nowPage`, so set that first. `post` must not be null.
+  PostCell create(const Group& parent, const PostPtr& post, const CellOptions& options = {});
+  // The smaller cell of a reply thread. It is 470 wide and brings its own indent.
+  PostCell createReply(const Group& parent, const PostPtr& post);
+
+  void playStop() override;
+
+  void replyBox(const ReplyTarget& target);
+  void replyRemove(bool atOnce) override;
+  Group replyGroup() override;
+  void cancelBtnVisible(bool visible) override;
+
+  // The list on show sets these. Reply cells run none of the first three.
+  Hook<PostId> playerStartAction;
+  Hook<PostId> playerStopAction;        // the voice ended by itself, or failed
+  Hook<PostId> forcedPlayerStopAction;  // it was stopped, or another voice took its place
+  Hook<PostId> deleteAction;            // the post is about to be deleted: take its cell away
+
+ private:
+  App& app_;
+};
+
+}  // namespace vx::postcells
