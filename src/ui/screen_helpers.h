@@ -18,6 +18,9 @@ void shrinkToWidth(double width, const DisplayObject& object);
 // fingers scale it.
 void pinchAndMove(App& app, const DisplayObject& object);
 
+// Removes the object when `owner` ends, if it is still there.
+void removeWith(Lifetime owner, const DisplayObject& object);
+
 // A white rounded card with a hairline edge.
 Shape newCard(const Group& group, Rect frame);
 

@@ -39,6 +39,7 @@ struct TableCell {
   Group group;  // with its top at its origin
   std::int64_t id = 0;
   std::optional<double> height;  // the group's by default
+  Transition moving;             // the list's own
 };
 
 struct TableViewOptions {

@@ -162,6 +162,8 @@ void DisplayObject::setMask(std::string_view picture, Point center, double scale
   self->edit([&] { self->mask = Mask{bitmap, Rect::around(center, size)}; });
 }
 
+bool DisplayObject::isOnScreen() const { return node() && node()->visibleBounds(); }
+
 void DisplayObject::clearMask() const {
   if (Node* self = node()) self->edit([&] { self->mask.reset(); });
 }

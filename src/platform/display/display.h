@@ -95,6 +95,8 @@ class DisplayObject {
   void setAlpha(double alpha) const;  // 0 to 1
   bool isVisible() const;
   void setVisible(bool visible) const;
+  // Whether any of it shows: neither it nor a group above it is hidden, clipped or off the screen.
+  bool isOnScreen() const;
 
   // The size before the object's own scale and rotation. A group's is that of the live bounds of
   // its children, hidden ones included.

@@ -1,0 +1,92 @@
+#include "ui/page_view.h"
+
+#include <algorithm>
+
+#include "core/library.h"
+#include "core/translations.h"
+#include "platform/display/native_views.h"
+#include "ui/btn.h"
+#include "ui/loading.h"
+#include "ui/screen_helpers.h"
+
+namespace vx::ui {
+namespace {
+
+constexpr double kTitleSize = 34;
+constexpr double kIconGap = 12;
+constexpr double kButtonRoom = 90;
+constexpr double kWordRoom = 170;
+
+}  // namespace
+
+TitleBar::TitleBar(App& app, const PageOptions& options)
+    : Group(options.group.newGroup()), app_(&app) {
+  newRect({0, 0, W, kTitleBarHeight}, kGreen).swallowInput();
+  if (!options.icon.empty()) icon_ = newImage(options.icon);
+  title_ = newText({.size = kTitleSize, .color = kWhite, .bold = true});
+  const bool words = options.back == BackStyle::cancel || !options.rightStr.empty();
+  room_ = W - 2 * (words ? kWordRoom : kButtonRoom);
+  setTitle(options.title);
+
+  if (options.back == BackStyle::chevron) {
+    newBackBtn(app, {.group = *this, .size = {170, kTitleBarHeight}, .action = options.backAction});
+  } else if (options.back != BackStyle::none) {
+    close(app, {.group = *this,
+                .cancel = options.back == BackStyle::cancel,
+                .action = options.backAction});
+  }
+  if (!options.rightStr.empty()) {
+    rightButton = ui::newText(app, {.group = *this,
+                                    .str = options.rightStr,
+                                    .position = {W - 24, kTitleY},
+                                    .align = Align::right,
+                                    .fontSize = 28,
+                                    .bold = true,
+                                    .filter = Rect{W - kWordRoom, 0, kWordRoom, kTitleBarHeight},
+                                    .action = options.rightAction});
+  }
+}
+
+void TitleBar::setTitle(const std::string& title) const {
+  if (!title_) return;
+  const double lead = icon_ ? icon_.width() + kIconGap : 0;
+  // A title may shrink by a fifth before it is cut.
+  title_.setText(core::textTruncate(*app_, title, "…", (room_ - lead) * 1.25, kTitleSize, true));
+  shrinkToWidth(room_ - lead, title_);
+  title_.place(Anchor::center, {(W + lead) / 2, kTitleY});
+  icon_.place(Anchor::centerRight, {title_.bounds().x - kIconGap, kTitleY});
+}
+
+PageView newPageView(App& app, const PageOptions& options) {
+  PageView page{.group = options.group.newGroup(),
+                .body = {0, kTitleBarHeight, W, app.H - kTitleBarHeight}};
+  createBlackFilter(page.group, app.screen(), options.background);
+  page.content = page.group.newGroup();
+  page.titleBarGroup = TitleBar(app, options);
+  page.group.insert(page.titleBarGroup);
+  return page;
+}
+
+Sheet newWebPage(App& app, const std::string& title, const std::string& url) {
+  const Sheet sheet(app, {.motion = Motion::fromRight, .time = 230});
+  const PageView page = newPageView(
+      app,
+      {.group = sheet.group(), .title = title, .backAction = sheet.closer(), .background = kWhite});
+  const Group web = page.content.newGroup();
+  const Image spinner = newSpinner(
+      app,
+      {.group = page.titleBarGroup, .position = {W - 52, kTitleY}, .size = 40, .color = kWhite});
+  const auto failed = [&app, page, web, spinner](const std::string&) {
+    spinner.removeSelf();
+    web.removeSelf();
+    page.content.newText({core::tr(app, "WebPageFailed"), 28, kSubTextColor})
+        .at(Anchor::center, page.body.center());
+  };
+  newWebView(web, {.frame = page.body,
+                   .url = url,
+                   .onLoaded = [spinner](const std::string&) { spinner.removeSelf(); },
+                   .onFailed = failed});
+  return sheet;
+}
+
+}  // namespace vx::ui

@@ -1,0 +1,130 @@
+#include "ui/table_view.h"
+
+#include <algorithm>
+
+#include "ui/loading.h"
+
+namespace vx::ui {
+namespace {
+
+constexpr double kSignRoom = 100;
+constexpr double kMakeWayTime = 150;
+
+}  // namespace
+
+PullArrow::PullArrow(App& app, const Group& parent, Point center)
+    : Group(parent.newGroup().at(center)) {
+  arrow_ = newImage("Images/ui/pullArrow.png").at(Anchor::center, {});
+  spinner_ = newSpinner(app, {.group = *this, .size = 48}).hidden();
+}
+
+void PullArrow::setArmed(bool armed) const {
+  const double rotation = armed ? 180 : 0;
+  if (arrow_.rotation() != rotation) arrow_.setRotation(rotation);
+}
+
+void PullArrow::setLoading(bool loading) const {
+  setArmed(false);
+  arrow_.setVisible(!loading);
+  spinner_.setVisible(loading);
+}
+
+PullArrow pullToRefresh(App& app, PullToRefreshOptions options) {
+  const ScrollView view = options.scrollView;
+  const PullArrow arrow(app, view.content(), options.position);
+  view.addListener(arrow.lifetime(), [arrow, view, options](const ScrollEvent& event) {
+    using Phase = ScrollEvent::Phase;
+    if (arrow.isLoading()) return;
+    const bool far = event.position >= options.threshold;
+    arrow.setArmed(far && view.isDragging());
+    // Only the wheel meets the limit without having gone past it.
+    const bool wheeled = event.phase == Phase::startLimit && event.position == 0;
+    if (wheeled || (event.phase == Phase::ended && far)) {
+      arrow.setLoading(true);
+      if (options.onRefresh) options.onRefresh();
+    }
+  });
+  return arrow;
+}
+
+TableView::TableView(App& app, const TableViewOptions& options)
+    : group_(options.group.newGroup()), top_(options.y), bottom_(options.y) {
+  if (options.newLoad) pullArrow = PullArrow(app, group_, {W / 2, top_ - kSignRoom / 2});
+  if (options.moreLoad) loadingIcon = newSpinner(app, {.group = group_, .size = 48}).hidden();
+  setBottom(top_);
+}
+
+void TableView::request(std::vector<TableCell> cells) {
+  for (const TableCell& cell : std::exchange(cells_, {})) cell.group.removeSelf();
+  setBottom(top_);
+  more(std::move(cells));
+}
+
+void TableView::more(std::vector<TableCell> cells) {
+  for (TableCell& cell : cells) {
+    adopt(cell);
+    cell.group.setY(bottom_);
+    setBottom(bottom_ + *cell.height);
+    cells_.push_back(std::move(cell));
+  }
+}
+
+void TableView::newly(std::vector<TableCell> cells, const ScrollView& scrollView) {
+  if (cells.empty()) return;
+  for (TableCell& cell : cells) adopt(cell);
+  cells_.insert(cells_.begin(), cells.begin(), cells.end());
+  const double before = bottom_;
+  restack(0, 0);
+  scrollView.shift(before - bottom_);
+  if (!scrollView.isDragging()) scrollView.scrollToStart(200);
+}
+
+std::optional<std::size_t> TableView::getListNum(std::int64_t id) const {
+  const auto cell = std::ranges::find(cells_, id, &TableCell::id);
+  if (cell == cells_.end()) return std::nullopt;
+  return cell - cells_.begin();
+}
+
+void TableView::remove(std::int64_t id) {
+  const auto index = getListNum(id);
+  if (!index) return;
+  const Group leaving = cells_[*index].group;
+  leaving.transitionTo({.time = 300, .x = W, .onComplete = [leaving] { leaving.removeSelf(); }});
+  cells_.erase(cells_.begin() + *index);
+  restack(*index, kMakeWayTime);
+}
+
+void TableView::insert(std::size_t index, TableCell cell) {
+  index = std::min(index, cells_.size());
+  adopt(cell);
+  cells_.insert(cells_.begin() + index, cell);
+  restack(index, kMakeWayTime);
+  cell.group.transitionTo({.time = 100, .delay = kMakeWayTime, .x = cell.group.x()});
+  cell.group.setX(W);
+}
+
+void TableView::adopt(TableCell& cell) const {
+  group_.insert(cell.group);
+  if (!cell.height) cell.height = cell.group.height();
+}
+
+void TableView::restack(std::size_t from, double time) {
+  double y = top_;
+  for (std::size_t i = 0; i < cells_.size(); y += *cells_[i++].height) {
+    if (i < from) continue;
+    cells_[i].moving.cancel();
+    if (time > 0) {
+      cells_[i].moving = cells_[i].group.transitionTo({.time = time, .y = y});
+    } else {
+      cells_[i].group.setY(y);
+    }
+  }
+  setBottom(y);
+}
+
+void TableView::setBottom(double bottom) {
+  bottom_ = bottom;
+  loadingIcon.setPosition({W / 2, bottom + kSignRoom / 2});
+}
+
+}  // namespace vx::ui
