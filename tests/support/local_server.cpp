@@ -1,7 +1,9 @@
 #include "support/local_server.h"
 
+#include <QLockFile>
 #include <QProcess>
 #include <csignal>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -10,9 +12,21 @@
 namespace vx::test {
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr std::chrono::minutes kSamplesKeep{5};  // they are dated by when they were made
 constexpr std::chrono::seconds kLongestWait{120};
 constexpr int kLongestWaitMs = std::chrono::milliseconds(kLongestWait).count();
 constexpr std::string_view kReady = "listening on ";
+
+std::string serverProgram() { return programFolder() + "/voxiro-server"; }
+
+bool isFresh(const fs::path& samples) {
+  std::error_code missing;
+  const auto made = fs::last_write_time(samples, missing);
+  return !missing && made > fs::last_write_time(serverProgram()) &&
+         fs::file_time_type::clock::now() - made < kSamplesKeep;
+}
 
 httplib::Client clientOf(const std::string& url) {
   httplib::Client client(url);
@@ -24,7 +38,26 @@ httplib::Client clientOf(const std::string& url) {
 }  // namespace
 
 LocalServer::LocalServer(std::vector<std::string> options) : options_(std::move(options)) {
+  copySamples();
   start();
+}
+
+// A server takes seconds to make its samples, so tests share one untouched copy of them.
+void LocalServer::copySamples() {
+  const std::string samples = programFolder() + "/test-samples";
+  QLockFile lock(QString::fromStdString(samples + ".lock"));
+  lock.setStaleLockTime(kLongestWaitMs);
+  while (!lock.tryLock(100) && lock.error() == QLockFile::LockFailedError) {
+  }
+  if (isFresh(samples)) return fs::copy(samples, data_.path(), fs::copy_options::recursive);
+  start();
+  stop();
+  url_.clear();
+  const std::string unfinished = samples + ".new";
+  fs::remove_all(samples);
+  fs::remove_all(unfinished);
+  fs::copy(data_.path(), unfinished, fs::copy_options::recursive);
+  fs::rename(unfinished, samples);
 }
 
 LocalServer::~LocalServer() { stop(); }
@@ -39,7 +72,7 @@ void LocalServer::start() {
   process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   // It must not outlive a test that crashes.
   process_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-  process_->start(QString::fromStdString(programFolder() + "/voxiro-server"), arguments);
+  process_->start(QString::fromStdString(serverProgram()), arguments);
   while (process_->canReadLine() || process_->waitForReadyRead(kLongestWaitMs)) {
     if (!process_->canReadLine()) continue;
     const std::string line = process_->readLine().trimmed().toStdString();

@@ -29,6 +29,8 @@ class LocalServer {
   WebPage get(const std::string& pathOrUrl) const;
 
  private:
+  void copySamples();
+
   std::vector<std::string> options_;
   TempFolder data_;
   std::unique_ptr<QProcess> process_;
