@@ -1,0 +1,186 @@
+#include "playback/playlist_page.h"
+
+#include <algorithm>
+
+#include "contracts/sharing.h"
+#include "core/downloads.h"
+#include "core/library.h"
+#include "core/translations.h"
+#include "platform/display/scroll_view.h"
+#include "playback/playlist_model.h"
+#include "ui/btn.h"
+#include "ui/loading.h"
+#include "ui/page_view.h"
+#include "ui/screen_helpers.h"
+#include "ui/userimage.h"
+
+namespace vx::playback {
+namespace {
+
+constexpr Rect kCover{0, ui::kTitleBarHeight, W, 520};
+constexpr Rect kSeekBar = Rect::around({W / 2, SH + 670}, {470, 12});
+constexpr double kSeekY = kSeekBar.center().y;
+constexpr double kKnobReach = 45;
+constexpr double kBigTitleY = SH + 745;
+constexpr double kButtonsY = kBigTitleY + 90;
+constexpr double kMargin = 50;
+constexpr double kUserIconSize = 45;
+constexpr double kUserRowHeight = 60;
+constexpr int kUsersInRow = 12;
+
+class PlaylistPage {
+ public:
+  PlaylistPage(App& app, const ui::PageView& page, const PlaylistPageOptions& options)
+      : app_(app), model_(app.get<PlaylistModel>()) {
+    const PlaylistRecord& playlist = options.record.playlist;
+    content_ = ScrollView(page.content, {.frame = app.screen(), .endPadding = 90}).content();
+    addShareButton(page.titleBarGroup, playlist);
+    addCover(playlist.bgi);
+    addSeekBar(playlist.duration_num);
+    addTitle(playlist.title.value_or(""));
+    addButtons(options);
+    addAudience(playlist);
+    if (!options.record.affiliates.empty()) notBuiltYet("affiliate items");
+
+    model_.changed.set(page.group.lifetime(), [this] { update(); });
+    update();
+  }
+
+ private:
+  void addShareButton(const Group& bar, const PlaylistRecord& playlist) {
+    const ShareOptions share{.type = "playlist",
+                             .status = playlist.playlist_id.value,
+                             .playlist_name = playlist.title.value_or(""),
+                             .playlist_url = playlist.link};
+    ui::newPushImage(app_,
+                     {.group = bar,
+                      .image = "Images/playlist/playlist_share.png",
+                      .focus = Point{W - 46, ui::kTitleY},
+                      .filter = Rect{W - 120, SH, 120, 90},
+                      .action = [this, share] { app_.get<contracts::Sharing>().createMenu(share); }});
+  }
+
+  void addCover(const std::string& url) const {
+    const Group cover = content_.newContainer(kCover);
+    cover.newRect(kCover, ui::rgbFunction(15));
+    app_.get<core::Downloads>().checkDownload(cover.lifetime(), url, [cover](const auto& file) {
+      if (!file.ok) return;
+      const Image picture = cover.newImage(file.name, file.dir).faded(0);
+      ui::vxscale(kCover.size(), picture);
+      picture.at(Anchor::center, kCover.center()).transitionTo({.time = 500, .alpha = 1});
+    });
+  }
+
+  void addSeekBar(double duration) {
+    const auto addTime = [&](double seconds, double x) {
+      return content_
+          .newText({.text = core::changeSeconds(seconds), .size = 20, .color = ui::kSubTextColor})
+          .at(Anchor::center, {x, kSeekY});
+    };
+    pl_time_ = addTime(0, 38);
+    addTime(duration, W - 38);
+    content_.newRoundedRect(kSeekBar, kSeekBar.height / 2, ui::kHairline);
+    played_ = content_.newRoundedRect(kSeekBar, kSeekBar.height / 2, ui::kGreen)
+                  .at(Anchor::centerLeft, kSeekBar.at(Anchor::centerLeft));
+
+    pl_controller_ = content_.newGroup().at({kSeekBar.x, kSeekY}).named("playlist knob");
+    pl_controller_.newCircle({}, kKnobReach, kClear);
+    pl_controller_.newImage("Images/playlist/playlist_seek.png").at({0, 0});
+    loadingMark_ = ui::newSpinner(app_, {.group = pl_controller_, .size = 26, .color = kWhite});
+    pl_controller_.onTouch([this](const TouchEvent& event) { return seek(event), true; });
+  }
+
+  void addTitle(const std::string& title) const {
+    const Text text = content_.newText({.text = core::textTruncate(app_, title, "...", W - 150, 38),
+                                        .size = 42,
+                                        .color = ui::kTextColor,
+                                        .bold = true});
+    ui::shrinkToWidth(W - kMargin, text.at({W / 2, kBigTitleY}));
+  }
+
+  void addButtons(const PlaylistPageOptions& options) {
+    const auto addButton = [&](const char* picture, double x, Action action, bool mirrored = false) {
+      return ui::newPushImage(app_, {.group = content_,
+                                     .image = std::string("Images/playlist/") + picture,
+                                     .focus = Point{x, kButtonsY},
+                                     .horizontal = mirrored,
+                                     .filter = Rect::around({x, kButtonsY}, {150, 120}),
+                                     .action = std::move(action)});
+    };
+    pauseButton_ = addButton("playlist_stop.jpg", W / 2, [this] { model_.pause(); });
+    playButton_ = addButton("playlist_play.jpg", W / 2, [this] { model_.resume(); });
+    addButton("playlist_next.jpg", W / 2 - 200, options.onPrevious).named("previous playlist");
+    addButton("playlist_next.jpg", W / 2 + 200, options.onNext, true).named("next playlist");
+  }
+
+  void addAudience(const PlaylistRecord& playlist) const {
+    const std::string plays = core::tr(app_, "Pv") + ' ' + std::to_string(playlist.play_count) +
+                              core::tr(app_, "PlayNum");
+    content_.newText({.text = plays, .size = 20, .color = ui::kSubTextColor})
+        .at(Anchor::topLeft, {kMargin, kBigTitleY + 150});
+    content_.newImage("Images/playlist/playlist_actor.jpg")
+        .at(Anchor::topLeft, {kMargin, kBigTitleY + 200});
+    for (int i = 0; i < std::ssize(playlist.users); ++i) {
+      const int row = i / kUsersInRow;
+      const Point position{(i % kUsersInRow + 1) * kUserIconSize,
+                           kBigTitleY + 240 + row * kUserRowHeight};
+      ui::newCircle(app_, {.group = content_,
+                           .image_url = playlist.users[i],
+                           .position = position,
+                           .size = kUserIconSize,
+                           .notBackground = true});
+    }
+  }
+
+  void seek(const TouchEvent& event) {
+    if (event.phase == TouchPhase::began) {
+      pl_controller_.takeFocus();
+      grabbedAt_ = pl_controller_.x();
+      target_.reset();
+    } else if (grabbedAt_ && event.phase == TouchPhase::moved) {
+      const double x = *grabbedAt_ + event.travel().x;
+      target_ = std::clamp((x - kSeekBar.x) / kSeekBar.width, 0.0, 1.0);
+      setSeek(*target_);
+    } else if (std::exchange(grabbedAt_, {})) {
+      target_ ? model_.seek(*target_) : update();
+    }
+  }
+
+  void setSeek(double fraction) const {
+    pl_controller_.setX(kSeekBar.x + kSeekBar.width * fraction);
+    played_.setSize({std::max(kSeekBar.height, kSeekBar.width * fraction), kSeekBar.height});
+  }
+
+  void update() const {
+    const bool playing = model_.pl_status() == PlaylistModel::Status::play;
+    pauseButton_.setVisible(playing);
+    playButton_.setVisible(!playing);
+    loadingMark_.setVisible(model_.isLoading());
+    if (grabbedAt_) return;
+    pl_time_.setText(core::changeSeconds(model_.elapsedSeconds()));
+    setSeek(model_.progress());
+  }
+
+  App& app_;
+  PlaylistModel& model_;
+  Group content_;
+  Group pl_controller_;  // the knob
+  Image loadingMark_;
+  Shape played_;
+  Text pl_time_;
+  Group pauseButton_;
+  Group playButton_;
+  std::optional<double> grabbedAt_;  // the knob's x when the finger came down
+  std::optional<double> target_;
+};
+
+}  // namespace
+
+void newPlaylistPage(App& app, const PlaylistPageOptions& options) {
+  const ui::PageView page = ui::newPageView(app, {.group = options.group,
+                                                  .title = options.record.playlist.title.value_or(""),
+                                                  .background = kWhite});
+  page.group.attach<PlaylistPage>(app, page, options);
+}
+
+}  // namespace vx::playback

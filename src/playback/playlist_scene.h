@@ -1,0 +1,32 @@
+// "Controller.playlist": the list of playlists, with pull-to-refresh and more at the bottom.
+#pragma once
+
+#include "contracts/app.h"
+#include "platform/display/scroll_view.h"
+#include "playback/playlist_record.h"
+#include "ui/table_view.h"
+
+namespace vx::playback {
+
+class PlaylistScene : public Scene {
+ public:
+  static constexpr auto kName = "Controller.playlist";
+
+  explicit PlaylistScene(App& app) : app_(app) {}
+
+  void willEnterScene(const Json& params) override;
+  void enterScene(const Json& params) override;
+  void exitScene() override;
+
+ private:
+  void create();
+  void appendRows(const std::vector<PlaylistRecord>& playlists);
+  void endLoading() const;
+
+  App& app_;
+  Group rows_;
+  Group loading_;
+  ui::PullArrow pullArrow_;
+};
+
+}  // namespace vx::playback
