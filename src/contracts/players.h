@@ -1,10 +1,7 @@
 // What earlier folders ask of the voice players and the playlist.
 #pragma once
 
-#include <string>
-
 #include "contracts/ids.h"
-#include "contracts/not_built_yet.h"
 #include "platform/display/display.h"
 
 namespace vx::contracts {
@@ -14,15 +11,15 @@ class Players {
   virtual ~Players() = default;
 
   // The playlist's mini-player bar, while there is one.
-  virtual Group pl_bgGroup() { return {}; }
-  virtual bool pl_isActivated() { return false; }
+  virtual Group pl_bgGroup() = 0;
+  virtual bool pl_isActivated() = 0;
   // Asks for a playlist, shows its page and plays it.
-  virtual void openPlaylist(PlaylistId /*id*/) { notBuiltYet("playlists"); }
+  virtual void openPlaylist(PlaylistId id) = 0;
   // Slides the bar away; with `stop` the playlist ends too.
-  virtual void bgClose(bool /*stop*/) { notBuiltYet("playlist bar"); }
+  virtual void bgClose(bool stop) = 0;
   // Whether a voice plays or waits anywhere.
-  virtual bool checkIsRecording() { return false; }
-  virtual void stopPlayerTable() { notBuiltYet("play queue"); }
+  virtual bool checkIsRecording() = 0;
+  virtual void stopPlayerTable() = 0;
 };
 
 }  // namespace vx::contracts

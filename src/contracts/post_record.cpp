@@ -30,6 +30,17 @@ int readCount(const Json& json) { return std::max(0, json.intOr()); }
 
 }  // namespace
 
+std::string largePictureUrl(std::string url) {
+  constexpr std::string_view kNormal = "-normal";
+  for (auto at = url.find(kNormal); at != url.npos; at = url.find(kNormal, at + 1)) {
+    const auto extension = at + kNormal.size() + 1;  // any one character stands before it
+    if (extension < url.size() && url.compare(extension, 3, "png") == 0) {
+      url.replace(at, extension - at, "-large.");
+    }
+  }
+  return url;
+}
+
 std::optional<Color> readColor(const Json& json) {
   const auto part = [&](std::size_t index, std::string_view key) {
     return json.isArray() ? json.at(index) : json[key];

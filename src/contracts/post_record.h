@@ -76,6 +76,9 @@ struct PostRecord {
   static std::vector<PostPtr> readList(const Json& json);
 };
 
+// The address of a post picture's large form: "-normal.png" becomes "-large.png".
+std::string largePictureUrl(std::string url);
+
 // Reads [r, g, b], [r, g, b, a] or an object with those keys.
 std::optional<Color> readColor(const Json& json);
 

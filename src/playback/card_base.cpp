@@ -136,7 +136,8 @@ void CardBase::tell(const CardEvent& event) const {
 void CardBase::cover(Size size) {
   cover_ = group_.newGroup().named("card cover");
   cover_.newRect(area(size));
-  ui::newSpinner(app_, {.group = cover_, .position = area(size).center(), .color = ui::rgbFunction(5)});
+  ui::newSpinner(app_,
+                 {.group = cover_, .position = area(size).center(), .color = ui::rgbFunction(5)});
 }
 
 void CardBase::uncover() {
@@ -160,7 +161,8 @@ Group CardBase::addSoundIcons(Point center, Point microphone, double microphoneS
   microphone_ = icons.newMovieClip({"Images/icons/mic.png", "Images/icons/micSounding.png"})
                     .at(microphone)
                     .scaled(microphoneScale);
-  loading_icon_ = ui::newSpinner(app_, {.group = icons, .position = center, .size = 88, .color = kWhite});
+  loading_icon_ =
+      ui::newSpinner(app_, {.group = icons, .position = center, .size = 88, .color = kWhite});
   stopIcon_ = icons.newImage("Images/icons/play.png").at(center);
   showSign(sign_);
   return icons;

@@ -52,12 +52,12 @@ class PlaylistPage {
                              .status = playlist.playlist_id.value,
                              .playlist_name = playlist.title.value_or(""),
                              .playlist_url = playlist.link};
-    ui::newPushImage(app_,
-                     {.group = bar,
-                      .image = "Images/playlist/playlist_share.png",
-                      .focus = Point{W - 46, ui::kTitleY},
-                      .filter = Rect{W - 120, SH, 120, 90},
-                      .action = [this, share] { app_.get<contracts::Sharing>().createMenu(share); }});
+    ui::newPushImage(
+        app_, {.group = bar,
+               .image = "Images/playlist/playlist_share.png",
+               .focus = Point{W - 46, ui::kTitleY},
+               .filter = Rect{W - 120, SH, 120, 90},
+               .action = [this, share] { app_.get<contracts::Sharing>().createMenu(share); }});
   }
 
   void addCover(const std::string& url) const {
@@ -99,7 +99,8 @@ class PlaylistPage {
   }
 
   void addButtons(const PlaylistPageOptions& options) {
-    const auto addButton = [&](const char* picture, double x, Action action, bool mirrored = false) {
+    const auto addButton = [&](const char* picture, double x, Action action,
+                               bool mirrored = false) {
       return ui::newPushImage(app_, {.group = content_,
                                      .image = std::string("Images/playlist/") + picture,
                                      .focus = Point{x, kButtonsY},
@@ -177,9 +178,10 @@ class PlaylistPage {
 }  // namespace
 
 void newPlaylistPage(App& app, const PlaylistPageOptions& options) {
-  const ui::PageView page = ui::newPageView(app, {.group = options.group,
-                                                  .title = options.record.playlist.title.value_or(""),
-                                                  .background = kWhite});
+  const ui::PageView page =
+      ui::newPageView(app, {.group = options.group,
+                            .title = options.record.playlist.title.value_or(""),
+                            .background = kWhite});
   page.group.attach<PlaylistPage>(app, page, options);
 }
 

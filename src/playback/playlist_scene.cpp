@@ -46,7 +46,8 @@ Group newRow(App& app, const Group& parent, const PlaylistRecord& playlist) {
   // Two lines hold a little less than twice the width, since they break between words.
   const std::string title =
       core::textTruncate(app, playlist.title.value_or("??"), "...", 1.8 * kTitleWidth, 30, true);
-  row.newText({.text = title, .size = 30, .color = ui::kTextColor, .bold = true, .width = kTitleWidth})
+  row.newText(
+         {.text = title, .size = 30, .color = ui::kTextColor, .bold = true, .width = kTitleWidth})
       .at(Anchor::centerLeft, {220, kRowHeight / 2});
   row.onTap([&app, id = playlist.playlist_id] { app.get<PlaylistView>().openOrResume(id); });
   return row;
@@ -83,12 +84,15 @@ void PlaylistScene::create() {
     if (event.phase == ScrollEvent::Phase::endLimit) app_.get<PlaylistListModel>().more();
   };
   // The padding lets the last row clear the mini-player bar.
-  const ScrollView list(page.content, {.frame = page.body, .endPadding = 100, .listener = onScroll});
+  const ScrollView list(page.content,
+                        {.frame = page.body, .endPadding = 100, .listener = onScroll});
   rows_ = list.content().newGroup();
-  pullArrow_ = ui::pullToRefresh(app_, {.scrollView = list,
-                                        .threshold = kRefreshPull,
-                                        .onRefresh = [this] { app_.get<PlaylistListModel>().first(); }});
-  loading_ = ui::loadingModal(app_, {.group = page.content, .frame = page.body, .passTouches = true});
+  pullArrow_ =
+      ui::pullToRefresh(app_, {.scrollView = list, .threshold = kRefreshPull, .onRefresh = [this] {
+                                 app_.get<PlaylistListModel>().first();
+                               }});
+  loading_ =
+      ui::loadingModal(app_, {.group = page.content, .frame = page.body, .passTouches = true});
 }
 
 void PlaylistScene::appendRows(const std::vector<PlaylistRecord>& playlists) {

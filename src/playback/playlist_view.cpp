@@ -111,13 +111,17 @@ void PlaylistView::bgShow() {
   bar.newRect({0, top, W, kBarHeight}).swallowInput();
 
   const Rect openFrame{0, top, kStopLeft - 2, kBarHeight};
-  ui::newRect(app_, {.group = bar, .frame = openFrame, .color = ui::kRed, .action = [this] { gotoShow(); }});
+  ui::newRect(app_, {.group = bar, .frame = openFrame, .color = ui::kRed, .action = [this] {
+                       gotoShow();
+                     }});
   playlistText_ = bar.newText({.size = kBarTextSize, .color = kWhite, .bold = true})
                       .at(Anchor::center, openFrame.center());
   retitleBar();
 
   const Rect stopFrame{kStopLeft, top, W - kStopLeft, kBarHeight};
-  ui::newRect(app_, {.group = bar, .frame = stopFrame, .color = ui::kRed, .action = [this] { bgClose(true); }});
+  ui::newRect(app_, {.group = bar, .frame = stopFrame, .color = ui::kRed, .action = [this] {
+                       bgClose(true);
+                     }});
   bar.newRoundedRect(Rect::around({stopFrame.center().x - 40, middle}, {35, 35}), 6);
   bar.newText({.text = core::tr(app_, "PlaylistStoping"), .size = kBarTextSize, .color = kWhite})
       .at({stopFrame.center().x + 30, middle});
@@ -126,8 +130,9 @@ void PlaylistView::bgShow() {
 
 void PlaylistView::retitleBar() {
   const std::string title = pl_event_.playlist.title.value_or("");
-  playlistText_.setText(core::tr(app_, "PlaylistPlaying") +
-                        core::textTruncate(app_, title, "...", kStopLeft - 200, kBarTextSize, true));
+  playlistText_.setText(core::tr(app_, "PlaylistPlaying") + core::textTruncate(app_, title, "...",
+                                                                               kStopLeft - 200,
+                                                                               kBarTextSize, true));
 }
 
 void PlaylistView::bgClose(bool stop) {
@@ -143,10 +148,10 @@ void PlaylistView::bgClose(bool stop) {
   // A bar on its way out must not reopen the page.
   bar.newHitArea({0, app_.H - kBarHeight, W, kBarHeight}).swallowInput();
   bar.cancelTransitions();
-  bar.transitionTo({.time = sceneTimer[1],
-                    .y = app_.H,
-                    .easing = Easing::inQuad,
-                    .onComplete = [bar] { bar.removeSelf(); }});
+  bar.transitionTo(
+      {.time = sceneTimer[1], .y = app_.H, .easing = Easing::inQuad, .onComplete = [bar] {
+         bar.removeSelf();
+       }});
 }
 
 }  // namespace vx::playback
