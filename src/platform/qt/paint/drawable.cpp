@@ -40,8 +40,9 @@ Raster Raster::trimmed(const QImage& image, QPoint offset) {
   const QRect ink = inkOf(image);
   if (ink.isEmpty()) return {};
   // One clear pixel all round keeps the edges smooth when the raster is rotated.
-  const QRect kept = ink.adjusted(-1, -1, 1, 1) & image.rect();
-  return {kept == image.rect() ? image : image.copy(kept), offset + kept.topLeft()};
+  const QRect rimmed = ink.adjusted(-1, -1, 1, 1);
+  const QRect kept = rimmed & image.rect();
+  return {kept == image.rect() ? image : image.copy(kept), offset + kept.topLeft(), kept == rimmed};
 }
 
 QImage blankImage(QSize size) {

@@ -14,6 +14,7 @@ namespace vx::qt {
 struct Raster {
   QImage image;
   QPoint offset;
+  bool hasClearRim = false;
 
   static Raster trimmed(const QImage& image, QPoint offset = {});
 };

@@ -16,6 +16,7 @@ constexpr double kFaintest = 1.0 / 512;
 // Keeps coordinates within what Qt's rasteriser and an int can hold.
 constexpr double kFarthest = 1e7;
 constexpr double kMaxRasterSide = 16384;
+constexpr int kBandHeight = 90;
 constexpr Rect kWhole{0, 0, 1, 1};
 
 bool isUpright(const Transform& t) { return std::abs(t.b) < 1e-9 && std::abs(t.c) < 1e-9; }
@@ -328,9 +329,32 @@ void Painter::drawRaster(const Raster& raster, QSize pixels, const Placement& pl
   if (shown.isEmpty()) return;
   const double x = area.width / part.width();
   const double y = area.height / part.height();
-  prepare(transform * Transform{x, 0, 0, y, area.x - part.x() * x, area.y - part.y() * y},
-          context.alpha);
+  const Transform toTarget =
+      transform * Transform{x, 0, 0, y, area.x - part.x() * x, area.y - part.y() * y};
+  if (raster.hasClearRim && source == kWhole) {
+    drawInBands(raster.image, shown, toTarget, context);
+    return;
+  }
+  prepare(toTarget, context.alpha);
   painter_.drawImage(shown, raster.image, shown.translated(-raster.offset));
+}
+
+// Qt hands any fill of 96 spans or more to its thread pool and waits, which for a small picture
+// costs several times what the filling does. Without antialiasing, which a picture with a clear
+// rim does not need, a row is one span, so a band stays below that number.
+void Painter::drawInBands(const QImage& image, const QRectF& area, const Transform& transform,
+                          const Context& context) {
+  const Rect covered = transform.map(Rect(area.x(), area.y(), area.width(), area.height()));
+  const QRect pixels = nearest(covered.intersected(context.visible).grown(1));
+  for (int top = pixels.top(); top <= pixels.bottom(); top += kBandHeight) {
+    painter_.save();
+    painter_.resetTransform();
+    painter_.setClipRect(pixels.left(), top, pixels.width(), kBandHeight, Qt::IntersectClip);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    prepare(transform, context.alpha);
+    painter_.drawImage(area, image);
+    painter_.restore();
+  }
 }
 
 void Painter::prepare(const Transform& transform, double alpha) {
