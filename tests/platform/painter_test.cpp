@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include <QEventLoop>
+#include <QImage>
+
+#include "platform/qt/paint/raster_cache.h"
+#include "platform/qt/qt_graphics.h"
+#include "support/test_platform.h"
+
+namespace vx::test {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+
+struct PainterTest : PlatformTest {
+  qt::QtGraphics& graphics() const { return static_cast<qt::QtGraphics&>(platform().graphics()); }
+
+  QImage capture(double density = 1) const {
+    return qt::QtGraphics::toImage(*graphics().render(stage().root(), {0, 0, 300, 300}, density));
+  }
+  QImage frame() {
+    QImage image(640, 1136, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    sharp = graphics().paintFrame(stage().root(), image, 1);
+    return image;
+  }
+  Image addFile(const Group& parent, std::string_view bytes) const {
+    files().writeText("picture", bytes);
+    return parent.newImage("picture", Dir::documents);
+  }
+  // The rectangle around the pixels that are at least half opaque.
+  QRect ink(double density = 1) const {
+    const QImage image = capture(density);
+    QRect found;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(image.pixel(x, y)) > 127) found |= QRect(x, y, 1, 1);
+      }
+    }
+    return found;
+  }
+
+  Group group = stage().newGroup();
+  bool sharp = false;
+};
+
+TEST_F(PainterTest, MultipliesAlphaDownAndKeepsToClips) {
+  const Group box = group.newContainer({10, 10, 50, 50}).faded(0.5);
+  box.newRect({0, 0, 200, 200}, kRed).faded(0.5);
+  group.newRect({100, 100, 20, 20}, kBlue).hidden();
+  group.newRect({200, 200, 1e12, 1e12}, kBlue);
+
+  const QImage image = capture();
+  EXPECT_NEAR(image.pixelColor(59, 59).alpha(), 64, 1);
+  EXPECT_EQ(image.pixelColor(60, 59).alpha(), 0);
+  EXPECT_EQ(image.pixelColor(110, 110).alpha(), 0);
+  EXPECT_EQ(image.pixelColor(299, 299), Qt::blue);
+}
+
+TEST_F(PainterTest, DrawsStrokesRoundCapsAndHairlines) {
+  group.newCircle({50, 50}, 30, kClear).setStroke(kRed, 6);
+  group.newLine({{120, 50}, {180, 50}}, kBlue, 20);
+  group.newRect({0, 202.2, 300, 1}, kRed);
+
+  const QImage image = capture();
+  EXPECT_EQ(image.pixelColor(80, 50), Qt::red);
+  EXPECT_EQ(image.pixelColor(50, 50).alpha(), 0);
+  EXPECT_EQ(image.pixelColor(112, 50), Qt::blue);
+  EXPECT_EQ(image.pixelColor(111, 41).alpha(), 0);
+  EXPECT_EQ(capture(0.3).pixelColor(40, 61), Qt::red);
+}
+
+TEST_F(PainterTest, TintsMasksAndCutsSheets) {
+  const Group art = stage().newGroup();
+  art.newRect({0, 0, 40, 40}, kWhite);
+  art.newRect({40, 0, 40, 40}, kBlue);
+  ASSERT_TRUE(stage().save(art, "sheet.png", Dir::documents));
+  art.removeSelf();
+
+  const Image sheet =
+      group.newImageSheet("sheet.png", Dir::documents, {.frame = {40, 40}, .numFrames = 2});
+  sheet.setFillColor({255, 128, 0});
+  EXPECT_EQ(capture().pixelColor(39, 20), QColor(255, 128, 0));
+  EXPECT_EQ(ink(), QRect(0, 0, 40, 40));
+  sheet.setFillColor(kWhite);
+  sheet.setFrame(1);
+  EXPECT_EQ(capture().pixelColor(0, 20), Qt::blue);
+  sheet.removeSelf();
+
+  group.newRect({0, 0, 300, 300}, kRed);
+  group.setMask("Images/appIcon.png", {100, 100}, 0.5);
+  EXPECT_EQ(ink(), QRect(68, 68, 64, 64));
+  EXPECT_EQ(capture().pixelColor(69, 69).alpha(), 0);
+  EXPECT_EQ(capture().pixelColor(100, 100), Qt::red);
+}
+
+TEST_F(PainterTest, AFlattenedGroupIsRedrawnOnlyForChangesInside) {
+  group.newRect({-40, -20, 40, 40}, kRed);
+  const Shape right = group.newRect({0, -20, 40, 40}, kBlue);
+  group.setFlattened(true);
+  group.setPosition({100, 100});
+  EXPECT_EQ(frame().pixelColor(120, 100), Qt::blue);
+  const std::size_t cached = graphics().cachedBytes();
+
+  group.setScale(-1, 1);
+  EXPECT_EQ(frame().pixelColor(120, 100), Qt::red);
+  for (int angle = 0; angle <= 90; angle += 5) {
+    group.setRotation(angle);
+    frame();
+    EXPECT_TRUE(sharp);
+  }
+  EXPECT_EQ(frame().pixelColor(100, 80), Qt::blue);
+
+  right.setFillColor(kBlack);
+  EXPECT_EQ(frame().pixelColor(100, 80), Qt::black);
+  EXPECT_EQ(graphics().cachedBytes(), cached);
+}
+
+TEST_F(PainterTest, WhatHasStoppedGrowingIsSharpAgain) {
+  const Text text = group.newText({.text = "こえ voice"});
+  frame();
+  group.setScale(2.7);
+  frame();
+  EXPECT_FALSE(sharp);
+  const QImage rested = frame();
+  EXPECT_TRUE(sharp);
+
+  text.removeSelf();
+  group.newText({.text = "こえ voice"});
+  EXPECT_EQ(frame(), rested);
+}
+
+TEST_F(PainterTest, TheCacheKeepsToItsBudgetAndSkipsWhatIsOffScreen) {
+  const Image image = addFile(group, png({8, 8}, kWhite));
+  image.setSize({1000, 1000});
+  image.setPosition({5000, 0});
+  frame();
+  EXPECT_EQ(graphics().cachedBytes(), 0u);
+
+  image.setPosition({0, 0});
+  for (int shade = 0; shade < 12; ++shade) {
+    image.setFillColor(Color::grey(shade));
+    frame();
+  }
+  EXPECT_THAT(graphics().cachedBytes(), testing::AllOf(testing::Gt(qt::RasterCache::kBudget / 2),
+                                                       testing::Le(qt::RasterCache::kBudget)));
+}
+
+TEST_F(PainterTest, LargeFilesAreDecodedOffTheEventThread) {
+  QEventLoop loop;
+  graphics().onPictureReady = [&] { loop.quit(); };
+  group.setFlattened(true);
+  addFile(group, png({600, 600}, kRed));
+  files().deleteDocument("picture");
+
+  EXPECT_EQ(frame().pixelColor(50, 50), Qt::white);
+  loop.exec();
+  EXPECT_EQ(frame().pixelColor(50, 50), Qt::red);
+  graphics().onPictureReady = nullptr;
+}
+
+TEST_F(PainterTest, RefusesBrokenAndAbsurdFiles) {
+  const std::string good = png({64, 64});
+  for (const std::string& bytes :
+       {std::string(), good.substr(0, good.size() / 2), png({20'000, 1}),
+        std::string("GIF89a\xff\x3f\xff\x3f\0\0\0,\0\0\0\0\xff\x3f\xff\x3f\0\2\0;", 26),
+        std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)")}) {
+    EXPECT_FALSE(addFile(group, bytes)) << bytes.substr(0, 6);
+  }
+  group.newRect({0, 0, 30, 20}, kRed);
+  ASSERT_TRUE(stage().save(group, "photo.jpg", Dir::documents));
+  EXPECT_EQ(addFile(group, *files().readText("photo.jpg")).size(), Size(30, 20));
+}
+
+using TextTest = PainterTest;
+
+TEST_F(TextTest, ALineIsCentredInItsBoxAtAnyScale) {
+  const Text text = group.newText({.text = "国国", .size = 40}).at({100, 100});
+  EXPECT_NEAR(text.width(), 80, 0.1);
+  EXPECT_EQ(text.height(), 50);
+  for (const double density : {1.0, 3.0}) {
+    const QPointF center = QRectF(ink(density)).center() / density;
+    EXPECT_NEAR(center.x(), 100, 1.5);
+    EXPECT_NEAR(center.y(), 100, 1.5);
+  }
+}
+
+TEST_F(TextTest, WrapsCutsAndAligns) {
+  const auto lines = [&](TextOptions options) {
+    options.size = 20;
+    return stage().measureText(options).height / 25;
+  };
+  EXPECT_EQ(lines({.text = ""}), 1);
+  EXPECT_EQ(lines({.text = "one\r\ntwo"}), 2);
+  EXPECT_EQ(lines({.text = "<b>a</b><br>b"}), 1);
+  EXPECT_EQ(lines({.text = "あいうえおか", .width = 60}), 2);
+  EXPECT_EQ(lines({.text = "あいう。えお", .width = 60}), 3);  // no line begins with a full stop
+  EXPECT_EQ(lines({.text = std::string(40, 'm'), .width = 200}), 4);
+  const double width = stage().measureText({.text = "fits exactly", .size = 20}).width;
+  EXPECT_EQ(lines({.text = "fits exactly", .width = width}), 1);
+
+  group.newText({.text = "国\n国\n国", .size = 20, .width = 200, .height = 60, .align = Align::right});
+  EXPECT_NEAR(ink().right(), 198, 2);
+  EXPECT_NEAR(ink().bottom(), 46, 2);
+}
+
+TEST_F(TextTest, EmojiAreInColourAndOfTheTextsSize) {
+  for (const char* emoji : {"😀", "❤️", "👨‍👩‍👧"}) {
+    const Text text = group.newText({.text = emoji, .size = 40, .bold = true}).at({100, 100});
+    EXPECT_NEAR(text.width(), 48, 6) << emoji;
+    EXPECT_NEAR(ink(2).width(), 88, 12) << emoji;
+    EXPECT_NEAR(QRectF(ink(2)).center().y(), 200, 8) << emoji;
+    EXPECT_FALSE(capture().allGray()) << emoji;
+    text.removeSelf();
+  }
+}
+
+TEST_F(TextTest, CapturesShowFieldsButNeverAPassword) {
+  const TextField field =
+      newTextField(group, {.frame = {0, 0, 280, 60}, .placeholder = "Password", .isSecure = true});
+  EXPECT_FALSE(ink().isEmpty());
+  field.setText("secret");
+  const QImage dots = capture();
+  field.setText("hidden");
+  EXPECT_EQ(capture(), dots);
+  field.setText("pin");
+  EXPECT_NE(capture(), dots);
+}
+
+}  // namespace
+}  // namespace vx::test
