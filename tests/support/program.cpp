@@ -1,6 +1,6 @@
 #include "support/program.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLoggingCategory>
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ int runTests(int argc, char** argv) {
   const TempFolder runtimeFolder;
   qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().c_str());
   QLoggingCategory::setFilterRules("qt.*=false");
-  const QGuiApplication application(argc, argv);
+  const QApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }
 

@@ -1,9 +1,5 @@
 #include "platform/audio/aac_writer.h"
 
-extern "C" {
-#include <libavutil/opt.h>
-}
-
 #include <algorithm>
 #include <utility>
 

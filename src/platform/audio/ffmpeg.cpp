@@ -1,9 +1,5 @@
 #include "platform/audio/ffmpeg.h"
 
-extern "C" {
-#include <libavutil/opt.h>
-}
-
 #include <algorithm>
 
 namespace vx::ffmpeg {

@@ -1,15 +1,11 @@
 // Owners for FFmpeg's objects, and a file in memory for it to read or write.
 #pragma once
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswresample/swresample.h>
-}
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/audio/ffmpeg_functions.h"
 
 namespace vx::ffmpeg {
 
