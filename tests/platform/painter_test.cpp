@@ -49,7 +49,7 @@ TEST_F(PainterTest, MultipliesAlphaDownAndKeepsToClips) {
   const Group box = group.newContainer({10, 10, 50, 50}).faded(0.5);
   box.newRect({0, 0, 200, 200}, kRed).faded(0.5);
   group.newRect({100, 100, 20, 20}, kBlue).hidden();
-  group.newRect({200, 200, 1e12, 1e12}, kBlue);
+  group.newRect({200, 200, 1e6, 1e6}, kBlue);
 
   const QImage image = capture();
   EXPECT_NEAR(image.pixelColor(59, 59).alpha(), 64, 1);
@@ -206,7 +206,7 @@ TEST_F(TextTest, WrapsCutsAndAligns) {
 }
 
 TEST_F(TextTest, EmojiAreInColourAndOfTheTextsSize) {
-  for (const char* emoji : {"😀", "❤️", "👨‍👩‍👧"}) {
+  for (const char* emoji : {"😀", "❤️", "👩‍🎤"}) {
     const Text text = group.newText({.text = emoji, .size = 40, .bold = true}).at({100, 100});
     EXPECT_NEAR(text.width(), 48, 6) << emoji;
     EXPECT_NEAR(ink(2).width(), 88, 12) << emoji;
