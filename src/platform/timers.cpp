@@ -105,8 +105,8 @@ Timer Timers::start(Timer::State state, double due) {
 void Timers::schedule(const StatePtr& timer, double due) {
   queue_.erase(timer->slot);
   timer->slot = {due, ++scheduled_};
-  const bool first = queue_.emplace(timer->slot, timer).first == queue_.begin();
-  if (first && !firingAt_ && onEarlierDue) onEarlierDue();
+  const auto place = queue_.emplace(timer->slot, timer).first;
+  if (place == queue_.begin() && !firingAt_ && onEarlierDue) onEarlierDue();
 }
 
 // Frees the timers whose owners have ended, which may otherwise wait for long or for ever.

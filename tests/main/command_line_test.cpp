@@ -1,8 +1,8 @@
 #include "main/command_line.h"
 
-#include <gmock/gmock.h>
-
 #include <filesystem>
+
+#include <gmock/gmock.h>
 
 #include "support/folders.h"
 

@@ -1,7 +1,7 @@
 // The real program, in a real window.
-#include <gmock/gmock.h>
-
 #include <QProcess>
+
+#include <gmock/gmock.h>
 
 #include "support/folders.h"
 
@@ -17,7 +17,8 @@ struct Outcome {
 
 Outcome runToEnd(const QString& program, const QStringList& arguments) {
   auto environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    environment.remove(name);
   QProcess process;
   process.setProcessEnvironment(environment);
   process.setProcessChannelMode(QProcess::MergedChannels);

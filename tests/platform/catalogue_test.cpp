@@ -1,8 +1,8 @@
-#include <gmock/gmock.h>
-
 #include <QImage>
 #include <QPainter>
 #include <map>
+
+#include <gmock/gmock.h>
 
 #include "platform/json.h"
 #include "platform/log.h"
@@ -21,7 +21,8 @@ constexpr QColor kGreen(152, 210, 77);
 
 class Pictures {
  public:
-  explicit Pictures(const std::string& assets) : files(data_.path(), assets), graphics(files, log_) {}
+  explicit Pictures(const std::string& assets)
+      : files(data_.path(), assets), graphics(files, log_) {}
 
   QImage draw(const std::string& name) {
     const auto picture = graphics.picture(name);

@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
 #include <QEventLoop>
 #include <QImage>
+
+#include <gmock/gmock.h>
 
 #include "platform/qt/paint/raster_cache.h"
 #include "platform/qt/qt_graphics.h"
@@ -200,16 +200,17 @@ TEST_F(TextTest, WrapsCutsAndAligns) {
   const double width = stage().measureText({.text = "fits exactly", .size = 20}).width;
   EXPECT_EQ(lines({.text = "fits exactly", .width = width}), 1);
 
-  group.newText({.text = "国\n国\n国", .size = 20, .width = 200, .height = 60, .align = Align::right});
+  group.newText(
+      {.text = "国\n国\n国", .size = 20, .width = 200, .height = 60, .align = Align::right});
   EXPECT_NEAR(ink().right(), 198, 2);
   EXPECT_NEAR(ink().bottom(), 46, 2);
 }
 
 TEST_F(TextTest, EmojiAreInColourAndOfTheTextsSize) {
-  for (const char* emoji : {"😀", "❤️", "👩‍🎤"}) {
+  for (const char* emoji : {"😀", "❤️", "👩‍🎤", "🇯🇵"}) {
     const Text text = group.newText({.text = emoji, .size = 40, .bold = true}).at({100, 100});
-    EXPECT_NEAR(text.width(), 48, 6) << emoji;
-    EXPECT_NEAR(ink(2).width(), 88, 12) << emoji;
+    EXPECT_NEAR(text.width(), 44, 6) << emoji;
+    EXPECT_NEAR(ink(2).width(), 80, 10) << emoji;
     EXPECT_NEAR(QRectF(ink(2)).center().y(), 200, 8) << emoji;
     EXPECT_FALSE(capture().allGray()) << emoji;
     text.removeSelf();

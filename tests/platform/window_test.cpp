@@ -1,11 +1,11 @@
 #include "platform/qt/window/window.h"
 
-#include <gmock/gmock.h>
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <gmock/gmock.h>
 
 #include "platform/qt/event_loop.h"
 #include "platform/qt/qt_graphics.h"
@@ -31,7 +31,8 @@ struct WindowTest : PlatformTest {
 
   Backend withControls() {
     const Backend fakes = backend();
-    return {fakes.log, fakes.files, fakes.timers, fakes.graphics, controls, fakes.http, fakes.audio, fakes.device};
+    return {fakes.log, fakes.files, fakes.timers, fakes.graphics,
+            controls,  fakes.http,  fakes.audio,  fakes.device};
   }
   void mouse(QEvent::Type type, QPointF at, Qt::KeyboardModifiers keys = {}) {
     QMouseEvent event(type, at, at, Qt::LeftButton, Qt::LeftButton, keys);
@@ -49,10 +50,12 @@ struct WindowTest : PlatformTest {
     while (desktop.stage().needsPaint()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   TextField addField(const std::string& name, Rect frame) {
-    return newTextField(group, {.frame = frame, .listener = [this, name](const TextFieldEvent& event) {
-                                  constexpr const char* kPhases[] = {"began", "editing", "ended", "submitted"};
-                                  events.push_back(name + " " + kPhases[static_cast<int>(event.phase)] + event.text);
-                                }});
+    return newTextField(
+        group,
+        {.frame = frame, .listener = [this, name](const TextFieldEvent& event) {
+           constexpr const char* kPhases[] = {"began", "editing", "ended", "submitted"};
+           events.push_back(name + " " + kPhases[static_cast<int>(event.phase)] + event.text);
+         }});
   }
 
   std::vector<std::string> events;
@@ -168,7 +171,12 @@ TEST(TimerDriver, WakesForATimerThatIsEarlierThanTheOneItSleepsFor) {
   QEventLoop loop;
   int ticks = 0;
   timers.performWithDelay(scope, 60'000, [&] { loop.exit(1); });
-  timers.performWithDelay(scope, 1, [&] { if (++ticks == 3) loop.quit(); }, 3);
+  timers.performWithDelay(
+      scope, 1,
+      [&] {
+        if (++ticks == 3) loop.quit();
+      },
+      3);
   EXPECT_EQ(loop.exec(), 0);
 }
 

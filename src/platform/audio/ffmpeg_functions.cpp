@@ -1,15 +1,16 @@
 #include "platform/audio/ffmpeg_functions.h"
 
-#include <dlfcn.h>
-
 #include <stdexcept>
 #include <string>
+
+#include <dlfcn.h>
 
 namespace vx::ffmpeg {
 
 void* addressOf(const char* function) {
   // A look-up also searches what a library depends on, which here is all the rest of FFmpeg.
-  static void* const library = dlopen("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR), RTLD_LAZY);
+  static void* const library =
+      dlopen("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR), RTLD_LAZY);
   void* address = library ? dlsym(library, function) : nullptr;
   if (!address) throw std::runtime_error(std::string("FFmpeg cannot be loaded for ") + function);
   return address;

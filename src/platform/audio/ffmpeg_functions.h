@@ -30,7 +30,7 @@ struct Function {
 
 }  // namespace ffmpeg
 
-#define VX_FFMPEG(name) inline constexpr ffmpeg::Function name(decltype(&::name)(), #name)
+#define VX_FFMPEG(name) inline constexpr ffmpeg::Function name(decltype (&::name)(), #name)
 VX_FFMPEG(av_channel_layout_default);
 VX_FFMPEG(av_find_best_stream);
 VX_FFMPEG(av_frame_alloc);

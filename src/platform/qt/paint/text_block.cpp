@@ -61,6 +61,11 @@ QList<QTextLayout::FormatRange> emojiRanges(const QString& text) {
   QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
   for (qsizetype start = 0, end; (end = clusters.toNextBoundary()) > 0; start = end) {
     if (!isEmoji(QStringView(text).sliced(start, end - start))) continue;
+    // Neighbours are shaped as one, or the two letters of a flag would come apart.
+    if (!ranges.isEmpty() && ranges.back().start + ranges.back().length == start) {
+      ranges.back().length += static_cast<int>(end - start);
+      continue;
+    }
     ranges.append({static_cast<int>(start), static_cast<int>(end - start), format});
   }
   return ranges;

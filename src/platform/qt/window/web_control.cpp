@@ -1,4 +1,6 @@
 // The web view, over the pane of the web module.
+#include <QLoggingCategory>
+
 #include <unistd.h>
 
 #include "platform/log.h"
@@ -21,6 +23,8 @@ const WebModule* loadWebModule(const Log& log) {
   if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
   }
+  // The engine's opening log line describes the OpenGL context, and crashes when there is none.
+  QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
   // The engine's sandbox cannot run as root, and ends the program if asked to.
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   return loadModule<WebModule>(log);
