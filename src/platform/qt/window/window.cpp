@@ -37,6 +37,8 @@ Window::Window(Size content, QtGraphics& graphics) : content_(content), graphics
     timer->setTimerType(Qt::PreciseTimer);
     timer->callOnTimeout([this] { renderFrame(); });
   }
+  backKey_.setAutoRepeat(false);
+  connect(&backKey_, &QShortcut::activated, this, &Window::goBack);
   sinceFrame_.start();
   graphics_.onPictureReady = [this] { requestFrame(); };
 }
@@ -162,8 +164,13 @@ void Window::wheelEvent(QWheelEvent* event) {
                                    Point(notches.x(), notches.y()) * kUnitsPerWheelNotch);
 }
 
+// Shortcuts need an active window, which it may never be without a window manager.
 void Window::keyPressEvent(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Escape || event->isAutoRepeat() || !platform_) return event->ignore();
+  event->key() == Qt::Key_Escape && !event->isAutoRepeat() ? goBack() : event->ignore();
+}
+
+void Window::goBack() {
+  if (!platform_) return;
   platform_->log().guarded([this] { platform_->runtime().dispatchEvent(BackKeyEvent{}); });
 }
 

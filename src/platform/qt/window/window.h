@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
@@ -53,6 +54,7 @@ class Window : public QWidget {
   void renderFrame();
   void touch(TouchPhase phase, Point position);
   void cancelTouch();
+  void goBack();
 
   Size content_;
   QtGraphics& graphics_;
@@ -61,6 +63,7 @@ class Window : public QWidget {
   QTimer nextFrame_;
   QTimer sharpen_;
   QElapsedTimer sinceFrame_;
+  QShortcut backKey_{Qt::Key_Escape, this};  // a web view would keep a plain key press to itself
   std::optional<Point> finger_;
   std::optional<Point> pinchCenter_;
   bool suspended_ = false;
