@@ -60,7 +60,7 @@ class AudioPlayer : public std::enable_shared_from_this<AudioPlayer> {
   std::string file_;
   std::string playerId_;
   Hook<const AudioPlayerEvent&> handler_;
-  bool ownsFile_ = false;
+  Scope scope_;
 };
 
 struct CopiedMedia {
@@ -95,6 +95,7 @@ class Vxaudio {
  private:
   friend class AudioPlayer;
   void playingFinished(const PlayingFinishEvent& event);
+  AudioPlayerPtr newPlayerOwning(const std::string& temporaryName);
 
   App& app_;
   std::unique_ptr<AudioImpl> impl_;

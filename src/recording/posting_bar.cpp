@@ -1,0 +1,45 @@
+#include "recording/posting_bar.h"
+
+#include "core/translations.h"
+
+namespace vx::recording {
+namespace {
+
+constexpr Rect kStrip{-1, -75, W + 2, 74};
+constexpr double kOpenY = 75;
+
+struct PostingBars {
+  CallbackList<> stops;
+};
+
+}  // namespace
+
+PostingBar::PostingBar(App& app, const Group& parent)
+    : group_(parent.newContainer({0, 0, W, kOpenY})), innerGroup_(group_.newGroup().hidden()) {
+  innerGroup_.newRect(kStrip).setStroke(Color::grey(220), 1);
+  const double middle = kStrip.center().y;
+  loadingIcon_ = innerGroup_.newImage("Images/loading/loadingIcon.png").at({W / 2 - 120, middle});
+  innerGroup_.newText({.text = core::tr(app, "Loading_2"), .size = 22, .color = Color::grey(140)})
+      .at(Anchor::centerLeft, {loadingIcon_.bounds().right() + 20, middle});
+  app.get<PostingBars>().stops.add(lifetime(), [bar = *this] { bar.close(); });
+}
+
+void PostingBar::show() const {
+  innerGroup_.cancelTransitions();
+  loadingIcon_.cancelTransitions();
+  innerGroup_.setVisible(true);
+  innerGroup_.transitionTo({.time = 300, .y = kOpenY});
+  loadingIcon_.transitionTo({.time = 100'000, .rotation = -36'000, .delta = true});
+}
+
+void PostingBar::close() const {
+  if (!innerGroup_.isVisible()) return;
+  innerGroup_.cancelTransitions();
+  loadingIcon_.cancelTransitions();
+  innerGroup_.transitionTo(
+      {.time = 250, .y = 0, .onComplete = [inner = innerGroup_] { inner.setVisible(false); }});
+}
+
+void PostingBar::stopAll(App& app) { app.get<PostingBars>().stops(); }
+
+}  // namespace vx::recording
