@@ -6,6 +6,7 @@
 
 #include "contracts/app.h"
 #include "recording/post_option.h"
+#include "ui/sheet.h"
 
 namespace vx::core {
 struct ServerReply;
@@ -55,12 +56,15 @@ class PostComment {
   bool sendPicture(PostOption option);
   void voiceStored(PostOption option);
   void posted(const PostOption& option, const core::ServerReply& reply);
-  void fail(const PostOption& option, bool withToast = true);
+  void voiceRefused();
+  void uploadFailed(bool withToast = true, const Action& ownFailAction = {});
+  void fail(bool withToast = true, const Action& ownFailAction = {});
   void report(const char* step);
+  Lifetime session() const;
 
   App& app_;
-  Owned<Group> micPermission_;
-  Scope micPermissionShown_;
+  Timer micPermissionDelay_;
+  ui::Sheet micPermission_;
 };
 
 }  // namespace vx::recording

@@ -9,6 +9,7 @@
 namespace vx::recording {
 
 class RecordingFlow;
+class TouchGate;
 
 class RecButton {
  public:
@@ -32,6 +33,7 @@ class RecButton {
  private:
   App& app_;
   std::unique_ptr<RecordingFlow> flow_;
+  std::unique_ptr<TouchGate> gate_;
   CallbackList<> redraw_;
 };
 

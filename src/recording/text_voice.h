@@ -3,6 +3,7 @@
 
 #include "contracts/app.h"
 #include "recording/post_option.h"
+#include "ui/sheet.h"
 
 namespace vx::recording {
 
@@ -25,8 +26,7 @@ class TextVoice {
   void post(const std::string& text);
 
   App& app_;
-  Group group_;
-  Scope open_;
+  ui::Sheet sheet_;
 };
 
 }  // namespace vx::recording

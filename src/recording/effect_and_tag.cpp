@@ -1,0 +1,208 @@
+#include "recording/effect_and_tag.h"
+
+#include <array>
+
+#include "contracts/discovery.h"
+#include "contracts/timeline.h"
+#include "core/back_library.h"
+#include "core/translations.h"
+#include "platform/display/scroll_view.h"
+#include "recording/post_comment.h"
+#include "recording/vxaudio.h"
+#include "ui/btn.h"
+#include "ui/page_view.h"
+#include "ui/palette.h"
+#include "ui/sheet.h"
+#include "ui/userimage.h"
+
+namespace vx::recording {
+namespace {
+
+struct Tile {
+  const char* image;
+  VoiceEffect effect;
+};
+
+constexpr std::array<Tile, 5> kTiles{{
+    {"Images/ver3_image/normal.png", VoiceEffect::no},
+    {"Images/ver3_image/takai.png", VoiceEffect::female},
+    {"Images/ver3_image/hikui.png", VoiceEffect::male},
+    {"Images/ver3_image/echo.png", VoiceEffect::echo},
+    {"Images/ver3_image/robo.png", VoiceEffect::robot},
+}};
+
+// From the top of the replay section.
+constexpr double kReplayHeadingY = 36;
+constexpr double kReplayY = 116;
+constexpr double kEffectHeadingY = 210;
+constexpr Rect kEffectRow{0, 240, W, 150};
+
+void addHeading(App& app, const Group& group, const char* icon, const char* key, double y) {
+  group.newImage(icon).at({46, y});
+  group.newText({.text = core::tr(app, key), .size = 24, .color = Color::grey(103)})
+      .at(Anchor::centerLeft, {72, y});
+}
+
+// The bar that plays the recording and counts its seconds down.
+class Replay {
+ public:
+  // The sound stops when `owner` ends.
+  Replay(App& app, const Group& bar, const Lifetime& owner, const std::string& path, int seconds)
+      : app_(app), bar_(bar), seconds_(seconds), player_(app.get<Vxaudio>().newPlayerWithFile(path)) {
+    const Rect frame = bar.newImage("Images/background/playerBg.jpg").bounds();
+    icon_ = bar.newMovieClip({"Images/icon/replayBtn.png", "Images/icon/stopBtn.png"})
+                .at({frame.height / 2 + 4, frame.center().y});
+    counter_ = bar.newText({.size = 50, .color = kWhite, .bold = true})
+                   .at(Anchor::centerRight, {frame.right() - 36, frame.center().y})
+                   .named("replaySeconds");
+    show(seconds_);
+    bar.onTap([this] { countdown_ ? stop() : play(); });
+    owner.onEnd(app.lifetime().guard([player = player_] { player->stop(); }));
+  }
+
+ private:
+  void stop() {
+    countdown_.cancel();
+    player_->stop();
+    icon_.setFrame(0);
+    show(seconds_);
+  }
+
+  void play() {
+    if (!player_->play()) return;
+    icon_.setFrame(1);
+    countdown_ = app_.timers().performWithDelay(
+        bar_.lifetime(), 1000, [this] { shown_ == 0 ? stop() : show(shown_ - 1); },
+        Timers::kForever);
+  }
+
+  void show(int seconds) {
+    shown_ = seconds;
+    counter_.setText(std::to_string(seconds));
+  }
+
+  App& app_;
+  Group bar_;
+  int seconds_;
+  int shown_ = 0;
+  AudioPlayerPtr player_;
+  Image icon_;
+  Text counter_;
+  Timer countdown_;
+};
+
+class EffectAndTag {
+ public:
+  EffectAndTag(App& app, const ui::Sheet& sheet, EffectAndTagOptions options)
+      : app_(app), sheet_(sheet), options_(std::move(options)) {
+    const ui::PageView page = ui::newPageView(app, {.group = sheet.group(),
+                                                    .title = core::tr(app, "EffectAndTag"),
+                                                    .back = ui::BackStyle::cross,
+                                                    .backAction = [this] { cancel(); },
+                                                    .background = ui::rgbFunction(2)});
+    ui::newPushImage(app, {.group = page.titleBarGroup,
+                           .image = "Images/icon/nextBtn.png",
+                           .focus = Point{W - 76, ui::kTitleY},
+                           .str = core::tr(app, "Post"),
+                           .fontSize = 26,
+                           .fontColor = ui::kDarkGreen,
+                           .filter = Rect{W - 160, 0, 160, ui::kTitleBarHeight},
+                           .action = [this] { post(); }});
+    scroll_ = ScrollView(page.content,
+                         {.frame = page.body, .endPadding = 40, .listener = [&app](const auto& event) {
+                            if (event.phase == ScrollEvent::Phase::began) app.stage().dismissKeyboard();
+                          }});
+    voiceSections_ = scroll_.content().newGroup();
+    addReplay();
+    addEffects();
+    addCommentAndTags();
+
+    app.get<PostComment>().is_Recoding.hold(sheet.lifetime());
+    app.get<core::BackLibrary>().save(sheet.lifetime(), [this] { cancel(); });
+  }
+
+ private:
+  void addCommentAndTags() {
+    double top = 0;
+    if (options_.page.isHome()) {
+      app_.get<contracts::Timeline>().newCommentRow(
+          scroll_.content(), top, [this](const std::string& text) { choices_.comment = text; });
+      top += contracts::Timeline::kCommentRowHeight;
+    }
+    voiceSections_.setY(top);
+    if (options_.page.place != Place::timeline) return;
+
+    app_.get<contracts::Discovery>().newTagSection(
+        {.group = scroll_.content(),
+         .y = top,
+         .onResize =
+             [this, top](double height) {
+               voiceSections_.cancelTransitions();
+               voiceSections_.transitionTo({.time = 100, .y = top + height});
+             },
+         .onFocus = [this](double y) { scroll_.scrollToPosition(std::min(0.0, 110 - y), 120); }});
+  }
+
+  void addReplay() {
+    addHeading(app_, voiceSections_, "Images/icon/replayIcon.jpg", "ListenAgain", kReplayHeadingY);
+    ui::newCircle(app_, {.group = voiceSections_,
+                         .image_url = app_.userInfoData.userImageUrl,
+                         .position = {26, kReplayY - ui::kIconSize / 2}});
+    const Group bar = voiceSections_.newGroup();
+    bar.attach<Replay>(app_, bar, sheet_.lifetime(), options_.voicePath, options_.seconds);
+    bar.place(Anchor::centerRight, {W - 26, kReplayY});
+  }
+
+  void addEffects() {
+    addHeading(app_, voiceSections_, "Images/icon/effectIcon.png", "VoiceEffect", kEffectHeadingY);
+    voiceSections_.newRect(kEffectRow);
+    const Image frame = voiceSections_.newImage("Images/ver3_image/effectSelect.png");
+    const double gap = (W - kTiles.size() * frame.width()) / (kTiles.size() + 1);
+    Point center{gap + frame.width() / 2, kEffectRow.center().y};
+    frame.setPosition(center);
+    for (const Tile& tile : kTiles) {
+      voiceSections_.newImage(tile.image).at(center).onTap([this, tile, frame, center] {
+        choices_.effect = tile.effect;
+        frame.cancelTransitions();
+        frame.transitionTo({.time = 140, .x = center.x, .easing = Easing::outCubic});
+      });
+      center.x += frame.width() + gap;
+    }
+  }
+
+  void post() {
+    if (std::exchange(decided_, true)) return;
+    app_.stage().dismissKeyboard();
+    app_.timers().performWithDelay(sheet_.lifetime(), sceneTimer[0] + 100, sheet_.closer());
+    options_.onPost(choices_);
+  }
+
+  void cancel() {
+    app_.stage().dismissKeyboard();
+    sheet_.close();
+    if (!std::exchange(decided_, true)) options_.onCancel();
+  }
+
+  App& app_;
+  ui::Sheet sheet_;
+  EffectAndTagOptions options_;
+  ScrollView scroll_;
+  Group voiceSections_;  // the replay and the effects, which the tags push down
+  PostChoices choices_;
+  bool decided_ = false;
+};
+
+}  // namespace
+
+void openEffectAndTag(App& app, EffectAndTagOptions options) {
+  app.get<contracts::Discovery>().data.clear();
+  const ui::Sheet sheet(app, {.owner = options.owner,
+                              .motion = ui::Motion::fromBottom,
+                              .time = sceneTimer[1],
+                              .closeTime = sceneTimer[1] - 80,
+                              .backEntry = false,
+                              .holdAutoPlay = true});
+  sheet.group().attach<EffectAndTag>(app, sheet, std::move(options));
+}
+
+}  // namespace vx::recording

@@ -1,0 +1,169 @@
+#include "recording/effect_fan.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "ui/palette.h"
+#include "ui/screen_helpers.h"
+
+namespace vx::recording {
+namespace {
+
+struct Slot {
+  FanChoice choice;
+  const char* icon;
+  const char* bubble;
+  double angle;  // clockwise from straight up
+  double radius;
+};
+
+constexpr double kInner = 270;
+constexpr double kOuter = 410;
+constexpr std::array<Slot, 8> kSlots{{
+    {FanChoice::female, "voice_filter_kobito", "BubbleKobito", 0, kInner},
+    {FanChoice::male, "voice_filter_giant", "BubbleGiant", 22.5, kInner},
+    {FanChoice::robot, "voice_filter_robot", "BubbleRobot", 45, kInner},
+    {FanChoice::echo, "voice_filter_echo", "BubbleEcho", 67.5, kInner},
+    {FanChoice::cancel, "voice_filter_cancel", "BubbleCancel", 90, kInner},
+    {FanChoice::twitter, "shareTwitter", "BubbleTwitter", 33.75, kOuter},
+    {FanChoice::share, "share", "BubbleShare", 56.25, kOuter},
+    {FanChoice::settings, "recordSetting", "BubbleSetting", 78.75, kOuter},
+}};
+
+constexpr Point kCenter{56, 56};
+constexpr Rect kButton{0, 0, 140, 140};
+constexpr Point kBubbleOffset{0, -180};
+constexpr double kHitMargin = 10;
+constexpr double kChosenScale = 1.18;
+constexpr double kOpenTime = 300;
+constexpr double kFoldTime = 550;
+constexpr double kRippleTime = 1400;
+
+bool isOffered(FanChoice choice, const HostPage& page) {
+  if (choice == FanChoice::settings) return !page.isTutorial();
+  const bool shares = choice == FanChoice::twitter || choice == FanChoice::share;
+  return !shares || !(page.isTutorial() || page.place == Place::closespace);
+}
+
+void ripple(const Shape& ring, double delay) {
+  ring.setScale(1);
+  ring.setAlpha(0.5);
+  ring.transitionTo({.time = kRippleTime,
+                     .delay = delay,
+                     .xScale = 2.1,
+                     .yScale = 2.1,
+                     .alpha = 0,
+                     .easing = Easing::outQuad,
+                     .onComplete = [ring] { ripple(ring, 0); }});
+}
+
+}  // namespace
+
+EffectFan::EffectFan(App& app, const Group& group, const HostPage& page, Point origin, Point finger)
+    : app_(app),
+      group_(group),
+      overlay_(ui::createBlackFilter(group, app.screen()).faded(0)),
+      fan_(group.newGroup().at(origin)) {
+  overlay_.transitionTo({.time = 120, .alpha = 1});
+  addIcons(page);
+  addHeldButton();
+
+  std::vector<std::string> frames{"Images/recBubble/BubbleRec.png"};
+  for (const Slot& slot : kSlots) {
+    frames.push_back(std::string("Images/recBubble/") + slot.bubble + ".png");
+  }
+  bubble_ = group.newMovieClip(frames).at(finger + kBubbleOffset).scaled(0.4);
+  bubble_.transitionTo({.time = 220, .xScale = 1, .yScale = 1, .easing = Easing::outBack});
+}
+
+// The page's own button is dimmed with the page, so a lit one stands in for it.
+void EffectFan::addHeldButton() {
+  heldButton_ = fan_.newGroup().at(kButton.center());
+  for (const double delay : {0.0, kRippleTime / 2}) {
+    ripple(heldButton_.newCircle({}, 60, ui::kGreen), delay);
+  }
+  heldButton_.newImage("Images/recordingBtnHeld.png")
+      .at({})
+      .transitionTo({.time = 200, .xScale = 1.1, .yScale = 1.1, .easing = Easing::outBack});
+}
+
+void EffectFan::addIcons(const HostPage& page) {
+  for (const Slot& slot : kSlots) {
+    const Image image = fan_.newImage(std::string("Images/recIcon/") + slot.icon + ".png").at({});
+    image.setVisible(isOffered(slot.choice, page));
+    const double angle = slot.angle * std::numbers::pi / 180;
+    image.transitionTo({.time = kOpenTime,
+                        .x = kCenter.x + slot.radius * std::sin(angle),
+                        .y = kCenter.y - slot.radius * std::cos(angle),
+                        .rotation = 720,
+                        .easing = Easing::outExpo});
+    icons_.push_back({image, slot.choice});
+  }
+}
+
+void EffectFan::track(Point finger) {
+  bubble_.setPosition(finger + kBubbleOffset);
+  // The icons fly out from under the finger, which must not choose one by trembling.
+  if (kButton.contains(fan_.contentToLocal(finger))) return choose(FanChoice::none);
+  for (const Icon& icon : icons_) {
+    if (!icon.image.contentBounds().grown(kHitMargin).contains(finger)) continue;
+    if (icon.image.isVisible()) choose(icon.choice);
+    return;
+  }
+  choose(FanChoice::none);
+}
+
+void EffectFan::choose(FanChoice choice) {
+  const FanChoice before = std::exchange(choice_, choice);
+  if (before == choice) return;
+  bubble_.setFrame(static_cast<int>(choice));
+  for (const Icon& icon : icons_) {
+    if (icon.choice != choice && icon.choice != before) continue;
+    const double scale = icon.choice == choice ? kChosenScale : 1;
+    icon.image.transitionTo({.time = 90, .xScale = scale, .yScale = scale});
+  }
+}
+
+void EffectFan::fold(BubbleEnd end) {
+  overlay_.removeSelf();
+  heldButton_.removeSelf();
+  for (const Icon& icon : icons_) {
+    icon.image.cancelTransitions();
+    icon.image.transitionTo({.time = kFoldTime,
+                             .x = kCenter.x,
+                             .y = kCenter.y,
+                             .xScale = 0.6,
+                             .yScale = 0.6,
+                             .rotation = 0,
+                             .easing = Easing::inExpo});
+  }
+  const Shape blocker = group_.newHitArea({W - 167, app_.H - 162, 160, 160});
+  blocker.swallowInput();
+  app_.timers().performWithDelay(group_.lifetime(), kFoldTime, [this, blocker, end] {
+    blocker.removeSelf();
+    fan_.removeSelf();
+    if (end == BubbleEnd::vanish) group_.removeSelf();
+  });
+  sendBubble(end);
+}
+
+void EffectFan::sendBubble(BubbleEnd end) {
+  const Action remove = [group = group_] { group.removeSelf(); };
+  if (end == BubbleEnd::vanish) {
+    bubble_.removeSelf();
+  } else if (end == BubbleEnd::fall) {
+    bubble_.transitionTo({.time = 1200,
+                          .x = W / 2,
+                          .y = app_.H + 400,
+                          .rotation = 40,
+                          .easing = Easing::inQuad,
+                          .onComplete = remove});
+  } else {
+    bubble_.transitionTo({.time = 300, .y = 20, .delta = true, .easing = Easing::outQuad});
+    bubble_.transitionTo(
+        {.time = 1400, .delay = 300, .y = -400, .easing = Easing::inQuad, .onComplete = remove});
+  }
+}
+
+}  // namespace vx::recording
