@@ -48,7 +48,10 @@ class Replay {
  public:
   // The sound stops when `owner` ends.
   Replay(App& app, const Group& bar, const Lifetime& owner, const std::string& path, int seconds)
-      : app_(app), bar_(bar), seconds_(seconds), player_(app.get<Vxaudio>().newPlayerWithFile(path)) {
+      : app_(app),
+        bar_(bar),
+        seconds_(seconds),
+        player_(app.get<Vxaudio>().newPlayerWithFile(path)) {
     const Rect frame = bar.newImage("Images/background/playerBg.jpg").bounds();
     icon_ = bar.newMovieClip({"Images/icon/replayBtn.png", "Images/icon/stopBtn.png"})
                 .at({frame.height / 2 + 4, frame.center().y});
@@ -108,10 +111,11 @@ class EffectAndTag {
                            .fontColor = ui::kDarkGreen,
                            .filter = Rect{W - 160, 0, 160, ui::kTitleBarHeight},
                            .action = [this] { post(); }});
-    scroll_ = ScrollView(page.content,
-                         {.frame = page.body, .endPadding = 40, .listener = [&app](const auto& event) {
-                            if (event.phase == ScrollEvent::Phase::began) app.stage().dismissKeyboard();
-                          }});
+    scroll_ = ScrollView(
+        page.content, {.frame = page.body, .endPadding = 40, .listener = [&app](const auto& event) {
+                         if (event.phase == ScrollEvent::Phase::began)
+                           app.stage().dismissKeyboard();
+                       }});
     voiceSections_ = scroll_.content().newGroup();
     addReplay();
     addEffects();

@@ -7,7 +7,7 @@ namespace vx::recording {
 
 struct RecIndicatorOptions {
   Group group;
-  const char* hint;  // a text key
+  const char* hint;   // a text key
   double offset = 0;  // moves it down, below a reply box
   // Small and grey, to fit on the white prompt of a picture that waits for its voice.
   bool onPicture = false;

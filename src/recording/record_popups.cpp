@@ -17,7 +17,8 @@ constexpr double kReplyOffset = 100;
 
 // It has no back entry: the caller saves its own.
 ui::Sheet newDarkSheet(App& app, Lifetime owner) {
-  return {app, {.owner = std::move(owner), .filter = kDark, .backEntry = false, .holdAutoPlay = true}};
+  return {app,
+          {.owner = std::move(owner), .filter = kDark, .backEntry = false, .holdAutoPlay = true}};
 }
 
 void addLine(App& app, const Group& box, const char* key, double y, TextOptions look) {
@@ -73,7 +74,8 @@ void timeOverPopup(App& app, const TimeOverOptions& options) {
 
   const Group box = ui::vxpopup::create(
       app, {.group = sheet.group(), .size = {W - 60, 410}, .position = {W / 2, app.H / 2 - 65}});
-  addLine(app, box, "ItCantRecordAnyMore", -140, {.size = 33, .color = ui::kTextColor, .bold = true});
+  addLine(app, box, "ItCantRecordAnyMore", -140,
+          {.size = 33, .color = ui::kTextColor, .bold = true});
   addLine(app, box, "WhatWouldDo", -88, {.size = 28, .color = ui::kSubTextColor});
   if (options.onSettings) {
     ui::newPushImage(app, {.group = box,

@@ -147,16 +147,16 @@ void RecordingFlow::holdEnded() {
 
 void RecordingFlow::openSwitchPopup() {
   limitFlag_ = false;
-  const SwitchPopup popup = startTalk(
-      app_, {.owner = take_,
-             .onStart =
-                 [this] {
-                   app_.get<Postcells>().playStop();
-                   recAction();
-                 },
-             .onStop = [this] { switchStopped(); },
-             .onCancel = [this] { switchCancelled(); },
-             .onSettings = page_.isHome() ? Action() : [this] { switchToSettings(); }});
+  const SwitchPopup popup =
+      startTalk(app_, {.owner = take_,
+                       .onStart =
+                           [this] {
+                             app_.get<Postcells>().playStop();
+                             recAction();
+                           },
+                       .onStop = [this] { switchStopped(); },
+                       .onCancel = [this] { switchCancelled(); },
+                       .onSettings = page_.isHome() ? Action() : [this] { switchToSettings(); }});
   switchPopup_ = popup.sheet;
   indicator_ = popup.indicator;
   if (!app_.G.replyID) return;
@@ -277,7 +277,7 @@ void RecordingFlow::offAction(BubbleEnd end) {
 }
 
 void RecordingFlow::restoreFilters() {
-  app_.G.replyID && isHold() ? onFilter(app_) : offFilter(app_);
+  app_.G.replyID&& isHold() ? onFilter(app_) : offFilter(app_);
 }
 
 void RecordingFlow::openSettings() {
@@ -304,13 +304,16 @@ void RecordingFlow::holdTalkEnded(std::optional<Sns> sns) {
     abandonReply(app_);
     offFilter(app_);
   };
-  openEffectAndTag(
-      app_, {.owner = take_,
-             .page = page_,
-             .voicePath = app_.files().pathForFile(voiceName_, Dir::temporary).value_or(""),
-             .seconds = seconds_,
-             .onPost = [this, sns](const PostChoices& choices) { recordPost({choices, true, sns}); },
-             .onCancel = cancel});
+  openEffectAndTag(app_,
+                   {.owner = take_,
+                    .page = page_,
+                    .voicePath = app_.files().pathForFile(voiceName_, Dir::temporary).value_or(""),
+                    .seconds = seconds_,
+                    .onPost =
+                        [this, sns](const PostChoices& choices) {
+                          recordPost({choices, true, sns});
+                        },
+                    .onCancel = cancel});
 }
 
 void RecordingFlow::recordPost(const Decision& decision) {
