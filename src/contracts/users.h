@@ -1,11 +1,34 @@
 // What earlier folders ask of users and their relations.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "contracts/ids.h"
 #include "contracts/not_built_yet.h"
 #include "platform/lifetime.h"
+
+namespace vx {
+
+// What a room knows of a user who is in it. An absent field leaves what is known.
+struct UserUpdate {
+  std::optional<std::string> status;  // "wait", "recording", "posted" or "leave"
+  std::optional<std::string> username;
+  std::optional<std::string> alias;
+  std::optional<std::string> userimage_url;
+  std::optional<std::string> userbackground_url;
+  std::optional<std::string> badge_url;
+  std::optional<std::string> profile;
+};
+
+// Sent app-wide after every Users::setUserInfo.
+struct SetUserInfoEvent {
+  static constexpr auto name = "user_model-setUserInfo-finished";
+  UserId uid;
+  std::string status;  // the user's presence after the merge
+};
+
+}  // namespace vx
 
 namespace vx::contracts {
 
@@ -25,8 +48,15 @@ class Users {
   }
   // Follows or unfollows, and keeps the own follow count in step.
   virtual void setFollowing(UserId /*uid*/, bool /*follow*/) { notBuiltYet("following"); }
+  // Whether the user has been followed since the app started.
+  virtual bool checkFollowing(UserId /*uid*/) { return false; }
   virtual bool checkBlocked(UserId /*uid*/) { return false; }
   virtual void unblock(UserId /*uid*/) { notBuiltYet("blocking"); }
+
+  // Merges a room's news of a user into the profile cache, and sends SetUserInfoEvent.
+  virtual void setUserInfo(UserId /*uid*/, const UserUpdate& /*fields*/) {
+    notBuiltYet("profile cache");
+  }
 
   // While this is set the mini card does not lead to the user's page.
   bool sceneTranstionDisabled = false;

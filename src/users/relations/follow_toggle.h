@@ -1,0 +1,41 @@
+// The follow button of lists, cards and notices, and the question before an unfollow.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "contracts/app.h"
+
+namespace vx::users {
+
+inline constexpr Size kFollowToggleSize{104, 60};
+
+struct FollowToggleOptions {
+  Group group;
+  Point position;  // of the centre
+  UserId uid;
+  std::string username;
+  bool following = false;
+  bool registeredOnly = true;  // a guest gets the guest popup
+  // Sends the change; FollowModel::post by default.
+  std::function<void(bool follow)> send;
+};
+
+// It shows every later follow and unfollow of the user, wherever that is made.
+class FollowToggle : public Group {
+ public:
+  FollowToggle() = default;
+  // Draws nothing for the signed-in user.
+  FollowToggle(App& app, FollowToggleOptions options);
+
+  // Does what a tap does: follows at once, or asks and then unfollows.
+  void flip() const;
+
+ private:
+  class State;
+  Ref<State> state_;
+};
+
+void confirmUnfollow(App& app, Lifetime owner, const std::string& username, Action unfollow);
+
+}  // namespace vx::users
