@@ -35,11 +35,12 @@ class Timeline {
   Hook<> firstRequestAnction;
   // Runs when a first page has been laid out or could not be had.
   Hook<> firstRequestEndAction;
-  // Runs when newer posts have been laid out.
+  // Runs when posts have been laid out.
   Hook<> postEndAction;
 
  private:
   void layOut(Mode mode, const core::ServerReply& reply);
+  bool keeps(Mode mode, const PostRecord& post) const;
   void finish(Mode mode);
 
   App& app_;

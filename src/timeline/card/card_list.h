@@ -55,7 +55,6 @@ class CardList {
  private:
   std::vector<TimelineCellEntry> newEntries(const std::vector<PostPtr>& posts);
   void restack(double time);
-  void resized();
   void showCells();
 
   App& app_;

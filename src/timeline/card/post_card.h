@@ -8,8 +8,6 @@
 
 namespace vx::timeline {
 
-enum class CardMenu { report = 1, postPage, contentsTree, remove, addTag };
-
 struct CardOptions {
   // Whether the menu leads to the post's own page. It also offers delete on an own post or else
   // the report sheet, the content tree, and adding a tag.
@@ -32,11 +30,15 @@ class PostCard {
   // Lays the card out with its top at `y`, unless it is shown already.
   void show(const Group& parent, double y = 0);
   void remove();
+  // Moves the layout, if there is one; at once when `time` is 0.
+  void moveTo(double y, double time);
   // The layout; false while the card is not shown.
   Group group() const { return group_; }
 
   // Whether the card is shown and has something to play by itself.
   bool hasPlayer() const;
+  // False while its voice is still on its way.
+  bool isPrepared() const;
   void play() const;
   void stop() const;
 
@@ -53,6 +55,7 @@ class PostCard {
   double tagsHeight_;
   Owned<Group> group_;
   Ref<Layout> layout_;
+  Transition move_;
   Scope scope_;
 };
 

@@ -1,0 +1,101 @@
+#include "timeline/timeline_model.h"
+
+#include <algorithm>
+
+#include "core/session.h"
+#include "core/vxnetwork.h"
+#include "recording/post_comment.h"
+
+namespace vx::timeline {
+namespace {
+
+void setFlag(bool& flag, int& count, bool on) {
+  if (std::exchange(flag, on) != on) count = std::max(0, count + (on ? 1 : -1));
+}
+
+}  // namespace
+
+void setFavorited(PostRecord& post, bool favorited) {
+  setFlag(post.favorited, post.favorite_count, favorited);
+}
+
+void setRevoiced(PostRecord& post, bool revoiced) {
+  setFlag(post.revoiced, post.revoice_count, revoiced);
+}
+
+TimelineModel::TimelineModel(App& app) : app_(app) {
+  app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { data_.clear(); });
+}
+
+PostPtr TimelineModel::find(PostId mid) const {
+  const auto found = data_.find(mid);
+  return found == data_.end() ? nullptr : found->second;
+}
+
+void TimelineModel::getComment(PostId mid, Lifetime owner, Action onMissing) {
+  if (const PostPtr cached = find(mid)) return putComment(mid, cached);
+  const Action missing = onMissing ? Action(owner.guard(std::move(onMissing))) : Action([] {});
+  const auto arrived = [this, missing](const core::ServerReply& reply) {
+    const PostPtr post = PostRecord::read(reply["data"]);
+    if (!post || !post->mid) return missing();
+    putComment(post->mid, post);
+  };
+  app_.get<core::Vxnetwork>().request(app_.lifetime(),
+                                      {.url = "/timeline/show.php",
+                                       .fields = core::userFields(app_, {{"mid", mid}}),
+                                       .listener = arrived,
+                                       .gaveUp = missing});
+}
+
+void TimelineModel::putComment(PostId mid, PostPtr record) {
+  data_[mid] = record;
+  dispatchEvent({std::move(record), mid});
+}
+
+void TimelineModel::update(PostId mid, const std::function<void(PostRecord&)>& change) {
+  const PostPtr post = find(mid);
+  if (!post) return;
+  change(*post);
+  putComment(mid, post);
+}
+
+void TimelineModel::setTag(PostId mid, const std::string& title) {
+  const PostPtr post = find(mid);
+  if (!post || !post->tags) return;
+  post->tags->push_back({.title = title});
+  putComment(mid, post);
+}
+
+void TimelineModel::postLike(PostId mid) {
+  send("/timeline/post_good.php", mid);
+  update(mid, [](PostRecord& post) { setFavorited(post, true); });
+}
+
+void TimelineModel::postUnlike(PostId mid) {
+  send("/timeline/delete_good.php", mid);
+  update(mid, [](PostRecord& post) { setFavorited(post, false); });
+}
+
+void TimelineModel::postRevoice(PostId mid) {
+  app_.get<recording::PostComment>().post(
+      {.type = recording::PostKind::revoice, .place = Place::timeline, .status = mid.text()});
+  update(mid, [](PostRecord& post) { setRevoiced(post, true); });
+}
+
+void TimelineModel::postUnrevoice(PostId mid) {
+  // The server takes the deletion of another user's post for the undoing of its revoice.
+  send("/timeline/destroy.php", mid);
+  update(mid, [](PostRecord& post) { setRevoiced(post, false); });
+}
+
+void TimelineModel::destroyComment(PostId mid) {
+  send("/timeline/destroy.php", mid);
+  data_.erase(mid);
+}
+
+void TimelineModel::send(const char* path, PostId mid) {
+  app_.get<core::Vxnetwork>().request(
+      app_.lifetime(), {.url = path, .fields = core::userFields(app_, {{"mid", mid}})});
+}
+
+}  // namespace vx::timeline
