@@ -32,19 +32,16 @@ PostPtr TimelineModel::find(PostId mid) const {
   return found == data_.end() ? nullptr : found->second;
 }
 
-void TimelineModel::getComment(PostId mid, Lifetime owner, Action onMissing) {
+void TimelineModel::getComment(PostId mid) {
   if (const PostPtr cached = find(mid)) return putComment(mid, cached);
-  const Action missing = onMissing ? Action(owner.guard(std::move(onMissing))) : Action([] {});
-  const auto arrived = [this, missing](const core::ServerReply& reply) {
+  const auto arrived = [this](const core::ServerReply& reply) {
     const PostPtr post = PostRecord::read(reply["data"]);
-    if (!post || !post->mid) return missing();
-    putComment(post->mid, post);
+    if (post && post->mid) putComment(post->mid, post);
   };
   app_.get<core::Vxnetwork>().request(app_.lifetime(),
                                       {.url = "/timeline/show.php",
                                        .fields = core::userFields(app_, {{"mid", mid}}),
-                                       .listener = arrived,
-                                       .gaveUp = missing});
+                                       .listener = arrived});
 }
 
 void TimelineModel::putComment(PostId mid, PostPtr record) {

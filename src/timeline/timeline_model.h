@@ -25,8 +25,7 @@ class TimelineModel : public Vxobject<GetCommentEvent> {
   explicit TimelineModel(App& app);
 
   // Announces the post: before it returns when that is cached, else when the server has sent it.
-  // `onMissing` runs instead, while `owner` lasts, when the server has no such post.
-  void getComment(PostId mid, Lifetime owner = {}, Action onMissing = {});
+  void getComment(PostId mid);
   // Caches the very record, under the post's `mid`, and announces it.
   void putComment(PostId mid, PostPtr record);
   // Null when the post is not cached. Announces nothing.

@@ -2,11 +2,16 @@
 // laid out and taken down any number of times. Lists hold their cards in a CardList.
 #pragma once
 
-#include <vector>
-
 #include "timeline/card/timeline_comment_view.h"
 
+namespace vx::playback {
+class MediaCard;
+struct CardEvent;
+}  // namespace vx::playback
+
 namespace vx::timeline {
+
+class CardButtons;
 
 struct CardOptions {
   // Whether the menu leads to the post's own page. It also offers delete on an own post or else
@@ -43,10 +48,14 @@ class PostCard {
   void stop() const;
 
  private:
-  class Layout;
-
+  void addHeader(double top);
+  void addRevoiceBar();
+  void addMedia(double top);
+  void addContents();
+  void addFooter();
+  void placeFooter();
   void modelHandler(const PostRecord& changed);
-  void setMediaHeight(double height);
+  void card_hundler(const playback::CardEvent& event);
 
   App& app_;
   const PostPtr record_;
@@ -54,7 +63,12 @@ class PostCard {
   double mediaHeight_;
   double tagsHeight_;
   Owned<Group> group_;
-  Ref<Layout> layout_;
+  Shape background_;
+  Group footer_;
+  Owned<Group> tags_;
+  Line separator_;
+  Ref<CardButtons> buttons_;
+  Ref<playback::MediaCard> contents_;
   Transition move_;
   Scope scope_;
 };

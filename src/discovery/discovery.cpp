@@ -1,0 +1,28 @@
+#include "discovery/discovery.h"
+
+#include "core/session.h"
+#include "discovery/portal_view.h"
+#include "discovery/tag_section.h"
+
+namespace vx::discovery {
+
+Discovery::Discovery(App& app) : app_(app) {
+  app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { data.clear(); });
+}
+
+Group Discovery::newTagSection(TagSectionOptions options) {
+  const Group section = options.group.newGroup().at({0, options.y});
+  section.attach<TagSection>(app_, section, data, std::move(options));
+  return section;
+}
+
+void Discovery::createPortal(const Group& page) {
+  portal_ = page.attach<PortalView>(app_, page);
+  app_.get<PortalModel>().getInfo();
+}
+
+void Discovery::scrollPortalToTop() {
+  if (portal_) portal_->scrollToTop();
+}
+
+}  // namespace vx::discovery

@@ -1,0 +1,156 @@
+#include "discovery/tag_model.h"
+
+#include "core/library.h"
+#include "core/translations.h"
+#include "core/vxnetwork.h"
+#include "ui/btn.h"
+
+namespace vx::discovery {
+namespace {
+
+constexpr Size kChipSize{129, 53};
+constexpr double kChipRadius = 10;
+constexpr double kFontSize = 20;
+constexpr double kFlowRight = W - 30;
+constexpr double kHeadingRise = 30;
+constexpr int kPlaceholders = 8;
+
+struct ChipLook {
+  Color color;
+  Color fontColor;
+};
+
+constexpr ChipLook kEventLook{{245, 150, 60}, kWhite};
+constexpr ChipLook kTrendLook{ui::kHairline, ui::kTextColor};
+constexpr ChipLook kPickedLook{{255, 92, 78}, kWhite};
+constexpr ChipLook kSuggestionLook{ui::kBackground, ui::kTextColor};
+
+Point gridSlot(std::size_t index, std::size_t columns, double columnStep) {
+  return {static_cast<double>(index % columns) * columnStep,
+          static_cast<double>(index / columns) * kChipRowStep};
+}
+
+// Draws chips of one look into one group.
+struct Chips {
+  App& app;
+  Group group;
+  ChipLook look;
+  std::function<void(const std::string&)> action;
+
+  void add(const std::string& tag, std::string label, Point position, double width) const {
+    ui::newRect(app, {.group = group,
+                      .str = std::move(label),
+                      .frame = {position.x, position.y, width, kChipSize.height},
+                      .rounded = kChipRadius,
+                      .color = look.color,
+                      .fontSize = kFontSize,
+                      .fontColor = look.fontColor,
+                      .bold = false,
+                      .action = [action = action, tag] { action(tag); }});
+  }
+
+  std::string cut(const std::string& label, double width) const {
+    return core::textTruncate(app, label, "...", width, kFontSize);
+  }
+
+  // Chips as wide as their tags, wrapped at the screen's edge. Answers the top of the last row.
+  double flow(const std::vector<std::string>& tags, Point start) const {
+    Point cursor = start;
+    for (const std::string& tag : tags) {
+      const std::string label = cut(tag, kFlowRight - start.x - 30);
+      const double width = app.stage().measureText({.text = label, .size = kFontSize}).width + 20;
+      if (cursor.x + width + 10 > kFlowRight) cursor = {start.x, cursor.y + kChipRowStep};
+      add(tag, label, cursor, width);
+      cursor.x += width + 10;
+    }
+    return cursor.y;
+  }
+};
+
+std::vector<std::string> readTags(const Json& list) {
+  std::vector<std::string> tags;
+  for (const Json& item : list.items()) {
+    if (std::string tag = item["tag"].textOr(); !tag.empty()) tags.push_back(std::move(tag));
+  }
+  return tags;
+}
+
+}  // namespace
+
+struct TagModel::TrendTags {
+  std::optional<std::vector<std::string>> events;
+  std::vector<std::string> tags;
+};
+
+Group newTagHeading(App& app, const Group& parent, std::string_view icon, std::string_view key,
+                    Color color) {
+  const Group heading = parent.newGroup();
+  const double textX = heading.newImage(icon).at(Anchor::centerLeft, {}).width() + 8;
+  heading.newText({.text = core::tr(app, key), .size = 24, .color = color, .bold = true})
+      .at(Anchor::centerLeft, {textX, 0});
+  return heading;
+}
+
+void TagModel::requestTrendTags(Lifetime owner,
+                                std::function<void(const TrendTags&)> listener) const {
+  const auto arrived = [listener](const core::ServerReply& reply) {
+    TrendTags trends{.tags = readTags(reply["tags"])};
+    if (reply["events"].isArray()) trends.events = readTags(reply["events"]);
+    listener(trends);
+  };
+  app_.get<core::Vxnetwork>().networkRequest2(
+      std::move(owner),
+      {.url = "/messagetag/get_trend_tags.php",
+       .fields = {{"token", app_.userInfoData.token}, {"uid", app_.userInfoData.id}},
+       .listener = arrived,
+       .gaveUp = [listener] { listener({}); }});
+}
+
+Group TagModel::create(ChipOptions options) const {
+  const Group group = options.group.newGroup();
+  for (int i = 0; i < kPlaceholders; ++i) {
+    const Point slot = options.position + gridSlot(i, 4, 140);
+    group.newRoundedRect({slot.x, slot.y, kChipSize.width, kChipSize.height}, kChipRadius,
+                         kTrendLook.color);
+  }
+  requestTrendTags(group.lifetime(), [&app = app_, group, options](const TrendTags& trends) {
+    group.removeChildren();
+    Point cursor = options.position;
+    const Point rise{0, kHeadingRise};
+    if (trends.events) {
+      newTagHeading(app, group, "Images/icon/eventTag.jpg", "EventTags", kEventLook.color)
+          .at(cursor - rise);
+      cursor.y = Chips{app, group, kEventLook, options.action}.flow(*trends.events, cursor) + 120;
+    }
+    newTagHeading(app, group, "Images/icon/favTag.jpg", "FavoriteTags", ui::kSubTextColor)
+        .at(cursor - rise);
+    Chips{app, group, kTrendLook, options.action}.flow(trends.tags, cursor);
+    if (options.endAction) options.endAction();
+  });
+  return group;
+}
+
+Group TagModel::inputTag(ChipOptions options) const {
+  const Group group = options.group.newGroup();
+  requestTrendTags(group.lifetime(), [&app = app_, group, options](const TrendTags& trends) {
+    const Chips chips{app, group, kSuggestionLook, options.action};
+    for (std::size_t i = 0; i < trends.tags.size(); ++i) {
+      const std::string& tag = trends.tags[i];
+      chips.add(tag, chips.cut('#' + tag, 130), options.position + gridSlot(i, 3, 155), 139);
+    }
+    if (options.endAction) options.endAction();
+  });
+  return group;
+}
+
+Group TagModel::createPicked(const std::vector<std::string>& tags,
+                             const ChipOptions& options) const {
+  const Chips chips{app_, options.group.newGroup(), kPickedLook, options.action};
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    chips.add(tags[i], chips.cut(tags[i], 118), options.position + gridSlot(i, 4, 140),
+              kChipSize.width);
+  }
+  return chips.group;
+}
+
+}  // namespace vx::discovery

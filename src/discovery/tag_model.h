@@ -1,0 +1,44 @@
+// The small buttons that offer the server's event and trend tags, and those of the picked tags.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "contracts/app.h"
+
+namespace vx::discovery {
+
+inline constexpr double kChipRowStep = 64;
+
+struct ChipOptions {
+  Group group;
+  Point position{65, 500};  // of the first chip's top-left corner
+  // A chip was tapped. The label may be cut; this is the whole tag, without "#".
+  std::function<void(const std::string& tag)> action;
+  Action endAction;  // the server's tags have been drawn
+};
+
+class TagModel {
+ public:
+  explicit TagModel(App& app) : app_(app) {}
+
+  // The picker: grey boxes at first, then the event tags and the trend tags under their headings.
+  Group create(ChipOptions options) const;
+  // The suggestions for a share text: the trend tags as "#tag", three to a row.
+  Group inputTag(ChipOptions options) const;
+  // A red chip for each of `tags`, four to a row.
+  Group createPicked(const std::vector<std::string>& tags, const ChipOptions& options) const;
+
+ private:
+  struct TrendTags;
+
+  void requestTrendTags(Lifetime owner, std::function<void(const TrendTags&)> listener) const;
+
+  App& app_;
+};
+
+// An icon and a coloured text, from the middle of their left edge.
+Group newTagHeading(App& app, const Group& parent, std::string_view icon, std::string_view key,
+                    Color color);
+
+}  // namespace vx::discovery

@@ -1,0 +1,148 @@
+#include "discovery/tag_section.h"
+
+#include <algorithm>
+
+#include "core/library.h"
+#include "core/translations.h"
+#include "discovery/tag_model.h"
+#include "ui/btn.h"
+#include "ui/response_popup.h"
+
+namespace vx::discovery {
+namespace {
+
+constexpr std::size_t kMostTags = 30;  // for the suggestions; typed tags have no limit
+constexpr int kLongestTag = 139;
+constexpr std::size_t kChipsInRow = 4;
+
+constexpr double kLeft = 44;
+constexpr double kHeadingY = 44;
+constexpr double kFirstRowHeight = 130;  // with its heading
+constexpr Rect kBox{kLeft, 76, W - 200, 70};
+constexpr double kBottomMargin = 24;
+
+}  // namespace
+
+TagSection::TagSection(App& app, Group group, std::vector<std::string>& picked,
+                       TagSectionOptions options)
+    : app_(app), group_(group), picked_(picked), options_(std::move(options)) {
+  picked_.clear();
+  pickedHeading_ = newTagHeading(app, group, "Images/icon/addedTag.jpg", "PickedTags", {255, 92, 78})
+                       .at({kLeft, kHeadingY})
+                       .hidden();
+  addBlock_ = group.newGroup();
+  newTagHeading(app, addBlock_, "Images/icon/addTag.jpg", "AttachTags", ui::kDarkGreen)
+      .at({kLeft, kHeadingY});
+  const auto notice = [&](const char* key, Anchor anchor, Point position) {
+    return addBlock_.newText({.text = core::tr(app, key), .size = 20, .color = ui::kRed})
+        .at(anchor, position)
+        .hidden();
+  };
+  tooLong_ = notice("TooManyCharacters", Anchor::centerRight, {W - kLeft, kHeadingY});
+  limit_ = notice("TagLimit", Anchor::topLeft, {kLeft, kBox.bottom() + 4});
+  addInputBox();
+  app.get<TagModel>().create({.group = addBlock_,
+                              .position = {kLeft, kBox.bottom() + 86},
+                              .action = [this](const std::string& tag) { addSuggested(tag); },
+                              .endAction = [this] { announceHeight(); }});
+  announceHeight();
+}
+
+void TagSection::addInputBox() {
+  const Group box = addBlock_.newGroup();
+  box.newRoundedRect(kBox, 12).setStroke(ui::kHairline, 2);
+  box.onTap([this] { openField(); });
+  const Point start = kBox.at(Anchor::centerLeft) + Point(16, 0);
+  placeholder_ = box.newGroup();
+  placeholder_.newImage("Images/icon/commentTagIcon.png").at(Anchor::centerLeft, start);
+  placeholder_
+      .newText({.text = core::tr(app_, "AddNewTag"),
+                .size = app_.isLanguage == "ja" ? 24.0 : 23.0,
+                .color = ui::rgbFunction(4)})
+      .at(Anchor::centerLeft, start + Point(42, 0));
+  label_ = box.newText({.size = 24, .color = ui::kTextColor}).at(Anchor::centerLeft, start);
+  ui::newRect(app_, {.group = addBlock_,
+                     .str = core::tr(app_, "Done"),
+                     .frame = {kBox.right() + 12, kBox.y, 100, kBox.height},
+                     .rounded = 12,
+                     .color = ui::rgbFunction(14),
+                     .fontSize = 28,
+                     .fontColor = kWhite,
+                     .action = [this] { addTyped(); }});
+}
+
+void TagSection::openField() {
+  if (field_) return;
+  // A text that was too long comes back, to be shortened.
+  if (!tooLong_.isVisible()) typed_.clear();
+  field_ = newTextField(addBlock_,
+                        {.frame = {kBox.x + 10, kBox.y + 4, kBox.width - 20, kBox.height - 8},
+                         .text = typed_,
+                         .listener = [this](const TextFieldEvent& event) { typed(event); }});
+  showTyped();
+  field_.setKeyboardFocus();
+  if (options_.onFocus) options_.onFocus(options_.y + addBlockY() + kBox.y);
+}
+
+void TagSection::typed(const TextFieldEvent& event) {
+  using Phase = TextFieldEvent::Phase;
+  typed_ = event.text;
+  if (event.phase == Phase::ended || event.phase == Phase::submitted) field_.removeSelf();
+  showTyped();
+}
+
+void TagSection::showTyped() {
+  tooLong_.setVisible(core::utf8len(typed_) > kLongestTag);
+  placeholder_.setVisible(!field_ && typed_.empty());
+  label_.setText(field_ ? "" : core::textTruncate(app_, typed_, "...", kBox.width - 32, 24));
+}
+
+void TagSection::addTyped() {
+  app_.stage().dismissKeyboard();
+  field_.removeSelf();
+  if (!typed_.empty() && core::utf8len(typed_) <= kLongestTag) add(std::exchange(typed_, {}));
+  showTyped();
+}
+
+void TagSection::addSuggested(const std::string& tag) {
+  if (picked_.size() >= kMostTags) return limit_.setVisible(true);
+  add(tag);
+}
+
+void TagSection::add(const std::string& tag) {
+  picked_.push_back(tag);
+  showPicked();
+  ui::toast(app_, ui::Toast::tagAttached);
+}
+
+void TagSection::remove(const std::string& tag) {
+  if (const auto found = std::ranges::find(picked_, tag); found != picked_.end()) {
+    picked_.erase(found);
+  }
+  if (picked_.size() <= kMostTags) limit_.setVisible(false);
+  app_.stage().dismissKeyboard();
+  showPicked();
+}
+
+void TagSection::showPicked() {
+  pickedHeading_.setVisible(!picked_.empty());
+  chips_ = app_.get<TagModel>().createPicked(
+      picked_, {.group = group_,
+                .position = {kLeft, kBox.y},
+                .action = [this](const std::string& tag) { remove(tag); }});
+  addBlock_.cancelTransitions();
+  addBlock_.transitionTo({.time = 100, .y = addBlockY()});
+  announceHeight();
+}
+
+double TagSection::addBlockY() const {
+  if (picked_.empty()) return 0;
+  return kFirstRowHeight + static_cast<double>((picked_.size() - 1) / kChipsInRow) * kChipRowStep;
+}
+
+void TagSection::announceHeight() const {
+  const double blockHeight = addBlock_.bounds().bottom() - addBlock_.y();
+  if (options_.onResize) options_.onResize(addBlockY() + blockHeight + kBottomMargin);
+}
+
+}  // namespace vx::discovery

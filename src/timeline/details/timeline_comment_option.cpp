@@ -1,0 +1,66 @@
+#include "timeline/details/timeline_comment_option.h"
+
+#include "contracts/discovery.h"
+#include "contracts/sharing.h"
+#include "contracts/timeline.h"
+#include "core/library.h"
+#include "core/session.h"
+#include "core/translations.h"
+#include "platform/display/scroll_view.h"
+#include "recording/post_comment.h"
+#include "timeline/details/comment_area.h"
+#include "ui/page_view.h"
+
+namespace vx::timeline {
+
+Lifetime TimelineCommentOption::open() {
+  auto& pipeline = app_.get<recording::PostComment>();
+  auto& tags = app_.get<contracts::Discovery>();
+  const ui::Sheet sheet(app_, {.motion = ui::Motion::fromBottom,
+                               .time = sceneTimer[1],
+                               .holdAutoPlay = true,
+                               .onClose = [this, &pipeline, &tags] {
+                                 app_.stage().dismissKeyboard();
+                                 pipeline.voicePic = false;
+                                 tags.data.clear();
+                               }});
+  pipeline.is_Recoding.hold(sheet.lifetime());
+
+  const auto details = std::make_shared<PostEvent>();
+  const Action post = [this, sheet, details, &tags] {
+    if (!tags.data.empty()) details->tags = core::join(tags.data, ", ");
+    dispatchEvent(*details);
+    sheet.close();
+  };
+  const Action cancel = [this, sheet] {
+    dispatchEvent(CancelEvent());
+    sheet.close();
+  };
+  const ui::PageView page = ui::newPageView(app_, {.group = sheet.group(),
+                                                   .title = core::tr(app_, "PostDetails"),
+                                                   .back = ui::BackStyle::cross,
+                                                   .backAction = cancel,
+                                                   .rightStr = core::tr(app_, "Post"),
+                                                   .rightAction = post,
+                                                   .background = ui::rgbFunction(2)});
+  const ScrollView scrollView(
+      page.content, {.frame = page.body, .endPadding = 40, .listener = [this](const auto& event) {
+                       if (event.phase == ScrollEvent::Phase::began) app_.stage().dismissKeyboard();
+                     }});
+  app_.get<CommentArea>().newCommentRow(
+      scrollView.content(), [details](const std::string& text) { details->comment = text; });
+  tags.newTagSection({.group = scrollView.content(), .y = contracts::Timeline::kCommentRowHeight});
+  return sheet.lifetime();
+}
+
+void TimelineCommentOption::share(PostId status, const std::string& share_url) {
+  const Lifetime session = app_.get<core::Session>().lifetime();
+  app_.timers().post(session, [=, this] {
+    // Whatever tags were picked last belong to another post.
+    app_.get<contracts::Discovery>().data.clear();
+    app_.get<contracts::Sharing>().createPopup(session,
+                                               {.status = status.value, .comment_url = share_url});
+  });
+}
+
+}  // namespace vx::timeline

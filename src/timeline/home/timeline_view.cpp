@@ -1,0 +1,121 @@
+#include "timeline/home/timeline_view.h"
+
+#include <cmath>
+
+#include "contracts/stamps.h"
+#include "recording/post_comment.h"
+#include "recording/rec_button.h"
+#include "timeline/timeline.h"
+#include "ui/loading.h"
+#include "ui/objects.h"
+
+namespace vx::timeline {
+namespace {
+
+// The list runs on under the bars, which slide away while the user reads.
+constexpr double kListTop = SH + 104;
+constexpr double kListBottomMargin = 156;
+
+constexpr double kWatchTime = 3 * Timers::kFrameTime;
+constexpr double kNearTop = 100;
+constexpr double kTurnDistance = 10;
+
+}  // namespace
+
+TimelineView::TimelineView(App& app, const Group& page)
+    : app_(app),
+      page_(page),
+      scrollView_(page, {.frame = app.screen(),
+                         .startPadding = kListTop,
+                         .endPadding = kListBottomMargin,
+                         .background = kWhite,
+                         .listener = [this](const ScrollEvent& event) { scrolled(event); }}),
+      list_(app, scrollView_) {
+  app.G.filter_mytimeline_reply = ui::createBlackFilter(page, app.screen()).hidden();
+  app.get<contracts::Stamps>().genreDownload();
+  addRecorderBar();
+  app.G.filter_mytimeline_setVoice = ui::createBlackFilter(page, app.screen()).hidden();
+  recordButton_ = page.newGroup();
+  addPostingBar();
+
+  auto& timeline = app.get<Timeline>();
+  timeline.setList({list_, page.lifetime()});
+  timeline.firstRequestAnction.set(page.lifetime(), [this] {
+    loading_ = ui::loadingModal(app_, {.group = page_, .passTouches = true, .name = "timeline"});
+  });
+  timeline.firstRequestEndAction.set(page.lifetime(), [this] { loading_.removeSelf(); });
+}
+
+void TimelineView::addRecorderBar() {
+  recorderBar_ = page_.newGroup();
+  recorderBar_.newImage("Images/timeline/recorder_bg.png")
+      .at(Anchor::topLeft, {20, app_.H - 146})
+      .swallowInput();
+  const auto addShortcut = [&](const char* name, double left, double right, Action action) {
+    const Shape area = recorderBar_.newHitArea({left, app_.H - 150, right - left, 130}).named(name);
+    area.onTap([this, action] {
+      action();
+      app_.get<TimelineCommentView>().stopAllCard();
+    });
+    area.swallowInput();
+  };
+  addShortcut("postPicture", 140, 240, [this] { app_.get<contracts::Stamps>().openCameraMenu(); });
+  addShortcut("postVideo", 240, 350, [this] { notBuiltYet("video posts", app_); });
+  addShortcut("postFlipBook", 365, 475, [this] { notBuiltYet("flip-book posts", app_); });
+}
+
+void TimelineView::addPostingBar() {
+  const recording::PostingBar bar(app_, page_);
+  bar.group().setY(ui::kTitleBarHeight);
+  app_.get<recording::PostComment>().postingAction.add(bar.lifetime(), [this, bar] {
+    if (app_.G.nowPage == "home") bar.show();
+  });
+  app_.runtime().addEventListener<recording::PostCommentEvent>(
+      bar.lifetime(), [bar](const recording::PostCommentEvent& event) {
+        if (event.phase == recording::PostCommentEvent::Phase::erroroccurred) bar.close();
+      });
+  app_.get<Timeline>().postEndAction.set(bar.lifetime(), [this] {
+    recording::PostingBar::stopAll(app_);
+    // Posts that arrive above the reader move the position, though nobody has scrolled.
+    reference_ = scrollView_.getContentPosition();
+  });
+}
+
+void TimelineView::eachTimeEvent() {
+  recordButton_.removeChildren();
+  auto& recButton = app_.get<recording::RecButton>();
+  recButton.set();
+  recButton.create(recordButton_, true).setPosition({26, app_.H - 134});
+}
+
+void TimelineView::moveRecorder(double y) {
+  if (std::exchange(recorderY_, y) == y) return;
+  for (const Group& group : {recorderBar_, recordButton_}) {
+    group.cancelTransitions();
+    group.transitionTo({.time = 70, .y = y});
+  }
+}
+
+void TimelineView::scrolled(const ScrollEvent& event) const {
+  if (event.phase == ScrollEvent::Phase::startLimit) app_.get<Timeline>().getNewly();
+  if (event.phase == ScrollEvent::Phase::endLimit) app_.get<Timeline>().set(Timeline::Mode::older);
+}
+
+void TimelineView::addRuntimeListener() {
+  if (watch_) return;
+  watch_ = app_.timers().performWithDelay(
+      page_.lifetime(), kWatchTime, [this] { timelineRuntimeListener(); }, Timers::kForever);
+}
+
+void TimelineView::timelineRuntimeListener() {
+  using enum TimelineViewEvent::Transition;
+  const double y = scrollView_.getContentPosition();
+  if (y > -kNearTop) {
+    reference_ = y;
+    dispatchEvent({down});
+  } else if (std::abs(y - reference_) > kTurnDistance) {
+    dispatchEvent({y < std::exchange(reference_, y) ? up : down});
+  }
+}
+
+}  // namespace vx::timeline

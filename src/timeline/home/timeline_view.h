@@ -1,0 +1,52 @@
+// Home's third tab: the list of posts, the recorder bar below it and the posting bar above.
+#pragma once
+
+#include "recording/posting_bar.h"
+#include "timeline/card/card_list.h"
+
+namespace vx::timeline {
+
+// Which way the bars should go: up and out of the reader's way, or down into view again.
+struct TimelineViewEvent {
+  static constexpr auto name = "timeline_view";
+  enum class Transition { up, down };
+  Transition transition;
+};
+
+// Lives as long as `page`.
+class TimelineView : public Vxobject<TimelineViewEvent> {
+ public:
+  TimelineView(App& app, const Group& page);
+
+  CardList& list() { return list_; }
+
+  // Builds the record button anew: other pages have used it since.
+  void eachTimeEvent();
+  void hiddenRecorder() { moveRecorder(200); }
+  void showRecorder() { moveRecorder(0); }
+  void scrollToTop() const { scrollView_.scrollToStart(100); }
+
+  // Start and stop watching which way the list is scrolled.
+  void addRuntimeListener();
+  void removeRuntimeListener() const { watch_.cancel(); }
+
+ private:
+  void addRecorderBar();
+  void addPostingBar();
+  void moveRecorder(double y);
+  void scrolled(const ScrollEvent& event) const;
+  void timelineRuntimeListener();
+
+  App& app_;
+  const Group page_;
+  const ScrollView scrollView_;
+  CardList list_;
+  Group recorderBar_;
+  Group recordButton_;
+  double recorderY_ = 0;
+  Owned<Group> loading_;
+  Timer watch_;
+  double reference_ = 0;
+};
+
+}  // namespace vx::timeline

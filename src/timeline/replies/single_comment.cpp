@@ -1,0 +1,44 @@
+#include "timeline/replies/single_comment.h"
+
+#include "core/scene_library.h"
+#include "core/vxanalysis.h"
+#include "timeline/replies/timeline_reply.h"
+#include "timeline/replies/timeline_reply_cell_view.h"
+#include "timeline/timeline_model.h"
+
+namespace vx::timeline {
+
+void SingleComment::build(const Group& /*page*/) {
+  card_.reset();
+  replies_ = scrollView_.content().newGroup();
+  app_.get<TimelineModel>().addEventListener(visit(), [this](const GetCommentEvent& event) {
+    if (event.mid == mid_ && !card_) showContents(*event.data);
+  });
+  app_.get<TimelineCommentView>().addEventListener(visit(), [this](const CardEvent& event) {
+    if (event.name != CardEvent::Name::deleted || event.data->mid != mid_) return;
+    app_.get<core::SceneLibrary>().goScene();
+  });
+}
+
+void SingleComment::showContents(const PostRecord& post) {
+  // The cache may know the post from a row that somebody revoiced.
+  const auto record = std::make_shared<PostRecord>(post);
+  record->revoiced_user_name.reset();
+  const Action placeReplies = [this] { replies_.setY(card_->height()); };
+  card_ = std::make_unique<PostCard>(
+      app_, record,
+      CardOptions{.offersPostPage = false, .fullsize = true, .onResize = placeReplies});
+  card_->show(scrollView_.content());
+  placeReplies();
+}
+
+void SingleComment::showReplies(const TextReplies& replies) {
+  showReply(app_, replies_, replies, [this](const TextReplyRecord&) {
+    app_.get<core::SceneLibrary>().gotoScene(TimelineReply::kName, Json::object({{"mid", mid_}}));
+    app_.get<core::Vxanalysis>().session("timeline_reply");
+  });
+}
+
+void SingleComment::exitScene() { app_.get<TimelineCommentView>().stopAllCard(); }
+
+}  // namespace vx::timeline
