@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "contracts/not_built_yet.h"
 #include "platform/display/display.h"
 
 namespace vx {
@@ -28,14 +27,11 @@ class Discovery {
 
   // Empties `data` and draws all that a screen needs for picking tags into it: the picked tags as
   // removable chips, the field for typing one, the limit notices and the server's suggestions.
-  virtual Group newTagSection(TagSectionOptions options) {
-    notBuiltYet("tag picker");
-    return options.group.newGroup();
-  }
+  virtual Group newTagSection(TagSectionOptions options) = 0;
 
   // Fills home's first tab and asks the server for its page.
-  virtual void createPortal(const Group& /*page*/) { notBuiltYet("portal"); }
-  virtual void scrollPortalToTop() { notBuiltYet("portal"); }
+  virtual void createPortal(const Group& page) = 0;
+  virtual void scrollPortalToTop() = 0;
 
   // The tags picked for the next post, without "#".
   std::vector<std::string> data;

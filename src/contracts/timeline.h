@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "contracts/ids.h"
-#include "contracts/not_built_yet.h"
 #include "platform/display/display.h"
 #include "platform/events.h"
 
@@ -16,15 +14,12 @@ class Timeline {
 
   virtual ~Timeline() = default;
 
-  virtual void stopAllCard() { notBuiltYet("post cards"); }
+  virtual void stopAllCard() = 0;
 
   // Draws the row that shows a post's comment, as wide as the screen and with its top at `y`.
   // A tap opens the comment editor, and `hundler` gets the text after every edit.
-  virtual Group newCommentRow(const Group& parent, double /*y*/,
-                              std::function<void(const std::string& comment)> /*hundler*/) {
-    notBuiltYet("comment editor");
-    return parent.newGroup();
-  }
+  virtual Group newCommentRow(const Group& parent, double y,
+                              std::function<void(const std::string& comment)> hundler) = 0;
 
   // Held while something covers the cards, so that none starts by itself.
   Holds scrollControllerPause;

@@ -27,9 +27,10 @@ TagSection::TagSection(App& app, Group group, std::vector<std::string>& picked,
                        TagSectionOptions options)
     : app_(app), group_(group), picked_(picked), options_(std::move(options)) {
   picked_.clear();
-  pickedHeading_ = newTagHeading(app, group, "Images/icon/addedTag.jpg", "PickedTags", {255, 92, 78})
-                       .at({kLeft, kHeadingY})
-                       .hidden();
+  pickedHeading_ =
+      newTagHeading(app, group, "Images/icon/addedTag.jpg", "PickedTags", {255, 92, 78})
+          .at({kLeft, kHeadingY})
+          .hidden();
   addBlock_ = group.newGroup();
   newTagHeading(app, addBlock_, "Images/icon/addTag.jpg", "AttachTags", ui::kDarkGreen)
       .at({kLeft, kHeadingY});
@@ -75,10 +76,10 @@ void TagSection::openField() {
   if (field_) return;
   // A text that was too long comes back, to be shortened.
   if (!tooLong_.isVisible()) typed_.clear();
-  field_ = newTextField(addBlock_,
-                        {.frame = {kBox.x + 10, kBox.y + 4, kBox.width - 20, kBox.height - 8},
-                         .text = typed_,
-                         .listener = [this](const TextFieldEvent& event) { typed(event); }});
+  field_ =
+      newTextField(addBlock_, {.frame = {kBox.x + 10, kBox.y + 4, kBox.width - 20, kBox.height - 8},
+                               .text = typed_,
+                               .listener = [this](const TextFieldEvent& event) { typed(event); }});
   showTyped();
   field_.setKeyboardFocus();
   if (options_.onFocus) options_.onFocus(options_.y + addBlockY() + kBox.y);

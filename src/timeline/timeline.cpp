@@ -53,15 +53,16 @@ void Timeline::set(Mode mode) {
   core::Fields fields{{"token", app_.userInfoData.token}, {"uid", app_.userInfoData.id}};
   if (mode == Mode::older) fields.push_back({"max_id", maxID_});
   if (mode == Mode::newer) fields.push_back({"since_id", sinceID_});
-  app_.get<core::Vxnetwork>().networkRequest2(
-      requests_, {.url = "/timeline/home_timeline.php",
-                  .fields = std::move(fields),
-                  .listener =
-                      [this, mode](const core::ServerReply& reply) {
-                        if (list_ && reply["tweets"].isArray()) layOut(mode, reply);
-                        finish(mode);
-                      },
-                  .gaveUp = [this, mode] { finish(mode); }});
+  app_.get<core::Vxnetwork>().networkRequest2(requests_,
+                                              {.url = "/timeline/home_timeline.php",
+                                               .fields = std::move(fields),
+                                               .listener =
+                                                   [this, mode](const core::ServerReply& reply) {
+                                                     if (list_ && reply["tweets"].isArray())
+                                                       layOut(mode, reply);
+                                                     finish(mode);
+                                                   },
+                                               .gaveUp = [this, mode] { finish(mode); }});
 }
 
 void Timeline::finish(Mode mode) {

@@ -8,8 +8,8 @@
 #include "timeline/details/timeline_comment_option.h"
 #include "timeline/timeline_model.h"
 #include "ui/menu.h"
-#include "ui/objects.h"
 #include "ui/response_popup.h"
+#include "ui/screen_helpers.h"
 
 namespace vx::timeline {
 namespace {
@@ -107,9 +107,9 @@ void CardButtons::tapGood() {
 void CardButtons::tapRevoice() {
   if (post_->revoiced) {
     ui::newMenu(app_, group_.lifetime(),
-                {{.str = core::tr(app_, "DeleteRevoice"),
-                  .fontColor = ui::kRed,
-                  .action = [this] { unrevoice(); }}});
+                {{.str = core::tr(app_, "DeleteRevoice"), .fontColor = ui::kRed, .action = [this] {
+                    unrevoice();
+                  }}});
     return;
   }
   setRevoiced(*post_, true);
@@ -143,9 +143,11 @@ void CardButtons::openMenu() const {
     items.push_back({.str = core::tr(app_, key), .fontColor = color, .action = std::move(action)});
   };
   if (isOwn()) {
-    add("DeleteVoice", [this] { destroy(); }, kWarningColor);
+    add(
+        "DeleteVoice", [this] { destroy(); }, kWarningColor);
   } else {
-    add("ReportInappropriate_3", [this] { spam(); }, kWarningColor);
+    add(
+        "ReportInappropriate_3", [this] { spam(); }, kWarningColor);
   }
   if (offersPostPage_) {
     add("VoicePage", [this] { gotoPage("Controller.singleComment", "voice_page"); });

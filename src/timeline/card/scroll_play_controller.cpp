@@ -13,7 +13,8 @@ constexpr int kTicksToWait = 17;
 
 void ScrollPlayController::start() {
   if (frames_) return;
-  frames_ = app_.timers().performWithDelay(scope_, kTickTime, [this] { tick(); }, Timers::kForever);
+  frames_ = app_.timers().performWithDelay(
+      scope_, kTickTime, [this] { tick(); }, Timers::kForever);
 }
 
 void ScrollPlayController::stop() { frames_.cancel(); }

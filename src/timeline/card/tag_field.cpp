@@ -7,7 +7,7 @@
 #include "ui/btn.h"
 #include "ui/response_popup.h"
 #include "ui/sheet.h"
-#include "ui/text_input.h"
+#include "ui/text_field.h"
 
 namespace vx::timeline {
 namespace {
@@ -29,11 +29,10 @@ class TagField {
     addControls();
     setTags();
     panel_.setReferencePoint(kPanel.center());
-    panel_.scaled(0.2).transitionTo({.time = 300,
-                                     .xScale = 1,
-                                     .yScale = 1,
-                                     .easing = Easing::outBack,
-                                     .onComplete = [this] { textField_.setKeyboardFocus(); }});
+    panel_.scaled(0.2).transitionTo(
+        {.time = 300, .xScale = 1, .yScale = 1, .easing = Easing::outBack, .onComplete = [this] {
+           textField_.setKeyboardFocus();
+         }});
   }
 
  private:
@@ -47,9 +46,10 @@ class TagField {
       app_.stage().dismissKeyboard();
       sheet_.close();
     });
-    textField_ = ui::newFramedField(panel_, {.frame = Rect::around({W / 2 - 26, kFieldY}, {372, 60}),
-                                             .placeholder = core::tr(app_, "TagPlaceholder"),
-                                             .fontSize = kFontSize});
+    textField_ =
+        ui::newFramedField(panel_, {.frame = Rect::around({W / 2 - 26, kFieldY}, {372, 60}),
+                                    .placeholder = core::tr(app_, "TagPlaceholder"),
+                                    .fontSize = kFontSize});
     ui::newButton(app_, {.group = panel_,
                          .str = core::tr(app_, "RegisterTag"),
                          .frame = Rect::around({W - 84, kFieldY}, {116, 60}),

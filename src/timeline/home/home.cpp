@@ -135,7 +135,8 @@ void Home::enterScene(const Json& params) {
   app_.get<core::SceneLibrary>().sceneTable = {{kName}};
   app_.G.nowPage = kName;
   if (const auto tab = readHomeTab(params["showTab"])) frame_->contensSelect(*tab);
-  app_.timers().performWithDelay(visit(), kRefreshTime, [this] { refresh(); }, Timers::kForever);
+  app_.timers().performWithDelay(
+      visit(), kRefreshTime, [this] { refresh(); }, Timers::kForever);
   timelineView_->eachTimeEvent();
   app_.get<contracts::Notifications>().getClosespaceBadge();
   app_.get<contracts::SpacesTab>().homeEntered();

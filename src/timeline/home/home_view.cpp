@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "contracts/drawers.h"
-#include "ui/objects.h"
 #include "ui/palette.h"
+#include "ui/screen_helpers.h"
 
 namespace vx::timeline {
 namespace {

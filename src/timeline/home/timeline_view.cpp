@@ -7,7 +7,7 @@
 #include "recording/rec_button.h"
 #include "timeline/timeline.h"
 #include "ui/loading.h"
-#include "ui/objects.h"
+#include "ui/screen_helpers.h"
 
 namespace vx::timeline {
 namespace {

@@ -31,7 +31,7 @@ class TimelineReply : public PostScene {
   Text counter_;
   Owned<Group> loading_;
 
-  std::optional<ReplyId> replyId_;  // the reply that is being answered
+  std::optional<ReplyId> replyId_;     // the reply that is being answered
   std::optional<double> lastAttempt_;  // in whole seconds
   std::string lastSent_;
 };

@@ -19,7 +19,8 @@ constexpr double kFontSize = 22;
 // Answers the cell's height.
 double newComment(App& app, const Group& cell, const TextReplyRecord& reply, Action onReply) {
   const auto text = [&](std::string words, Color color, bool bold = false) {
-    return cell.newText({.text = std::move(words), .size = kFontSize, .color = color, .bold = bold});
+    return cell.newText(
+        {.text = std::move(words), .size = kFontSize, .color = color, .bold = bold});
   };
   ui::newCircle(app, {.group = cell,
                       .image_url = reply.userimage_url,
@@ -37,10 +38,11 @@ double newComment(App& app, const Group& cell, const TextReplyRecord& reply, Act
   const double room = answer.bounds().x - kTextX - 18;
   text(core::textTruncate(app, reply.username, "...", room, kFontSize, true), ui::kDarkGreen, true)
       .at(Anchor::centerLeft, {kTextX, kLineY});
-  const Text comment =
-      cell.newText(
-              {.text = reply.comment, .size = kFontSize, .color = Color::grey(90), .width = W - 170})
-          .at(Anchor::topLeft, {kTextX, 54});
+  const Text comment = cell.newText({.text = reply.comment,
+                                     .size = kFontSize,
+                                     .color = Color::grey(90),
+                                     .width = W - 170})
+                           .at(Anchor::topLeft, {kTextX, 54});
 
   const double height = std::max(kLeastHeight, comment.bounds().bottom() + 16) + 5;
   cell.newRect({0, 0, W, height}).toBack();
