@@ -33,11 +33,11 @@ constexpr Color palette(int number) { return kPalette[number - 1]; }
 
 constexpr std::pair<const char*, Color> kNamed[] = {
     {"green", palette(1)},          {"paleGreen", palette(10)},
-    {"darkGreen", {106, 168, 40}},  {"red", palette(16)},
+    {"darkGreen", {96, 158, 30}},   {"red", palette(16)},
     {"yellow", palette(18)},        {"blue", palette(8)},
     {"orange", {245, 150, 60}},     {"pink", {242, 120, 160}},
     {"purple", {155, 115, 210}},    {"white", kWhite},
-    {"offWhite", palette(2)},       {"background", palette(17)},
+    {"offWhite", palette(2)},       {"background", palette(12)},
     {"paleGrey", palette(3)},       {"lightGrey", palette(5)},
     {"grey", palette(4)},           {"slate", palette(11)},
     {"dark", palette(6)},           {"black", kBlack},
