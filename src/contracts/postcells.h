@@ -1,7 +1,6 @@
 // What earlier folders ask of the post cells.
 #pragma once
 
-#include "contracts/not_built_yet.h"
 #include "platform/display/display.h"
 
 namespace vx::contracts {
@@ -11,12 +10,12 @@ class Postcells {
   virtual ~Postcells() = default;
 
   // Stops every cell voice, and nothing plays on by itself.
-  virtual void playStop() { notBuiltYet("post cells"); }
+  virtual void playStop() = 0;
   // Closes the reply box and hides the page's reply filter.
-  virtual void replyRemove(bool /*atOnce*/) { notBuiltYet("reply box"); }
+  virtual void replyRemove(bool atOnce) = 0;
   // The open reply box, if there is one.
-  virtual Group replyGroup() { return {}; }
-  virtual void cancelBtnVisible(bool /*visible*/) { notBuiltYet("reply box"); }
+  virtual Group replyGroup() = 0;
+  virtual void cancelBtnVisible(bool visible) = 0;
 };
 
 }  // namespace vx::contracts

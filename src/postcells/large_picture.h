@@ -8,6 +8,9 @@ namespace vx::postcells {
 
 struct CellState;
 
+// The address of a picture post's picture.
+std::string pictureUrl(const PostRecord& post, bool large);
+
 struct LargePicOptions {
   Action controllerReply;  // the reply box is about to open: show the page's recording tools
   Action endedAction;      // it has closed, by a cancel or a post

@@ -1,7 +1,8 @@
 #include "main/wiring.h"
+#include "postcells/set_comment.h"
 
 namespace vx {
 
-void wirePostcells(App& /*app*/) {}
+void wirePostcells(App& app) { app.provide<contracts::Postcells, postcells::SetComment>(); }
 
 }  // namespace vx

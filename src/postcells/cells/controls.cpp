@@ -1,0 +1,156 @@
+#include "postcells/cells/controls.h"
+
+#include "postcells/page_rule.h"
+#include "ui/btn.h"
+
+namespace vx::postcells {
+namespace {
+
+constexpr Size kCellTouchArea{60, 70};
+constexpr Size kBarTouchArea{100, 80};
+constexpr double kOwnAlpha = 0.3;
+
+struct ToggleLook {
+  const char* offImage;
+  const char* onImage;
+  Color offColor;
+  Color onColor;
+};
+
+constexpr Color kCellGrey{120, 140, 153};
+constexpr Color kBarGrey = Color::grey(200);
+constexpr Color kBarRed{ui::kRed.r + 20, ui::kRed.g + 20, ui::kRed.b + 20};
+constexpr ToggleLook kCellGood{
+    "Images/icon/good.png", "Images/icon/gooded.png", kCellGrey, {239, 56, 62}};
+constexpr ToggleLook kCellRevoice{"Images/icon/revoiceBtn.png", "Images/icon/revoicePushed.png",
+                                  kCellGrey, ui::kYellow};
+constexpr ToggleLook kBarGood{"Images/Btn/svLikeBtn.png", "Images/Btn/svLikePushed.png", kBarGrey,
+                              kBarRed};
+constexpr ToggleLook kBarRevoice{"Images/Btn/svRevoiceBtn.png", "Images/Btn/svRevoicePushed.png",
+                                 kBarGrey, ui::kYellow};
+
+// Draws controls along one line.
+struct ControlPainter {
+  CellPtr cell;
+  Group group;
+  From from;
+  double y;
+
+  Group button(const char* image, double x, Action action) const {
+    const Size area = from == From::cell ? kCellTouchArea : kBarTouchArea;
+    return ui::newPushImage(cell->app, {.group = group,
+                                        .image = image,
+                                        .focus = Point(x, y),
+                                        .filter = Rect::around({x, y}, area),
+                                        .action = std::move(action)});
+  }
+
+  void good(double x) const {
+    toggle(from == From::cell ? kCellGood : kBarGood, x, &CellState::good, tapGood);
+  }
+  void revoice(double x) const {
+    toggle(from == From::cell ? kCellRevoice : kBarRevoice, x, &CellState::revoice, tapRevoice);
+  }
+
+  void toggle(const ToggleLook& look, double x, Reaction CellState::*reaction,
+              void (*tap)(const CellPtr&, From)) const {
+    const Action action = [cell = cell, from = from, tap] { tap(cell, from); };
+    const Group off = button(look.offImage, x, action);
+    const Group on = button(look.onImage, x, action);
+    if (isOwn(cell->app, *cell->post) || !cell->post->user_id) off.setAlpha(kOwnAlpha);
+    const Text count = from == From::cell
+                           ? group.newText({.size = 19}).at({x, y + 29})
+                           : group.newText({.size = 21}).at(Anchor::centerLeft, {x + 34, y});
+    // The cell's own list holds this, so a strong pointer would keep the cell for ever.
+    const auto redraw = [state = &((*cell).*reaction), look, off, on, count] {
+      off.setVisible(!state->on);
+      on.setVisible(state->on);
+      count.setText(state->count > 0 ? std::to_string(state->count) : "");
+      count.setTextColor(state->on ? look.onColor : look.offColor);
+    };
+    redraw();
+    cell->redraw.add(group.lifetime(), redraw);
+  }
+};
+
+Controls groupControls(const CellState& cell) {
+  return {.reply = true, .menu = isOwn(cell.app, *cell.post)};
+}
+
+}  // namespace
+
+Controls voiceControls(const CellState& cell) {
+  const Page page = pageOnShow(cell.app);
+  if (page == Page::closeSpaceTweet) return groupControls(cell);
+  if (page == Page::tweet) return {.reply = true, .good = true};
+  if (page == Page::allCommentList) return {.reply = true, .good = true, .share = cell.wide};
+  if (page == Page::favoriteTweet && cell.wide) return {.good = true, .share = true};
+  return {.reply = cell.wide, .revoice = true, .good = true};
+}
+
+Controls pictureControls(const CellState& cell) {
+  const Page page = pageOnShow(cell.app);
+  const bool asVoice = page == Page::closeSpaceTweet || (page == Page::tweet) != cell.wide;
+  return asVoice ? voiceControls(cell) : Controls{.reply = true, .revoice = true, .good = true};
+}
+
+Controls spaceLinkControls(const CellState& cell) {
+  const Page page = pageOnShow(cell.app);
+  if (page == Page::closeSpaceTweet) return groupControls(cell);
+  return {.reply = cell.wide && page != Page::favoriteTweet, .revoice = true, .good = true};
+}
+
+Controls replyControls(const CellState& cell) {
+  return pageOnShow(cell.app) == Page::closeSpaceTweet ? groupControls(cell)
+                                                       : Controls{.good = true};
+}
+
+Controls viewerControls(const CellState& cell) {
+  const Page page = pageOnShow(cell.app);
+  if (page == Page::closeSpaceTweet) return groupControls(cell);
+  if (showsOpenspacePosts(page)) {
+    return {.reply = page != Page::favoriteTweet, .good = true, .share = true};
+  }
+  return {.reply = true, .revoice = true, .good = true};
+}
+
+double addControlRow(const CellPtr& cell, const Group& body, Controls shown, Point rightEnd) {
+  const ControlPainter painter{cell, body, From::cell, rightEnd.y};
+  double left = rightEnd.x;
+  const auto next = [&left] {
+    left -= kCellTouchArea.width;
+    return left + kCellTouchArea.width / 2;
+  };
+  if (shown.menu) {
+    painter.button("Images/icon/menu.png", next(), [cell] { tapMenu(cell, From::cell); });
+  }
+  if (shown.share) painter.button("Images/icon/share.png", next(), [cell] { tapShare(cell); });
+  if (shown.good) painter.good(next());
+  if (shown.revoice) painter.revoice(next());
+  if (shown.reply) {
+    painter.button("Images/icon/reply.png", next(), [cell] { tapReply(cell, From::cell); });
+  }
+  return left;
+}
+
+void addViewerBar(const CellPtr& cell, const Group& bar, double y, const Action& close) {
+  const ControlPainter painter{cell, bar, From::viewer, y};
+  const Controls shown = viewerControls(*cell);
+  if (shown.reply) {
+    painter.button("Images/Btn/svReplyBtn.png", W * (shown.good ? 0.1 : 0.5), [cell, close] {
+      close();
+      tapReply(cell, From::viewer);
+    });
+  }
+  if (shown.revoice) painter.revoice(W * 0.33);
+  if (shown.share) {
+    painter.button("Images/ver3_openspace/shareBtnBg.png", W * 0.33, [cell] { tapShare(cell); });
+  }
+  if (shown.good) painter.good(W * 0.6);
+  if (shown.menu) {
+    painter.button("Images/ver3_openspace/menuBtnBg.png", W * 0.85,
+                   [cell, close] { tapMenu(cell, From::viewer, close); });
+  }
+}
+
+}  // namespace vx::postcells

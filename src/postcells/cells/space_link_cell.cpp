@@ -1,0 +1,95 @@
+// A link to an open space, which a tap on the bubble enters.
+#include <algorithm>
+
+#include "core/library.h"
+#include "core/scene_library.h"
+#include "core/translations.h"
+#include "postcells/cells/cell_parts.h"
+#include "postcells/cells/cells.h"
+#include "postcells/cells/controls.h"
+#include "ui/palette.h"
+
+namespace vx::postcells {
+namespace {
+
+constexpr double kEnterDelay = 100;
+constexpr double kReplyExtraHeight = 30;
+constexpr double kTitleY = 48;
+constexpr double kBandHeight = 70;
+
+struct LinkLayout {
+  const char* bubble;
+  double titleX;
+  double titleWidth;
+  double titleSize;
+  double bandWidth;
+};
+
+constexpr LinkLayout kNormal{"Images/background/messageOpenspaceBack1.png", 104, 240, 22, 200};
+constexpr LinkLayout kWide{"Images/background/messageOpenspaceLongBack.png", 104, 400, 22, 400};
+constexpr LinkLayout kReply{"Images/background/replyNormalBack.png", 100, 180, 18, 200};
+
+void enterSpace(const CellState& cell) {
+  App& app = cell.app;
+  const PostRecord& post = *cell.post;
+  const auto sid = Json(post.status).id<SpaceId>();
+  if (!sid) return;
+  if (cell.isReply) return notBuiltYet("older open-space room", app);
+  app.G.openspace_id = sid;
+  Json params = Json::object({{"sid", post.status}});
+  if (!post.space_pastlog_date.empty()) params = params.with("type", "pastSpace");
+  app.timers().performWithDelay(cell.owner, kEnterDelay, [&app, params] {
+    if (app.scenes().isChanging()) return;  // a double tap enters once
+    app.get<core::SceneLibrary>().gotoScene("Controller.openspace", params, Effect::slideLeft);
+  });
+}
+
+Bubble build(const CellPtr& cell, const LinkLayout& layout, Controls controls) {
+  App& app = cell->app;
+  const Bubble bubble = addBubble(*cell, layout.bubble);
+  const auto [width, height] = bubble.size;
+  bubble.body.onTap([cell] { enterSpace(*cell); });
+  bubble.body.newImage("Images/icon/doorIcon.png")
+      .at(Anchor::centerLeft, {kBubblePadding, height / 2});
+  addHeader(*cell, bubble.body, layout.titleX, width - kBubblePadding);
+
+  const std::string title = core::textTruncate(app, cell->post->space_name, "...",
+                                               layout.titleWidth, layout.titleSize, true);
+  const Text titleText = bubble.body
+                             .newText({.text = title.empty() ? core::tr(app, "Space") : title,
+                                       .size = layout.titleSize,
+                                       .color = ui::kTextColor,
+                                       .bold = true})
+                             .at(Anchor::centerLeft, {layout.titleX, kTitleY + (height - 110) / 3});
+
+  // A tap that just misses a control must not lead out of the page.
+  const double bandTop = std::max(height - kBandHeight, titleText.bounds().bottom());
+  bubble.body.newHitArea({width - layout.bandWidth, bandTop, layout.bandWidth, height - bandTop})
+      .swallowInput();
+  const double controlsY = std::max(height - 44, bandTop + 16);
+  const double controlsStart = addControlRow(cell, bubble.body, controls, {width - 8, controlsY});
+
+  const bool ended = !cell->post->space_pastlog_date.empty();
+  const Text caption =
+      bubble.body
+          .newText({.text = core::tr(app, ended ? "LinkedSpaceEnded" : "LinkedSpace"),
+                    .size = layout.titleSize - 3,
+                    .color = ui::kSubTextColor})
+          .at(Anchor::topLeft, {layout.titleX, titleText.bounds().bottom() + 2});
+  if (caption.bounds().right() > controlsStart) caption.removeSelf();
+  return bubble;
+}
+
+}  // namespace
+
+PostCell t_openspace(const CellPtr& cell) {
+  const Bubble bubble = build(cell, cell->wide ? kWide : kNormal, spaceLinkControls(*cell));
+  return finishCell(
+      *cell, bubble.top + bubble.size.height + (cell->post->reply_to ? kReplyExtraHeight : 0));
+}
+
+PostCell replace_openspace(const CellPtr& cell) {
+  return finishCell(*cell, build(cell, kReply, replyControls(*cell)));
+}
+
+}  // namespace vx::postcells

@@ -1,0 +1,50 @@
+// A post's play and stop buttons, and how they follow its voice.
+#pragma once
+
+#include "postcells/cells/cell_state.h"
+
+namespace vx::postcells {
+
+enum class PlayButton { normal, wide, stamp };
+
+// Of the pictures of a voice's button.
+constexpr double playButtonWidth(PlayButton look) { return look == PlayButton::wide ? 156 : 136; }
+
+// The stacked buttons; but for a stamp also the seconds left and the loading marks.
+class VoiceControls {
+ public:
+  VoiceControls(const CellState& cell, const Group& group, PlayButton look, bool takesTaps);
+
+  void showLoading() const;
+  void showPlaying();
+  void showIdle();
+
+ private:
+  void swap(bool playing) const;
+  void showSeconds(double seconds) const;
+
+  App& app_;
+  double duration_;
+  Group play_;
+  Group stop_;
+  Text seconds_;
+  Group loading_;
+  Timer countdown_;
+};
+
+// The controls that a voice drives: the viewer's while that is open, else the cell's. The voice
+// may outlast both.
+struct VoiceDisplay {
+  Ref<VoiceControls> inCell;
+  Ref<VoiceControls> inViewer;
+  bool startedInCell = false;
+};
+
+// Makes the cell's player, which starts to download the voice.
+void addVoice(CellState& cell);
+
+// Draws the controls of the cell's voice, centred on `center`.
+Ref<VoiceControls> addVoiceControls(const CellState& cell, const Group& parent, Point center,
+                                    PlayButton look, bool takesTaps = true);
+
+}  // namespace vx::postcells

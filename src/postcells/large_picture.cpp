@@ -1,0 +1,80 @@
+#include "postcells/large_picture.h"
+
+#include "postcells/cells/cell_parts.h"
+#include "postcells/cells/controls.h"
+#include "postcells/cells/voice_controls.h"
+#include "ui/loading.h"
+#include "ui/screen_helpers.h"
+#include "ui/sheet.h"
+
+namespace vx::postcells {
+namespace {
+
+constexpr double kBarHeight = 80;
+constexpr double kPanelRise = 160;
+constexpr double kPictureFadeTime = 180;
+
+void addPicture(const CellState& cell, const Group& viewer) {
+  App& app = cell.app;
+  const Size room(W, app.H - kBarHeight - SH);
+  const Point center(W / 2, room.height / 2 + (cell.isReply ? 0 : SH));
+  const Group holder = viewer.newGroup();
+  const Group loading = ui::loadingModal(app, {.group = holder, .name = "largePicture"});
+  addRemoteImage(app, holder, pictureUrl(*cell.post, true),
+                 [&app, loading, room, center](const Image& picture) {
+                   loading.removeSelf();
+                   if (!picture) return;
+                   ui::scaleToFit(room, picture);
+                   picture.at(center).named("largePicture").faded(0);
+                   picture.transitionTo({.time = kPictureFadeTime, .alpha = 1});
+                   ui::pinchAndMove(app, picture);
+                 });
+}
+
+void addPlayPanel(const CellState& cell, const Group& viewer) {
+  const Point center(W / 2, cell.app.H - kPanelRise);
+  viewer.newImage("Images/background/largePicturePlayBack.png").at(center).swallowInput();
+  cell.voice->inViewer = addVoiceControls(cell, viewer, center, PlayButton::wide);
+  // A reply's voice plays on behind the closed viewer.
+  if (!cell.isReply) viewer.lifetime().onEnd([player = cell.player] { player->stop(); });
+}
+
+}  // namespace
+
+std::string pictureUrl(const PostRecord& post, bool large) {
+  const std::string& url = post.type == PostType::pictureWithVoice ? post.sub_status : post.status;
+  return large ? largePictureUrl(url) : url;
+}
+
+void showLargePic(App& app, Lifetime owner, const PostPtr& post, const LargePicOptions& options) {
+  const CellPtr cell = newCellState(app, {}, post);
+  cell->owner = owner;
+  if (options.controllerReply) {
+    // A guest gets no reply box, so nothing would take the tools away again.
+    cell->replyBtn = owner.guard([&app, show = options.controllerReply] {
+      if (app.userInfoData.registered()) show();
+    });
+  }
+  if (options.endedAction) cell->replyClosed = owner.guard(options.endedAction);
+  if (post->type == PostType::pictureWithVoice) addVoice(*cell);
+  showLargePic(cell);
+}
+
+void showLargePic(const CellPtr& cell) {
+  App& app = cell->app;
+  const ui::Sheet sheet(app, {.owner = cell->owner,
+                              .filter = Color::grey(0, 220),
+                              .closeOnFilter = true,
+                              .holdNotices = false,
+                              .closeOnBanner = true});
+  const Group viewer = sheet.group();
+  if (!viewer) return;
+  sheet.lifetime().onEnd([&app] { app.stage().setMultitouch(false); });
+  addPicture(*cell, viewer);
+  if (cell->player) addPlayPanel(*cell, viewer);
+  const Rect bar(0, app.H - kBarHeight, W, kBarHeight);
+  ui::createBlackFilter(viewer, bar, kBlack);
+  addViewerBar(cell, viewer, bar.center().y, sheet.closer());
+}
+
+}  // namespace vx::postcells

@@ -1,0 +1,386 @@
+#include <gmock/gmock.h>
+
+#include "contracts/notifications.h"
+#include "core/back_library.h"
+#include "playback/player.h"
+#include "postcells/large_picture.h"
+#include "postcells/set_comment.h"
+#include "recording/post_comment.h"
+#include "support/test_app.h"
+#include "ui/screen_helpers.h"
+
+namespace vx::test {
+namespace {
+
+using postcells::PostCell;
+using postcells::SetComment;
+using postcells::WidthType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto kPlay = "Btn/normalLongPlayBtn.png";
+constexpr auto kStop = "Btn/normalLongStopBtn.png";
+constexpr auto kPicture = R"({"type":2,"status":"http://server.test/p-normal.png"})";
+constexpr auto kPictureWithVoice = R"({"type":3,"sub_status":"http://server.test/p-normal.png"})";
+
+class Cells : public AppTest {
+ protected:
+  Cells() {
+    signIn();
+    app().G.nowPage = "closeSpaceTweet";
+    app().G.openspace_id = SpaceId(30);
+    app().G.closespace_id = SpaceId(40);
+    page_ = stage().sceneLayer().newGroup();
+    http().serve("/voice.m4a", toneM4a(2.5));
+    http().serve("/p-large.png", png({640, 320}));
+    note(cells().playerStartAction, "start ");
+    note(cells().playerStopAction, "end ");
+    note(cells().forcedPlayerStopAction, "forced ");
+    note(cells().deleteAction, "delete ");
+  }
+
+  SetComment& cells() { return get<SetComment>(); }
+
+  // Ben's voice with the ids `id` and `id` + 100, and the members of `changes` put over it.
+  static PostPtr record(int id, std::string_view changes = "{}") {
+    Json json = Json::parse(R"({"status":"http://server.test/voice.m4a","duration":"2.5",
+                                "user_id":2,"user_name":"Ben"})")
+                    .with("tweet_id", id)
+                    .with("mid", id + 100);
+    for (const auto& [key, value] : Json::parse(changes).members()) json = json.with(key, value);
+    return PostRecord::read(json);
+  }
+
+  PostCell add(const PostPtr& post, WidthType width = WidthType::wide) {
+    const PostCell cell = cells().create(page_, post, {.widthType = width});
+    cell.group.setY(std::exchange(y_, y_ + cell.height + 20));
+    wait(50);
+    return cell;
+  }
+  PostCell add(int id, std::string_view changes = "{}") { return add(record(id, changes)); }
+  void clear() {
+    page_.removeChildren();
+    y_ = 100;
+  }
+
+  std::vector<std::string> heard() { return std::exchange(heard_, {}); }
+  std::string controls() {
+    std::string shown;
+    for (const std::string name : {"reply", "revoiceBtn", "good", "share", "menu"}) {
+      if (shows("icon/" + name + ".png")) shown += name + ' ';
+    }
+    return shown;
+  }
+
+  Group page_;
+
+ private:
+  void note(Hook<PostId>& hook, const std::string& word) {
+    hook.set(lifetime(), [this, word](PostId id) { heard_.push_back(word + id.text()); });
+  }
+
+  double y_ = 100;
+  std::vector<std::string> heard_;
+};
+
+TEST_F(Cells, ReserveTheirHeightAndKeepAPlayerOnlyForSound) {
+  const struct {
+    const char* changes;
+    double normal, wide, reply;
+    bool plays;
+  } cases[] = {
+      {"{}", 105, 105, 110, true},
+      {R"({"type":7,"tags":[],"revoiced_user_name":"Cat"})", 182, 182, 110, true},
+      {R"({"type":1,"revoiced_user_name":"Cat"})", 245, 245, 195, true},
+      {R"({"type":"2"})", 326, 371, 218, false},
+      {R"({"type":3,"tags":[{"title":"tea"}]})", 361, 406, 218, true},
+      {R"({"type":4,"reply_to":"0"})", 130, 140, 110, false},
+      {R"({"type":4,"reply_to":"5"})", 160, 170, 110, false},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.changes);
+    const PostPtr post = record(1, expected.changes);
+    EXPECT_EQ(add(post, WidthType::normal).height, expected.normal);
+    EXPECT_EQ(add(post).height, expected.wide);
+    const PostCell reply = cells().createReply(page_, post);
+    EXPECT_EQ(reply.height, expected.reply);
+    EXPECT_EQ(reply.player != nullptr, expected.plays);
+    clear();  // while downloads are out
+  }
+  settle();
+}
+
+TEST_F(Cells, ShowTheControlsOfTheirPage) {
+  using enum WidthType;
+  const std::tuple<const char*, const char*, WidthType, const char*> cases[] = {
+      {"closeSpaceTweet", "{}", wide, "reply "},
+      {"closeSpaceTweet", R"({"user_id":1})", wide, "reply menu "},
+      {"tweet", "{}", wide, "reply good menu "},
+      {"allCommentList", "{}", wide, "reply good share menu "},
+      {"favoriteTweet", "{}", wide, "good share menu "},
+      {"home", "{}", normal, "revoiceBtn good menu "},
+      {"tweet", kPicture, normal, "reply good menu "},
+      {"tweet", kPicture, wide, "reply revoiceBtn good menu "},
+      {"allCommentList", kPicture, normal, "reply revoiceBtn good menu "},
+      {"favoriteTweet", kPicture, wide, "good share menu "},
+      {"favoriteTweet", R"({"type":4})", wide, "revoiceBtn good menu "},
+      {"home", R"({"type":1})", wide, ""},
+  };
+  for (const auto& [page, changes, width, expected] : cases) {
+    app().G.nowPage = page;
+    add(record(1, changes), width);
+    EXPECT_EQ(controls(), expected) << page << ' ' << changes;
+    clear();
+  }
+}
+
+TEST_F(Cells, OneVoicePlaysAtATimeAndCountsDown) {
+  add(1);
+  const PostCell second = add(2, R"({"duration":9})");
+  tap(nth(0, kPlay));
+  wait(1000);
+  EXPECT_TRUE(shows("2"));
+  EXPECT_TRUE(get<playback::Player>().outsideRecording);
+  second.player->newCommentPlay();
+  wait(100);
+  EXPECT_THAT(heard(), ElementsAre("start 1"));
+
+  tap(kPlay);
+  wait(300);
+  EXPECT_THAT(heard(), ElementsAre("forced 1", "start 2"));
+  EXPECT_TRUE(shows("3"));
+  wait(2500);
+  EXPECT_THAT(heard(), ElementsAre("end 2"));
+  EXPECT_FALSE(shows(kStop));
+  EXPECT_FALSE(get<playback::Player>().outsideRecording);
+}
+
+TEST_F(Cells, AVoiceOutlastsItsCellAndAnIdleStopLeavesNoMark) {
+  cells().playStop();
+  {
+    const PostCell cell = add(1);
+    cell.player->play();
+    wait(100);
+    cell.player->play();  // changes nothing
+    cell.refresh();
+  }
+  wait(3000);
+  add(2).player->newCommentPlay();
+  wait(100);
+  EXPECT_THAT(heard(), ElementsAre("start 1", "end 1", "start 2"));
+}
+
+TEST_F(Cells, AStopCallsOffWhatWaitsToStart) {
+  const PostCell slow = add(1, R"({"status":"http://server.test/slow.m4a"})");
+  const PostCell quick = add(2);
+  slow.player->playOfBtn();
+  quick.player->newCommentPlay();
+  wait(250);
+  cells().playStop();
+  http().serve("/slow.m4a", toneM4a(2));
+  settle();
+  EXPECT_THAT(heard(), IsEmpty());
+
+  slow.player->newCommentPlay();
+  wait(100);
+  quick.player->playOfBtn();
+  wait(20);
+  cells().playStop();
+  settle();
+  EXPECT_THAT(heard(), ElementsAre("start 1", "forced 1"));
+
+  get<recording::PostComment>().is_Recoding.hold(lifetime());
+  quick.player->playOfBtn();
+  settle();
+  EXPECT_THAT(heard(), IsEmpty());
+}
+
+TEST_F(Cells, ABrokenVoiceIsReportedOnlyWhenAskedFor) {
+  const PostCell unasked = add(1, R"({"status":"http://server.test/a.m4a"})");
+  const PostCell asked = add(2, R"({"status":"http://server.test/b.m4a"})");
+  const PostCell sound = add(3);
+  sound.player->play();
+  http().reply("/a.m4a", Reply::httpError(404));
+  wait(20000);
+  EXPECT_THAT(heard(), ElementsAre("start 3", "end 3"));
+
+  asked.player->play();
+  http().reply("/b.m4a", Reply::httpError(404));
+  waitFor("BrokenVoice");
+  EXPECT_THAT(heard(), ElementsAre("end 2"));
+  waitUntilGone("BrokenVoice");
+
+  unasked.player->play();
+  waitFor("BrokenVoice");
+  sound.player->newCommentPlay();
+  wait(100);
+  EXPECT_THAT(heard(), ElementsAre("start 3"));
+}
+
+TEST_F(Cells, AGoodGoesWhereThePageSays) {
+  app().G.nowPage = "allCommentList";
+  const PostPtr post = record(1, R"({"favorite_count":6})");
+  add(post);
+  tap("icon/good.png");
+  EXPECT_TRUE(shows("7"));
+  EXPECT_TRUE(post->favorited);
+  EXPECT_EQ(http().last("/openspace/favorite.php").field("sid"), "30");
+  wait(2000);
+  tap("icon/gooded.png");
+  EXPECT_EQ(http().last("/openspace/delete_favorite.php").field("tweet_id"), "1");
+
+  app().G.nowPage = "home";
+  tap("icon/good.png");
+  EXPECT_EQ(http().last("/timeline/post_good.php").field("mid"), "101");
+  wait(2000);
+  clear();
+  add(2, R"({"user_id":1})");
+  tap("icon/good.png");
+  EXPECT_EQ(http().count("/timeline/post_good.php"), 1);
+}
+
+TEST_F(Cells, ARevoiceIsUndoneThroughItsMenu) {
+  app().G.nowPage = "lib.userpageCreate";
+  app().G.target_uid = {UserId(1)};
+  app().userInfoData.tweet = 5;
+  add(1, R"({"original_mid":77})");
+  tap("icon/revoiceBtn.png");
+  wait(2000);
+  EXPECT_EQ(http().last("/timeline/update.php").field("status"), "101");
+  EXPECT_TRUE(shows("1"));
+
+  tap("icon/revoicePushed.png");
+  tap("DeleteRevoice");
+  settle();
+  EXPECT_FALSE(shows("1"));
+  EXPECT_FALSE(shows("0"));
+  EXPECT_EQ(app().userInfoData.tweet, 4);
+  http().last("/timeline/destroy.php").reply(Reply::success());
+  EXPECT_THAT(heard(), ElementsAre("delete 77"));
+}
+
+TEST_F(Cells, TheMenuDeletesFromThePageOnShow) {
+  app().userInfoData.tweet = 5;
+  for (const auto& [page, path, count] :
+       {std::tuple{"closeSpaceTweet", "/closespace/delete.php", 5},
+        {"favoriteTweet", "/openspace/delete.php", 5},
+        {"home", "/timeline/destroy.php", 4}}) {
+    app().G.nowPage = page;
+    add(1, R"({"user_id":1})");
+    tap("icon/menu.png");
+    tap("DeleteVoice");
+    settle();
+    EXPECT_THAT(heard(), ElementsAre("delete 1"));
+    http().last(path).reply(Reply::success());
+    EXPECT_EQ(app().userInfoData.tweet, count) << page;
+    clear();
+  }
+}
+
+TEST_F(Cells, TheVoicePageAndASpaceLinkGetTheirIds) {
+  struct Spy : Scene {
+    explicit Spy(Json& seen) : seen(seen) {}
+    void enterScene(const Json& params) override { seen = params; }
+    Json& seen;
+  };
+  Json params;
+  for (const char* name : {"Controller.singleComment", "Controller.openspace"}) {
+    scenes().add(name, [&] { return std::make_unique<Spy>(params); });
+  }
+  app().G.nowPage = "home";
+  add(1);
+  tap("icon/menu.png");
+  tap("VoicePage");
+  settle();
+  EXPECT_EQ(params["mid"].intOr(), 101);
+
+  add(2, R"({"type":4,"status":"42","space_name":"","space_pastlog_date":"2026-01-01"})");
+  tap("Space");
+  settle();
+  EXPECT_EQ(params, Json::parse(R"({"sid":"42","type":"pastSpace"})"));
+  EXPECT_EQ(app().G.openspace_id, SpaceId(42));
+}
+
+TEST_F(Cells, EveryEndOfAReplyReleasesWhatItHeld) {
+  const std::pair<Action, bool> endings[] = {
+      {[&] { tap("Cancel"); }, true},
+      {[&] { back(); }, true},
+      {[&] { app().G.recEndAction.runOnce(); }, false},
+      {[&] { cells().replyRemove(true); }, false},
+      {[&] { app().G.filter_closespace_reply.removeSelf(); }, true},
+  };
+  add(1);
+  const auto filter = ui::createBlackFilter(page_, app().screen()).hidden();
+  app().G.filter_closespace_reply = filter;
+  for (const auto& [end, clearsId] : endings) {
+    tap("icon/reply.png");
+    waitFor("ReplyComment");
+    EXPECT_EQ(app().G.replyID, PostId(1));
+    EXPECT_TRUE(filter.isVisible() && get<contracts::Notifications>().stop && !app().G.swipe);
+    end();
+    settle();
+    EXPECT_FALSE(shows("ReplyComment"));
+    EXPECT_FALSE(filter.isVisible() || get<contracts::Notifications>().stop || !app().G.swipe);
+    EXPECT_EQ(get<core::BackLibrary>().check(), 0);
+    EXPECT_EQ(!app().G.replyID, clearsId);
+  }
+}
+
+TEST_F(Cells, AGuestCannotReply) {
+  app().userInfoData.status = "0";
+  add(1);
+  tap("icon/reply.png");
+  EXPECT_FALSE(cells().replyGroup());
+  EXPECT_FALSE(app().G.replyID);
+}
+
+TEST_F(Cells, TheViewerSharesTheCellsCountsAndVoice) {
+  app().G.nowPage = "home";
+  add(1, kPictureWithVoice);
+  tap("picture");
+  settle();
+  EXPECT_EQ(find("largePicture").contentBounds(), Rect(0, 388, 640, 320));
+  tap("Btn/svLikeBtn.png");
+  wait(2000);
+  tap(kPlay);
+  wait(300);
+  EXPECT_THAT(heard(), IsEmpty());
+  back();
+  settle();
+  EXPECT_TRUE(shows("icon/gooded.png"));
+  EXPECT_THAT(heard(), ElementsAre("forced 1"));
+
+  // A voice that ends under the viewer leaves neither the cell nor the list waiting.
+  tap(kPlay);
+  tap("picture");
+  wait(3000);
+  EXPECT_THAT(heard(), ElementsAre("start 1", "forced 1"));
+  EXPECT_FALSE(shows(kStop));
+}
+
+TEST_F(Cells, TheViewerAloneSurvivesALostPictureAndHandsOverAReply) {
+  app().G.nowPage = "lib.userpageCreate";
+  http().fail("/p-large.png");
+  std::string steps;
+  const auto show = [&] {
+    postcells::showLargePic(app(), lifetime(), record(1, kPicture),
+                            {.controllerReply = [&] { steps += "opened "; },
+                             .endedAction = [&] { steps += "closed"; }});
+    settle();
+  };
+  show();
+  tap({320, 500});
+  settle();
+  EXPECT_FALSE(shows("Btn/svReplyBtn.png"));
+
+  show();
+  tap("Btn/svReplyBtn.png");
+  settle();
+  EXPECT_EQ(app().G.replyID, PostId(101));
+  EXPECT_EQ(app().G.userpagePictureGroup, cells().replyGroup());
+  back();
+  EXPECT_EQ(steps, "opened closed");
+}
+
+}  // namespace
+}  // namespace vx::test
