@@ -1,0 +1,245 @@
+#include "recording/rec_button.h"
+
+#include <gmock/gmock.h>
+
+#include "contracts/notifications.h"
+#include "contracts/sharing.h"
+#include "contracts/timeline.h"
+#include "core/back_library.h"
+#include "recording/post_comment.h"
+#include "recording/record_setting_view.h"
+#include "support/test_app.h"
+
+namespace vx::test {
+namespace {
+
+using namespace recording;
+
+constexpr auto kVoice = "/voice/upload.php";
+constexpr auto kRoomPost = "/openspace/post.php";
+
+struct SpiedSharing : contracts::Sharing {
+  void createMenu(const ShareOptions&) override {}
+  void createPopup(Lifetime, const ShareOptions& options) override { sheets.push_back(options); }
+  void firstCommentPopup() override {}
+  std::vector<ShareOptions> sheets;
+};
+
+struct Recording : AppTest {
+  Recording() {
+    app().provide<contracts::Sharing, SpiedSharing>();
+    signIn();
+    app().G.openspace_id = SpaceId(5);
+    http().reply(kVoice, R"({"status":"OK","abs_url":"http://m/v.m4a","duration":2})");
+    http().reply(kRoomPost, R"({"result":"success","tweet_id":9,"share_url":"http://s/9"})");
+    showPage("openspace");
+  }
+
+  void showPage(const std::string& name) {
+    app().G.nowPage = name;
+    page = stage().sceneLayer().newGroup();
+    RecButton& recButton = get<RecButton>();
+    recButton.set();
+    recButton.create(page, name == "home").setPosition({20, app().H - 156});
+    recButton.recStartAction.set(lifetime(), [this] { hooks += "start "; });
+    recButton.recCancelAction.set(lifetime(), [this] { hooks += "cancel "; });
+    recButton.recEndAction.set(lifetime(), [this] { hooks += "end "; });
+  }
+
+  // Holds the button, and lets go over an icon of the fan.
+  void holdAndPick(const std::string& icon, double time = 2000) {
+    press("recButton");
+    wait(time);
+    moveBy(find("recIcon/" + icon + ".png").contentBounds().center() -
+           find("recButton").contentBounds().center());
+    release();
+  }
+
+  void startSwitchRecording() {
+    writeMicType(app(), MicType::switched);
+    tap("recButton");
+    tap("Recording_Start");
+  }
+
+  // Nothing of the recording is left: on screen, on the back stack or among the holds.
+  void expectIdle() {
+    wait(3000);
+    EXPECT_EQ(stage().overlay().numChildren(), 0);
+    EXPECT_EQ(get<core::BackLibrary>().check(), 0);
+    EXPECT_FALSE(audio().isRecording());
+    EXPECT_FALSE(app().G.isCheckRecording);
+    EXPECT_FALSE(get<PostComment>().is_Recoding);
+    EXPECT_FALSE(get<contracts::Notifications>().stop);
+    EXPECT_FALSE(get<contracts::Timeline>().scrollControllerPause);
+  }
+
+  Owned<Group> page;
+  std::string hooks;
+};
+
+TEST_F(Recording, AHoldPostsToTheRoom) {
+  app().G.recEndAction.add(lifetime(), [this] { hooks += "shared"; });
+  press("recButton");
+  moveBy({-3, -3}, 5);  // while the icons still lie under the finger
+  wait(2000);
+  EXPECT_TRUE(app().G.isCheckRecording);
+  EXPECT_TRUE(get<PostComment>().is_Recoding);
+  release();
+  expectIdle();
+  EXPECT_EQ(hooks, "start cancel end shared");
+  EXPECT_EQ(http().last(kVoice).field("effect"), "no");
+  EXPECT_EQ(http().last(kRoomPost).field("sid"), "5");
+  EXPECT_EQ(http().last(kRoomPost).field("micType"), "ForTalking");
+  EXPECT_TRUE(get<SpiedSharing>().sheets.empty());
+}
+
+TEST_F(Recording, TheFanChoosesTheEffectOrCancels) {
+  for (const auto& [icon, effect] : {std::pair("kobito", "female"), std::pair("giant", "male"),
+                                     std::pair("robot", "robot"), std::pair("echo", "echo")}) {
+    holdAndPick(std::string("voice_filter_") + icon);
+    EXPECT_EQ(http().last(kVoice).field("effect"), effect);
+    wait(600);
+  }
+  holdAndPick("voice_filter_cancel");
+  expectIdle();
+  EXPECT_EQ(http().count(kVoice), 4);
+}
+
+TEST_F(Recording, ATapIsTooShortAndASecondOneIsIgnored) {
+  waitUntil([&] { return std::fmod(timers().wallTime(), 1) < 0.2; });
+  tap("recButton");
+  wait(300);
+  EXPECT_TRUE(shows("TooShort"));
+  back();
+  wait(300);
+  hooks.clear();
+  hold("recButton", 1500);
+  EXPECT_EQ(hooks, "");
+  expectIdle();
+  EXPECT_EQ(http().count(kVoice), 0);
+}
+
+TEST_F(Recording, TheTwitterIconLeadsThroughTheEffectScreenToTheShareSheet) {
+  holdAndPick("shareTwitter", 3000);
+  tap("icon/replayBtn.png");
+  EXPECT_TRUE(speaker().isPlaying(".m4a"));
+  EXPECT_TRUE(get<PostComment>().is_Recoding);
+  tap("ver3_image/echo.png");
+  const Point post = find("Post").contentBounds().center();
+  tap(post);
+  tap(post);
+  wait(400);
+  EXPECT_FALSE(speaker().isPlaying());
+  expectIdle();
+  EXPECT_EQ(http().count(kVoice), 1);
+  EXPECT_EQ(http().last(kVoice).field("effect"), "echo");
+  const auto& sheets = get<SpiedSharing>().sheets;
+  ASSERT_EQ(sheets.size(), 1);
+  EXPECT_EQ(sheets[0].type, "my_openspace_comment");
+  EXPECT_EQ(sheets[0].sns, Sns::twitter);
+  EXPECT_EQ(sheets[0].status, 9);
+}
+
+TEST_F(Recording, TheSettingsChangeTheModeAndTheButton) {
+  EXPECT_EQ(files().readText("1/recordSetting.txt"), "1");
+  holdAndPick("recordSetting");
+  tap("ForSong");
+  EXPECT_EQ(files().readText("1/recordSetting.txt"), "2");
+  back();
+  expectIdle();
+  tap("recordingBtnForSong.png");
+  waitFor("Recording_Start");
+  EXPECT_FALSE(audio().isRecording());
+}
+
+TEST_F(Recording, AtTheLimitTheRecordingCanStillBePosted) {
+  app().userInfoData.recLimit = 2500;
+  press("recButton");
+  EXPECT_TRUE(shows("/ 2.5s"));
+  wait(2100);
+  EXPECT_FALSE(audio().isRecording());
+  release();
+  EXPECT_EQ(http().count(kVoice), 0);
+  tap("icon/recordOverBg.png");
+  waitFor("MicrophoneType");
+  back();
+  settle();
+  tap("Post_2");
+  tap("icon/nextBtn.png");
+  expectIdle();
+  EXPECT_EQ(http().count(kRoomPost), 1);
+}
+
+TEST_F(Recording, ALimitThatWasJumpedOverEndsASwitchRecordingAndCancelStartsAnew) {
+  startSwitchRecording();
+  wait(3000);
+  app().userInfoData.recLimit = 1000;
+  settle();
+  EXPECT_TRUE(shows("ItCantRecordAnyMore"));
+  back();
+  settle();
+  EXPECT_TRUE(shows("Recording_Start"));
+  back();
+  expectIdle();
+}
+
+TEST_F(Recording, EveryWayOutOfASwitchRecordingLeavesNothingBehind) {
+  const std::vector<std::pair<std::string, Action>> ways{
+      {"cancel", [&] { tap("Cancel"); }},
+      {"back", [&] { back(); }},
+      {"app away", [&] { suspend(), wait(40'000), resume(), waitFor("FailedToPost"); }},
+      {"settings", [&] { tap("MicrophoneSettings"), tap("ForConversation"), back(); }},
+      {"effect screen", [&] { tap("Recording_Stop"), settle(), back(); }},
+  };
+  for (const auto& [name, leave] : ways) {
+    SCOPED_TRACE(name);
+    app().G.replyID = PostId(7);
+    startSwitchRecording();
+    wait(1500);
+    leave();
+    expectIdle();
+    EXPECT_FALSE(app().G.replyID);
+  }
+  EXPECT_EQ(http().count(kVoice), 0);
+}
+
+TEST_F(Recording, AHoldIsDroppedWhenTheAppOrItsPageGoesAway) {
+  press("recButton");
+  wait(2000);
+  suspend();
+  resume();
+  release();
+  expectIdle();
+
+  press("recButton");
+  wait(2000);
+  page = Group();
+  expectIdle();
+  release();
+  EXPECT_EQ(http().count(kVoice), 0);
+}
+
+TEST_F(Recording, AGuestRecordsInARoomButNotInAGroup) {
+  app().userInfoData.status = "0";
+  hold("recButton", 2000);
+  EXPECT_EQ(http().count(kVoice), 1);
+  showPage("closeSpaceTweet");
+  wait(3000);
+  hold("recButton", 2000);
+  EXPECT_EQ(http().count(kVoice), 1);
+}
+
+TEST_F(Recording, OnlyASoundReplyChangesTheLimit) {
+  int updates = 0;
+  for (const char* reply : {R"({"result":"success","rec_limit":"45000.7"})",
+                            R"({"result":"failure","rec_limit":1})", R"({"result":"success"})"}) {
+    http().reply("/users/get_mic_data.php", reply);
+    get<RecButton>().getMicData(lifetime(), [&] { ++updates; });
+    settle();
+  }
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(recLimitText(app()), "45s");
+}
+
+}  // namespace
+}  // namespace vx::test
