@@ -46,7 +46,7 @@ class Player::Voice : public VoicePlayer {
   }
 
   // It sounds, or will once it is downloaded.
-  bool isBusy() const { return wanted_ || sound_.state() == Sound::State::playing; }
+  bool isBusy() const { return wanted_ || sound_.isMeantToSound(); }
 
  private:
   void handle(Sound::Phase phase) {

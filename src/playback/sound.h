@@ -33,6 +33,8 @@ class Sound {
   State state() const { return state_; }
   // From play() until its end has been reported.
   bool isRunning() const { return state_ == State::playing || state_ == State::stopping; }
+  // It plays, or is about to play again.
+  bool isMeantToSound() const { return state_ == State::playing || playAgain_; }
   double currentTime() const { return player_ ? player_->currentTime() : 0; }
 
  private:

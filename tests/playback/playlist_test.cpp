@@ -1,0 +1,181 @@
+// Playlists, from their list to their page and the bar.
+#include <gmock/gmock.h>
+
+#include "contracts/players.h"
+#include "core/back_library.h"
+#include "core/session.h"
+#include "support/test_app.h"
+
+namespace vx::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto kList = "/playlist/playlist_listview.php";
+constexpr auto kPage = "/playlist/playlist_view.php";
+constexpr auto kPlay = "/playlist/playlist_play.php";
+
+Json playlist(int id) {
+  return Json::object(
+      {{"playlist_id", std::to_string(id)}, {"title", "No. " + std::to_string(id)}});
+}
+
+// The list holds the playlists 3, 8 and 5. Track 2 of playlist 8 is "8_2.wav", a second long.
+struct Playlists : AppTest {
+  Playlists() {
+    signIn();
+    http().reply(
+        kList, Json::object({{"playlist", Json::array({playlist(3), playlist(8), playlist(5)})}}));
+    http().replyWith(kPage, [](const SentRequest& request) {
+      const int id = std::stoi(request.field("playlist_id"));
+      return Json::object({{"playlist", Json::array({playlist(id)})}});
+    });
+    http().replyWith(kPlay, [this](const SentRequest& request) { return batch(request); });
+    for (int track = 1; track <= 12; ++track) {
+      for (const char* id : {"/3", "/8", "/5"}) http().serve(id + file(track), toneWav(1));
+    }
+    open("Controller.playlist");
+  }
+
+  static std::string file(int track) { return '_' + std::to_string(track) + ".wav"; }
+
+  Json batch(const SentRequest& request) const {
+    const int num = std::stoi(request.field("num"));
+    std::vector<Json> voices;
+    for (int track = num + 1; track <= std::min(tracks, num + batchSize); ++track) {
+      voices.push_back(Json::object(
+          {{"track", track},
+           {"status", "http://server.test/" + request.field("playlist_id") + file(track)},
+           {"duration", 1},
+           {"duration_count", track - 1}}));
+    }
+    return Json::object(
+        {{"playlist", Json::object({{"voice", Json::array(voices)}, {"voice_num", tracks}})}});
+  }
+
+  void hear(const std::string& track) {
+    waitUntil([&] { return speaker().isPlaying('-' + track + ".wav"); });
+    EXPECT_EQ(speaker().sounding(), 1);
+  }
+  std::vector<std::string> sentValues(const char* path, const char* field) {
+    std::vector<std::string> values;
+    for (const SentRequest* request : http().sent(path)) values.push_back(request->field(field));
+    return values;
+  }
+
+  int tracks = 12;
+  int batchSize = 10;
+};
+
+TEST_F(Playlists, TracksFollowOneAnotherAndTheNextBatchIsFetchedAhead) {
+  http().reply("/8_2.wav", Reply::httpError(404));
+  http().serve("/8_3.wav", "no sound");
+  tap("No. 8");
+  hear("8_4");
+  EXPECT_TRUE(shows("0:03"));
+  EXPECT_THAT(sentValues(kPlay, "update"), ElementsAre("1", ""));
+  hear("8_12");
+  EXPECT_THAT(sentValues(kPlay, "num"), ElementsAre("0", "0", "5", "7"));
+  EXPECT_EQ(speaker().timesPlayed(), 10);
+  hear("5_1");
+}
+
+TEST_F(Playlists, ATrackThatWasNotListedYetStartsWithItsAnswer) {
+  batchSize = 1;
+  tap("No. 3");
+  hear("3_3");
+}
+
+TEST_F(Playlists, TheKnobSeeksAndItsRightEndSkipsToTheNextPlaylist) {
+  tracks = 10;
+  tap("No. 5");
+  hear("5_1");
+  tap("playlist_stop.jpg");
+  drag("playlist knob", {47 * 5.5, 0});
+  settle();
+  EXPECT_FALSE(speaker().isPlaying());
+  tap("playlist_play.jpg");
+  EXPECT_TRUE(speaker().isPlaying("5_7.wav"));
+
+  drag("playlist knob", {200, 0});
+  hear("3_1");
+  tap("previous playlist");
+  waitUntil([&] { return speaker().timesPlayed("5_1.wav") == 2; });
+}
+
+TEST_F(Playlists, TheBarPlaysOnIntoTheNextPlaylistAndLeavesTheBackStackAlone) {
+  tracks = 2;
+  const int backEntries = get<core::BackLibrary>().check();
+  tap("No. 3");
+  hear("3_1");
+  back();
+  hear("8_1");
+  EXPECT_EQ(get<core::BackLibrary>().check(), backEntries);
+
+  tap("Playing: No. 8");
+  hear("8_2");
+  EXPECT_EQ(speaker().timesPlayed("8_1.wav"), 1);
+  tap("back");
+  EXPECT_FALSE(device().idleTimerEnabled);
+  tap("PlaylistStoping");
+  settle();
+  EXPECT_FALSE(speaker().isPlaying());
+  EXPECT_FALSE(shows("playlist bar"));
+  EXPECT_TRUE(device().idleTimerEnabled);
+}
+
+TEST_F(Playlists, ALateDownloadNeitherSoundsNorTakesThePause) {
+  http().stall("/3_1.wav");
+  tap("No. 3");
+  settle();
+  tap("next playlist");
+  hear("8_1");
+  http().last("/3_1.wav").reply(toneWav(1));
+  tap("playlist_stop.jpg");
+  EXPECT_FALSE(speaker().isPlaying());
+
+  back();
+  settle();
+  EXPECT_EQ(speaker().timesPlayed(), 1);
+  EXPECT_FALSE(shows("playlist bar"));
+}
+
+TEST_F(Playlists, LogoutEndsThePlaylistAndItsPage) {
+  tap("No. 3");
+  hear("3_1");
+  get<core::Session>().logout();
+  settle();
+  EXPECT_FALSE(speaker().isPlaying());
+  EXPECT_FALSE(shows("playlist knob"));
+  EXPECT_FALSE(get<contracts::Players>().pl_isActivated());
+}
+
+TEST_F(Playlists, DamagedAnswersLeaveNothingWaiting) {
+  http().replyOnce(kPage, Reply::failure());
+  tap("No. 3");
+  waitFor("res_PageNotFound");
+  wait(2000);
+
+  http().reply(kPlay, "{");
+  tap("No. 3");
+  waitFor("playlist_play.jpg");
+  settle();
+  EXPECT_FALSE(shows("ui/spinner.png"));
+  EXPECT_EQ(http().count(kPlay), 2);
+}
+
+TEST_F(Playlists, TheListLoadsMoreAtItsEndAndStartsOverAfterAPull) {
+  const auto pull = [&](double distance) {
+    drag({400, 500}, {0, distance});
+    settle();
+  };
+  pull(-300);
+  EXPECT_EQ(count("No. 3"), 2);
+  pull(600);
+  EXPECT_EQ(count("No. 3"), 1);
+  pull(-300);
+  EXPECT_THAT(sentValues(kList, "page"), ElementsAre("", "2", "", "2"));
+}
+
+}  // namespace
+}  // namespace vx::test

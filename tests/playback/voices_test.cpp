@@ -1,0 +1,246 @@
+// The play queue, the overlaid tracks and the media cards.
+#include <gmock/gmock.h>
+
+#include "playback/media_card.h"
+#include "playback/player.h"
+#include "recording/post_comment.h"
+#include "support/test_app.h"
+
+namespace vx::test {
+namespace {
+
+using namespace playback;
+using testing::ElementsAre;
+
+std::string url(const std::string& name) { return "http://server.test/" + name; }
+
+struct Voices : AppTest {
+  Voices() {
+    signIn();
+    for (const char* name : {"/a.wav", "/b.wav", "/c.wav"}) http().serve(name, toneWav(1));
+    http().serve("/long.wav", toneWav(2));
+    http().serve("/broken.wav", "no sound");
+    http().reply("/missing.wav", Reply::httpError(404));
+    http().fail("/unreachable.wav");
+  }
+};
+
+struct Queue : Voices {
+  Ref<VoicePlayer> voice(const std::string& name, std::optional<Lifetime> owner = {},
+                         VoicePlayerOptions options = {}) {
+    const auto listener = [this, name](VoicePhase phase) {
+      heard.push_back(name + std::array{" started", " finished", " failed"}[int(phase)]);
+    };
+    return queue.newPlayer(owner.value_or(lifetime()), url(name + ".wav"), listener, options);
+  }
+  void playInTurn(const std::vector<Ref<VoicePlayer>>& voices) {
+    queue.stopPlayerTable();
+    for (const auto& voice : voices) queue.addPlayTable(voice->uniqueId());
+    queue.tapPlayerBtn();
+  }
+
+  Player& queue = get<Player>();
+  std::vector<std::string> heard;
+};
+
+TEST_F(Queue, ArrivalsPlayInTurnPastThoseThatFail) {
+  for (const char* name : {"a", "missing", "unreachable", "broken", "b"}) {
+    queue.addPlayTable(voice(name)->uniqueId(), true);
+  }
+  wait(500);
+  EXPECT_EQ(speaker().sounding(), 1);
+  EXPECT_TRUE(queue.checkIsRecording());
+  wait(3000);
+  EXPECT_THAT(heard, ElementsAre("a started", "a finished", "missing failed", "unreachable failed",
+                                 "broken failed", "b started", "b finished"));
+  EXPECT_EQ(http().count("/unreachable.wav"), 6);
+  EXPECT_FALSE(queue.checkIsRecording());
+}
+
+TEST_F(Queue, AStoppedVoiceDoesNotMoveTheNextQueue) {
+  const auto a = voice("a");
+  playInTurn({a});
+  wait(500);
+  playInTurn({a, voice("b")});
+  wait(3000);
+  EXPECT_THAT(heard, ElementsAre("a started", "a finished", "a started", "a finished", "b started",
+                                 "b finished"));
+  EXPECT_EQ(http().count("/a.wav"), 1);
+}
+
+TEST_F(Queue, AStopDuringADownloadStallsNothing) {
+  playInTurn({voice("slow")});
+  wait(100);
+  playInTurn({voice("a"), voice("b")});
+  wait(500);
+  http().last("/slow.wav").reply(toneWav(1));
+  wait(3000);
+  EXPECT_THAT(heard,
+              ElementsAre("a started", "slow finished", "a finished", "b started", "b finished"));
+}
+
+TEST_F(Queue, GoesOnWhenTheHeadsOwnerEnds) {
+  Scope bubble;
+  playInTurn({voice("a", bubble), voice("b")});
+  wait(300);
+  bubble.end();
+  wait(100);
+  EXPECT_FALSE(speaker().isPlaying("a.wav"));
+  EXPECT_TRUE(speaker().isPlaying("b.wav"));
+}
+
+TEST_F(Queue, WaitsForASinglePlayerAndYieldsToARecording) {
+  const auto single = voice("long", {}, {.notPlayerTable = true});
+  single->play();
+  wait(300);
+  queue.stopPlayerTable();
+  single->play();
+  queue.addPlayTable(voice("a")->uniqueId(), true);
+  wait(3000);
+  EXPECT_THAT(heard, ElementsAre("long started", "long started", "long finished"));
+
+  get<recording::PostComment>().is_Recoding.hold(lifetime());
+  queue.tapPlayerBtn();
+  settle();
+  EXPECT_EQ(speaker().timesPlayed("a.wav"), 0);
+  EXPECT_FALSE(queue.checkIsRecording());
+}
+
+struct Cards : Voices {
+  Cards() {
+    http().serve("/header.png", png({640, 550}));
+    http().serve("/cat-large.png", png({640, 300}));
+  }
+
+  CardOptions options(bool loop = false) {
+    return {.group = page,
+            .y = 100,
+            .height = 550,
+            .tapAction = true,
+            .is_loop = loop,
+            .hundler = [this](const CardEvent& event) {
+              finishes += event.phase == CardEvent::Phase::finished;
+              if (event.phase == CardEvent::Phase::ended) height = event.height;
+            }};
+  }
+  Ref<MediaCard> voiceCard(const std::string& voice, const std::vector<std::string>& tracks = {},
+                           bool loop = false, const std::string& background = "header.png") {
+    const PostRecord post{.status = url(voice), .userbackground_url = url(background)};
+    return shown(newAudioCard(app(), post, options(loop)), tracks);
+  }
+  Ref<MediaCard> shown(Ref<MediaCard> card, const std::vector<std::string>& tracks = {}) {
+    card->show();
+    for (const std::string& track : tracks) {
+      card->addAudio({url(track)});
+      card->prepare();
+    }
+    settle();
+    return card;
+  }
+
+  Group page = stage().newGroup();
+  int finishes = 0;
+  double height = 0;
+};
+
+TEST_F(Cards, AVoiceLoopsUntilItIsTappedAgainOrRemoved) {
+  const auto card = voiceCard("a.wav", {}, /*loop=*/true);
+  // The timeline stops every card at a tap, the tapped one too.
+  app().runtime().addEventListener<ContentsCardTap>(lifetime(), [&](auto&) { card->stop(); });
+  tap("audio_card");
+  wait(2500);
+  EXPECT_EQ(finishes, 2);
+  EXPECT_FALSE(shows("icons/play.png"));
+  stage().painted();
+  wait(100);
+  EXPECT_FALSE(stage().needsPaint());
+
+  tap("audio_card");
+  settle();
+  EXPECT_EQ(speaker().timesPlayed(), 3);
+  EXPECT_TRUE(shows("icons/play.png"));
+
+  tap("audio_card");
+  EXPECT_TRUE(speaker().isPlaying());
+  page.removeSelf();
+  EXPECT_FALSE(speaker().isPlaying());
+  settle();
+  EXPECT_THAT(files().list("", Dir::temporary), ElementsAre("header.png"));
+}
+
+TEST_F(Cards, APlayThroughEndsWithTheLastTrackThatCouldPlay) {
+  const auto card = voiceCard("a.wav", {"long.wav", "missing.wav", "broken.wav", "b.wav"});
+  card->play();
+  wait(500);
+  EXPECT_EQ(speaker().sounding(), 3);
+  card->pause();
+  wait(5000);
+  EXPECT_EQ(speaker().sounding(), 0);
+  card->play();
+  wait(1000);
+  EXPECT_EQ(finishes, 0);
+  wait(600);
+  EXPECT_EQ(finishes, 1);
+  EXPECT_EQ(card->status(), MediaCard::Status::prepared);
+}
+
+TEST_F(Cards, TracksThatAreNotAllThereNeitherPlayNorHoldUpTheEnd) {
+  const auto card = voiceCard("a.wav", {"b.wav", "slow.wav"});
+  card->play();
+  wait(1100);
+  EXPECT_EQ(speaker().timesPlayed(), 1);
+  EXPECT_EQ(finishes, 1);
+
+  http().last("/slow.wav").reply(toneWav(1));
+  card->play();
+  EXPECT_EQ(speaker().sounding(), 3);
+}
+
+TEST_F(Cards, ARefusedVoiceBringsThePlayIconBack) {
+  voiceCard("broken.wav", {}, /*loop=*/true);
+  tap("audio_card");
+  settle();
+  EXPECT_TRUE(shows("icons/play.png"));
+  EXPECT_FALSE(shows("ui/spinner.png"));
+}
+
+TEST_F(Cards, TheSoundPlaysWithoutThePicture) {
+  http().fail("/lost.png");
+  voiceCard("a.wav", {}, false, "lost.png");
+  tap("audio_card");
+  EXPECT_TRUE(speaker().isPlaying("a.wav"));
+  EXPECT_FALSE(shows("card cover"));
+
+  page.removeChildren();
+  const PostRecord post{
+      .type = PostType::pictureWithVoice, .status = url("b.wav"), .sub_status = url("lost.png")};
+  shown(newPhoteCard(app(), post, options()));
+  tap("phote_card");
+  EXPECT_TRUE(speaker().isPlaying("b.wav"));
+  EXPECT_FALSE(shows("card cover"));
+}
+
+TEST_F(Cards, APictureLoadsItsLargeFormAndSoundsOnlyWithTracks) {
+  CardOptions fullsize = options();
+  fullsize.fullsize = true;
+  const auto card = shown(
+      newPhoteCard(app(), {.type = PostType::picture, .status = url("cat-normal.png")}, fullsize));
+  EXPECT_EQ(height, 300);
+  EXPECT_FALSE(shows("icons/play.png"));
+
+  const TrackId track = card->addAudio({url("a.wav")});
+  card->prepare();
+  settle();
+  tap("icons/play.png");
+  wait(400);
+  EXPECT_TRUE(speaker().isPlaying());
+  tap("phote_card");
+  wait(10);
+  EXPECT_FALSE(speaker().isPlaying());
+  EXPECT_TRUE(shows("icons/play.png"));
+  card->popAudio(track);
+  EXPECT_FALSE(shows("icons/play.png"));
+}
+
+}  // namespace
+}  // namespace vx::test
