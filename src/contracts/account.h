@@ -1,9 +1,7 @@
 // What core/ and ui/ ask of the accounts.
 #pragma once
 
-#include <string>
 
-#include "contracts/not_built_yet.h"
 
 namespace vx::contracts {
 
@@ -11,11 +9,11 @@ class Account {
  public:
   virtual ~Account() = default;
 
-  virtual void showGuestPopup() { notBuiltYet("guest popup"); }
-  virtual void showFrozenNotice() { notBuiltYet("frozen-account notice"); }
-  virtual void blockInvalidToken() { notBuiltYet("invalid-token block"); }
+  virtual void showGuestPopup() = 0;
+  virtual void showFrozenNotice() = 0;
+  virtual void blockInvalidToken() = 0;
   // Logs out and goes to the first-run scene.
-  virtual void forcedLogout() { notBuiltYet("logout"); }
+  virtual void forcedLogout() = 0;
 };
 
 }  // namespace vx::contracts

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "contracts/not_built_yet.h"
 
 namespace vx::contracts {
 
@@ -12,11 +11,11 @@ class Ui {
   virtual ~Ui() = default;
 
   // At most one is up at a time.
-  virtual void showConnectionError() { notBuiltYet("connection-error popup"); }
-  virtual void showPageNotFound() { notBuiltYet("toasts"); }
-  virtual void showNotAvailable() { notBuiltYet("toasts"); }
+  virtual void showConnectionError() = 0;
+  virtual void showPageNotFound() = 0;
+  virtual void showNotAvailable() = 0;
   // Shows the JSON text of a RemoteLayout as a popup.
-  virtual void showLayout(const std::string& /*layout*/) { notBuiltYet("server popups"); }
+  virtual void showLayout(const std::string& layout) = 0;
 };
 
 }  // namespace vx::contracts

@@ -89,7 +89,7 @@ Group loadingModal(App& app, const LoadingOptions& options) {
   if (!options.passTouches) backdrop.swallowInput();
 
   const Group box = modal.newGroup().at(frame.center());
-  box.newRoundedRect(Rect::around({}, {280, 220}), 28, {47, 48, 51, 235});
+  box.newRoundedRect(Rect::around({}, {280, 220}), 28, kToastColor);
   newSpinner(app, {.group = box, .position = {0, -28}, .size = 72, .color = kWhite});
   box.newText({core::tr(app, "Loading"), 28, kWhite, true}).at(Anchor::center, {0, 54});
   return modal;

@@ -43,6 +43,7 @@ inline constexpr Color kBackground = rgbFunction(12);  // behind white cards
 inline constexpr Color kHairline = rgbFunction(3);
 inline constexpr Color kTextColor = rgbFunction(6);
 inline constexpr Color kSubTextColor = rgbFunction(11);
+inline constexpr Color kToastColor = rgbFunction(15).withAlpha(235);
 
 inline constexpr double kTitleBarHeight = SH + 90;
 inline constexpr double kTitleY = SH + 45;  // the middle of what stands in a title bar

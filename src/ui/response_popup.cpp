@@ -6,6 +6,7 @@
 #include "core/library.h"
 #include "core/session.h"
 #include "core/translations.h"
+#include "ui/palette.h"
 #include "ui/screen_helpers.h"
 
 namespace vx::ui {
@@ -103,7 +104,9 @@ Group responsePopup(App& app, ToastOptions options) {
   const Size size = addContents(app, contents, options);
   contents.setY(-size.height / 2);
   const Size frame{std::max(kSmallestWidth, size.width + 2 * kPadding), size.height + 2 * kPadding};
-  box.newRoundedRect(Rect::around({}, frame), 28, {47, 48, 51, 235}).toBack();
+  const Shape face = box.newRoundedRect(Rect::around({}, frame), 28, kToastColor);
+  face.toBack();
+  face.swallowInput();
 
   const auto finish = [root, owner = options.owner.value_or(session), action = options.action] {
     root.removeSelf();

@@ -9,10 +9,10 @@ namespace vx::ui {
 
 void UiServices::showConnectionError() {
   if (connectionError_) return connectionError_.toFront();
-  connectionError_ = showDialog(app_, {.icon = "Images/ui/offline.png",
+  connectionError_ = showDialog(app_, {.icon = "Images/background/networkError.png",
                                        .title = core::tr(app_, "ConnectionError"),
-                                       .message = core::tr(app_, "ConnectionErrorText"),
-                                       .buttons = {{.str = core::tr(app_, "OK")}}});
+                                       .message = core::tr(app_, "PleaseRefreshInBetterReception"),
+                                       .buttons = {{.str = core::tr(app_, "Refresh")}}});
 }
 
 void UiServices::showPageNotFound() { toast(app_, Toast::pageNotFound); }

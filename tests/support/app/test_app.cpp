@@ -4,6 +4,14 @@
 #include "main/start.h"
 
 namespace vx::test {
+namespace {
+
+void markCoachMarksSeen(const Files& files, const Json& profile) {
+  files.writeText(profile["uid"].textOr("0") + "/tutorial.txt",
+                  R"({"talk":"1","tweet":"1","message":"1","tag":"1","editAccount":"1"})");
+}
+
+}  // namespace
 
 Json testProfile(const Json& changes) {
   Json profile = Json::parse(R"({
@@ -33,6 +41,7 @@ void TestApp::makeApp() {
 }
 
 void TestApp::signIn(const Json& changes) {
+  markCoachMarksSeen(files(), testProfile(changes));
   get<core::SetUserInfo>().set(testProfile(changes));
   wait(0);
 }
@@ -60,6 +69,7 @@ void TestApp::startSignedIn(const Json& changes, const std::string& link) {
 }
 
 void TestApp::storeSession(const Json& profile) {
+  markCoachMarksSeen(files(), profile);
   files().writeText("guestUserInfo.txt", profile.dump());
 }
 
