@@ -40,8 +40,9 @@ void Form::addSubmit(std::string_view key, Action action) {
   error_ = group_.newText({.size = 24, .color = ui::kRed}).at(Anchor::topLeft, {kMargin, y_ - 4});
   const Rect frame{kMargin, y_ + 48, kWidth, kRowHeight};
   button_ = ui::newButton(
-      app_,
-      {.group = group_, .str = core::tr(app_, key), .frame = frame, .action = [this] { submit(); }});
+      app_, {.group = group_, .str = core::tr(app_, key), .frame = frame, .action = [this] {
+               submit();
+             }});
   spinner_ = ui::newSpinner(app_, {.group = group_, .position = frame.center()}).hidden();
 }
 

@@ -43,18 +43,17 @@ void GenreSettingView::draw() {
       draw();
     };
     ui::newRoundedBtn(
-        app_,
-        {.group = group_,
-         .connect = on,
-         .frame = {kLeft + i % kColumns * kPitch, i / kColumns * kPitch, kTile, kTile},
-         .rounded = 24,
-         .strokeColor = on ? ui::kGreen : ui::kHairline,
-         .image = "Images/genre/" + name + ".png",
-         .pushed = "Images/genre/" + name + "On.png",
-         .iconPosition = {kTile / 2, 68},
-         .text = {core::tr(app_, "genre_" + name), 24, on ? kWhite : ui::kTextColor, true},
-         .textPosition = {kTile / 2, 136},
-         .action = toggle});
+        app_, {.group = group_,
+               .connect = on,
+               .frame = {kLeft + i % kColumns * kPitch, i / kColumns * kPitch, kTile, kTile},
+               .rounded = 24,
+               .strokeColor = on ? ui::kGreen : ui::kHairline,
+               .image = "Images/genre/" + name + ".png",
+               .pushed = "Images/genre/" + name + "On.png",
+               .iconPosition = {kTile / 2, 68},
+               .text = {core::tr(app_, "genre_" + name), 24, on ? kWhite : ui::kTextColor, true},
+               .textPosition = {kTile / 2, 136},
+               .action = toggle});
   }
 }
 

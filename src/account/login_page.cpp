@@ -53,8 +53,9 @@ class LoginPage {
     const std::string name = core::textTruncate(app_, user.username, "…", kRoom, 32, true);
     page_.newText({name, 32, ui::kTextColor, true}).at(Anchor::centerLeft, {kLeft, middle - 22});
     const std::string id = tr(app_, "account_UserId") + ": " + user.alias;
-    ui::shrinkToWidth(kRoom, page_.newText({id, 26, ui::kDarkGreen, true})
-                                 .at(Anchor::centerLeft, {kLeft, middle + 24}));
+    ui::shrinkToWidth(
+        kRoom,
+        page_.newText({id, 26, ui::kDarkGreen, true}).at(Anchor::centerLeft, {kLeft, middle + 24}));
   }
 
   // Empties the lower card.
@@ -65,16 +66,17 @@ class LoginPage {
 
   void checkPassword() {
     ui::newSpinner(app_, {.group = newState(), .position = kPasswordCard.center()});
-    app_.get<core::Vxnetwork>().networkRequest2(
-        state_.lifetime(), {.url = "/account/check_pass.php",
-                            .fields = core::userFields(app_),
-                            .listener =
-                                [this](const core::ServerReply& reply) {
-                                  if (!reply.succeeded()) return showFailure();
-                                  if (reply["registered"].truthy()) return showRegistered();
-                                  showRegistration();
-                                },
-                            .gaveUp = [this] { showFailure(); }});
+    app_.get<core::Vxnetwork>().networkRequest2(state_.lifetime(),
+                                                {.url = "/account/check_pass.php",
+                                                 .fields = core::userFields(app_),
+                                                 .listener =
+                                                     [this](const core::ServerReply& reply) {
+                                                       if (!reply.succeeded()) return showFailure();
+                                                       if (reply["registered"].truthy())
+                                                         return showRegistered();
+                                                       showRegistration();
+                                                     },
+                                                 .gaveUp = [this] { showFailure(); }});
   }
 
   void showMessage(const char* picture, const char* titleKey, const char* textKey) {
@@ -154,7 +156,8 @@ ui::Sheet openLoginPage(App& app, Action ended) {
   const ui::Sheet sheet(
       app, {.motion = ui::Motion::fromRight, .time = sceneTimer[0], .holdAutoPlay = true});
   const ui::PageView page = ui::newPageView(
-      app, {.group = sheet.group(), .title = tr(app, "account_Account"), .backAction = sheet.closer()});
+      app,
+      {.group = sheet.group(), .title = tr(app, "account_Account"), .backAction = sheet.closer()});
   page.content.attach<LoginPage>(app, page.content, std::move(ended));
   return sheet;
 }

@@ -1,8 +1,6 @@
 // What core/ and ui/ ask of the accounts.
 #pragma once
 
-
-
 namespace vx::contracts {
 
 class Account {

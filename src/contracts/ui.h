@@ -3,7 +3,6 @@
 
 #include <string>
 
-
 namespace vx::contracts {
 
 class Ui {

@@ -195,8 +195,8 @@ void LayoutView::drawToggle(const Group& holder, LayoutElement element) {
     slot.removeSelf();
     drawToggle(holder, element);
   };
-  newButton(app_, {slot, label, frame, style,
-                   [this, toggle] { core::guestPermission(app_, toggle); }});
+  newButton(app_,
+            {slot, label, frame, style, [this, toggle] { core::guestPermission(app_, toggle); }});
 }
 
 void LayoutView::run(const LayoutAction& action) const {

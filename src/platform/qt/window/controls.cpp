@@ -4,11 +4,26 @@
 #include <QInputMethod>
 #include <cmath>
 
+#include "platform/display/input.h"
 #include "platform/display/node.h"
+#include "platform/display/stage.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/window/window.h"
 
 namespace vx::qt {
+namespace {
+
+// A widget lies above all that is painted, so it has to step aside for a popup or a page in front.
+bool isCovered(const DisplayObject& object, Point point) {
+  for (const DisplayObject& target : object.node()->stage.input().targetsAt(point)) {
+    if (target == object) break;
+    const auto* shape = std::get_if<ShapeContent>(&target.node()->content);
+    if (shape && shape->fill.a > 0 && target.node()->input.swallows) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 Controls::Controls(Window& window, Timers& timers, const Log& log)
     : window_(window), timers_(timers), log_(log) {
@@ -59,7 +74,7 @@ void Control::follow() {
   const std::optional<Rect> shown = node ? node->visibleBounds() : std::nullopt;
   QWidget* view = widget();
   if (!view) return;
-  if (!shown) {
+  if (!shown || isCovered(object_, shown->center())) {
     // One that has yet to slide into view keeps the focus that it was given.
     if (!view->isHidden()) hide();
     return;
