@@ -1,0 +1,114 @@
+#include "account/guest_popup.h"
+#include "account/login_page.h"
+#include "account/tutorial.h"
+#include "core/scene_library.h"
+#include "core/vxnetwork.h"
+#include "support/test_app.h"
+#include "ui/loading.h"
+
+namespace vx::test {
+namespace {
+
+struct Accounts : AppTest {
+  void serverSays(const Reply& reply) {
+    http().replyOnce("/any.php", reply);
+    get<core::Vxnetwork>().request(lifetime(), {.url = "/any.php"});
+    settle();
+  }
+};
+
+TEST_F(Accounts, ABadNameOrAReplyWithoutASessionKeepsTheForm) {
+  start();
+  tap("account_GetStarted");
+  for (const auto& [name, error] : {std::pair<std::string, const char*>{" ", "account_NameMissing"},
+                                    {std::string(31, 'a'), "account_NameTooLong"}}) {
+    type(name);
+    submit();
+    EXPECT_TRUE(shows(error));
+  }
+  type("Ann");
+  submit();
+  submit();
+  ASSERT_EQ(http().count("/account/create.php"), 1);
+  http().last("/account/create.php").reply(R"({"result":"success","profile":{"uid":3}})");
+  EXPECT_TRUE(shows("account_Failed"));
+  EXPECT_FALSE(files().checkDocument("guestUserInfo.txt"));
+}
+
+TEST_F(Accounts, AForcedLogoutLeavesNothing) {
+  startSignedIn();
+  files().writeText("deal/abc", "{}");
+  account::openLoginPage(app());
+  ui::loadingModal(app());
+  serverSays(R"({"forced_logout":true})");
+
+  EXPECT_EQ(scene(), "firstEdit");
+  EXPECT_EQ(stage().overlay().numChildren(), 0);
+  EXPECT_EQ(stage().sceneLayer().numChildren(), 1);
+  EXPECT_EQ(get<core::BackLibrary>().check(), 0);
+  EXPECT_TRUE(get<core::SceneLibrary>().sceneTable.empty());
+  EXPECT_TRUE(files().list("deal").empty());
+  EXPECT_FALSE(files().checkDocument("guestUserInfo.txt"));
+}
+
+TEST_F(Accounts, AnInvalidTokenBlocksUntilTheUserLogsInAgain) {
+  signIn();
+  serverSays(Reply::failure("invalid token"));
+  serverSays(Reply::failure("invalid token"));
+  back();
+  back();
+  settle();
+  EXPECT_EQ(count("account_ExpiredTitle"), 1);
+  tap("account_LogInAgain");
+  waitForScene("firstEdit");
+  EXPECT_FALSE(app().userInfoData.signedIn());
+}
+
+TEST_F(Accounts, LogoutIsRefusedUntilThePasswordIsKnownToBeThere) {
+  signIn();
+  http().replyOnce("/account/check_pass.php", Reply::failure());
+  http().reply("/account/check_pass.php", R"({"result":"success","registered":false})");
+  account::openLoginPage(app());
+  tap("TryAgain");
+  typeInto("account_NewPassword", "secret1");
+  typeInto("account_PasswordAgain", "secret2");
+  tap("account_Register");
+  EXPECT_TRUE(shows("account_PasswordsDiffer"));
+  tap("account_LogOut");
+  waitFor("account_LogOutRefused1");
+  EXPECT_EQ(http().count("/account/register_pass.php"), 0);
+}
+
+TEST_F(Accounts, AGuestMayDeclineOrGoToTheFirstRunWithoutLosingTheSession) {
+  storeSession(testProfile({}));
+  signIn(Json::object({{"status", "0"}}));
+  int declined = 0;
+  account::guestPopup(app(), [&] { ++declined; });
+  tap("account_NotNow");
+  settle();
+  EXPECT_EQ(declined, 1);
+  account::guestPopup(app());
+  tap("account_GuestRegister");
+  waitForScene("firstEdit");
+  EXPECT_TRUE(files().checkDocument("guestUserInfo.txt"));
+}
+
+TEST_F(Accounts, ACoachMarkShowsOnceAndNeverOverAnother) {
+  signIn();
+  files().writeText("1/tutorial.txt", "damaged");
+  auto& tutorial = get<account::Tutorial>();
+  tutorial.tweet();
+  tutorial.talk();
+  settle();
+  EXPECT_TRUE(shows("tutorialTweetText"));
+  EXPECT_FALSE(shows("tutorialTalkText"));
+  back();
+  tutorial.tweet();
+  tutorial.talk();
+  settle();
+  EXPECT_FALSE(shows("tutorialTweetText"));
+  EXPECT_TRUE(shows("tutorialTalkText"));
+}
+
+}  // namespace
+}  // namespace vx::test
