@@ -1,11 +1,11 @@
 // What earlier folders ask of users and their relations.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "contracts/ids.h"
 #include "contracts/not_built_yet.h"
+#include "contracts/profile_record.h"
 #include "platform/lifetime.h"
 
 namespace vx {
@@ -50,6 +50,10 @@ class Users {
   virtual void setFollowing(UserId /*uid*/, bool /*follow*/) { notBuiltYet("following"); }
   // Whether the user has been followed since the app started.
   virtual bool checkFollowing(UserId /*uid*/) { return false; }
+  // Whether this very user is known to be followed.
+  virtual bool checkFollowed(UserId /*uid*/) { return false; }
+  // Merges the texts that are not empty into the cache from which the mini card is first filled.
+  virtual void setUserInfo(const ProfileRecord& /*user*/) { notBuiltYet("user cache"); }
   virtual bool checkBlocked(UserId /*uid*/) { return false; }
   virtual void unblock(UserId /*uid*/) { notBuiltYet("blocking"); }
 
