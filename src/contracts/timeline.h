@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "contracts/ids.h"
 #include "platform/display/display.h"
 #include "platform/events.h"
 

@@ -20,6 +20,7 @@ struct Accounts : AppTest {
 TEST_F(Accounts, ABadNameOrAReplyWithoutASessionKeepsTheForm) {
   start();
   tap("account_GetStarted");
+  settle();
   for (const auto& [name, error] : {std::pair<std::string, const char*>{" ", "account_NameMissing"},
                                     {std::string(31, 'a'), "account_NameTooLong"}}) {
     type(name);
