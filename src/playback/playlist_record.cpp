@@ -16,6 +16,7 @@ std::vector<PlaylistRecord> PlaylistRecord::readList(const Json& json) {
                             .title = item["title"].text(),
                             .bgi = item["bgi"].textOr(),
                             .duration_num = readAmount(item["duration_num"]),
+                            .duration_text = item["duration_num"].textOr(),
                             .link = item["link"].textOr(),
                             .play_count = static_cast<int>(readAmount(item["play_count"]))};
     for (const Json& user : item["users"].items()) {

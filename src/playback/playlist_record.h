@@ -13,8 +13,9 @@ namespace vx::playback {
 struct PlaylistRecord {
   PlaylistId playlist_id;
   std::optional<std::string> title;
-  std::string bgi;          // the cover's URL
-  double duration_num = 0;  // seconds
+  std::string bgi;            // the cover's URL
+  double duration_num = 0;    // seconds
+  std::string duration_text;  // the same, as the server wrote it
   std::string link;
   int play_count = 0;
   std::vector<std::string> users;  // the icons of those whose voices it holds

@@ -40,8 +40,8 @@ Group newRow(App& app, const Group& parent, const PlaylistRecord& playlist) {
   addThumbnail(app, row, playlist.bgi);
 
   row.newRoundedRect(kBadge, 10, Color::grey(0, 150));
-  row.newText({.text = core::changeSeconds(playlist.duration_num), .size = 26, .color = kWhite})
-      .at(kBadge.center());
+  const Text duration = row.newText({.text = playlist.duration_text, .size = 26, .color = kWhite});
+  ui::shrinkToWidth(kBadge.width, duration.at(kBadge.center()));
 
   // Two lines hold a little less than twice the width, since they break between words.
   const std::string title =
