@@ -352,6 +352,7 @@ TEST_F(Cells, TheViewerSharesTheCellsCountsAndVoice) {
 
   // A voice that ends under the viewer leaves neither the cell nor the list waiting.
   tap(kPlay);
+  wait(100);
   tap("picture");
   wait(3000);
   EXPECT_THAT(heard(), ElementsAre("start 1", "forced 1"));

@@ -1,0 +1,106 @@
+// The post cells by themselves, laid out as a chat: every kind, in both widths and as a reply.
+#include <algorithm>
+
+#include "postcells/large_picture.h"
+#include "postcells/set_comment.h"
+#include "tour/tour.h"
+#include "ui/palette.h"
+#include "ui/screen_helpers.h"
+
+namespace vx::test {
+namespace {
+
+// Fills a new group with one post of each kind, and answers them oldest first.
+std::vector<PostPtr> chat(Journey& journey, const Account& ann, const Account& ben,
+                          const std::string& title) {
+  const std::string sid =
+      journey.post(ann, "/closespace/create.php", {{"type", "1"}})["sid"].textOr();
+  const Fields annAndBen{
+      {"my_uid", ann.uid()}, {"uid", ben.uid()}, {"sid", sid}, {"token", ann.token()}};
+  journey.post("/friendships/create.php", annAndBen);
+  journey.post("/closespace/lim_invite.php", annAndBen);
+  const std::string linked =
+      journey.post(ann, "/openspace/create.php", {{"title", title}, {"type", "1"}})["sid"].textOr();
+  const auto upload = [&](const Account& user, const char* path, const char* field, FormFile file) {
+    return journey.post(user, path, {{"effect", "no"}}, {{field, file}})["abs_url"].textOr();
+  };
+  const auto voice = [&](const Account& user, double seconds) {
+    return upload(user, "/voice/upload.php", "voice", {"a.wav", "audio/wav", spokenWav(seconds)});
+  };
+  const auto say = [&](const Account& user, const char* type, Fields fields) {
+    fields.insert({{"sid", sid}, {"type", type}});
+    EXPECT_EQ(journey.post(user, "/closespace/post.php", fields)["result"].textOr(), "success");
+  };
+
+  std::string photo = png({640, 400});
+  for (const auto& post :
+       PostRecord::readList(journey.post(ben, "/timeline/home_timeline.php")["tweets"])) {
+    if (post->type != PostType::picture && post->type != PostType::pictureWithVoice) continue;
+    photo = journey.server().get(postcells::pictureUrl(*post, true)).html;
+  }
+  const std::string picture =
+      upload(ben, "/upload/postPicture.php", "data", {"a.png", "image/png", photo});
+
+  say(ben, "0", {{"status", voice(ben, 11.5)}});
+  say(ann, "0", {{"status", voice(ann, 3.5)}, {"tags", "camp,coffee"}});
+  say(ben, "3", {{"status", voice(ben, 5.5)}, {"sub_status", picture}});
+  say(ann, "1", {{"status", "102"}});
+  say(ben, "4", {{"status", linked}});
+  auto posts = PostRecord::readList(
+      journey.post(ann, "/closespace/get_tweets_desc.php", {{"sid", sid}})["tweets"]);
+  std::ranges::reverse(posts);
+  return posts;
+}
+
+TEST_P(Tour, PostCells) {
+  const Account ann = newAccount(say("あかり", "Ann"));
+  Phone& phone = newPhone();
+  phone.signIn(ann.profile);
+  const auto posts = chat(*this, ann, newAccount(say("けんた", "Benjamin")), "Campfire");
+  ASSERT_EQ(posts.size(), 5u);
+
+  App& app = phone.app();
+  auto& cells = phone.get<postcells::SetComment>();
+  Owned<Group> page;
+  const auto show = [&](const char* nowPage, double x, const auto& makeCell) {
+    app.G.nowPage = nowPage;
+    page = phone.stage().sceneLayer().newGroup();
+    page.newRect(app.screen(), ui::kBackground);
+    double y = 24;
+    for (const PostPtr& post : posts) {
+      const postcells::PostCell cell = makeCell(post);
+      cell.group.setPosition({x, std::exchange(y, y + cell.height + 16)});
+    }
+    app.G.filter_closespace_reply = ui::createBlackFilter(page, app.screen()).hidden();
+    phone.settle();
+  };
+  const auto wide = [&](const PostPtr& post) {
+    return cells.create(page, post, {.widthType = postcells::WidthType::wide});
+  };
+
+  show("closeSpaceTweet", 0, wide);
+  phone.tap(nth(0, "Btn/normalLongPlayBtn.png"));
+  shot("cells-group");
+  cells.playStop();
+  phone.tap(nth(0, "icon/reply.png"));
+  shot("cells-reply-box");
+  phone.back();
+
+  show("closeSpaceTweet", 0, [&](const PostPtr& post) { return cells.createReply(page, post); });
+  shot("cells-thread");
+
+  posts[0]->revoiced_user_name = say("さくら", "Sakura");
+  show("tweet", 85, [&](const PostPtr& post) { return cells.create(page, post); });
+  shot("cells-narrow");
+
+  show("allCommentList", 0, wide);
+  phone.tap(nth(0, "icon/good.png"));
+  shot("cells-comment-list", 2000);
+  phone.tap("picture");
+  shot("cells-large-picture");
+  phone.tap("menuBtnBg.png");
+  shot("cells-menu");
+}
+
+}  // namespace
+}  // namespace vx::test
