@@ -20,7 +20,7 @@ using core::tr;
 constexpr int kShortestPassword = 6;
 constexpr int kLongestPassword = 128;
 constexpr Rect kUserCard{24, ui::kTitleBarHeight + 24, W - 48, 152};
-constexpr Rect kPasswordCard{24, kUserCard.bottom() + 20, W - 48, 590};
+constexpr Rect kPasswordCard{24, kUserCard.bottom() + 20, W - 48, 560};
 
 class LoginPage {
  public:
@@ -140,7 +140,8 @@ class LoginPage {
       app_.get<Accounts>().logout();
     };
     ui::newMenu(app_, page_.lifetime(),
-                {{.str = tr(app_, "account_LogOut"), .fontColor = ui::kRed, .action = logOut}});
+                {{.str = tr(app_, "account_LogOutAsk"), .fontSize = 28, .fontColor = ui::kSubTextColor},
+{.str = tr(app_, "account_LogOut"), .fontColor = ui::kRed, .action = logOut}});
   }
 
   App& app_;

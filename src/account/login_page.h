@@ -1,4 +1,5 @@
-// The account page: registering a password, and logging out.
+// The account page: registering a password, and logging out. It is the only way to log out, so
+// the left menu leads here.
 #pragma once
 
 #include "ui/sheet.h"
