@@ -139,9 +139,10 @@ class LoginPage {
       if (ended_) ended_();
       app_.get<Accounts>().logout();
     };
-    ui::newMenu(app_, page_.lifetime(),
-                {{.str = tr(app_, "account_LogOutAsk"), .fontSize = 28, .fontColor = ui::kSubTextColor},
-{.str = tr(app_, "account_LogOut"), .fontColor = ui::kRed, .action = logOut}});
+    ui::newMenu(
+        app_, page_.lifetime(),
+        {{.str = tr(app_, "account_LogOutAsk"), .fontSize = 28, .fontColor = ui::kSubTextColor},
+         {.str = tr(app_, "account_LogOut"), .fontColor = ui::kRed, .action = logOut}});
   }
 
   App& app_;

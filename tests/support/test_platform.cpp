@@ -26,21 +26,6 @@ bool isInTransition(const DisplayObject& object) {
   return false;
 }
 
-// Stands in for the system's own drawing of a text field.
-void drawField(const Group& layer, const Sight& sight) {
-  const TextFieldOptions& field = sight.field->options;
-  const Group box = layer.newContainer(sight.bounds);
-  if (field.hasBackground) box.newRect(sight.bounds);
-  const bool empty = field.text.empty();
-  const Anchor anchor = sight.field->multiLine ? Anchor::topLeft : Anchor::centerLeft;
-  const std::string typed = field.isSecure ? std::string(field.text.size(), '*') : field.text;
-  box.newText({.text = empty ? field.placeholder : typed,
-               .size = field.fontSize,
-               .color = empty ? Color::grey(160) : field.textColor,
-               .width = sight.field->multiLine ? sight.bounds.width : 0})
-      .at(anchor, sight.bounds.at(anchor));
-}
-
 }  // namespace
 
 TestPlatform::TestPlatform(TestOptions options)
@@ -164,10 +149,6 @@ std::string TestPlatform::onScreen() const {
 }
 
 void TestPlatform::screenshot(const std::string& path) {
-  const Owned<Group> fields = stage().newGroup();
-  for (const Sight& sight : sightsOn(stage())) {
-    if (sight.field) drawField(fields, sight);
-  }
   const auto picture = graphics_->render(stage().root(), stage().screen(), 1);
   std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
   EXPECT_TRUE(picture && writeFile(path, graphics_->encode(*picture, Graphics::Format::png)))
