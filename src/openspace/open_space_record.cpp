@@ -11,13 +11,12 @@ Presence readPresence(const Json& json) {
   return other;
 }
 
-// The number becomes part of file names, so only a whole one counts.
+}  // namespace
+
 std::optional<int> readStyle(const Json& json) {
   const int style = json.intOr();
   return json.integer() == style ? std::optional(style) : std::nullopt;
 }
-
-}  // namespace
 
 std::string_view presenceName(Presence status) {
   switch (status) {

@@ -41,6 +41,9 @@ struct RejectedUser {
   static std::vector<RejectedUser> readList(const Json& json);
 };
 
+// A space's `type`. The number becomes part of file names, so only a whole one counts.
+std::optional<int> readStyle(const Json& json);
+
 // The lists of spaces send only some of these.
 struct OpenSpaceRecord {
   static constexpr int kOwnPicture = 0;

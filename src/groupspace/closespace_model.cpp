@@ -1,0 +1,81 @@
+#include "groupspace/closespace_model.h"
+
+#include "core/scene_library.h"
+#include "core/session.h"
+#include "ui/response_popup.h"
+
+namespace vx::groupspace {
+
+ClosespaceModel::ClosespaceModel(App& app) : app_(app) {
+  app.get<core::Session>().logoutActions.add(app.lifetime(), [this] {
+    data.clear();
+    notificationData.clear();
+  });
+}
+
+GroupSpaceRecord* ClosespaceModel::find(SpaceId sid) {
+  const auto found = data.find(sid);
+  return found == data.end() ? nullptr : &found->second;
+}
+
+GroupSpaceRecord* ClosespaceModel::getSpaceInfo(SpaceId sid) {
+  GroupSpaceRecord* record = find(sid);
+  if (!record) requestInfo(app_.lifetime(), sid);
+  return record;
+}
+
+void ClosespaceModel::requestInfo(Lifetime owner, SpaceId sid, std::function<void(bool)> onDone) {
+  const auto done = [onDone = std::move(onDone)](bool received) {
+    if (onDone) onDone(received);
+  };
+  const auto listener = [this, sid, done](const core::ServerReply& reply) {
+    const auto record = GroupSpaceRecord::read(reply.json);
+    const bool received = record && record->sid == sid;
+    if (received) data[sid] = *record;
+    done(received);
+  };
+  send(
+      std::move(owner), sid,
+      {.url = "/closespace/get_info.php", .listener = listener, .gaveUp = [done] { done(false); }});
+}
+
+void ClosespaceModel::leaveSpace(Lifetime owner, SpaceId sid, Action onDone) {
+  const auto listener = [onDone = std::move(onDone)](const core::ServerReply&) {
+    if (onDone) onDone();
+  };
+  send(std::move(owner), sid, {.url = "/closespace/leave.php", .listener = listener});
+}
+
+void ClosespaceModel::setNotification(SpaceId sid) {
+  const bool on = !checkNotification(sid);
+  if (on) ui::toast(app_, ui::Toast::notificationsOn);
+  notificationData[sid] = on;
+  const auto listener = [this, sid, on](const core::ServerReply& reply) {
+    if (reply.succeeded()) notificationData[sid] = on;
+  };
+  send(app_.lifetime(), sid,
+       {.url = on ? "/closespace/push_setting.php" : "/closespace/push_destroy.php",
+        .listener = listener});
+}
+
+bool ClosespaceModel::checkNotification(SpaceId sid) const {
+  const auto found = notificationData.find(sid);
+  return found != notificationData.end() && found->second;
+}
+
+void ClosespaceModel::send(Lifetime owner, SpaceId sid, core::Request request) const {
+  request.fields = core::userFields(app_, {{"sid", sid}});
+  app_.get<core::Vxnetwork>().networkRequest2(std::move(owner), std::move(request));
+}
+
+void enterGroup(App& app, const GroupSpaceRecord& record, Effect effect, double time) {
+  app.get<ClosespaceModel>().data[record.sid] = record;
+  enterGroup(app, record.sid, effect, time);
+}
+
+void enterGroup(App& app, SpaceId sid, Effect effect, double time) {
+  app.G.closespace_id = sid;
+  app.get<core::SceneLibrary>().gotoScene(kGroupScene, {}, effect, time);
+}
+
+}  // namespace vx::groupspace

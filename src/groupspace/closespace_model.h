@@ -1,0 +1,46 @@
+// What the app knows of the user's groups, until logout, and the operations on a whole group.
+#pragma once
+
+#include <map>
+
+#include "contracts/app.h"
+#include "core/vxnetwork.h"
+#include "groupspace/group_space_record.h"
+
+namespace vx::groupspace {
+
+class ClosespaceModel {
+ public:
+  explicit ClosespaceModel(App& app);
+
+  // Null for a group that is not cached.
+  GroupSpaceRecord* find(SpaceId sid);
+  // The same, but a missing record is asked for.
+  GroupSpaceRecord* getSpaceInfo(SpaceId sid);
+  // Asks for the record and caches it. `onDone` gets whether one came, and runs in any case.
+  void requestInfo(Lifetime owner, SpaceId sid, std::function<void(bool received)> onDone = {});
+
+  // Gives up the membership. `onDone` runs at the reply.
+  void leaveSpace(Lifetime owner, SpaceId sid, Action onDone = {});
+
+  // Turns the group's push notifications on, or off if they are on.
+  void setNotification(SpaceId sid);
+  bool checkNotification(SpaceId sid) const;
+
+  std::map<SpaceId, GroupSpaceRecord> data;
+  std::map<SpaceId, bool> notificationData;
+
+ private:
+  void send(Lifetime owner, SpaceId sid, core::Request request) const;
+
+  App& app_;
+};
+
+// The way into a group. The first form caches the record, so that the room can be drawn at once.
+inline constexpr auto kGroupScene = "closeSpaceTweet";
+void enterGroup(App& app, const GroupSpaceRecord& record, Effect effect = Effect::fromRight,
+                double time = sceneTimer[0]);
+void enterGroup(App& app, SpaceId sid, Effect effect = Effect::fromRight,
+                double time = sceneTimer[0]);
+
+}  // namespace vx::groupspace
