@@ -1,33 +1,12 @@
 #include "platform/qt/pictures/colors.h"
 
 #include <QStringList>
-#include <array>
 
+#include "platform/palette.h"
 #include "platform/qt/convert.h"
 
 namespace vx::qt {
 namespace {
-
-constexpr std::array<Color, 18> kPalette{{
-    {152, 210, 77},
-    {248, 248, 248},
-    {230, 230, 230},
-    {162, 162, 162},
-    {204, 204, 204},
-    {50, 50, 50},
-    {155, 168, 170},
-    {70, 135, 205},
-    {142, 152, 142},
-    {219, 237, 196},
-    {128, 141, 141},
-    {236, 240, 241},
-    {186, 194, 197},
-    {178, 187, 191},
-    {47, 48, 51},
-    {216, 40, 60},
-    {239, 242, 241},
-    {241, 195, 64},
-}};
 
 constexpr Color palette(int number) { return kPalette[number - 1]; }
 
