@@ -1,0 +1,82 @@
+#include "contracts/discovery.h"
+
+#include "support/test_app.h"
+
+namespace vx::test {
+namespace {
+
+using Tags = std::vector<std::string>;
+
+struct TagSection : AppTest {
+  TagSection() {
+    signIn();
+    http().reply("/messagetag/get_trend_tags.php",
+                 R"({"events":[{"tag":"party"}],"tags":[{"tag":"cats"},{},{"tag":"dogs"}]})");
+    picked() = {"left over"};
+    get<contracts::Discovery>().newTagSection(
+        {.group = stage().newGroup(), .onResize = [this](double now) { height = now; }});
+    settle();
+  }
+
+  Tags& picked() { return get<contracts::Discovery>().data; }
+
+  void pick(const Target& chip) {
+    tap(chip);
+    waitUntilGone("res_TagWasAttached");
+  }
+
+  double height = 0;
+};
+
+TEST_F(TagSection, ChipsCloseRanksWhenOneIsTakenOff) {
+  const double empty = height;
+  pick("cats");
+  const Point firstSlot = find(nth(0, "cats")).contentBounds().center();
+  pick("dogs");
+  EXPECT_EQ(height, empty + 130);
+
+  tap(firstSlot);
+  pick("party");
+  EXPECT_EQ(picked(), (Tags{"dogs", "party"}));
+  tap(firstSlot);
+  tap(firstSlot);
+  EXPECT_EQ(picked(), Tags());
+  EXPECT_NEAR(height, empty, 0.01);
+}
+
+TEST_F(TagSection, ThirtyTagsEndTheSuggestionsButNotTheTypedOnes) {
+  picked().assign(29, "x");
+  pick("cats");
+  tap("dogs");
+  EXPECT_TRUE(shows("TagLimit"));
+  EXPECT_EQ(picked().size(), 30);
+
+  tap("AddNewTag");
+  type(std::string(140, 'y'));
+  tap("Done");
+  EXPECT_TRUE(shows("TooManyCharacters"));
+  EXPECT_EQ(picked().size(), 30);
+  tap(containing("yyy"));
+  type(std::string(139, 'y'));
+  tap("Done");
+  EXPECT_EQ(picked().back(), std::string(139, 'y'));
+}
+
+struct Portal : AppTest {};
+
+TEST_F(Portal, TheLoadingEndsWhateverTheServerSays) {
+  signIn();
+  const auto page = R"([{"type":"text","text":"Welcome","x":20,"y":20,"size":30}])";
+  for (const char* body : {"[]", "<html>", R"({"result":"failure"})", "7", page}) {
+    const Owned<Group> tab = stage().newGroup();
+    get<contracts::Discovery>().createPortal(tab);
+    EXPECT_TRUE(shows("Loading"));
+    http().last("/portal/get.php").reply(body);
+    settle();
+    EXPECT_FALSE(shows("Loading")) << body;
+    EXPECT_EQ(static_cast<bool>(shows("Welcome")), body == page);
+  }
+}
+
+}  // namespace
+}  // namespace vx::test

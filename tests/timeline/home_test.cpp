@@ -1,0 +1,217 @@
+#include "core/back_library.h"
+#include "core/session.h"
+#include "platform/display/node.h"
+#include "recording/post_comment.h"
+#include "timeline/card/timeline_comment_view.h"
+#include "timeline/fixture.h"
+#include "timeline/timeline.h"
+
+namespace vx::test {
+namespace {
+
+using timeline::Timeline;
+
+int countNodes(const Node& node) {
+  int count = 1;
+  for (const auto& child : node.children) count += countNodes(*child);
+  return count;
+}
+
+struct HomeTabs : HomeTest {
+  bool onTimeline() { return shows("recButton"); }
+  std::string remembered() { return files().readText("1/home.txt").value_or(""); }
+};
+
+TEST_F(HomeTabs, OpensOnTheTabSeenLastAndElseOnTheSpaces) {
+  files().writeText("1/home.txt", "4");
+  open("home");
+  EXPECT_TRUE(shows("icon/homeBtn.png"));
+  EXPECT_EQ(remembered(), "4");
+  EXPECT_EQ(http().count(kFeed), 0);
+
+  tap("HomeTabTimeline");
+  EXPECT_FALSE(device().idleTimerEnabled);
+  scenes().clear();
+  open("home");
+  EXPECT_TRUE(onTimeline());
+
+  tap("HomeTabPortal");
+  EXPECT_TRUE(device().idleTimerEnabled);
+  back();
+  EXPECT_EQ(get<core::BackLibrary>().check(), 1);
+}
+
+TEST_F(HomeTabs, AShortDragSlidesBackAndNoSwipeLeavesTheThreePages) {
+  openTimeline({post(1)});
+  const double x = find("post 1").contentBounds().x;
+  for (const double distance : {39.0, 39.0, -200.0}) {
+    drag(kMiddle, {distance, 0});
+    settle();
+    EXPECT_EQ(find("post 1").contentBounds().x, x);
+  }
+  for (const char* expected : {"2", "1", "1"}) {
+    drag({200, 900}, {40, 0});
+    settle();
+    EXPECT_EQ(remembered(), expected);
+  }
+}
+
+TEST_F(HomeTabs, TheBarsGiveWayWhileTheUserReadsOn) {
+  openTimeline(postsFrom(9, 9));
+  drag(kMiddle, {0, -400});
+  settle();
+  EXPECT_FALSE(shows("HomeTabTimeline"));
+  EXPECT_FALSE(onTimeline());
+  drag(kMiddle, {0, 60});
+  tap("HomeTabTimeline");
+  settle();
+  EXPECT_TRUE(shows("post 9"));
+  EXPECT_TRUE(onTimeline());
+}
+
+struct HomeTimeline : HomeTest {};
+
+TEST_F(HomeTimeline, AddsOlderPostsBelowAndNewerOnesAboveWithoutMovingTheReader) {
+  openTimeline({post(20), post(19), post(19)});
+  drag(kMiddle, {0, -590});
+  drag(kMiddle, {0, -300});
+  EXPECT_EQ(http().last(kFeed).field("max_id"), "19");
+  http().last(kFeed).reply(feed({post(19), post(18)}));
+  settle();
+  drag(kMiddle, {0, -400});
+  EXPECT_EQ(yOf("post 18") - yOf("post 19"), 720);
+
+  const double place = yOf("post 18");
+  waitUntil([&] { return http().last(kFeed).has("since_id"); });
+  EXPECT_EQ(http().last(kFeed).field("since_id"), "20");
+  http().last(kFeed).reply(feed(postsFrom(30, 11)));
+  settle();
+  EXPECT_NEAR(yOf("post 18"), place, 0.01);
+
+  open("Controller.singleComment");
+  back();
+  settle();
+  EXPECT_NEAR(yOf("post 18"), place, 0.01);
+}
+
+TEST_F(HomeTimeline, ASecondFirstPageReplacesTheCards) {
+  openTimeline({post(5), post(4)});
+  const double top = yOf("post 5");
+  get<Timeline>().set(Timeline::Mode::first);
+  http().last(kFeed).reply(feed({post(3)}));
+  EXPECT_EQ(yOf("post 3"), top);
+  EXPECT_FALSE(shows("post 5"));
+  EXPECT_FALSE(shows("post 4"));
+}
+
+TEST_F(HomeTimeline, ADamagedReplyChangesNothingAndEndsTheLoading) {
+  openTimeline({post(5)});
+  for (const Reply& damaged : {Reply("<html>"), Reply::failure(), Reply(R"({"tweets":7})")}) {
+    get<Timeline>().set(Timeline::Mode::first);
+    EXPECT_TRUE(shows("Loading"));
+    http().last(kFeed).reply(damaged);
+    EXPECT_FALSE(shows("Loading"));
+    EXPECT_TRUE(shows("post 5"));
+  }
+  get<Timeline>().getNewly();
+  EXPECT_EQ(http().last(kFeed).field("since_id"), "5");
+}
+
+TEST_F(HomeTimeline, IsLoadedAfreshOnEntryWhenMarked) {
+  openTimeline({post(5)});
+  open("Controller.singleComment");
+  get<Timeline>().isReload = true;
+  http().reply(kFeed, feed({post(2)}).with("popup", true));
+  back();
+  waitFor("ShowingPopularPosts");
+  EXPECT_TRUE(shows("post 2"));
+  EXPECT_FALSE(shows("post 5"));
+
+  waitUntilGone("ShowingPopularPosts");
+  get<Timeline>().getNewly();
+  wait(500);
+  EXPECT_FALSE(shows("ShowingPopularPosts"));
+}
+
+TEST_F(HomeTimeline, DeletingClosesTheGapOfEveryRowOfThePost) {
+  const Json revoiced = ownPost(7).with("original_mid", 9).with("revoiced_user_name", "Ben");
+  openTimeline({revoiced, ownPost(7), post(6)});
+  // A visit to the post page must not cut the list off from its cards.
+  choose("VoicePage");
+  back();
+  settle();
+  choose("DeleteVoice");
+  EXPECT_EQ(http().last("/timeline/destroy.php").field("mid"), "7");
+  EXPECT_FALSE(shows("post 7"));
+  EXPECT_LT(yOf("post 6"), 200);
+}
+
+TEST_F(HomeTimeline, ThePostingBarClosesWhenThePostIsRefused) {
+  openTimeline({post(1)});
+  get<recording::PostComment>().post({.type = recording::PostKind::stamp, .status = "3"});
+  settle();
+  EXPECT_TRUE(shows("Loading_2"));
+  http().last("/timeline/update.php").reply(Reply::failure());
+  settle();
+  EXPECT_FALSE(shows("Loading_2"));
+}
+
+TEST_F(HomeTimeline, ALongListLaysOutNoMoreThanAShortOne) {
+  const auto nodesWhileReading = [&](int posts) {
+    scenes().clear();
+    openTimeline(postsFrom(posts, posts));
+    for (int i = 0; i < 10; ++i) drag({320, 900}, {0, -720});
+    settle();
+    return countNodes(stage().root());
+  };
+  const int few = nodesWhileReading(20);
+  EXPECT_NEAR(nodesWhileReading(1000), few, few / 10);
+}
+
+struct AutoPlay : HomeTest {
+  AutoPlay() {
+    for (const char* voice : {"/voice1.wav", "/voice2.wav"}) http().serve(voice, toneWav(0.5));
+  }
+};
+
+TEST_F(AutoPlay, TheCardOnTheLinePlaysAloneAfterAWait) {
+  openTimeline({post(2), post(1), post(0, {{"type", -1}})});
+  EXPECT_FALSE(speaker().isPlaying());
+  settle();
+  EXPECT_TRUE(speaker().isPlaying("voice2.wav"));
+
+  drag(kMiddle, {0, -500});
+  wait(200);
+  EXPECT_TRUE(speaker().isPlaying("voice1.wav"));
+  EXPECT_EQ(speaker().sounding(), 1);
+
+  // A card that the user has stopped stays silent while it is on the line.
+  tap(kMiddle);
+  wait(4000);
+  EXPECT_FALSE(speaker().isPlaying());
+}
+
+TEST_F(AutoPlay, WaitsWhileItIsHeldAndEndsWithTheTab) {
+  Scope sheet;
+  get<contracts::Timeline>().scrollControllerPause.hold(sheet);
+  openTimeline({post(2)});
+  wait(4000);
+  EXPECT_FALSE(speaker().isPlaying());
+  sheet.end();
+  waitUntil([&] { return speaker().isPlaying(); });
+
+  tap("HomeTabPortal");
+  wait(4000);
+  EXPECT_FALSE(speaker().isPlaying());
+  scenes().clear();
+  EXPECT_TRUE(get<timeline::TimelineCommentView>().players.empty());
+}
+
+TEST_F(AutoPlay, ADubbedVoiceSoundsOnceWithThePost) {
+  openTimeline({post(2, {{"additional_status", "http://server.test/voice1.wav"}})});
+  waitUntil([&] { return speaker().isPlaying("voice2.wav"); });
+  EXPECT_EQ(speaker().sounding("voice1.wav"), 1);
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -1,0 +1,272 @@
+// The post card, and the pages and sheets of one post.
+#include "contracts/discovery.h"
+#include "core/back_library.h"
+#include "core/session.h"
+#include "recording/post_comment.h"
+#include "timeline/card/post_card.h"
+#include "timeline/details/timeline_comment_option.h"
+#include "timeline/fixture.h"
+#include "timeline/timeline_model.h"
+
+namespace vx::test {
+namespace {
+
+using timeline::TimelineModel;
+
+constexpr auto kTag = "/messagetag/update.php";
+constexpr auto kGetReplies = "/timeline_reply/get.php";
+constexpr auto kPostReply = "/timeline_reply/post.php";
+
+std::string kana(int count) {
+  std::string text;
+  while (count-- > 0) text += "あ";
+  return text;
+}
+
+Json reply(int id, const std::string& comment) {
+  return Json::object({{"id", id}, {"username", "Cy"}, {"alias", "cy"}, {"comment", comment}});
+}
+
+Json replies(const std::vector<Json>& list) { return Json::object({{"data", Json::array(list)}}); }
+
+struct Card : HomeTest {};
+
+TEST_F(Card, IsAsHighAsWhatItDraws) {
+  const auto picture = [](const char* url) { return post(1, {{"type", 2}, {"status", url}}); };
+  const std::vector<std::pair<Json, double>> cases{
+      {post(1), 720},
+      {post(1, {{"revoiced_user_name", "Cy"}}), 780},
+      {picture("a-w=320-h=480.png"), 1140},
+      {post(1, {{"type", "3"}, {"sub_status", "a?h=100&w=200"}}), 500},
+      {picture("a-w=0-h=480.png"), 820},
+      {picture("a-w=wide-h=480.png"), 820},
+      {picture("a-w=320-h=0.png"), 820},
+      {post(1, {{"type", 6}}), 820},
+      {post(1, {{"type", 99}}), 820},
+      {post(1, {{"type", -1}}), 745},
+  };
+  for (const auto& [json, height] : cases) {
+    EXPECT_EQ(timeline::PostCard(app(), PostRecord::read(json)).height(), height) << json.dump();
+  }
+}
+
+TEST_F(Card, ALikeShowsAtOnceOnEveryRowOfThePost) {
+  openTimeline({post(7, {{"original_mid", 9}}), post(7)});
+  tap(nth(0, "timeline/goodicon.png"));
+  EXPECT_TRUE(shows("31"));
+  EXPECT_EQ(http().last("/timeline/post_good.php").field("mid"), "7");
+
+  waitUntilGone("Liked");
+  drag({320, 1000}, {0, -900});
+  tap("timeline/goodiconpushed.png");
+  EXPECT_TRUE(shows("30"));
+  EXPECT_EQ(http().count("/timeline/delete_good.php"), 1);
+}
+
+TEST_F(Card, ARevoiceIsUndoneThroughASheet) {
+  openTimeline({post(7)});
+  tap("timeline/revoiceicon.png");
+  EXPECT_EQ(http().last("/timeline/update.php").field("status"), "7");
+  waitUntilGone("RevoicedIt");
+  tap("timeline/revoiceiconpushed.png");
+  tap("Cancel");
+  settle();
+  EXPECT_TRUE(shows("41"));
+
+  tap("timeline/revoiceiconpushed.png");
+  tap("DeleteRevoice");
+  EXPECT_TRUE(shows("40"));
+  EXPECT_EQ(http().count("/timeline/destroy.php"), 1);
+  EXPECT_TRUE(get<TimelineModel>().find(PostId(7)));
+}
+
+TEST_F(Card, AnOwnPostCannotBeLikedOrReported) {
+  openTimeline({ownPost(7)});
+  tap("timeline/goodicon.png");
+  tap("timeline/revoiceicon.png");
+  EXPECT_TRUE(shows("30"));
+  EXPECT_TRUE(shows("40"));
+  tap(kMenu);
+  waitFor("DeleteVoice");
+  EXPECT_FALSE(shows("ReportInappropriate_3"));
+}
+
+TEST_F(Card, ANewTagJoinsTheSharedRecordAndMakesRoomForItself) {
+  openTimeline({post(7), post(6)});
+  const PostPtr record = get<TimelineModel>().find(PostId(7));
+  const double next = yOf("post 6");
+  choose("AddTag");
+  for (const std::string& refused : {std::string(), kana(21)}) {
+    type(refused);
+    tap("RegisterTag");
+  }
+  waitUntilGone("TagTooLong");
+  EXPECT_EQ(http().count(kTag), 0);
+
+  type(kana(20));
+  tap("RegisterTag");
+  tap("RegisterTag");
+  EXPECT_EQ(http().count(kTag), 1);
+  http().last(kTag).reply(Json::object({{"result", "success"}, {"tag", kana(20)}}));
+  EXPECT_EQ(count(kana(20)), 2);
+  tap("close");
+  settle();
+  EXPECT_EQ(get<TimelineModel>().find(PostId(7)), record);
+  EXPECT_EQ(record->tags->size(), 1);
+  EXPECT_GT(yOf("post 6"), next + 40);
+}
+
+TEST_F(Card, TheCacheForgetsItsPostsAtLogout) {
+  openTimeline({post(7)});
+  get<core::Session>().logout();
+  EXPECT_FALSE(get<TimelineModel>().find(PostId(7)));
+}
+
+struct PostPage : HomeTest {};
+
+TEST_F(PostPage, ShowsOnlyItsOwnRepliesAndEachOnce) {
+  openTimeline({post(7)});
+  open("Controller.singleComment", Json::object({{"mid", 3}}));
+  back();
+  settle();
+  choose("VoicePage");
+  back();
+  settle();
+  choose("VoicePage");
+  const auto asked = http().pending(kGetReplies);
+  ASSERT_EQ(asked.size(), 3);
+  asked[1]->reply(replies({reply(1, "ours")}));
+  asked[2]->reply(replies({reply(1, "ours")}));
+  asked[0]->reply(replies({reply(2, "theirs")}));
+  EXPECT_EQ(count("ours"), 1);
+  EXPECT_FALSE(shows("theirs"));
+  EXPECT_GT(yOf("ours"), yOf(kMenu));
+
+  tap("ReplyToReply");
+  waitForScene("Controller.timelineReply");
+  EXPECT_TRUE(shows("ours"));
+  EXPECT_EQ(http().count(kGetReplies), 3);
+}
+
+TEST_F(PostPage, DeletingGoesBackAndTakesThePostOutOfHomeAndTheCache) {
+  openTimeline({ownPost(7), post(6)});
+  choose("VoicePage");
+  choose("DeleteVoice");
+  EXPECT_EQ(scene(), "home");
+  EXPECT_LT(yOf("post 6"), 200);
+  EXPECT_FALSE(get<TimelineModel>().find(PostId(7)));
+}
+
+TEST_F(PostPage, WithoutAPostIdItIsEmptyAndLeadsBack) {
+  openTimeline({post(7)});
+  for (const char* query : {"singleComment&status=x7", "single&type=openspace&status=7"}) {
+    openLink(std::string("voxiro://open?page=") + query);
+    waitForScene("Controller.singleComment");
+    EXPECT_FALSE(shows("post 7"));
+    tap("back");
+    waitForScene("home");
+  }
+  EXPECT_EQ(http().count("/timeline/show.php") + http().count(kGetReplies), 0);
+}
+
+struct Thread : HomeTest {
+  Thread() {
+    openTimeline({post(7)});
+    tap("timeline/commenticon.png");
+    waitForScene("Controller.timelineReply");
+  }
+
+  void send(const std::string& text) {
+    wait(2000);
+    type(text);
+    submit();
+  }
+
+  void accept(const std::string& text) {
+    const Json sent = reply(100 + http().count(kPostReply), text);
+    http().last(kPostReply).reply(Json::object({{"mid", 7}, {"data", sent}}));
+  }
+};
+
+TEST_F(Thread, AReplyJoinsTheListAndRaisesTheCardsCount) {
+  http().last(kGetReplies).reply(replies({reply(4, "first")}));
+  tap("ReplyToReply");
+  EXPECT_TRUE(shows("@cy "));
+  send("a & b");
+  EXPECT_EQ(http().last(kPostReply).field("comment"), "a+%26+b");
+  EXPECT_EQ(http().last(kPostReply).field("reply_id"), "4");
+  accept("a & b");
+  EXPECT_GT(yOf("a & b"), yOf("first"));
+
+  for (const std::string& refused : {std::string("a & b"), std::string(), kana(141)}) send(refused);
+  EXPECT_TRUE(shows("-1"));
+  EXPECT_EQ(http().count(kPostReply), 1);
+  send(kana(140));
+  EXPECT_FALSE(http().last(kPostReply).has("reply_id"));
+
+  // The count follows even when the answer comes after the user has left.
+  back();
+  accept(kana(140));
+  waitFor("52");
+}
+
+TEST_F(Thread, ARefusedReplyComesBackToBeSentAgain) {
+  http().last(kGetReplies).reply(Reply::failure());
+  EXPECT_TRUE(shows("NoReplies"));
+  send("hello");
+  http().last(kPostReply).reply(Reply::failure());
+  EXPECT_FALSE(shows("Loading"));
+  waitFor("FailedToPost");
+  EXPECT_TRUE(shows("hello"));
+
+  send("hello");
+  accept("hello");
+  http().last(kGetReplies).reply(replies({reply(1, "first"), reply(2, "hello")}));
+  EXPECT_TRUE(shows("first"));
+  EXPECT_FALSE(shows("NoReplies"));
+}
+
+struct Details : HomeTest {
+  using Sheet = timeline::TimelineCommentOption;
+
+  Details() {
+    http().reply("/messagetag/get_trend_tags.php", R"({"tags":[{"tag":"a"},{"tag":"b"}]})");
+    sheet = get<Sheet>().open();
+    get<Sheet>().addEventListener<Sheet::PostEvent>(sheet, [this](auto event) { posted = event; });
+  }
+
+  Lifetime sheet;
+  std::optional<Sheet::PostEvent> posted;
+};
+
+TEST_F(Details, HandsOverTheCommentAndTheTags) {
+  tap("EnterComment");
+  type(kana(141));
+  back();
+  EXPECT_TRUE(shows("CommentTooLong"));
+  type(kana(140));
+  tap("Done");
+  settle();
+  for (const char* tag : {"b", "a"}) {
+    tap(tag);
+    waitUntilGone("res_TagWasAttached");
+  }
+  tap("Post");
+  ASSERT_TRUE(posted);
+  EXPECT_EQ(posted->comment, kana(140));
+  EXPECT_EQ(posted->tags, "b, a");
+  EXPECT_TRUE(get<contracts::Discovery>().data.empty());
+}
+
+TEST_F(Details, TheBackKeyPostsNothingAndLetsGoOfAllItHeld) {
+  EXPECT_TRUE(get<recording::PostComment>().is_Recoding);
+  EXPECT_TRUE(get<contracts::Timeline>().scrollControllerPause);
+  back();
+  EXPECT_FALSE(posted);
+  EXPECT_FALSE(get<recording::PostComment>().is_Recoding);
+  EXPECT_FALSE(get<contracts::Timeline>().scrollControllerPause);
+  EXPECT_EQ(get<core::BackLibrary>().check(), 0);
+}
+
+}  // namespace
+}  // namespace vx::test
