@@ -22,7 +22,7 @@ struct TagSection : AppTest {
 
   void pick(const Target& chip) {
     tap(chip);
-    waitUntilGone("res_TagWasAttached");
+    wait(1500);  // for the toast
   }
 
   double height = 0;

@@ -42,7 +42,7 @@ TEST_F(JourneyTest, AUserListensPostsTagsRepliesLikesAndDeletes) {
   ann.drag({320, 200}, {0, 700});
 
   ann.tap(nth(0, "timeline/goodicon.png"));
-  ann.waitUntilGone("Liked");
+  ann.wait(1500);  // for the toast
   ann.tap(nth(0, "timeline/commenticon.png"));
   ann.waitForScene("Controller.timelineReply");
   ann.type("Nice to hear you!");

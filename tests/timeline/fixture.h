@@ -42,10 +42,7 @@ inline Json feed(const std::vector<Json>& posts) {
 }
 
 struct HomeTest : AppTest {
-  HomeTest() {
-    signIn();
-    files().writeText("1/tutorial.txt", R"({"talk":1,"tweet":1})");
-  }
+  HomeTest() { signIn(); }
 
   // Later requests for the feed stay pending.
   void openTimeline(const std::vector<Json>& posts) {

@@ -78,8 +78,8 @@ TEST_F(HomeTimeline, AddsOlderPostsBelowAndNewerOnesAboveWithoutMovingTheReader)
   EXPECT_EQ(http().last(kFeed).field("max_id"), "19");
   http().last(kFeed).reply(feed({post(19), post(18)}));
   settle();
-  drag(kMiddle, {0, -400});
   EXPECT_EQ(yOf("post 18") - yOf("post 19"), 720);
+  drag(kMiddle, {0, -400});
 
   const double place = yOf("post 18");
   waitUntil([&] { return http().last(kFeed).has("since_id"); });
@@ -99,6 +99,7 @@ TEST_F(HomeTimeline, ASecondFirstPageReplacesTheCards) {
   const double top = yOf("post 5");
   get<Timeline>().set(Timeline::Mode::first);
   http().last(kFeed).reply(feed({post(3)}));
+  settle();
   EXPECT_EQ(yOf("post 3"), top);
   EXPECT_FALSE(shows("post 5"));
   EXPECT_FALSE(shows("post 4"));

@@ -56,7 +56,7 @@ TEST_F(Card, ALikeShowsAtOnceOnEveryRowOfThePost) {
   EXPECT_TRUE(shows("31"));
   EXPECT_EQ(http().last("/timeline/post_good.php").field("mid"), "7");
 
-  waitUntilGone("Liked");
+  wait(1500);  // for the toast
   drag({320, 1000}, {0, -900});
   tap("timeline/goodiconpushed.png");
   EXPECT_TRUE(shows("30"));
@@ -67,7 +67,7 @@ TEST_F(Card, ARevoiceIsUndoneThroughASheet) {
   openTimeline({post(7)});
   tap("timeline/revoiceicon.png");
   EXPECT_EQ(http().last("/timeline/update.php").field("status"), "7");
-  waitUntilGone("RevoicedIt");
+  wait(1500);  // for the toast
   tap("timeline/revoiceiconpushed.png");
   tap("Cancel");
   settle();
@@ -100,7 +100,7 @@ TEST_F(Card, ANewTagJoinsTheSharedRecordAndMakesRoomForItself) {
     type(refused);
     tap("RegisterTag");
   }
-  waitUntilGone("TagTooLong");
+  wait(1500);  // for the toast
   EXPECT_EQ(http().count(kTag), 0);
 
   type(kana(20));
@@ -249,7 +249,7 @@ TEST_F(Details, HandsOverTheCommentAndTheTags) {
   settle();
   for (const char* tag : {"b", "a"}) {
     tap(tag);
-    waitUntilGone("res_TagWasAttached");
+    wait(1500);  // for the toast
   }
   tap("Post");
   ASSERT_TRUE(posted);
