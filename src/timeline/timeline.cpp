@@ -49,6 +49,8 @@ void Timeline::getNewly() {
 
 void Timeline::set(Mode mode) {
   if (mode == Mode::first) firstRequestAnction();
+  // Without a cursor the server answers with the first page, which makes up for one that failed.
+  if (mode == Mode::newer && !sinceID_ && list_ && list_->empty()) mode = Mode::first;
   if (mode == Mode::older && std::exchange(loadingOlder_, true)) return;
   core::Fields fields{{"token", app_.userInfoData.token}, {"uid", app_.userInfoData.id}};
   if (mode == Mode::older) fields.push_back({"max_id", maxID_});
@@ -84,7 +86,8 @@ void Timeline::layOut(Mode mode, const core::ServerReply& reply) {
   if (mode != Mode::older) sinceID_ = readCursor(reply["since_id"]);
   if (mode != Mode::newer) maxID_ = readCursor(reply["max_id"]);
   if (mode == Mode::first) {
-    bottomCommentMid_ = *(maxID_ = maxID_.value_or(PostId()));
+    bottomCommentMid_ = maxID_.value_or(PostId());
+    maxID_ = bottomCommentMid_;
     list_->clear();
   }
 

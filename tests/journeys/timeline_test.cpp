@@ -29,7 +29,7 @@ TEST_F(JourneyTest, AUserListensPostsTagsRepliesLikesAndDeletes) {
   const Json newest = feed().at(0);
   const auto fileOf = [](const Json& post) {
     const std::string url = post["status"].textOr();
-    return url.substr(url.rfind('/'));
+    return url.substr(url.rfind('/') + 1);
   };
 
   ann.tap("HomeTabTimeline");

@@ -134,6 +134,17 @@ TEST_F(HomeTimeline, IsLoadedAfreshOnEntryWhenMarked) {
   EXPECT_FALSE(shows("ShowingPopularPosts"));
 }
 
+TEST_F(HomeTimeline, TheNextTickMakesUpForAFailedReload) {
+  openTimeline({post(5)});
+  get<Timeline>().isReload = true;
+  http().replyOnce(kFeed, Reply::failure());
+  open("home");
+  settle();
+  EXPECT_FALSE(shows("post 5"));
+  http().reply(kFeed, feed({post(5)}));
+  waitFor("post 5");
+}
+
 TEST_F(HomeTimeline, DeletingClosesTheGapOfEveryRowOfThePost) {
   const Json revoiced = ownPost(7).with("original_mid", 9).with("revoiced_user_name", "Ben");
   openTimeline({revoiced, ownPost(7), post(6)});

@@ -241,6 +241,7 @@ struct Details : HomeTest {
 
 TEST_F(Details, HandsOverTheCommentAndTheTags) {
   tap("EnterComment");
+  settle();
   type(kana(141));
   back();
   EXPECT_TRUE(shows("CommentTooLong"));

@@ -61,6 +61,7 @@ TEST_P(Tour, PostDetails) {
   shot("post-details-comment");
   phone.type(say("今日のひとこと", "A thought for today"));
   phone.back();
+  settle();
   for (const char* tag : {"hello", "music"}) {
     phone.tap(tag);
     wait(1500);

@@ -5,7 +5,6 @@
 #include "contracts/app.h"
 #include "contracts/post_record.h"
 #include "contracts/timeline.h"
-#include "timeline/timeline_model.h"
 
 namespace vx::timeline {
 
@@ -20,14 +19,8 @@ class TimelineCommentView : public contracts::Timeline, public Vxobject<CardEven
   explicit TimelineCommentView(App& app);
 
   void stopAllCard() override { players(); }
-  void setLiked(PostId mid, bool liked) override {
-    auto& model = app_.get<TimelineModel>();
-    liked ? model.postLike(mid) : model.postUnlike(mid);
-  }
-  void setRevoiced(PostId mid, bool revoiced) override {
-    auto& model = app_.get<TimelineModel>();
-    revoiced ? model.postRevoice(mid) : model.postUnrevoice(mid);
-  }
+  void setLiked(PostId mid, bool liked) override;
+  void setRevoiced(PostId mid, bool revoiced) override;
   Group newCommentRow(const Group& parent, double y,
                       std::function<void(const std::string&)> hundler) override;
 
