@@ -36,6 +36,8 @@ class FollowToggle : public Group {
   Ref<State> state_;
 };
 
+// A menu of the user's name and one red row, with the text of `key`, that runs `action`.
+void confirmAbout(App& app, Lifetime owner, const std::string& username, std::string_view key, Action action);
 void confirmUnfollow(App& app, Lifetime owner, const std::string& username, Action unfollow);
 
 }  // namespace vx::users

@@ -1,0 +1,24 @@
+#include "ui/empty_state.h"
+
+#include "ui/palette.h"
+
+namespace vx::ui {
+
+Group newEmptyState(const EmptyStateOptions& options) {
+  const Group group = options.group.newGroup();
+  double y = 0;
+  if (!options.image.empty()) {
+    y = group.newImage(options.image).at(Anchor::topCenter, {}).bounds().bottom() + 32;
+  }
+  const auto addText = [&](TextOptions text) {
+    if (text.text.empty()) return;
+    text.width = W - 100;
+    text.align = Align::center;
+    y = group.newText(text).at(Anchor::topCenter, {0, y}).bounds().bottom() + 12;
+  };
+  addText({options.title, 36, kDarkGreen, true});
+  addText({options.message, 28, kSubTextColor});
+  return group.at(Anchor::center, options.position);
+}
+
+}  // namespace vx::ui

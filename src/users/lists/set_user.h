@@ -1,0 +1,48 @@
+// Accounts to follow, on one page: recommended ones, or friends found on another network. During
+// the first run they can be followed all at once.
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "core/vxnetwork.h"
+#include "users/lists/user_row.h"
+
+namespace vx::users {
+
+class SetUser {
+ public:
+  enum class Type { recommend, twitter, facebook };
+
+  struct Options {
+    Type type = Type::recommend;
+    bool firstEdit = false;  // the list of the first run's popular-accounts page
+    Action requestEnded;     // after the reply, or when none can be had
+    Action followCheck;      // after every change of check()
+  };
+
+  // To be attached to `group`, the content of a scroll view. Asks for the users at once.
+  SetUser(App& app, const Group& group, Options options);
+
+  const std::vector<UserRowRecord>& users() const { return users_; }
+  // The listed users who have been followed since the list came.
+  const std::set<UserId>& check() const { return check_; }
+  // Follows every listed user with one request; the next call unfollows them.
+  void allCheck();
+
+ private:
+  void show(const core::ServerReply& reply);
+  void addRow(const UserRowRecord& user, double y) const;
+  void drawAllFollowBtn();
+  void followAction(UserId uid, bool following);
+
+  App& app_;
+  const Group group_;
+  const Options options_;
+  std::vector<UserRowRecord> users_;
+  std::set<UserId> check_;
+  bool allFollow_ = false;
+  Group allFollowBtn_;
+};
+
+}  // namespace vx::users

@@ -1,0 +1,53 @@
+// One user of a list, as the server sends it and as every list draws it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/app.h"
+#include "core/multipart_form_data.h"
+
+namespace vx::users {
+
+struct UserRowRecord {
+  UserId uid;
+  std::string username;
+  std::string alias;
+  std::string profile;
+  std::string userimage;
+  std::optional<SubIcon> sub_icon;
+  std::optional<bool> following;
+
+  // Skips the rows that lack an id or a name.
+  static std::vector<UserRowRecord> readList(const Json& json);
+};
+
+struct TrendCategoryRecord {
+  std::string title;
+  Color barColor;
+  Color titleColor;
+  std::vector<UserRowRecord> users;
+
+  static std::vector<TrendCategoryRecord> readList(const Json& json);
+};
+
+inline constexpr double kUserRowHeight = 140;
+// Where a row's toggle or box stands.
+inline constexpr Point kRowControl{W - 80, kUserRowHeight / 2};
+
+struct UserRowOptions {
+  Group group;
+  double y = 0;
+  double profileHeight = 0;  // the room under the names, which makes the row higher
+  bool showsProfile = false;
+  Action action;
+};
+
+// Icon, name and alias on a button as wide as the screen, whose origin is its top-left corner.
+Group newUserRow(App& app, const UserRowRecord& user, const UserRowOptions& options);
+
+// What every list request begins with, then `more`.
+core::Fields listFields(const App& app, const core::Fields& more = {});
+
+}  // namespace vx::users

@@ -1,0 +1,136 @@
+#include "users/lists/user_table.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "core/library.h"
+#include "core/translations.h"
+#include "ui/btn.h"
+#include "ui/empty_state.h"
+#include "ui/loading.h"
+#include "users/relations/follow_toggle.h"
+#include "users/user_scene.h"
+
+namespace vx::users {
+namespace {
+
+constexpr int kTrendRows = 5;
+constexpr double kCategoryHeight = 90;
+constexpr double kViewAllHeight = 90;
+
+// The room for one, two or three lines of a bio.
+double profileHeight(App& app, const std::string& profile) {
+  constexpr double kLineWidth = 456;
+  const double width = app.stage().measureText({core::utf8Prefix(profile, 200), 23}).width;
+  return width < kLineWidth ? 30 : width < 2 * kLineWidth ? 59 : 84;
+}
+
+}  // namespace
+
+UserTable::UserTable(App& app, const Group& group, Options options)
+    : app_(app), group_(group), options_(std::move(options)) {
+  scrollView_ = ScrollView(group, {.frame = options_.frame, .listener = [this](const ScrollEvent& event) {
+                                     if (event.phase == ScrollEvent::Phase::endLimit) request();
+                                   }});
+  request();
+}
+
+void UserTable::request() {
+  if (!hasMore_ || loading_) return;
+  loading_ = ui::loadingModal(app_, {.group = group_, .frame = options_.frame, .name = "userTable"});
+  core::Request request = nextRequest();
+  request.listener = [this](const core::ServerReply& reply) { addPage(reply); };
+  request.gaveUp = [this] { loading_.removeSelf(); };
+  app_.get<core::Vxnetwork>().networkRequest2(group_.lifetime(), std::move(request));
+}
+
+core::Request UserTable::nextRequest() const {
+  const core::Field owner{"target_uid", options_.targetUid};
+  const core::Field page{"page", page_};
+  switch (options_.kind) {
+    case Kind::follow:
+      return {"/friendships/following.php", listFields(app_, {owner, page})};
+    case Kind::follower:
+      return {"/friendships/followers.php", listFields(app_, {owner, page})};
+    case Kind::notice:
+      return {"/friendships/get_selected_users.php", listFields(app_, {{"users_id", options_.targetUid}})};
+    case Kind::recommend:
+      return {"/friendships/recommend.php", listFields(app_, {page})};
+    case Kind::trend:
+      break;
+  }
+  return {"/friendships/recommend.php", listFields(app_, {{"category", 1}})};
+}
+
+void UserTable::addPage(const core::ServerReply& reply) {
+  loading_.removeSelf();
+  const Kind kind = options_.kind;
+  const bool isPaged = kind != Kind::notice && kind != Kind::trend;
+  page_ = reply["next_page"].integer();
+  hasMore_ = isPaged && page_.value_or(0) != 0 && reply["users"].size() > 0;
+  takeFollowers(reply["followers"]);
+  if (kind == Kind::trend) {
+    for (const auto& category : TrendCategoryRecord::readList(reply["users"])) addCategory(category);
+  } else {
+    for (const UserRowRecord& user : UserRowRecord::readList(reply["users"])) addRow(user);
+  }
+  scrollView_.setContentLength(bottom_);
+}
+
+void UserTable::takeFollowers(const Json& followers) const {
+  if (!followers.number()) return;
+  const bool isFollowerList = options_.kind == Kind::follower;
+  if (isFollowerList && followers.intOr() == 0 && bottom_ == 0) {
+    ui::newEmptyState({.group = scrollView_.content(),
+                       .position = {W / 2, options_.frame.height * 0.4},
+                       .image = "Images/image/noPrivateIcon.png",
+                       .title = core::tr(app_, "NoFollowers")});
+  }
+  if (options_.kind == Kind::notice ||
+      (isFollowerList && options_.targetUid == app_.userInfoData.id.text())) {
+    app_.userInfoData.follower = followers.intOr();
+  }
+}
+
+void UserTable::addCategory(const TrendCategoryRecord& category) {
+  const Group content = scrollView_.content();
+  const Rect bar{30, bottom_ + 20, W - 60, 50};
+  content.newRoundedRect(bar, bar.height / 2, category.barColor);
+  const std::string title = core::textTruncate(app_, category.title, "...", bar.width - 40, 30, true);
+  content.newText({title, 30, category.titleColor, true}).at(Anchor::center, bar.center());
+  bottom_ += kCategoryHeight;
+  if (category.users.empty()) return;
+
+  for (const UserRowRecord& user : category.users | std::views::take(kTrendRows)) addRow(user);
+  const Group viewAll = ui::newRect(app_, {.group = content,
+                                           .frame = {0, bottom_, W, kViewAllHeight},
+                                           .pushedColor = ui::kPaleGreen,
+                                           .action = [&app = app_] { notBuiltYet("trend users", app); }});
+  viewAll.newText({core::tr(app_, "ViewAll"), 26, ui::kDarkGreen, true})
+      .at(Anchor::centerRight, {W - 68, kViewAllHeight / 2});
+  viewAll.newImage("Images/users/chevron.png").at(Anchor::center, {W - 40, kViewAllHeight / 2});
+  bottom_ += kViewAllHeight;
+}
+
+void UserTable::addRow(const UserRowRecord& user) {
+  const bool showsProfile =
+      (options_.kind == Kind::notice || options_.kind == Kind::recommend) && !user.profile.empty();
+  double room = options_.kind == Kind::trend ? 0 : 30;
+  if (showsProfile) room = profileHeight(app_, user.profile);
+  const Group row = newUserRow(
+      app_, user,
+      {.group = scrollView_.content(),
+       .y = bottom_,
+       .profileHeight = room,
+       .showsProfile = showsProfile,
+       .action = [&app = app_, uid = user.uid] { openForUser(app, kUserPage, uid); }});
+  bottom_ += kUserRowHeight + room;
+  if (!user.following) return;
+  FollowToggle(app_, {.group = row,
+                      .position = kRowControl + Point(0, showsProfile ? 0 : room / 2),
+                      .uid = user.uid,
+                      .username = user.username,
+                      .following = *user.following});
+}
+
+}  // namespace vx::users

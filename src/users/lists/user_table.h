@@ -1,0 +1,45 @@
+// A scrolling list of users that asks for its pages itself. A row opens its user's page, and its
+// toggle follows.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/vxnetwork.h"
+#include "platform/display/scroll_view.h"
+#include "users/lists/user_row.h"
+
+namespace vx::users {
+
+class UserTable {
+ public:
+  enum class Kind { follow, follower, notice, recommend, trend };
+
+  struct Options {
+    Kind kind = Kind::follow;
+    Rect frame;
+    std::string targetUid;  // the list's user; of a notice, its users joined by commas
+  };
+
+  // To be attached to `group`.
+  UserTable(App& app, const Group& group, Options options);
+
+ private:
+  void request();
+  core::Request nextRequest() const;
+  void addPage(const core::ServerReply& reply);
+  void takeFollowers(const Json& followers) const;
+  void addCategory(const TrendCategoryRecord& category);
+  void addRow(const UserRowRecord& user);
+
+  App& app_;
+  const Group group_;
+  const Options options_;
+  ScrollView scrollView_;
+  Group loading_;
+  bool hasMore_ = true;
+  std::optional<std::int64_t> page_;
+  double bottom_ = 0;
+};
+
+}  // namespace vx::users

@@ -1,0 +1,113 @@
+#include "users/page/user_page.h"
+
+#include "core/scene_library.h"
+#include "core/services.h"
+#include "core/translations.h"
+#include "core/vxanalysis.h"
+#include "ui/btn.h"
+#include "ui/empty_state.h"
+#include "ui/loading.h"
+#include "users/page/picture_strip.h"
+#include "users/page/relation_buttons.h"
+#include "users/posts/user_timeline_model.h"
+#include "users/profile/profile_view.h"
+#include "users/profile/user_model.h"
+
+namespace vx::users {
+namespace {
+
+constexpr double kHeaderHeight = 550;
+constexpr double kButtonsY = 497;
+constexpr double kGap = 16;
+constexpr double kListTop = kHeaderHeight + kGap;
+constexpr double kRowHeight = 100;
+constexpr int kLatestVoices = 4;
+
+}  // namespace
+
+void UserPage::layOut(const Json& /*params*/) {
+  newPage(isOwn() ? "OwnAccount" : "Profile");
+  scrollView_ = ScrollView(page_.content, {.frame = page_.body});
+  cover_ = page_.content.newRect(page_.body);
+}
+
+void UserPage::load() {
+  const auto& stack = app_.G.target_uid;
+  app_.G.pageStatus = stack.empty() ? std::nullopt : std::optional(stack.front().value);
+  app_.get<core::Analytics>().logEvent("userPage");
+  auto& listen = app_.get<core::Vxlisten>();
+  listen.playLocation = "user_page";
+  listen.playType = "timeline";
+
+  const Group loading = ui::loadingModal(app_, {.group = page_.content, .frame = page_.body});
+  app_.get<UserModels>().userPage.getUserInfo(uid_, visit(), [this, loading](const CachedProfile* profile) {
+    loading.removeSelf();
+    if (profile) return show(*profile);
+    ui::newEmptyState({.group = page_.content,
+                       .position = page_.body.center() - Point(0, 100),
+                       .image = "Images/image/noPrivateIcon.png",
+                       .title = core::tr(app_, "UserNotFound")});
+  });
+  auto& analysis = app_.get<core::Vxanalysis>();
+  analysis.session("user_page");
+  analysis.event({.name = "I001", .status1 = uid_, .status2 = app_.deviceID});
+}
+
+void UserPage::show(const CachedProfile& profile) {
+  const Group content = scrollView_.content();
+  ProfileView::create(app_, content, profile,
+                      {.maxHeight = kHeaderHeight, .spaceHeight = 55, .hasBio = profile.hasBio});
+  if (!isOwn()) {
+    const Group row = content.newGroup().at({0, kButtonsY});
+    row.attach<RelationButtons>(app_, row, page_.titleBarGroup, profile, visit());
+  }
+  addRows(profile.pictures);
+
+  voices_ = page_.content.attach<UserTimelineModel>(
+      app_, scrollView_,
+      UserTimelineModel::Options{
+          .uid = uid_,
+          .list = {.top = kListTop, .offersPostPage = false, .onResize = [this] { placeRows(); }}});
+  placeRows();
+  voices_->firstTimeRequest(kLatestVoices, [cover = cover_](bool) {
+    cover.transitionTo({.time = 1000, .alpha = 0, .onComplete = [cover] { cover.removeSelf(); }});
+  });
+}
+
+void UserPage::addRows(const std::vector<PostPtr>& pictures) {
+  App& app = app_;
+  rows_ = scrollView_.content().newGroup();
+  double y = 0;
+  const auto addRow = [&](const char* key, Action action) {
+    const Group row = ui::newRect(app, {.group = rows_,
+                                        .frame = {0, y, W, kRowHeight - 2},
+                                        .pushedColor = ui::kPaleGreen,
+                                        .action = std::move(action)});
+    row.newText({core::tr(app, key), 28, ui::kTextColor}).at(Anchor::centerLeft, {28, kRowHeight / 2});
+    row.newImage("Images/users/chevron.png").at(Anchor::center, {W - 40, kRowHeight / 2});
+    y += kRowHeight;
+  };
+  const auto opener = [&](const char* scene) {
+    return [&app, scene, uid = uid_] {
+      app.get<core::SceneLibrary>().gotoScene(scene, Json::object({{"target_uid", uid}}));
+    };
+  };
+
+  addRow("AllVoices", opener(kUserTimelinePage));
+  if (!pictures.empty()) {
+    newPictureStrip(app, rows_, pictures, visit()).setY(y + kGap);
+    y += kGap + kPictureStripHeight;
+    addRow("AllPhotos", opener(kPictureTimelinePage));
+    y += kGap;
+  }
+  addRow("AllPastspace", [&app] { notBuiltYet("past spaces", app); });
+  addRow("AllFavorites", [&app] { notBuiltYet("favourite voices", app); });
+}
+
+void UserPage::placeRows() const {
+  if (!voices_) return;
+  rows_.setY(kListTop + voices_->list().height());
+  scrollView_.setContentLength(rows_.y() + rows_.height() + kGap);
+}
+
+}  // namespace vx::users

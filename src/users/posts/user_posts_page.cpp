@@ -1,0 +1,77 @@
+#include "users/posts/user_posts_page.h"
+
+#include "contracts/drawers.h"
+#include "contracts/postcells.h"
+#include "core/scene_library.h"
+#include "core/services.h"
+#include "core/translations.h"
+#include "core/vxanalysis.h"
+#include "timeline/card/scroll_play_controller.h"
+#include "ui/btn.h"
+#include "ui/empty_state.h"
+#include "ui/loading.h"
+
+namespace vx::users {
+namespace {
+
+constexpr double kListTop = 16;
+constexpr int kTimelineTab = 3;
+
+void goToTimeline(App& app) {
+  app.get<contracts::Drawers>().close();
+  app.get<core::SceneLibrary>().goHome(Json::object({{"isPage", 1}, {"showTab", kTimelineTab}}));
+}
+
+}  // namespace
+
+UserPostsPage::UserPostsPage(App& app, UserTimelineModel::Kind kind)
+    : UserScene(app, kind == UserTimelineModel::Kind::voices ? kUserTimelinePage : kPictureTimelinePage),
+      kind_(kind) {}
+
+void UserPostsPage::layOut(const Json& /*params*/) { newPage(showsVoices() ? "Voices" : "Photos"); }
+
+void UserPostsPage::load() {
+  app_.G.is_tutorial = false;
+  app_.get<contracts::Postcells>().playStop();
+  app_.get<core::Analytics>().logEvent(showsVoices() ? "userTimelinePage" : "pictureTimelinePage");
+
+  const ScrollView scrollView(page_.content, {.frame = page_.body});
+  const auto model = page_.content.attach<UserTimelineModel>(
+      app_, scrollView,
+      UserTimelineModel::Options{.uid = uid_, .kind = kind_, .list = {.top = kListTop, .offersPostPage = false}});
+  scrollView.addListener(model.lifetime(), [model](const ScrollEvent& event) {
+    if (event.phase == ScrollEvent::Phase::endLimit) model->moreRequest();
+  });
+  const Group loading = ui::loadingModal(app_, {.group = page_.content, .frame = page_.body});
+  model->firstTimeRequest({}, [this, model, loading](bool listed) {
+    loading.removeSelf();
+    if (listed && model->list().empty()) showEmpty();
+  });
+  if (showsVoices()) playWhileScrolling(model->list());
+}
+
+void UserPostsPage::playWhileScrolling(timeline::CardList& list) const {
+  auto& listen = app_.get<core::Vxlisten>();
+  listen.playType = "timeline";
+  listen.playLocation = isOwn() ? "my_voice_list" : "others_voice_list";
+  const auto controller = page_.content.attach<timeline::ScrollPlayController>(app_, list);
+  controller->start();
+  visit().onEnd([controller] {
+    if (controller) controller->stop();
+  });
+}
+
+void UserPostsPage::showEmpty() const {
+  const Group state = ui::newEmptyState({.group = page_.content,
+                                         .position = page_.body.center() - Point(0, 100),
+                                         .image = "Images/message/noTweetIcon.png",
+                                         .title = core::tr(app_, "NoVoices"),
+                                         .message = core::tr(app_, "VoicesToTheTimeLineIsDisplayedHere")});
+  if (!isOwn()) return;
+  ui::newButton(app_, {.group = page_.content,
+                       .str = core::tr(app_, "GoToTimeline"),
+                       .frame = {30, state.bounds().bottom() + 60, W - 60, 90},
+                       .action = [&app = app_] { goToTimeline(app); }});
+}
+
+}  // namespace vx::users

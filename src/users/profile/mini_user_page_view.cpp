@@ -1,0 +1,126 @@
+#include "users/profile/mini_user_page_view.h"
+
+#include <algorithm>
+
+#include "core/library.h"
+#include "core/translations.h"
+#include "ui/loading.h"
+#include "ui/response_popup.h"
+#include "ui/userimage.h"
+#include "users/profile/user_model.h"
+#include "users/relations/follow_model.h"
+#include "users/relations/follow_toggle.h"
+#include "users/user_scene.h"
+
+namespace vx::users {
+namespace {
+
+constexpr double kHeight = 280;
+constexpr double kMiddle = 156;
+constexpr Point kIconPosition{16, kMiddle - ui::kLargeIconSize / 2};
+constexpr double kTextLeft = 183;
+constexpr double kNameWidth = 330;
+constexpr Size kBioBox{440, 92};
+constexpr double kBadgeSize = ui::kIconSize * 0.8;
+constexpr double kBadgeRoom = 100;
+constexpr Point kFollowCenter{W - 16 - kFollowToggleSize.width / 2, 76};
+
+}  // namespace
+
+void MiniUserPageView::toggle(UserId uid) {
+  if (card_ && uid == uid_) return close();
+  card_.remove();
+  uid_ = uid;
+  card_ = ui::Sheet(app_, {.motion = ui::Motion::fromBottom,
+                           .time = 180,
+                           .closeTime = 100,
+                           .distance = kHeight,
+                           .filter = std::nullopt,
+                           .holdNotices = false,
+                           .closeOnBanner = true});
+  const Group card = card_.group().newGroup().at({0, app_.H - kHeight}).named("mini card");
+  card.newImage("Images/background/miniUserPageBg.png").swallowInput();
+  card.newHitArea({0, 60, W, kHeight - 60}).onTap([this] { openUserPage(); });
+  card.newHitArea({W / 2 - 100, -20, 200, 80}).named("mini card handle").onTap(card_.closer());
+  content_ = card.newGroup();
+  ui::newCircle(app_, {.group = content_, .position = kIconPosition, .size = ui::kLargeIconSize});
+  const Image spinner = ui::newSpinner(app_, {.group = content_, .position = {W / 2, kMiddle}});
+
+  UserModel& cache = app_.get<UserModels>().cells;
+  if (const CachedProfile* cached = cache.data(uid)) fill(*cached);
+  cache.getUserInfo(uid, card_.lifetime(), [this, spinner](const CachedProfile* profile) {
+    if (profile) return fill(*profile);
+    if (!spinner) return;
+    spinner.removeSelf();
+    content_.newText({core::tr(app_, "UserNotFound"), 28, ui::kSubTextColor})
+        .at(Anchor::centerLeft, {kTextLeft + 10, kMiddle});
+  });
+}
+
+void MiniUserPageView::fill(const ProfileRecord& profile) {
+  content_.removeChildren();
+  ui::newCircle(app_, {.group = content_,
+                       .image_url = profile.userimage_url,
+                       .position = kIconPosition,
+                       .size = ui::kLargeIconSize});
+  addTexts(profile);
+  for (const SubIcon& icon : profile.sub_icons_underpage) ui::newIcon(app_, icon, content_);
+  if (profile.following) addFollowButton(profile);
+}
+
+void MiniUserPageView::addTexts(const ProfileRecord& profile) const {
+  const Group block = content_.newGroup();
+  const bool hasBadge = !profile.badge_url.empty();
+  const double left = hasBadge ? kBadgeRoom : 0;
+  const auto cut = [&](const std::string& text, double size) {
+    return core::textTruncate(app_, text, "...", kNameWidth - left, size, true);
+  };
+  if (hasBadge) ui::newCircle(app_, {.group = block, .image_url = profile.badge_url, .size = kBadgeSize});
+  block.newText({cut(profile.username, 30), 30, ui::kTextColor, true}).at(Anchor::topLeft, {left, 0});
+  if (!profile.alias.empty()) {
+    block.newText({cut('@' + profile.alias, 25), 25, ui::rgbFunction(4)}).at(Anchor::topLeft, {left, 42});
+  }
+  if (!profile.profile.empty()) {
+    const double height = core::getTextHeight(app_, kBioBox.width, profile.profile, 25);
+    block
+        .newText({.text = profile.profile,
+                  .size = 25,
+                  .color = ui::kSubTextColor,
+                  .width = kBioBox.width,
+                  .height = std::min(height, kBioBox.height)})
+        .at(Anchor::topLeft, {0, 86});
+  }
+  block.place(Anchor::centerLeft, {kTextLeft, kMiddle});
+}
+
+void MiniUserPageView::addFollowButton(const ProfileRecord& profile) {
+  const auto send = [&app = app_, uid = uid_](bool follow) {
+    auto& model = app.get<FollowModel>();
+    if (follow) {
+      model.following(uid);
+    } else {
+      model.unfollow(uid);
+    }
+    model.moveCount(follow);
+    app.get<UserModels>().cells.setFollowing(uid, follow);
+  };
+  FollowToggle(app_, {.group = content_,
+                      .position = kFollowCenter,
+                      .uid = uid_,
+                      .username = profile.username,
+                      .following = *profile.following,
+                      .registeredOnly = false,
+                      .send = send});
+}
+
+void MiniUserPageView::openUserPage() const {
+  if (app_.get<contracts::Users>().sceneTranstionDisabled) {
+    ui::responsePopup(app_, {.type = ui::Toast::twoLines,
+                             .text = core::tr(app_, "CannotLeavePage"),
+                             .subText = core::tr(app_, "CannotLeavePage_2")});
+  } else if (app_.G.nowPage != "tutorial_tweet") {
+    openForUser(app_, kUserPage, uid_);
+  }
+}
+
+}  // namespace vx::users

@@ -1,0 +1,258 @@
+#include "users/profile/profile_view.h"
+
+#include <algorithm>
+
+#include "avatar/avatar.h"
+#include "core/downloads.h"
+#include "core/translations.h"
+#include "core/vxanalysis.h"
+#include "ui/btn.h"
+#include "ui/menu.h"
+#include "ui/response_popup.h"
+#include "ui/screen_helpers.h"
+#include "ui/userimage.h"
+#include "users/user_scene.h"
+
+namespace vx::users {
+namespace {
+
+constexpr Color kBackdrop{45, 53, 56};
+constexpr double kAvatarScale = 0.15;
+constexpr double kSubIconScale = 10.0 / 3;
+
+// Heights, from the header's top without `spaceHeight`.
+constexpr double kMiddle = 150;
+constexpr double kDotsY = 296;
+constexpr double kCountersTop = 315;
+constexpr double kCounterHeight = 75;
+// Shares of the header's width.
+constexpr double kAvatarX = 0.22;
+constexpr double kNameX = 0.43;
+constexpr double kCounterWidth = 0.289;
+constexpr double kCounterGap = 0.0328;
+
+constexpr double kBadgeRoom = 100;
+constexpr double kTurnDistance = 30;
+constexpr double kTurnTime = 500;
+
+struct Counter {
+  const char* label;
+  const char* session;
+  const char* scene;
+  const char* userListType = nullptr;
+};
+
+constexpr std::array<Counter, 3> kCounters{{
+    {"Voices", "voice_page", kUserTimelinePage},
+    {"Following", "follow_page", kFollowPage, "follow"},
+    {"Followers", "follower_page", kFollowPage, "follower"},
+}};
+
+// A text that is as high as it needs, up to `maxHeight`.
+Text newCappedText(App& app, const Group& group, TextOptions options, double maxHeight) {
+  if (app.stage().measureText(options).height > maxHeight) options.height = maxHeight;
+  return group.newText(std::move(options));
+}
+
+// White on a shadow, to be read on any picture. Answers where it ends.
+double addShadowedText(App& app, const Group& group, TextOptions options, double top,
+                       double maxHeight) {
+  options.color = Color::grey(0, 220);
+  newCappedText(app, group, options, maxHeight).at(Anchor::topLeft, {0, top + 2});
+  options.color = kWhite;
+  return newCappedText(app, group, options, maxHeight).at(Anchor::topLeft, {0, top}).bounds().bottom();
+}
+
+void editFace(App& app) {
+  if (!app.userInfoData.face_edit) return notBuiltYet("face editor", app);
+  ui::responsePopup(app, {.type = ui::Toast::threeLines,
+                          .text = core::tr(app, "FaceEditTooSoon_2"),
+                          .tText = core::tr(app, "FaceEditTooSoon"),
+                          .bText = core::tr(app, "FaceEditTooSoon_3")});
+}
+
+}  // namespace
+
+ProfileRecord ownProfile(const App& app) {
+  const UserInfoData& user = app.userInfoData;
+  return {.uid = user.id,
+          .username = user.username,
+          .alias = user.alias,
+          .profile = user.profile,
+          .userimage_url = user.userImageUrl,
+          .userbackground_url = user.userBackgroundUrl,
+          .badge_url = user.badge_url,
+          .tweets_count = user.tweet,
+          .follow_count = user.follow,
+          .followers_count = user.follower,
+          .sub_icons = user.sub_icons};
+}
+
+Ref<ProfileView> ProfileView::create(App& app, const Group& parent, const ProfileRecord& profile,
+                                     const ProfileViewOptions& options) {
+  const Group group =
+      parent.newContainer({0, 0, options.maxWidth, options.maxHeight}).at({0, options.barHeight});
+  return group.attach<ProfileView>(app, group, profile, options);
+}
+
+ProfileView::ProfileView(App& app, const Group& group, const ProfileRecord& profile,
+                         const ProfileViewOptions& options)
+    : app_(app),
+      options_(options),
+      uid_(profile.uid),
+      hasBadge_(!profile.badge_url.empty()),
+      group_(group) {
+  addBackground(profile.userbackground_url);
+  dim_ = group.newRect({0, 0, options.maxWidth, options.maxHeight}, Color::grey(0, 100)).faded(0);
+  pager_ = group.newGroup().at({0, options.spaceHeight});
+  addAvatar(profile.sub_icons);
+  if (hasBadge_) addBadge(profile.badge_url);
+  names_ = pager_.newGroup();
+  if (options.pageName == ProfileViewOptions::Page::userProfile || !app.osAndroid()) {
+    addSecondPage();
+  }
+  addCounters();
+  changeInfo(profile);
+}
+
+void ProfileView::changeInfo(const ProfileRecord& profile) {
+  drawNames(profile);
+  bio_.removeChildren();
+  newCappedText(app_, bio_,
+                {.text = options_.hasBio ? profile.profile : core::tr(app_, "ProfileDetail"),
+                 .color = kWhite,
+                 .width = options_.maxWidth - 60,
+                 .align = Align::center},
+                240)
+      .at(Anchor::center, {});
+  const std::array counts{profile.tweets_count, profile.follow_count, profile.followers_count};
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    counts_[i].setText(std::to_string(std::max(0, counts[i].value_or(0))));
+  }
+}
+
+void ProfileView::addBackground(const std::string& url) const {
+  const Rect frame{0, 0, options_.maxWidth, options_.maxHeight};
+  group_.newRect(frame, kBackdrop);
+  const Group holder = group_.newGroup();
+  // Keeps the white texts readable on a bright picture.
+  group_.newRect(frame, Color::grey(0, 50));
+  app_.get<core::Downloads>().checkDownload(
+      holder.lifetime(), url, [holder, frame](const core::Download& file) {
+        if (!file.ok) return;
+        const Image picture = holder.newImage(file.name, file.dir);
+        ui::vxscale(frame.size(), picture.at(Anchor::center, frame.center()));
+        picture.faded(0).transitionTo({.time = 1000, .alpha = 1});
+      });
+}
+
+void ProfileView::addAvatar(const std::vector<SubIcon>& subIcons) {
+  const Point position{options_.maxWidth * kAvatarX, kMiddle};
+  const auto actor = pager_.attach<avatar::Avatar>(
+      app_, avatar::Avatar::Options{.scale = kAvatarScale, .position = position});
+  if (!actor) return;
+  actor->addEventListener<avatar::AvatarCreatedEvent>(
+      pager_.lifetime(), [this, actor, subIcons](const avatar::AvatarCreatedEvent&) {
+        for (const SubIcon& icon : subIcons) {
+          const Group picture = ui::newIcon(app_, {.image = icon.image}, pager_);
+          actor->setObject(picture.scaled(kSubIconScale), {icon.x, icon.y});
+        }
+        actor->randomActionOnPage();
+      });
+  actor->create(pager_, {.uid = uid_});
+  // In front of the figure, whose own tap would open the mini profile card.
+  pager_.newHitArea(Rect::around(position, {190, 270})).named("avatar").onTap([this] { openMenu(); });
+}
+
+void ProfileView::addBadge(const std::string& url) const {
+  constexpr double kSize = ui::kIconSize * 0.8;
+  ui::newCircle(app_, {.group = pager_,
+                       .image_url = url,
+                       .position = {options_.maxWidth * kNameX, kMiddle - kSize / 2},
+                       .size = kSize});
+}
+
+void ProfileView::drawNames(const ProfileRecord& profile) const {
+  const double width = hasBadge_ ? 200 : 280;
+  names_.removeChildren();
+  const double bottom = addShadowedText(
+      app_, names_, {.text = profile.username, .size = 28, .bold = true, .width = width}, 0, 85);
+  addShadowedText(app_, names_, {.text = '@' + profile.alias, .size = 22, .width = width},
+                  bottom + 4, 36);
+  names_.place(Anchor::centerLeft,
+               {options_.maxWidth * kNameX + (hasBadge_ ? kBadgeRoom : 0), kMiddle});
+}
+
+void ProfileView::addSecondPage() {
+  const double width = options_.maxWidth;
+  bio_ = pager_.newGroup().at({1.5 * width, kMiddle});
+  const double y = kDotsY + options_.spaceHeight;
+  dots_ = {group_.newCircle({width / 2 - 10, y}, 5), group_.newCircle({width / 2 + 10, y}, 5)};
+  dots_[1].setFillColor(Color::grey(100));
+  group_.onDrag(Axis::horizontal, [this](const TouchEvent& touch) { swipe(touch); });
+}
+
+void ProfileView::swipe(const TouchEvent& touch) {
+  const double width = options_.maxWidth;
+  const double travel = touch.travel().x;
+  if (touch.isOver()) {
+    const bool second = page_ == 0 ? travel < -kTurnDistance : travel <= 1;
+    return turnTo(second ? 1 : 0);
+  }
+  pager_.cancelTransitions();
+  dim_.cancelTransitions();
+  pager_.setX(std::clamp(travel - page_ * width, -width, 0.0));
+  dim_.setAlpha(-pager_.x() / width);
+}
+
+void ProfileView::turnTo(int page) {
+  page_ = page;
+  dots_[page].setFillColor(kWhite);
+  dots_[1 - page].setFillColor(Color::grey(100));
+  pager_.transitionTo({.time = kTurnTime, .x = -page * options_.maxWidth, .easing = Easing::outExpo});
+  dim_.transitionTo({.time = kTurnTime, .alpha = page, .easing = Easing::outExpo});
+}
+
+void ProfileView::addCounters() {
+  const double width = options_.maxWidth * kCounterWidth;
+  const double gap = options_.maxWidth * kCounterGap;
+  double x = gap;
+  for (std::size_t i = 0; i < kCounters.size(); ++i, x += width + gap) {
+    const auto open = [&app = app_, uid = uid_, onLeave = options_.onLeave, counter = kCounters[i]] {
+      if (onLeave) onLeave();
+      if (counter.userListType) app.G.userListType = counter.userListType;
+      app.get<core::Vxanalysis>().session(counter.session);
+      openForUser(app, counter.scene, uid);
+    };
+    const Group button =
+        ui::newRect(app_, {.group = group_,
+                           .frame = {x, kCountersTop + options_.spaceHeight, width, kCounterHeight},
+                           .rounded = 14,
+                           .action = open})
+            .named(kCounters[i].session);
+    counts_[i] = button.newText({.size = 24, .color = ui::rgbFunction(15), .bold = true})
+                     .at(Anchor::center, {width / 2, 23});
+    button.newText({core::tr(app_, kCounters[i].label), 21, ui::kSubTextColor})
+        .at(Anchor::center, {width / 2, 53});
+  }
+}
+
+void ProfileView::openMenu() const {
+  App& app = app_;
+  app.get<core::Vxanalysis>().session("acount_switch");
+  std::vector<ui::MenuItem> items;
+  const auto add = [&](const char* key, Action action) {
+    items.push_back({.str = core::tr(app, key), .action = std::move(action)});
+  };
+  add("UserUrl", [&app] { notBuiltYet("user link sheet", app); });
+  if (uid_ == app.userInfoData.id) {
+    add("EditProfile", [&app] { notBuiltYet("account settings", app); });
+    add("FaceEdit", [&app] { editFace(app); });
+    add("FashionEdit", [&app] { notBuiltYet("fashion editor", app); });
+    // Where the header has no second page, the bio is read on the profile card.
+    if (!bio_) add("Description", [&app] { notBuiltYet("own profile card", app); });
+  }
+  ui::newMenu(app, group_.lifetime(), std::move(items));
+}
+
+}  // namespace vx::users

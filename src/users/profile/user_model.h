@@ -1,0 +1,60 @@
+// The caches of other users' profiles, and the requests that go with a profile.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "contracts/app.h"
+#include "contracts/users.h"
+
+namespace vx::users {
+
+struct CachedProfile : ProfileRecord {
+  std::string status;  // the presence that a room last told of
+  bool hasBio = false;
+};
+
+// Sent app-wide after each reply to updateUserInfo.
+struct UpdateProfileEvent {
+  static constexpr auto name = "user_model-update_profile-finish";
+};
+
+class UserModel {
+ public:
+  explicit UserModel(App& app);
+
+  // Null when the user is not cached. Good until the next reply.
+  const CachedProfile* data(UserId uid) const;
+  // Always asks the server. `onDone` gets null when there is no such user, or no answer.
+  void getUserInfo(UserId uid, Lifetime owner, std::function<void(const CachedProfile*)> onDone);
+  // Merges the fields into the user's record, which it makes if need be, and announces that.
+  void setUserInfo(UserId uid, const UserUpdate& fields);
+  void setFollowing(UserId uid, bool following);
+
+  // Whether the signed-in user is told when this one logs in.
+  void setLoginPush(UserId uid);
+  void removeLoginPush(UserId uid);
+
+  // Saves an avatar as an icon in the temporary folder, removes it, and answers the file's name.
+  std::string objSave(const Group& avatar) const;
+  // Changes the own name, icon, header picture or bio.
+  void updateUserInfo(const UserUpdate& fields);
+
+ private:
+  void sendLoginPush(const char* path, UserId uid, bool push);
+
+  App& app_;
+  std::map<UserId, CachedProfile> data_;
+};
+
+// The two never exchange records.
+struct UserModels {
+  explicit UserModels(App& app) : userPage(app), cells(app) {}
+
+  UserModel userPage;
+  UserModel cells;  // of post cells, rooms and the mini profile card
+};
+
+}  // namespace vx::users

@@ -1,0 +1,71 @@
+#include "users/relations/follow_model.h"
+
+#include <algorithm>
+
+#include "contracts/drawers.h"
+#include "core/library.h"
+#include "core/session.h"
+#include "core/vxnetwork.h"
+#include "timeline/timeline.h"
+
+namespace vx::users {
+
+FollowModel::FollowModel(App& app) : app_(app) {
+  app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { data_.clear(); });
+}
+
+void FollowModel::post(UserId uid, bool follow) {
+  mark(uid, follow);
+  moveCount(follow);
+  send({uid}, follow);
+  app_.get<contracts::Drawers>().changeInfo();
+}
+
+void FollowModel::allPost(const std::vector<UserId>& uids, bool follow) {
+  if (uids.empty()) return;
+  for (const UserId uid : uids) mark(uid, follow);
+  send(uids, follow);
+}
+
+void FollowModel::following(UserId target_uid, Action endAction) {
+  app_.get<timeline::Timeline>().isReload = true;
+  send({target_uid}, true, endAction);
+}
+
+void FollowModel::unfollow(UserId target_uid, Action endAction) {
+  data_.erase(target_uid);
+  send({target_uid}, false, endAction);
+}
+
+void FollowModel::moveCount(bool followed) {
+  if (auto& count = app_.userInfoData.follow) count = std::max(0, *count + (followed ? 1 : -1));
+}
+
+void FollowModel::mark(UserId uid, bool follow) {
+  if (follow) {
+    data_.insert(uid);
+  } else {
+    data_.erase(uid);
+  }
+  app_.get<timeline::Timeline>().isReload = true;
+}
+
+void FollowModel::send(const std::vector<UserId>& uids, bool follow, const Action& endAction) {
+  std::vector<std::string> ids;
+  for (const UserId uid : uids) ids.push_back(uid.text());
+  const auto end = [endAction] {
+    if (endAction) endAction();
+  };
+  app_.get<core::Vxnetwork>().networkRequest2(
+      app_.lifetime(), {.url = follow ? "/friendships/create.php" : "/friendships/destroy.php",
+                        .fields = {{"token", app_.userInfoData.token},
+                                   {"my_uid", app_.userInfoData.id},
+                                   {"country", app_.isCountry},
+                                   {"language", app_.isLanguage},
+                                   {"uid", core::join(ids, ",")}},
+                        .listener = [end](const core::ServerReply&) { end(); },
+                        .gaveUp = end});
+  for (const UserId uid : uids) dispatchEvent({uid, follow});
+}
+
+}  // namespace vx::users

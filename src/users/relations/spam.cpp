@@ -1,0 +1,145 @@
+#include "users/relations/spam.h"
+
+#include "core/library.h"
+#include "core/services.h"
+#include "core/translations.h"
+#include "core/vxanalysis.h"
+#include "ui/btn.h"
+#include "ui/page_view.h"
+#include "ui/screen_helpers.h"
+
+#include "platform/display/native_views.h"
+
+namespace vx::users {
+namespace {
+
+constexpr int kMaxLength = 500;
+constexpr double kMargin = 24;
+constexpr Rect kBand{0, ui::kTitleBarHeight, W, 90};
+constexpr Rect kReasonRow{0, kBand.bottom(), W, 150};
+constexpr Rect kTextBox{kMargin, ui::kTitleBarHeight + kMargin, W - 2 * kMargin, 300};
+constexpr Size kStatusBox{520, 200};
+constexpr double kStatusTime = 1200;
+
+bool fits(const std::string& text) { return core::utf8len(text) <= kMaxLength; }
+
+void showLength(App& app, const Text& counter, const std::string& text) {
+  counter.setText(fits(text) ? std::to_string(core::utf8len(text)) + '/' + std::to_string(kMaxLength)
+                             : core::tr(app, "NumberOfCharactersIsOver"));
+  counter.setTextColor(fits(text) ? ui::kSubTextColor : ui::kRed);
+}
+
+const char* outcomeKey(const core::ServerReply& reply) {
+  if (reply.succeeded()) return "ReportedInappropriate";
+  return reply.reason() == "already reported" ? "already_reported" : "ReportFailed";
+}
+
+}  // namespace
+
+void Spam::popup(const Report& report) {
+  constexpr double kNameSize = 26;
+  app_.get<core::Analytics>().logEvent("spamPage");
+  kinds_.remove();
+  kinds_ = ui::Sheet(
+      app_, {.motion = ui::Motion::fromBottom, .time = sceneTimer[1], .holdAutoPlay = true});
+  const ui::PageView page = ui::newPageView(app_, {.group = kinds_.group(),
+                                                   .title = core::tr(app_, "PleaseSelectProblems"),
+                                                   .back = ui::BackStyle::cross,
+                                                   .backAction = kinds_.closer()});
+  const std::string name = core::textTruncate(app_, report.name, "...", W - 200, kNameSize);
+  const Text about = page.content
+                         .newText({core::replaceAll(core::tr(app_, "ReportAbout"), "$username", name),
+                                   kNameSize, ui::kSubTextColor})
+                         .at(Anchor::centerLeft, {kMargin, kBand.center().y});
+  ui::shrinkToWidth(W - 2 * kMargin, about);
+  addReason(page.content, report);
+}
+
+void Spam::addReason(const Group& group, const Report& report) {
+  const bool isSpace = report.type == "openspace" || report.type == "closespace";
+  const Group row = ui::newRect(app_, {.group = group,
+                                       .frame = kReasonRow,
+                                       .pushedColor = ui::kPaleGreen,
+                                       .action = [this, report] { openTextSheet(report); }});
+  const Group texts = row.newGroup();
+  const Text title = texts.newText(
+      {core::tr(app_, isSpace ? "ReportInappropriate" : "ReportSpamAccount"), 30, ui::kTextColor, true});
+  texts
+      .newText({.text = core::tr(app_, isSpace ? "ReportInappropriate_2" : "IReportTheUserAccount"),
+                .size = 24,
+                .color = ui::kSubTextColor,
+                .width = W - 100})
+      .at(Anchor::topLeft, {0, title.height() + 4});
+  texts.place(Anchor::centerLeft, {kMargin, kReasonRow.height / 2});
+  row.newImage("Images/users/chevron.png").at(Anchor::center, {W - 40, kReasonRow.height / 2});
+}
+
+void Spam::openTextSheet(const Report& report) {
+  const ui::Sheet sheet(app_, {.owner = kinds_.lifetime(),
+                               .motion = ui::Motion::fromBottom,
+                               .onClose = [&app = app_] { app.stage().dismissKeyboard(); }});
+  const ui::PageView page = ui::newPageView(app_, {.group = sheet.group(),
+                                                   .title = core::tr(app_, "SpamContents"),
+                                                   .back = ui::BackStyle::cross,
+                                                   .backAction = sheet.closer()});
+  page.content.newRect({0, page.body.y, W, kTextBox.height + 2 * kMargin});
+  const Text counter = page.content.newText({.size = 24}).at(
+      Anchor::topRight, {W - kMargin, kTextBox.bottom() + 1.5 * kMargin});
+  showLength(app_, counter, "");
+  const TextField box =
+      newTextBox(page.content, {.frame = kTextBox,
+                                .placeholder = core::tr(app_, "ReportPlaceholder"),
+                                .textColor = ui::kTextColor,
+                                .listener = [&app = app_, counter](const TextFieldEvent& event) {
+                                  showLength(app, counter, event.text);
+                                }});
+  box.setKeyboardFocus();
+
+  const auto done = [this, report, sheet, box] {
+    app_.stage().dismissKeyboard();
+    const std::string message = box.text();
+    if (!fits(message)) return;
+    sheet.remove();
+    kinds_.close();
+    send(report, message);
+  };
+  ui::newText(app_, {.group = page.titleBarGroup,
+                     .str = core::tr(app_, "Done"),
+                     .position = {W - kMargin, ui::kTitleY},
+                     .align = Align::right,
+                     .fontSize = 28,
+                     .bold = true,
+                     .action = done});
+}
+
+void Spam::send(const Report& report, const std::string& message) {
+  showStatus("Loading_3");
+  app_.get<core::Vxnetwork>().networkRequest2(
+      app_.lifetime(),
+      {.url = "/spam/report.php",
+       .fields = core::userFields(app_, {{"type", report.type.empty() ? "user" : report.type},
+                                         {"type_id", report.typeId},
+                                         {"spam_uid", report.spamUid},
+                                         {"message", core::url_encode(message)}}),
+       .listener = [this](const core::ServerReply& reply) { showStatus(outcomeKey(reply)); },
+       .gaveUp = [this] { showStatus("ReportFailed"); }});
+  app_.get<core::Vxanalysis>().session("against_rule_user");
+}
+
+void Spam::showStatus(std::string_view key) {
+  if (!status_) {
+    status_ = ui::Sheet(app_, {.backEntry = false});
+    const Group box = status_.group().newGroup().at(app_.screen().center());
+    box.newRoundedRect(Rect::around({}, kStatusBox), 28, ui::rgbFunction(15).withAlpha(235));
+    statusText_ = box.newText({.size = 32,
+                               .color = kWhite,
+                               .bold = true,
+                               .width = kStatusBox.width - 2 * kMargin,
+                               .align = Align::center})
+                      .at(Anchor::center, {});
+    app_.timers().performWithDelay(status_.lifetime(), kStatusTime, status_.closer());
+  }
+  statusText_.setText(core::tr(app_, key));
+}
+
+}  // namespace vx::users

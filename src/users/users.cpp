@@ -1,0 +1,35 @@
+#include "users/users.h"
+
+#include "users/profile/mini_user_page_view.h"
+#include "users/profile/user_model.h"
+#include "users/relations/block_model.h"
+#include "users/relations/follow_model.h"
+#include "users/relations/spam.h"
+#include "users/user_scene.h"
+
+namespace vx::users {
+
+void Users::openUserPage(UserId uid) { openForUser(app_, kUserPage, uid); }
+
+void Users::toggleMiniUserPage(UserId uid) { app_.get<MiniUserPageView>().toggle(uid); }
+
+void Users::closeMiniUserPage() { app_.get<MiniUserPageView>().close(); }
+
+void Users::spamPopup(const std::string& userName, const std::string& type, std::int64_t typeId,
+                      UserId spamUid) {
+  app_.get<Spam>().popup({userName, type, typeId, spamUid});
+}
+
+void Users::setFollowing(UserId uid, bool follow) { app_.get<FollowModel>().post(uid, follow); }
+
+bool Users::checkFollowing(UserId uid) { return app_.get<FollowModel>().check(uid); }
+
+bool Users::checkBlocked(UserId uid) { return app_.get<BlockModel>().checkBlocked(uid); }
+
+void Users::unblock(UserId uid) { app_.get<BlockModel>().unblock(uid); }
+
+void Users::setUserInfo(UserId uid, const UserUpdate& fields) {
+  app_.get<UserModels>().cells.setUserInfo(uid, fields);
+}
+
+}  // namespace vx::users
