@@ -4,7 +4,6 @@
 #include <string>
 
 #include "contracts/ids.h"
-#include "contracts/not_built_yet.h"
 #include "contracts/profile_record.h"
 #include "platform/lifetime.h"
 
@@ -37,30 +36,23 @@ class Users {
   virtual ~Users() = default;
 
   // Pushes the id on `target_uid` and goes to the user's page.
-  virtual void openUserPage(UserId /*uid*/) { notBuiltYet("user page"); }
+  virtual void openUserPage(UserId uid) = 0;
   // Opens the mini profile card and fills it, or closes it when it already shows that user.
-  virtual void toggleMiniUserPage(UserId /*uid*/) { notBuiltYet("mini profile card"); }
-  virtual void closeMiniUserPage() { notBuiltYet("mini profile card"); }
+  virtual void toggleMiniUserPage(UserId uid) = 0;
+  virtual void closeMiniUserPage() = 0;
   // The report sheet. `type` is "timeline_tweet", "openspace_tweet", "openspace" and the like.
-  virtual void spamPopup(const std::string& /*userName*/, const std::string& /*type*/,
-                         std::int64_t /*typeId*/, UserId /*spamUid*/) {
-    notBuiltYet("report sheet");
-  }
+  virtual void spamPopup(const std::string& userName, const std::string& type, std::int64_t typeId,
+                         UserId spamUid) = 0;
   // Follows or unfollows, and keeps the own follow count in step.
-  virtual void setFollowing(UserId /*uid*/, bool /*follow*/) { notBuiltYet("following"); }
-  // Whether the user has been followed since the app started.
-  virtual bool checkFollowing(UserId /*uid*/) { return false; }
-  // Whether this very user is known to be followed.
-  virtual bool checkFollowed(UserId /*uid*/) { return false; }
-  // Merges the texts that are not empty into the cache from which the mini card is first filled.
-  virtual void setUserInfo(const ProfileRecord& /*user*/) { notBuiltYet("user cache"); }
-  virtual bool checkBlocked(UserId /*uid*/) { return false; }
-  virtual void unblock(UserId /*uid*/) { notBuiltYet("blocking"); }
-
+  virtual void setFollowing(UserId uid, bool follow) = 0;
+  // Whether this very user has been followed since the login.
+  virtual bool checkFollowed(UserId uid) = 0;
+  virtual bool checkBlocked(UserId uid) = 0;
+  virtual void unblock(UserId uid) = 0;
   // Merges a room's news of a user into the profile cache, and sends SetUserInfoEvent.
-  virtual void setUserInfo(UserId /*uid*/, const UserUpdate& /*fields*/) {
-    notBuiltYet("profile cache");
-  }
+  virtual void setUserInfo(UserId uid, const UserUpdate& fields) = 0;
+  // The same for the texts of `user` that are not empty.
+  virtual void setUserInfo(const ProfileRecord& user) = 0;
 
   // While this is set the mini card does not lead to the user's page.
   bool sceneTranstionDisabled = false;

@@ -17,9 +17,9 @@ constexpr auto kDepth = "depth";
 
 // A jump to home passes over the back actions, and so leaves the users of its pages behind.
 void dropStrayUsers(App& app) {
-  const bool inUse =
-      std::ranges::any_of(app.get<core::SceneLibrary>().sceneTable,
-                          [](const core::SceneEntry& entry) { return entry.params[kDepth].exists(); });
+  const bool inUse = std::ranges::any_of(
+      app.get<core::SceneLibrary>().sceneTable,
+      [](const core::SceneEntry& entry) { return entry.params[kDepth].exists(); });
   if (!inUse) app.G.target_uid.clear();
 }
 
@@ -29,7 +29,8 @@ void openForUser(App& app, const std::string& scene, UserId uid) {
   app.get<MiniUserPageView>().close();
   dropStrayUsers(app);
   app.G.target_uid.push_back(uid);
-  app.get<core::SceneLibrary>().gotoScene(scene, Json::object({{"target_uid", uid}, {kPushed, true}}));
+  app.get<core::SceneLibrary>().gotoScene(scene,
+                                          Json::object({{"target_uid", uid}, {kPushed, true}}));
 }
 
 void openNoticeUserList(App& app, const std::vector<UserId>& uids) {

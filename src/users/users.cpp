@@ -22,7 +22,7 @@ void Users::spamPopup(const std::string& userName, const std::string& type, std:
 
 void Users::setFollowing(UserId uid, bool follow) { app_.get<FollowModel>().post(uid, follow); }
 
-bool Users::checkFollowing(UserId uid) { return app_.get<FollowModel>().check(uid); }
+bool Users::checkFollowed(UserId uid) { return app_.get<FollowModel>().check(uid); }
 
 bool Users::checkBlocked(UserId uid) { return app_.get<BlockModel>().checkBlocked(uid); }
 
@@ -30,6 +30,18 @@ void Users::unblock(UserId uid) { app_.get<BlockModel>().unblock(uid); }
 
 void Users::setUserInfo(UserId uid, const UserUpdate& fields) {
   app_.get<UserModels>().cells.setUserInfo(uid, fields);
+}
+
+void Users::setUserInfo(const ProfileRecord& user) {
+  const auto given = [](const std::string& text) {
+    return text.empty() ? std::nullopt : std::optional(text);
+  };
+  setUserInfo(user.uid, {.username = given(user.username),
+                         .alias = given(user.alias),
+                         .userimage_url = given(user.userimage_url),
+                         .userbackground_url = given(user.userbackground_url),
+                         .badge_url = given(user.badge_url),
+                         .profile = given(user.profile)});
 }
 
 }  // namespace vx::users

@@ -16,10 +16,11 @@ class Users : public contracts::Users {
   void spamPopup(const std::string& userName, const std::string& type, std::int64_t typeId,
                  UserId spamUid) override;
   void setFollowing(UserId uid, bool follow) override;
-  bool checkFollowing(UserId uid) override;
+  bool checkFollowed(UserId uid) override;
   bool checkBlocked(UserId uid) override;
   void unblock(UserId uid) override;
   void setUserInfo(UserId uid, const UserUpdate& fields) override;
+  void setUserInfo(const ProfileRecord& user) override;
 
  private:
   App& app_;

@@ -25,9 +25,10 @@ void wireUsers(App& app) {
   app.get<core::Links>().addRoute("userpageCreate", [&app](const core::DeepLink& link) {
     openForUser(app, kUserPage, link.status<UserId>());
   });
-  app.get<core::StartUserInfo>().onProfile.add(app.lifetime(), [&app](const core::ServerReply& reply) {
-    app.get<BlockModel>().addUsers(reply["profile"]["blocked_users"]);
-  });
+  app.get<core::StartUserInfo>().onProfile.add(
+      app.lifetime(), [&app](const core::ServerReply& reply) {
+        app.get<BlockModel>().addUsers(reply["profile"]["blocked_users"]);
+      });
 }
 
 }  // namespace vx

@@ -19,9 +19,10 @@ class CandidateList : public MemberList {
  public:
   CandidateList(App& app, const Group& group, MemberPickerOptions options)
       : app_(app), group_(group), options_(std::move(options)), selection_(options_.table) {
-    scrollView_ = ScrollView(group, {.frame = options_.frame, .listener = [this](const ScrollEvent& event) {
-                                       if (event.phase == ScrollEvent::Phase::endLimit) more();
-                                     }});
+    scrollView_ =
+        ScrollView(group, {.frame = options_.frame, .listener = [this](const ScrollEvent& event) {
+                             if (event.phase == ScrollEvent::Phase::endLimit) more();
+                           }});
     loading_ = ui::loadingModal(app, {.group = group, .frame = options_.frame, .name = "members"});
     request();
   }
@@ -65,17 +66,19 @@ class CandidateList : public MemberList {
     if (reply["user_limit"].isNumber()) state.groupMemberLimit = reply["user_limit"].intOr();
     // After the first reply the count is the boxes' to change.
     if (reply["user_num"].number() && !std::exchange(counted_, true)) {
-      state.groupMemberNum = reply["user_num"].intOr() + static_cast<int>(selection_.chosen().size());
+      state.groupMemberNum =
+          reply["user_num"].intOr() + static_cast<int>(selection_.chosen().size());
     }
     if (options_.onCount) options_.onCount();
   }
 
   void showEmpty() const {
-    ui::newEmptyState({.group = scrollView_.content(),
-                       .position = {W / 2, options_.frame.height * 0.4},
-                       .image = "Images/image/noPrivateIcon.png",
-                       .title = core::tr(app_, "NoFollowingNoFollowers"),
-                       .message = core::tr(app_, "YouCanAddGroupMemberFromYourFollowingAndFollwers")});
+    ui::newEmptyState(
+        {.group = scrollView_.content(),
+         .position = {W / 2, options_.frame.height * 0.4},
+         .image = "Images/image/noPrivateIcon.png",
+         .title = core::tr(app_, "NoFollowingNoFollowers"),
+         .message = core::tr(app_, "YouCanAddGroupMemberFromYourFollowingAndFollwers")});
   }
 
   void addRow(const UserRowRecord& user) {

@@ -26,8 +26,9 @@ const char* pathOf(SetUser::Type type) {
 
 SetUser::SetUser(App& app, const Group& group, Options options)
     : app_(app), group_(group), options_(std::move(options)) {
-  app.get<FollowModel>().addEventListener(
-      group.lifetime(), [this](const FollowEvent& event) { followAction(event.uid, event.following); });
+  app.get<FollowModel>().addEventListener(group.lifetime(), [this](const FollowEvent& event) {
+    followAction(event.uid, event.following);
+  });
   const auto firstCall = options_.firstEdit ? std::optional(1) : std::nullopt;
   app.get<core::Vxnetwork>().networkRequest2(
       group.lifetime(), {.url = pathOf(options_.type),
@@ -42,9 +43,10 @@ void SetUser::show(const core::ServerReply& reply) {
   if (!reply.failed()) users_ = UserRowRecord::readList(reply["users"]);
   double y = 0;
   if (!reply.failed() && users_.empty()) {
-    ui::newEmptyState({.group = group_,
-                       .position = {W / 2, app_.H / 3},
-                       .title = core::tr(app_, recommends ? "NoRecomendedAccount" : "NoFriendUsers")});
+    ui::newEmptyState(
+        {.group = group_,
+         .position = {W / 2, app_.H / 3},
+         .title = core::tr(app_, recommends ? "NoRecomendedAccount" : "NoFriendUsers")});
   } else if (!users_.empty() && recommends && app_.G.newAccount) {
     allFollowBtn_ = group_.newGroup();
     drawAllFollowBtn();

@@ -15,8 +15,9 @@ constexpr double kBandHeight = 100;
 Rect addTrendBands(App& app, const ui::PageView& page) {
   const Rect upper{0, page.body.y, W, kBandHeight};
   page.content.newRect({0, upper.y, W, 1.6 * kBandHeight});
-  ui::shrinkToWidth(W - 40, page.content.newText({core::tr(app, "NoFollowing"), 36, ui::kDarkGreen, true})
-                                .at(Anchor::center, upper.center() + Point(0, 8)));
+  ui::shrinkToWidth(W - 40,
+                    page.content.newText({core::tr(app, "NoFollowing"), 36, ui::kDarkGreen, true})
+                        .at(Anchor::center, upper.center() + Point(0, 8)));
   page.content.newText({core::tr(app, "PopularAccounts"), 28, ui::kSubTextColor})
       .at(Anchor::center, {W / 2, upper.bottom() + 16});
   const double top = upper.y + 1.6 * kBandHeight;

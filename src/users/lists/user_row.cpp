@@ -49,7 +49,8 @@ Group newUserRow(App& app, const UserRowRecord& user, const UserRowOptions& opti
   const Rect frame{0, 0, W, kUserRowHeight + options.profileHeight};
   // Clipped, so that the rows off the screen cost nothing to paint.
   const Group row = options.group.newContainer(frame).at({0, options.y});
-  ui::newRect(app, {.group = row, .frame = frame, .pushedColor = ui::kPaleGreen, .action = options.action});
+  ui::newRect(
+      app, {.group = row, .frame = frame, .pushedColor = ui::kPaleGreen, .action = options.action});
   row.newRect({0, frame.height - 2, W, 2}, ui::kBackground);
 
   const double middle = options.showsProfile ? kUserRowHeight / 2 : frame.height / 2;
@@ -58,9 +59,11 @@ Group newUserRow(App& app, const UserRowRecord& user, const UserRowOptions& opti
                       .position = {28, middle - kIconSize / 2},
                       .size = kIconSize,
                       .sub_icon = user.sub_icon});
-  row.newText({core::textTruncate(app, user.username, "...", kNameWidth, 26, true), 26, ui::kTextColor, true})
+  row.newText({core::textTruncate(app, user.username, "...", kNameWidth, 26, true), 26,
+               ui::kTextColor, true})
       .at(Anchor::bottomLeft, {kTextLeft, middle + 2});
-  row.newText({core::textTruncate(app, '@' + user.alias, "...", kNameWidth, 23), 23, ui::kSubTextColor})
+  row.newText(
+         {core::textTruncate(app, '@' + user.alias, "...", kNameWidth, 23), 23, ui::kSubTextColor})
       .at(Anchor::topLeft, {kTextLeft, middle});
   if (options.showsProfile) {
     row.newText({.text = user.profile,

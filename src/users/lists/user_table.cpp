@@ -29,15 +29,17 @@ double profileHeight(App& app, const std::string& profile) {
 
 UserTable::UserTable(App& app, const Group& group, Options options)
     : app_(app), group_(group), options_(std::move(options)) {
-  scrollView_ = ScrollView(group, {.frame = options_.frame, .listener = [this](const ScrollEvent& event) {
-                                     if (event.phase == ScrollEvent::Phase::endLimit) request();
-                                   }});
+  scrollView_ =
+      ScrollView(group, {.frame = options_.frame, .listener = [this](const ScrollEvent& event) {
+                           if (event.phase == ScrollEvent::Phase::endLimit) request();
+                         }});
   request();
 }
 
 void UserTable::request() {
   if (!hasMore_ || loading_) return;
-  loading_ = ui::loadingModal(app_, {.group = group_, .frame = options_.frame, .name = "userTable"});
+  loading_ =
+      ui::loadingModal(app_, {.group = group_, .frame = options_.frame, .name = "userTable"});
   core::Request request = nextRequest();
   request.listener = [this](const core::ServerReply& reply) { addPage(reply); };
   request.gaveUp = [this] { loading_.removeSelf(); };
@@ -53,7 +55,8 @@ core::Request UserTable::nextRequest() const {
     case Kind::follower:
       return {"/friendships/followers.php", listFields(app_, {owner, page})};
     case Kind::notice:
-      return {"/friendships/get_selected_users.php", listFields(app_, {{"users_id", options_.targetUid}})};
+      return {"/friendships/get_selected_users.php",
+              listFields(app_, {{"users_id", options_.targetUid}})};
     case Kind::recommend:
       return {"/friendships/recommend.php", listFields(app_, {page})};
     case Kind::trend:
@@ -70,7 +73,8 @@ void UserTable::addPage(const core::ServerReply& reply) {
   hasMore_ = isPaged && page_.value_or(0) != 0 && reply["users"].size() > 0;
   takeFollowers(reply["followers"]);
   if (kind == Kind::trend) {
-    for (const auto& category : TrendCategoryRecord::readList(reply["users"])) addCategory(category);
+    for (const auto& category : TrendCategoryRecord::readList(reply["users"]))
+      addCategory(category);
   } else {
     for (const UserRowRecord& user : UserRowRecord::readList(reply["users"])) addRow(user);
   }
@@ -96,16 +100,18 @@ void UserTable::addCategory(const TrendCategoryRecord& category) {
   const Group content = scrollView_.content();
   const Rect bar{30, bottom_ + 20, W - 60, 50};
   content.newRoundedRect(bar, bar.height / 2, category.barColor);
-  const std::string title = core::textTruncate(app_, category.title, "...", bar.width - 40, 30, true);
+  const std::string title =
+      core::textTruncate(app_, category.title, "...", bar.width - 40, 30, true);
   content.newText({title, 30, category.titleColor, true}).at(Anchor::center, bar.center());
   bottom_ += kCategoryHeight;
   if (category.users.empty()) return;
 
   for (const UserRowRecord& user : category.users | std::views::take(kTrendRows)) addRow(user);
-  const Group viewAll = ui::newRect(app_, {.group = content,
-                                           .frame = {0, bottom_, W, kViewAllHeight},
-                                           .pushedColor = ui::kPaleGreen,
-                                           .action = [&app = app_] { notBuiltYet("trend users", app); }});
+  const Group viewAll =
+      ui::newRect(app_, {.group = content,
+                         .frame = {0, bottom_, W, kViewAllHeight},
+                         .pushedColor = ui::kPaleGreen,
+                         .action = [&app = app_] { notBuiltYet("trend users", app); }});
   viewAll.newText({core::tr(app_, "ViewAll"), 26, ui::kDarkGreen, true})
       .at(Anchor::centerRight, {W - 68, kViewAllHeight / 2});
   viewAll.newImage("Images/users/chevron.png").at(Anchor::center, {W - 40, kViewAllHeight / 2});
@@ -117,13 +123,13 @@ void UserTable::addRow(const UserRowRecord& user) {
       (options_.kind == Kind::notice || options_.kind == Kind::recommend) && !user.profile.empty();
   double room = options_.kind == Kind::trend ? 0 : 30;
   if (showsProfile) room = profileHeight(app_, user.profile);
-  const Group row = newUserRow(
-      app_, user,
-      {.group = scrollView_.content(),
-       .y = bottom_,
-       .profileHeight = room,
-       .showsProfile = showsProfile,
-       .action = [&app = app_, uid = user.uid] { openForUser(app, kUserPage, uid); }});
+  const Group row =
+      newUserRow(app_, user,
+                 {.group = scrollView_.content(),
+                  .y = bottom_,
+                  .profileHeight = room,
+                  .showsProfile = showsProfile,
+                  .action = [&app = app_, uid = user.uid] { openForUser(app, kUserPage, uid); }});
   bottom_ += kUserRowHeight + room;
   if (!user.following) return;
   FollowToggle(app_, {.group = row,

@@ -38,7 +38,8 @@ Group newReplyTools(App& app, const Lifetime& visit) {
   };
   addButton("Images/stampBtn.png", W - 80, [&app] { app.get<contracts::Stamps>().open(); });
   app.G.filter_userTimeline_setVoice = ui::createBlackFilter(tools, app.screen()).hidden();
-  addButton("Images/textVoiceBtn.png", W - 220, [&app] { app.get<recording::TextVoice>().create(); });
+  addButton("Images/textVoiceBtn.png", W - 220,
+            [&app] { app.get<recording::TextVoice>().create(); });
 
   auto& recButton = app.get<recording::RecButton>();
   recButton.set();
@@ -80,7 +81,8 @@ Group newPictureStrip(App& app, const Group& parent, const std::vector<PostPtr>&
                                           .endedAction = [tools] { tools.setVisible(false); }};
   Point position{28, kPictureStripHeight - kPictureSize - 4};
   for (const PostPtr& post : pictures | std::views::take(kPictures)) {
-    const bool inStatus = post->sub_status.empty() || post->status.find(".png") != std::string::npos;
+    const bool inStatus =
+        post->sub_status.empty() || post->status.find(".png") != std::string::npos;
     ui::newCenterSquare(app, {.group = strip,
                               .image_url = inStatus ? post->status : post->sub_status,
                               .position = position,

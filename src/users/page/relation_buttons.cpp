@@ -59,7 +59,8 @@ void RelationButtons::changeBtn() {
   add("userpageMsgBtn", kMessageX, [this] { sendMessage(); });
   if (app_.get<BlockModel>().checkBlocked(uid_)) return add("userpageBlockBtn", kRelationX, relate);
   add(push_ ? "pushOnBtn" : "pushOffBtn", kPushX, [this] { togglePush(); });
-  if (following_) add(*following_ ? "userpageFollowedBtn" : "userpageFollowBtn", kRelationX, relate);
+  if (following_)
+    add(*following_ ? "userpageFollowedBtn" : "userpageFollowBtn", kRelationX, relate);
 }
 
 void RelationButtons::toggleRelation() {

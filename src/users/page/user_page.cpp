@@ -40,14 +40,15 @@ void UserPage::load() {
   listen.playType = "timeline";
 
   const Group loading = ui::loadingModal(app_, {.group = page_.content, .frame = page_.body});
-  app_.get<UserModels>().userPage.getUserInfo(uid_, visit(), [this, loading](const CachedProfile* profile) {
-    loading.removeSelf();
-    if (profile) return show(*profile);
-    ui::newEmptyState({.group = page_.content,
-                       .position = page_.body.center() - Point(0, 100),
-                       .image = "Images/image/noPrivateIcon.png",
-                       .title = core::tr(app_, "UserNotFound")});
-  });
+  app_.get<UserModels>().userPage.getUserInfo(
+      uid_, visit(), [this, loading](const CachedProfile* profile) {
+        loading.removeSelf();
+        if (profile) return show(*profile);
+        ui::newEmptyState({.group = page_.content,
+                           .position = page_.body.center() - Point(0, 100),
+                           .image = "Images/image/noPrivateIcon.png",
+                           .title = core::tr(app_, "UserNotFound")});
+      });
   auto& analysis = app_.get<core::Vxanalysis>();
   analysis.session("user_page");
   analysis.event({.name = "I001", .status1 = uid_, .status2 = app_.deviceID});
@@ -83,7 +84,8 @@ void UserPage::addRows(const std::vector<PostPtr>& pictures) {
                                         .frame = {0, y, W, kRowHeight - 2},
                                         .pushedColor = ui::kPaleGreen,
                                         .action = std::move(action)});
-    row.newText({core::tr(app, key), 28, ui::kTextColor}).at(Anchor::centerLeft, {28, kRowHeight / 2});
+    row.newText({core::tr(app, key), 28, ui::kTextColor})
+        .at(Anchor::centerLeft, {28, kRowHeight / 2});
     row.newImage("Images/users/chevron.png").at(Anchor::center, {W - 40, kRowHeight / 2});
     y += kRowHeight;
   };

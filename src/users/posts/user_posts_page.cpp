@@ -25,7 +25,8 @@ void goToTimeline(App& app) {
 }  // namespace
 
 UserPostsPage::UserPostsPage(App& app, UserTimelineModel::Kind kind)
-    : UserScene(app, kind == UserTimelineModel::Kind::voices ? kUserTimelinePage : kPictureTimelinePage),
+    : UserScene(app,
+                kind == UserTimelineModel::Kind::voices ? kUserTimelinePage : kPictureTimelinePage),
       kind_(kind) {}
 
 void UserPostsPage::layOut(const Json& /*params*/) { newPage(showsVoices() ? "Voices" : "Photos"); }
@@ -38,7 +39,8 @@ void UserPostsPage::load() {
   const ScrollView scrollView(page_.content, {.frame = page_.body});
   const auto model = page_.content.attach<UserTimelineModel>(
       app_, scrollView,
-      UserTimelineModel::Options{.uid = uid_, .kind = kind_, .list = {.top = kListTop, .offersPostPage = false}});
+      UserTimelineModel::Options{
+          .uid = uid_, .kind = kind_, .list = {.top = kListTop, .offersPostPage = false}});
   scrollView.addListener(model.lifetime(), [model](const ScrollEvent& event) {
     if (event.phase == ScrollEvent::Phase::endLimit) model->moreRequest();
   });
@@ -62,11 +64,12 @@ void UserPostsPage::playWhileScrolling(timeline::CardList& list) const {
 }
 
 void UserPostsPage::showEmpty() const {
-  const Group state = ui::newEmptyState({.group = page_.content,
-                                         .position = page_.body.center() - Point(0, 100),
-                                         .image = "Images/message/noTweetIcon.png",
-                                         .title = core::tr(app_, "NoVoices"),
-                                         .message = core::tr(app_, "VoicesToTheTimeLineIsDisplayedHere")});
+  const Group state =
+      ui::newEmptyState({.group = page_.content,
+                         .position = page_.body.center() - Point(0, 100),
+                         .image = "Images/message/noTweetIcon.png",
+                         .title = core::tr(app_, "NoVoices"),
+                         .message = core::tr(app_, "VoicesToTheTimeLineIsDisplayedHere")});
   if (!isOwn()) return;
   ui::newButton(app_, {.group = page_.content,
                        .str = core::tr(app_, "GoToTimeline"),

@@ -8,7 +8,8 @@ UserTimelineModel::UserTimelineModel(App& app, const ScrollView& scrollView, Opt
       list_(app, scrollView, options_.list),
       scope_(scrollView.lifetime()) {}
 
-void UserTimelineModel::firstTimeRequest(std::optional<int> count, std::function<void(bool)> onFinish) {
+void UserTimelineModel::firstTimeRequest(std::optional<int> count,
+                                         std::function<void(bool)> onFinish) {
   getSpaceLists({{"count", count}}, onFinish);
 }
 
@@ -16,7 +17,8 @@ void UserTimelineModel::moreRequest() {
   if (olderKey_ && !waiting_) getSpaceLists({{"since_id", olderKey_}}, [](bool) {});
 }
 
-void UserTimelineModel::getSpaceLists(core::Fields fields, const std::function<void(bool)>& onFinish) {
+void UserTimelineModel::getSpaceLists(core::Fields fields,
+                                      const std::function<void(bool)>& onFinish) {
   fields.insert(fields.begin(), {{"token", app_.userInfoData.token},
                                  {"uid", app_.userInfoData.id},
                                  {"target_uid", options_.uid}});

@@ -75,10 +75,13 @@ void MiniUserPageView::addTexts(const ProfileRecord& profile) const {
   const auto cut = [&](const std::string& text, double size) {
     return core::textTruncate(app_, text, "...", kNameWidth - left, size, true);
   };
-  if (hasBadge) ui::newCircle(app_, {.group = block, .image_url = profile.badge_url, .size = kBadgeSize});
-  block.newText({cut(profile.username, 30), 30, ui::kTextColor, true}).at(Anchor::topLeft, {left, 0});
+  if (hasBadge)
+    ui::newCircle(app_, {.group = block, .image_url = profile.badge_url, .size = kBadgeSize});
+  block.newText({cut(profile.username, 30), 30, ui::kTextColor, true})
+      .at(Anchor::topLeft, {left, 0});
   if (!profile.alias.empty()) {
-    block.newText({cut('@' + profile.alias, 25), 25, ui::rgbFunction(4)}).at(Anchor::topLeft, {left, 42});
+    block.newText({cut('@' + profile.alias, 25), 25, ui::rgbFunction(4)})
+        .at(Anchor::topLeft, {left, 42});
   }
   if (!profile.profile.empty()) {
     const double height = core::getTextHeight(app_, kBioBox.width, profile.profile, 25);

@@ -60,7 +60,10 @@ double addShadowedText(App& app, const Group& group, TextOptions options, double
   options.color = Color::grey(0, 220);
   newCappedText(app, group, options, maxHeight).at(Anchor::topLeft, {0, top + 2});
   options.color = kWhite;
-  return newCappedText(app, group, options, maxHeight).at(Anchor::topLeft, {0, top}).bounds().bottom();
+  return newCappedText(app, group, options, maxHeight)
+      .at(Anchor::topLeft, {0, top})
+      .bounds()
+      .bottom();
 }
 
 void editFace(App& app) {
@@ -161,7 +164,9 @@ void ProfileView::addAvatar(const std::vector<SubIcon>& subIcons) {
       });
   actor->create(pager_, {.uid = uid_});
   // In front of the figure, whose own tap would open the mini profile card.
-  pager_.newHitArea(Rect::around(position, {190, 270})).named("avatar").onTap([this] { openMenu(); });
+  pager_.newHitArea(Rect::around(position, {190, 270})).named("avatar").onTap([this] {
+    openMenu();
+  });
 }
 
 void ProfileView::addBadge(const std::string& url) const {
@@ -209,7 +214,8 @@ void ProfileView::turnTo(int page) {
   page_ = page;
   dots_[page].setFillColor(kWhite);
   dots_[1 - page].setFillColor(Color::grey(100));
-  pager_.transitionTo({.time = kTurnTime, .x = -page * options_.maxWidth, .easing = Easing::outExpo});
+  pager_.transitionTo(
+      {.time = kTurnTime, .x = -page * options_.maxWidth, .easing = Easing::outExpo});
   dim_.transitionTo({.time = kTurnTime, .alpha = page, .easing = Easing::outExpo});
 }
 
@@ -218,7 +224,8 @@ void ProfileView::addCounters() {
   const double gap = options_.maxWidth * kCounterGap;
   double x = gap;
   for (std::size_t i = 0; i < kCounters.size(); ++i, x += width + gap) {
-    const auto open = [&app = app_, uid = uid_, onLeave = options_.onLeave, counter = kCounters[i]] {
+    const auto open = [&app = app_, uid = uid_, onLeave = options_.onLeave,
+                       counter = kCounters[i]] {
       if (onLeave) onLeave();
       if (counter.userListType) app.G.userListType = counter.userListType;
       app.get<core::Vxanalysis>().session(counter.session);

@@ -88,13 +88,13 @@ void UserModel::sendLoginPush(const char* path, UserId uid, bool push) {
   };
   mark();
   // Marked again, in case a fetch that was already out has brought the old value back.
-  app_.get<core::Vxnetwork>().request(
-      app_.lifetime(), {.url = path,
-                        .fields = {{"uid", app_.userInfoData.id},
-                                   {"country", app_.isCountry},
-                                   {"language", app_.isLanguage},
-                                   {"target_uid", uid}},
-                        .listener = [mark](const core::ServerReply&) { mark(); }});
+  app_.get<core::Vxnetwork>().request(app_.lifetime(),
+                                      {.url = path,
+                                       .fields = {{"uid", app_.userInfoData.id},
+                                                  {"country", app_.isCountry},
+                                                  {"language", app_.isLanguage},
+                                                  {"target_uid", uid}},
+                                       .listener = [mark](const core::ServerReply&) { mark(); }});
 }
 
 std::string UserModel::objSave(const Group& avatar) const {

@@ -43,9 +43,9 @@ ui::MenuItem BlockModel::createBlockBtn(UserId target_uid) {
             .fontColor = ui::rgbFunction(15),
             .action = [this, target_uid] { unblock(target_uid); }};
   }
-  return {.str = core::tr(app_, "Block"),
-          .fontColor = ui::kRed,
-          .action = [this, target_uid] { block(target_uid); }};
+  return {.str = core::tr(app_, "Block"), .fontColor = ui::kRed, .action = [this, target_uid] {
+            block(target_uid);
+          }};
 }
 
 }  // namespace vx::users

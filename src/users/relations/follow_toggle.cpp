@@ -72,11 +72,12 @@ void FollowToggle::flip() const {
 void confirmAbout(App& app, Lifetime owner, const std::string& username, std::string_view key,
                   Action action) {
   constexpr double kNameSize = 30;
-  ui::newMenu(app, std::move(owner),
-              {{.str = core::textTruncate(app, username, "...", W - 100, kNameSize),
-                .fontSize = kNameSize,
-                .fontColor = ui::rgbFunction(9)},
-               {.str = core::tr(app, key), .fontColor = kUnfollowColor, .action = std::move(action)}});
+  ui::newMenu(
+      app, std::move(owner),
+      {{.str = core::textTruncate(app, username, "...", W - 100, kNameSize),
+        .fontSize = kNameSize,
+        .fontColor = ui::rgbFunction(9)},
+       {.str = core::tr(app, key), .fontColor = kUnfollowColor, .action = std::move(action)}});
 }
 
 void confirmUnfollow(App& app, Lifetime owner, const std::string& username, Action unfollow) {

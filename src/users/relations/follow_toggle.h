@@ -37,7 +37,8 @@ class FollowToggle : public Group {
 };
 
 // A menu of the user's name and one red row, with the text of `key`, that runs `action`.
-void confirmAbout(App& app, Lifetime owner, const std::string& username, std::string_view key, Action action);
+void confirmAbout(App& app, Lifetime owner, const std::string& username, std::string_view key,
+                  Action action);
 void confirmUnfollow(App& app, Lifetime owner, const std::string& username, Action unfollow);
 
 }  // namespace vx::users

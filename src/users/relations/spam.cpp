@@ -4,11 +4,10 @@
 #include "core/services.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
+#include "platform/display/native_views.h"
 #include "ui/btn.h"
 #include "ui/page_view.h"
 #include "ui/screen_helpers.h"
-
-#include "platform/display/native_views.h"
 
 namespace vx::users {
 namespace {
@@ -24,8 +23,9 @@ constexpr double kStatusTime = 1200;
 bool fits(const std::string& text) { return core::utf8len(text) <= kMaxLength; }
 
 void showLength(App& app, const Text& counter, const std::string& text) {
-  counter.setText(fits(text) ? std::to_string(core::utf8len(text)) + '/' + std::to_string(kMaxLength)
-                             : core::tr(app, "NumberOfCharactersIsOver"));
+  counter.setText(fits(text)
+                      ? std::to_string(core::utf8len(text)) + '/' + std::to_string(kMaxLength)
+                      : core::tr(app, "NumberOfCharactersIsOver"));
   counter.setTextColor(fits(text) ? ui::kSubTextColor : ui::kRed);
 }
 
@@ -47,10 +47,11 @@ void Spam::popup(const Report& report) {
                                                    .back = ui::BackStyle::cross,
                                                    .backAction = kinds_.closer()});
   const std::string name = core::textTruncate(app_, report.name, "...", W - 200, kNameSize);
-  const Text about = page.content
-                         .newText({core::replaceAll(core::tr(app_, "ReportAbout"), "$username", name),
-                                   kNameSize, ui::kSubTextColor})
-                         .at(Anchor::centerLeft, {kMargin, kBand.center().y});
+  const Text about =
+      page.content
+          .newText({core::replaceAll(core::tr(app_, "ReportAbout"), "$username", name), kNameSize,
+                    ui::kSubTextColor})
+          .at(Anchor::centerLeft, {kMargin, kBand.center().y});
   ui::shrinkToWidth(W - 2 * kMargin, about);
   addReason(page.content, report);
 }
@@ -62,8 +63,9 @@ void Spam::addReason(const Group& group, const Report& report) {
                                        .pushedColor = ui::kPaleGreen,
                                        .action = [this, report] { openTextSheet(report); }});
   const Group texts = row.newGroup();
-  const Text title = texts.newText(
-      {core::tr(app_, isSpace ? "ReportInappropriate" : "ReportSpamAccount"), 30, ui::kTextColor, true});
+  const Text title =
+      texts.newText({core::tr(app_, isSpace ? "ReportInappropriate" : "ReportSpamAccount"), 30,
+                     ui::kTextColor, true});
   texts
       .newText({.text = core::tr(app_, isSpace ? "ReportInappropriate_2" : "IReportTheUserAccount"),
                 .size = 24,
@@ -83,8 +85,8 @@ void Spam::openTextSheet(const Report& report) {
                                                    .back = ui::BackStyle::cross,
                                                    .backAction = sheet.closer()});
   page.content.newRect({0, page.body.y, W, kTextBox.height + 2 * kMargin});
-  const Text counter = page.content.newText({.size = 24}).at(
-      Anchor::topRight, {W - kMargin, kTextBox.bottom() + 1.5 * kMargin});
+  const Text counter = page.content.newText({.size = 24})
+                           .at(Anchor::topRight, {W - kMargin, kTextBox.bottom() + 1.5 * kMargin});
   showLength(app_, counter, "");
   const TextField box =
       newTextBox(page.content, {.frame = kTextBox,

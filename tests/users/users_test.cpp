@@ -1,0 +1,390 @@
+#include "contracts/users.h"
+
+#include "contracts/member_picker.h"
+#include "core/scene_library.h"
+#include "core/session.h"
+#include "support/test_app.h"
+#include "users/lists/set_user.h"
+#include "users/profile/profile_view.h"
+#include "users/profile/user_model.h"
+#include "users/relations/block_model.h"
+#include "users/user_scene.h"
+
+namespace vx::test {
+namespace {
+
+using users::kFollowPage;
+using users::kUserPage;
+using Ids = std::vector<UserId>;
+
+constexpr auto kShow = "/users/show.php";
+constexpr auto kVoices = "/timeline/user_timeline.php";
+constexpr auto kCreate = "/friendships/create.php";
+constexpr auto kDestroy = "/friendships/destroy.php";
+constexpr auto kFollowing = "/friendships/following.php";
+constexpr auto kFollowers = "/friendships/followers.php";
+constexpr auto kRecommend = "/friendships/recommend.php";
+constexpr auto kCandidates = "/closespace/lim_candidates.php";
+constexpr auto kReport = "/spam/report.php";
+constexpr auto kToggleOff = "follow/followOffBtn.png";
+constexpr auto kToggleOn = "follow/followOnBtn.png";
+
+Json user(int uid, const Json& following = false) {
+  const std::string id = std::to_string(uid);
+  return Json::object(
+      {{"uid", uid}, {"username", "User " + id}, {"alias", "u" + id}, {"following", following}});
+}
+
+Json userList(int first, int last) {
+  std::vector<Json> rows;
+  for (int uid = first; uid <= last; ++uid) rows.push_back(user(uid));
+  return Json::object({{"users", Json::array(rows)}});
+}
+
+Json postList(int newest, int oldest) {
+  std::vector<Json> posts;
+  for (int mid = newest; mid >= oldest; --mid) {
+    posts.push_back(Json::object({{"mid", mid},
+                                  {"original_mid", mid},
+                                  {"user_id", 2},
+                                  {"user_name", "Post " + std::to_string(mid)}}));
+  }
+  return Json::object({{"tweets", Json::array(posts)}});
+}
+
+// A first page for the others to go back to.
+struct Start : Scene {};
+
+struct Users : AppTest {
+  Users() {
+    signIn(Json::object({{"follow_count", 5}}));
+    scenes().add("start", [] { return std::make_unique<Start>(); });
+    open("start");
+    get<core::SceneLibrary>().saveScene({"start"});
+    http().replyWith(kShow, [](const SentRequest& request) {
+      return Json::object({{"profile", user(std::stoi(request.field("uid")), 0)}});
+    });
+    http().reply(kVoices, postList(0, 1));
+  }
+
+  contracts::Users& users() { return get<contracts::Users>(); }
+  const Ids& stack() { return app().G.target_uid; }
+
+  void visit(int uid) {
+    users().openUserPage(UserId(uid));
+    wait(1500);
+  }
+
+  void tapAndSettle(const Target& what, Here where = Here::current()) {
+    tap(what, where);
+    wait(1500);
+  }
+
+  void goBack() {
+    back();
+    wait(1500);
+  }
+
+  void pullToEnd() {
+    for (int i = 0; i < 4; ++i) drag({320, 1050}, {0, -850});
+    settle();
+  }
+};
+
+TEST_F(Users, LeavingAUserPageTakesAllItsUsersOffTheStack) {
+  visit(2);
+  visit(3);
+  EXPECT_TRUE(shows("User 3"));
+  EXPECT_FALSE(shows("User 2"));
+  goBack();
+  EXPECT_EQ(scene(), "start");
+  EXPECT_TRUE(stack().empty());
+
+  visit(2);
+  for (const char* way : {"voice_page", "AllVoices"}) {
+    tapAndSettle(way);
+    EXPECT_TRUE(shows("NoVoices"));
+    EXPECT_FALSE(shows("GoToTimeline"));
+    goBack();
+    EXPECT_EQ(stack(), Ids{UserId(2)}) << way;
+  }
+  get<core::SceneLibrary>().goHome();
+  EXPECT_TRUE(stack().empty());
+}
+
+TEST_F(Users, AListComesBackWithItsOwnKindAndUser) {
+  http().reply(kFollowers, userList(3, 3));
+  http().reply(kFollowing, userList(4, 4));
+  visit(2);
+  tapAndSettle("follower_page");
+  tapAndSettle("User 3");
+  EXPECT_EQ(app().G.pageStatus, 2);
+  tapAndSettle("follow_page");
+  EXPECT_EQ(http().last(kFollowing).field("target_uid"), "3");
+  goBack();
+  EXPECT_TRUE(shows("@u3"));
+  goBack();
+  EXPECT_TRUE(shows("Followers"));
+  EXPECT_EQ(http().count(kFollowers), 2);
+  EXPECT_EQ(http().last(kFollowers).field("target_uid"), "2");
+  goBack();
+  EXPECT_EQ(stack(), Ids{UserId(2)});
+}
+
+TEST_F(Users, AMissingUserLeavesNothingLoading) {
+  http().reply(kShow, Reply::failure("user not found"));
+  visit(2);
+  EXPECT_TRUE(shows("UserNotFound"));
+  EXPECT_FALSE(shows("loading"));
+  goBack();
+  EXPECT_EQ(scene(), "start");
+
+  users().toggleMiniUserPage(UserId(2));
+  settle();
+  EXPECT_TRUE(shows("UserNotFound"));
+  EXPECT_FALSE(shows("ui/spinner.png"));
+}
+
+TEST_F(Users, TheButtonsFollowBlockingOnEveryVisit) {
+  http().reply("/block/add_list.php", Reply::success());
+  visit(1);
+  EXPECT_TRUE(shows("OwnAccount"));
+  EXPECT_FALSE(shows("userpageMenuBtn.png"));
+  EXPECT_FALSE(shows("userpageMsgBtn.png"));
+
+  visit(2);
+  tapAndSettle("pushOffBtn.png");
+  EXPECT_EQ(http().last("/users/set_login_push.php").field("target_uid"), "2");
+  tap("userpageFollowBtn.png");
+  EXPECT_EQ(app().userInfoData.follow, 6);
+  tap("userpageMenuBtn.png");
+  tapAndSettle("Block");
+  EXPECT_FALSE(shows("pushOnBtn.png"));
+  tap("userpageBlockBtn.png");
+  tapAndSettle("Unblock");
+  EXPECT_TRUE(shows("userpageFollowBtn.png"));
+  EXPECT_TRUE(shows("pushOnBtn.png"));
+}
+
+TEST_F(Users, AGuestCannotFollow) {
+  app().userInfoData.status = "0";
+  visit(2);
+  tapAndSettle("userpageFollowBtn.png");
+  EXPECT_EQ(http().count(kCreate), 0);
+}
+
+TEST_F(Users, TheHeaderTurnsToTheBioAndBack) {
+  visit(2);
+  const struct {
+    double from, travel;
+    bool showsBio;
+  } kSwipes[] = {{500, -28, false}, {500, -60, true}, {500, -60, true}, {5, 630, false}};
+  for (const auto& swipe : kSwipes) {
+    drag({swipe.from, 300}, {swipe.travel, 0});
+    settle();
+    EXPECT_EQ(static_cast<bool>(shows("ProfileDetail")), swipe.showsBio) << swipe.travel;
+  }
+}
+
+TEST_F(Users, TheOwnHeaderHasTheEditingRowsAndFollowsTheRecord) {
+  const auto header = users::ProfileView::create(
+      app(), stage().newGroup(), users::ownProfile(app()),
+      {.pageName = users::ProfileViewOptions::Page::myProfile, .maxWidth = 555, .maxHeight = 400});
+  app().userInfoData.follower = 42;
+  header->changeInfo(users::ownProfile(app()));
+  EXPECT_TRUE(shows("42"));
+  app().userInfoData.face_edit = true;
+  tap("avatar");
+  waitFor("Description");
+  tap("FaceEdit");
+  waitFor("FaceEditTooSoon");
+}
+
+TEST_F(Users, LogoutForgetsProfilesFollowsAndBlocks) {
+  visit(2);
+  users().setUserInfo(UserId(3), {.username = "Three"});
+  users().setFollowing(UserId(2), true);
+  get<users::BlockModel>().addUsers(Json::parse(R"(["4", 4])"));
+  ASSERT_TRUE(users().checkFollowed(UserId(2)) && users().checkBlocked(UserId(4)));
+  get<core::Session>().logout();
+  EXPECT_FALSE(get<users::UserModels>().userPage.data(UserId(2)));
+  EXPECT_FALSE(get<users::UserModels>().cells.data(UserId(3)));
+  EXPECT_FALSE(users().checkFollowed(UserId(2)));
+  EXPECT_FALSE(users().checkBlocked(UserId(4)));
+}
+
+TEST_F(Users, TheOwnProfileIsUpdatedWithoutAnEmptyName) {
+  auto& model = get<users::UserModels>().userPage;
+  model.updateUserInfo({.username = "", .profile = "a b"});
+  const SentRequest& sent = http().last("/users/update_profile.php");
+  EXPECT_FALSE(sent.has("username"));
+  EXPECT_EQ(sent.field("profile"), "a+b");
+  EXPECT_EQ(app().userInfoData.username, "Tester");
+
+  const Group figure = stage().newGroup();
+  figure.newCircle({}, 200, kBlack);
+  EXPECT_TRUE(files().checkDocument(model.objSave(figure), Dir::temporary));
+  EXPECT_FALSE(figure);
+}
+
+TEST_F(Users, TheMiniCardOffersFollowingOnceTheStateIsKnown) {
+  http().stall(kShow);
+  users().setUserInfo({.uid = UserId(2), .username = "In the room"});
+  users().toggleMiniUserPage(UserId(3));
+  users().toggleMiniUserPage(UserId(2));
+  settle();
+  EXPECT_EQ(get<core::BackLibrary>().check(), 1);
+  EXPECT_TRUE(shows("In the room"));
+  EXPECT_FALSE(shows(kToggleOn) || shows(kToggleOff));
+
+  http().last(kShow).reply(Json::object({{"profile", user(2, "1")}}));
+  tap(kToggleOn);
+  tapAndSettle("UnFollow");
+  EXPECT_EQ(http().last(kDestroy).field("uid"), "2");
+  EXPECT_EQ(app().userInfoData.follow, 4);
+
+  users().sceneTranstionDisabled = true;
+  tapAndSettle("User 2");
+  EXPECT_EQ(scene(), "start");
+  users().toggleMiniUserPage(UserId(2));
+  settle();
+  EXPECT_FALSE(shows("User 2"));
+  EXPECT_EQ(get<core::BackLibrary>().check(), 0);
+}
+
+TEST_F(Users, AReportTellsItsOutcomeAndLeavesNoBackEntry) {
+  const std::pair<Reply, const char*> kOutcomes[] = {
+      {Reply::success(), "ReportedInappropriate"},
+      {Reply::failure("already reported"), "already_reported"},
+      {Reply::failure("invalid type"), "ReportFailed"}};
+  std::string longest;
+  for (int i = 0; i < 500; ++i) longest += "あ";
+  for (const auto& [reply, outcome] : kOutcomes) {
+    users().spamPopup("100% $username", "openspace", 7, UserId(2));
+    waitFor("Report about 100% $username");
+    tapAndSettle("ReportInappropriate");
+    type(longest + "!");
+    tap("Done");
+    EXPECT_TRUE(shows("NumberOfCharactersIsOver"));
+    type(longest);
+    tap("Done");
+    ASSERT_EQ(http().pending(kReport).size(), 1u);
+    EXPECT_EQ(http().last(kReport).field("type_id"), "7");
+
+    const Scope otherScreen;
+    get<core::BackLibrary>().save(otherScreen, [] {});
+    http().last(kReport).reply(reply);
+    waitFor(outcome);
+    EXPECT_EQ(get<core::BackLibrary>().check(), 1);
+    waitUntilGone(outcome);
+  }
+}
+
+TEST_F(Users, AListPagesUntilAReplyNamesNoNextPage) {
+  http().replyOnce(kFollowing, userList(2, 11).with("next_page", 77));
+  http().reply(kFollowing, userList(12, 13));
+  app().G.userListType = "follow";
+  users::openForUser(app(), kFollowPage, UserId(1));
+  settle();
+  pullToEnd();
+  EXPECT_TRUE(shows("User 13"));
+  EXPECT_EQ(http().count(kFollowing), 2);
+  EXPECT_EQ(http().last(kFollowing).field("page"), "77");
+}
+
+TEST_F(Users, WhoFollowsNobodyGetsTheTrendsWithoutAToggleOfTheirOwn) {
+  http().reply(kRecommend,
+               Json::object({{"users", Json::array({userList(1, 2), userList(2, 2)})}}));
+  app().userInfoData.follow = 0;
+  app().G.userListType = "follow";
+  users::openForUser(app(), kFollowPage, UserId(1));
+  waitFor("User 1");
+  EXPECT_EQ(count(kToggleOff), 2);
+  tap(kToggleOff);
+  EXPECT_EQ(count(kToggleOn), 2);
+  EXPECT_EQ(app().userInfoData.follow, 1);
+}
+
+TEST_F(Users, ANoticeListKeepsItsUsersOnReturn) {
+  constexpr auto kSelected = "/friendships/get_selected_users.php";
+  http().reply(kSelected, userList(2, 3).with("followers", 9));
+  users::openNoticeUserList(app(), {UserId(2), UserId(3)});
+  tapAndSettle("User 3");
+  goBack();
+  EXPECT_EQ(http().count(kSelected), 2);
+  EXPECT_EQ(http().last(kSelected).field("users_id"), "2,3");
+  EXPECT_EQ(app().userInfoData.follower, 9);
+}
+
+TEST_F(Users, RecommendedRowsStartFromTheirOwnStateAndCanAllBeFollowed) {
+  http().reply(kRecommend, Json::object({{"users", Json::array({user(2, {}), user(3, {})})}}));
+  users().setFollowing(UserId(2), true);
+  app().G.newAccount = true;
+  const Group group = stage().newGroup();
+  const auto list =
+      group.attach<users::SetUser>(app(), group, users::SetUser::Options{.firstEdit = true});
+  waitFor("User 3");
+  EXPECT_EQ(http().last(kRecommend).field("first_call"), "1");
+  EXPECT_EQ(count(kToggleOn), 1);
+  tap("SelectAllOn");
+  EXPECT_EQ(http().last(kCreate).field("uid"), "2,3");
+  EXPECT_EQ(list->check().size(), 2u);
+  tap("SelectAllOff");
+  EXPECT_EQ(count(kToggleOff), 2);
+  tap("User 3");
+  EXPECT_EQ(http().last(kCreate).field("uid"), "3");
+}
+
+TEST_F(Users, ThePickersBoxesCountAndSelectionAgreeAcrossPages) {
+  const auto page = [](int first, int last) {
+    return userList(first, last).with("user_num", 3).with("user_limit", 30);
+  };
+  http().replyOnce(kCandidates, page(2, 11).with("last_id", 11));
+  http().reply(kCandidates, page(12, 13));
+  const auto list = get<contracts::MemberPicker>().request(
+      {.group = stage().newGroup(),
+       .frame = app().screen(),
+       .table = {{{.ID = UserId(2), .TF = true}, {.ID = UserId(13), .TF = true}}}});
+  waitFor("User 2");
+  EXPECT_FALSE(http().last(kCandidates).has("sid"));
+  EXPECT_EQ(count("checkedBockIcon.png"), 1);
+  EXPECT_EQ(app().G.groupMemberNum, 5);
+  EXPECT_EQ(app().G.groupMemberLimit, 30);
+  tap("User 2");
+  tap("User 3");
+  tap("User 4");
+  pullToEnd();
+  EXPECT_EQ(http().last(kCandidates).field("last_id"), "11");
+  EXPECT_EQ(list->tab().chosen(), (Ids{UserId(13), UserId(3), UserId(4)}));
+  EXPECT_EQ(list->tab().members.size(), 12u);
+  EXPECT_EQ(list->tab().members[1].Name, "User 13");
+  EXPECT_EQ(app().G.groupMemberNum, 6);
+}
+
+TEST_F(Users, VoicesAskForOneOlderPageAtATimeAndShowEachPostOnce) {
+  http().stall(kVoices);
+  http().replyOnce(kVoices, postList(9, 6).with("since_id", 6));
+  users::openForUser(app(), users::kUserTimelinePage, UserId(2));
+  settle();
+  pullToEnd();
+  ASSERT_EQ(http().count(kVoices), 2);
+  EXPECT_EQ(http().last(kVoices).field("since_id"), "6");
+  http().last(kVoices).reply(postList(6, 6));
+  pullToEnd();
+  EXPECT_EQ(count("Post 6"), 1);
+  EXPECT_EQ(http().count(kVoices), 2);
+}
+
+TEST_F(Users, PicturesGoOnFromTheLastOneUntilAPageIsEmpty) {
+  constexpr auto kPictures = "/timeline/get_pictures.php";
+  http().replyOnce(kPictures, postList(9, 6));
+  http().reply(kPictures, postList(0, 1));
+  users::openForUser(app(), users::kPictureTimelinePage, UserId(2));
+  settle();
+  pullToEnd();
+  EXPECT_EQ(http().count(kPictures), 2);
+  EXPECT_EQ(http().last(kPictures).field("since_id"), "6");
+}
+
+}  // namespace
+}  // namespace vx::test
