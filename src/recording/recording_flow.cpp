@@ -343,7 +343,10 @@ void RecordingFlow::recordPost(const Decision& decision) {
   pipeline.post(option, voiceName_);
   recButton_.recEndAction();
   app_.G.recEndAction.runOnce();
-  if (option.replyID && page_.isUserPage()) hideReplyTools(app_);
+  if (!option.replyID || !page_.isUserPage()) return;
+  // There the reply box outlasts the list above when a picture was waiting.
+  app_.get<Postcells>().replyRemove(false);
+  hideReplyTools(app_);
 }
 
 void RecordingFlow::sharePopup(const ShareOptions& options) {

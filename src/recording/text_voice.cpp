@@ -29,7 +29,7 @@ class TextEntry {
                 .newText({.text = core::tr(app, "TextVoice_CharactersOrLess"),
                           .size = 22,
                           .color = ui::rgbFunction(4)})
-                .at(Anchor::topLeft, {40, 190});
+                .at(Anchor::topLeft, {44, 186});
     counter_ = group.newText({.size = 22}).at(Anchor::centerRight, {W - 40, kFooterY});
     complaint_ = group.newText({.size = 22, .color = ui::kRed});
     complaint_.place(Anchor::centerLeft, {40, kFooterY});

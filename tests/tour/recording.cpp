@@ -1,17 +1,24 @@
 #include "recording/rec_button.h"
+#include "postcells/reply_box.h"
+#include "recording/record_setting_view.h"
 #include "recording/text_voice.h"
 #include "tour/tour.h"
 
 namespace vx::test {
 namespace {
 
-TEST_P(Tour, Recording) {
-  Phone& phone = newUser(say("はな", "Hana"));
+// A bare page that passes for a room.
+void showRoomPage(Phone& phone) {
   App& app = phone.app();
   app.G.nowPage = "openspace";
   const Group page = app.stage().sceneLayer().newGroup();
   page.newRect(app.screen(), {236, 240, 241}).swallowInput();
   phone.get<recording::RecButton>().create(page).setPosition({20, app.H - 156});
+}
+
+TEST_P(Tour, Recording) {
+  Phone& phone = newUser(say("はな", "Hana"));
+  showRoomPage(phone);
 
   phone.press("recButton");
   shot("record-hold", 2200);
@@ -24,9 +31,9 @@ TEST_P(Tour, Recording) {
   phone.back();
   settle();
 
+  phone.app().userInfoData.recLimit = 5000;
   phone.tap("recButton");
   shot("record-switch");
-  app.userInfoData.recLimit = 4000;
   phone.tap("Recording_Start");
   shot("record-switch-running", 2000);
   phone.waitFor("Post_2");
@@ -49,6 +56,30 @@ TEST_P(Tour, Recording) {
   shot("text-voice-empty");
   phone.type(say("こんにちは。今日はいい天気ですね。", "Hello! What a lovely day it is."));
   shot("text-voice");
+}
+
+TEST_P(Tour, RecordingOnHome) {
+  Phone& phone = newUser(say("はな", "Hana"));
+  phone.tap("icon/timeline.png");
+  phone.tap("recButton");
+  phone.tap("Recording_Start");
+  shot("record-home", 3000);
+  phone.tap("Recording_Stop");
+  shot("record-home-effect-screen", 1000);
+}
+
+TEST_P(Tour, RecordingAReply) {
+  Phone& phone = newUser(say("はな", "Hana"));
+  showRoomPage(phone);
+  phone.get<postcells::ReplyBox>().open({.replyId = PostId(1), .userName = say("そら", "Sora")});
+  phone.press("recButton");
+  shot("record-reply-hold", 2200);
+  phone.moveBy({256, -14});
+  phone.release();
+  settle();
+  recording::writeMicType(phone.app(), MicType::switched);
+  phone.tap("recButton");
+  shot("record-reply-switch");
 }
 
 }  // namespace
