@@ -61,6 +61,7 @@ TEST_P(Tour, Recording) {
 TEST_P(Tour, RecordingOnHome) {
   Phone& phone = newUser(say("はな", "Hana"));
   phone.tap("icon/timeline.png");
+  wait(3000);  // a newcomer is greeted by a toast, which takes all touches
   phone.tap("recButton");
   phone.tap("Recording_Start");
   shot("record-home", 3000);
