@@ -88,7 +88,7 @@ class InvitationPage {
   const InvitationOptions options_;
   const ui::PageView page_;
   const MemberCounter counter_;
-  Ref<contracts::MemberList> list_;
+  Ref<MemberList> list_;
   Group invitedToast_;
   bool sending_ = false;
 };

@@ -144,7 +144,11 @@ class EffectAndTag {
                voiceSections_.cancelTransitions();
                voiceSections_.transitionTo({.time = 100, .y = top + height});
              },
-         .onFocus = [this](double y) { scroll_.scrollToPosition(std::min(0.0, std::max(110 - y, scroll_.endPosition())), 120); }});
+         .onFocus =
+             [this](double y) {
+               scroll_.scrollToPosition(std::min(0.0, std::max(110 - y, scroll_.endPosition())),
+                                        120);
+             }});
   }
 
   void addReplay() {

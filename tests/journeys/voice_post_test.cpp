@@ -35,7 +35,8 @@ struct VoicePost : JourneyTest {
     waitUntil([&] { return ann.speaker().isPlaying(sound); });
     const double start = ann.timers().now();
     EXPECT_TRUE(ann.shows(nth(0, "audio_card")));
-    waitUntil([&] { return !ann.speaker().isPlaying(sound) || ann.speaker().timesPlayed(sound) > 1; });
+    waitUntil(
+        [&] { return !ann.speaker().isPlaying(sound) || ann.speaker().timesPlayed(sound) > 1; });
     EXPECT_NEAR((ann.timers().now() - start) / 1000, voice["duration"].numberOr(), 0.15);
   }
 

@@ -1,5 +1,5 @@
-#include "recording/rec_button.h"
 #include "postcells/reply_box.h"
+#include "recording/rec_button.h"
 #include "recording/record_setting_view.h"
 #include "recording/text_voice.h"
 #include "tour/tour.h"
