@@ -5,16 +5,17 @@
 #include <memory>
 
 #include "contracts/app.h"
+#include "contracts/recording.h"
 
 namespace vx::recording {
 
 class RecordingFlow;
 class TouchGate;
 
-class RecButton {
+class RecButton : public contracts::Recording {
  public:
   explicit RecButton(App& app);
-  ~RecButton();
+  ~RecButton() override;
 
   // Forgets what the previous page left: its hooks and any recording under way.
   void set();
@@ -23,8 +24,7 @@ class RecButton {
   Group create(const Group& parent, bool isHome = false);
   // Redraws the buttons for the mode in the user's file. Home's always records in switch mode.
   void changeBtn();
-  // Refreshes the time limit from the server. `endAction` runs on success.
-  void getMicData(Lifetime owner = {}, Action endAction = {});
+  void getMicData(Lifetime owner, Action endAction) override;
 
   Hook<> recStartAction;   // at every accepted press
   Hook<> recCancelAction;  // at every release, and whenever a recording is put aside

@@ -6,6 +6,7 @@
 #include "contracts/sharing.h"
 #include "contracts/timeline.h"
 #include "core/back_library.h"
+#include "postcells/reply_box.h"
 #include "recording/post_comment.h"
 #include "recording/record_setting_view.h"
 #include "support/test_app.h"
@@ -217,6 +218,26 @@ TEST_F(Recording, AHoldIsDroppedWhenTheAppOrItsPageGoesAway) {
   expectIdle();
   release();
   EXPECT_EQ(http().count(kVoice), 0);
+}
+
+TEST_F(Recording, AReplyIsPostedAndClosesItsBoxInBothModes) {
+  const std::vector<Action> modes{[&] { hold("recButton", 2000); },
+                                  [&] {
+                                    startSwitchRecording();
+                                    wait(2000);
+                                    tap("Recording_Stop");
+                                    settle();
+                                    tap("Post");
+                                  }};
+  PostId target(70);
+  for (const Action& record : modes) {
+    ++target.value;
+    get<postcells::ReplyBox>().open({.replyId = target, .userName = "Ben"});
+    record();
+    expectIdle();
+    EXPECT_EQ(http().last(kRoomPost).field("reply_to"), target.text());
+    EXPECT_FALSE(app().G.replyID);
+  }
 }
 
 TEST_F(Recording, AGuestRecordsInARoomButNotInAGroup) {

@@ -6,6 +6,7 @@
 #include "contracts/avatars.h"
 #include "contracts/players.h"
 #include "contracts/postcells.h"
+#include "contracts/recording.h"
 #include "contracts/stamps.h"
 #include "contracts/timeline.h"
 #include "contracts/users.h"
@@ -233,6 +234,11 @@ void LayoutView::run(const LayoutAction& action) const {
     case Type::setStamp:
       close();
       app_.get<contracts::Stamps>().genreDownload();
+      break;
+    case Type::setMic:
+      close();
+      app_.get<contracts::Recording>().getMicData(
+          app_.lifetime(), [&app = app_] { toast(app, Toast::microphoneUpdated); });
       break;
     case Type::stampDL:
       notBuiltYet("the store's product pages", app_);

@@ -16,8 +16,9 @@ constexpr double kFurthest = 50'000;
 constexpr double kLongestEffect = 2000;
 
 // Both in the order of their enums.
-constexpr std::string_view kActionNames[] = {
-    "scene", "link", "url", "popup", "close", "miniUserPage", "set_stamp", "stampDL", "affiliate"};
+constexpr std::string_view kActionNames[] = {"scene",   "link",         "url",       "popup",
+                                             "close",   "miniUserPage", "set_stamp", "set_mic",
+                                             "stampDL", "affiliate"};
 constexpr std::string_view kElementNames[] = {"rect",     "image",     "text",   "web",    "url",
                                               "action",   "userimage", "player", "avatar", "follow",
                                               "favorite", "revoice",   "ads"};

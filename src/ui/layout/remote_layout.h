@@ -11,7 +11,18 @@
 namespace vx::ui {
 
 struct LayoutAction {
-  enum class Type { scene, link, url, popup, close, miniUserPage, setStamp, stampDL, affiliate };
+  enum class Type {
+    scene,
+    link,
+    url,
+    popup,
+    close,
+    miniUserPage,
+    setStamp,
+    setMic,
+    stampDL,
+    affiliate
+  };
 
   Type type;
   std::string page;
