@@ -14,6 +14,7 @@ TEST_F(JourneyTest, AUserIsFollowedReportedAndBlockedFromTheirPage) {
   const auto visitBen = [&] {
     ann.openLink("voxiro://open?page=userpageCreate&status=" + ben.uid());
     ann.waitFor("@" + ben.alias());
+    settle();
   };
 
   visitBen();
@@ -22,7 +23,8 @@ TEST_F(JourneyTest, AUserIsFollowedReportedAndBlockedFromTheirPage) {
   ann.tap("follower_page");
   ann.waitFor("@" + ann.alias());
   ann.back();
-  ann.waitFor("userpageFollowedBtn.png");
+  settle();
+  EXPECT_TRUE(ann.shows("userpageFollowedBtn.png"));
 
   ann.tap("userpageMenuBtn.png");
   for (const char* outcome : {"ReportedInappropriate", "already_reported"}) {
@@ -48,6 +50,27 @@ TEST_F(JourneyTest, AUserIsFollowedReportedAndBlockedFromTheirPage) {
   EXPECT_EQ(bensFollowers(), 1);
   ann.back();
   ann.waitForScene("home");
+}
+
+TEST_F(JourneyTest, APictureOnAUserPageIsAnsweredByVoice) {
+  constexpr auto kUserWithPictures = "5";
+  Phone& ann = newUser("Ann");
+  const auto replies = [&] {
+    const Json page = post(ann, "/timeline/get_pictures.php", {{"target_uid", kUserWithPictures}});
+    return page["tweets"].at(0)["reply_count"].intOr();
+  };
+  const int before = replies();
+  ann.openLink(std::string("voxiro://open?page=userpageCreate&status=") + kUserWithPictures);
+  ann.waitFor("@sample_yui");
+  settle();
+  ann.scrollTo("AllPhotos");
+  ann.tap("strip picture");
+  ann.tap({68, 1096});
+  ann.waitFor("textVoiceBtn.png");
+  settle();
+  ann.hold({90, 1050}, 2000);
+  waitUntil([&] { return replies() == before + 1; });
+  ann.waitUntilGone("textVoiceBtn.png");
 }
 
 }  // namespace

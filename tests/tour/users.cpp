@@ -27,7 +27,10 @@ TEST_P(Tour, UserPage) {
   shot("user-page-rows", 1500);
   phone.tap("strip picture");
   shot("user-picture");
+  phone.tap({68, 1096});
+  shot("user-picture-reply");
   phone.back();
+  settle();
   phone.tap("AllPhotos");
   shot("user-photos", 1500);
   phone.back();

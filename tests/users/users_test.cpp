@@ -26,8 +26,8 @@ constexpr auto kFollowers = "/friendships/followers.php";
 constexpr auto kRecommend = "/friendships/recommend.php";
 constexpr auto kCandidates = "/closespace/lim_candidates.php";
 constexpr auto kReport = "/spam/report.php";
-constexpr auto kToggleOff = "follow/followOffBtn.png";
-constexpr auto kToggleOn = "follow/followOnBtn.png";
+constexpr auto kToggleOff = "followOffBtn.png";
+constexpr auto kToggleOn = "followOnBtn.png";
 
 Json user(int uid, const Json& following = false) {
   const std::string id = std::to_string(uid);

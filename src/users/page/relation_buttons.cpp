@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
+#include "groupspace/directmessage_model.h"
 #include "ui/btn.h"
 #include "users/profile/user_model.h"
 #include "users/relations/block_model.h"
@@ -56,7 +57,7 @@ void RelationButtons::changeBtn() {
   const auto relate = [this] { core::guestPermission(app_, [this] { toggleRelation(); }); };
 
   row_.removeChildren();
-  add("userpageMsgBtn", kMessageX, [this] { sendMessage(); });
+  add("userpageMsgBtn", kMessageX, [this] { groupspace::startDirectMessage(app_, visit_, uid_); });
   if (app_.get<BlockModel>().checkBlocked(uid_)) return add("userpageBlockBtn", kRelationX, relate);
   add(push_ ? "pushOnBtn" : "pushOffBtn", kPushX, [this] { togglePush(); });
   if (following_)
@@ -101,7 +102,5 @@ void RelationButtons::openMenu() const {
                 .action = [&app = app_, report] { app.get<Spam>().popup(report); }},
                app_.get<BlockModel>().createBlockBtn(uid_)});
 }
-
-void RelationButtons::sendMessage() const { notBuiltYet("direct message", app_); }
 
 }  // namespace vx::users

@@ -21,7 +21,6 @@ class RelationButtons {
   void toggleRelation();
   void togglePush();
   void openMenu() const;
-  void sendMessage() const;
 
   App& app_;
   const Group row_;

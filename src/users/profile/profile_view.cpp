@@ -54,18 +54,6 @@ Text newCappedText(App& app, const Group& group, TextOptions options, double max
   return group.newText(std::move(options));
 }
 
-// White on a shadow, to be read on any picture. Answers where it ends.
-double addShadowedText(App& app, const Group& group, TextOptions options, double top,
-                       double maxHeight) {
-  options.color = Color::grey(0, 220);
-  newCappedText(app, group, options, maxHeight).at(Anchor::topLeft, {0, top + 2});
-  options.color = kWhite;
-  return newCappedText(app, group, options, maxHeight)
-      .at(Anchor::topLeft, {0, top})
-      .bounds()
-      .bottom();
-}
-
 void editFace(App& app) {
   if (!app.userInfoData.face_edit) return notBuiltYet("face editor", app);
   ui::responsePopup(app, {.type = ui::Toast::threeLines,
@@ -106,7 +94,7 @@ ProfileView::ProfileView(App& app, const Group& group, const ProfileRecord& prof
       hasBadge_(!profile.badge_url.empty()),
       group_(group) {
   addBackground(profile.userbackground_url);
-  dim_ = group.newRect({0, 0, options.maxWidth, options.maxHeight}, Color::grey(0, 100)).faded(0);
+  dim_ = group.newRect({0, 0, options.maxWidth, options.maxHeight}, Color::grey(0, 140)).faded(0);
   pager_ = group.newGroup().at({0, options.spaceHeight});
   addAvatar(profile.sub_icons);
   if (hasBadge_) addBadge(profile.badge_url);
@@ -138,8 +126,6 @@ void ProfileView::addBackground(const std::string& url) const {
   const Rect frame{0, 0, options_.maxWidth, options_.maxHeight};
   group_.newRect(frame, kBackdrop);
   const Group holder = group_.newGroup();
-  // Keeps the white texts readable on a bright picture.
-  group_.newRect(frame, Color::grey(0, 50));
   app_.get<core::Downloads>().checkDownload(
       holder.lifetime(), url, [holder, frame](const core::Download& file) {
         if (!file.ok) return;
@@ -178,12 +164,17 @@ void ProfileView::addBadge(const std::string& url) const {
 }
 
 void ProfileView::drawNames(const ProfileRecord& profile) const {
-  const double width = hasBadge_ ? 200 : 280;
+  constexpr double kPadding = 14;
+  const double room = (hasBadge_ ? 200 : 280) - kPadding;
+  const auto add = [&](TextOptions text, double top, double maxHeight) {
+    if (app_.stage().measureText(text).width > room) text.width = room;
+    return newCappedText(app_, names_, text, maxHeight).at(Anchor::topLeft, {0, top}).bounds();
+  };
   names_.removeChildren();
-  const double bottom = addShadowedText(
-      app_, names_, {.text = profile.username, .size = 28, .bold = true, .width = width}, 0, 85);
-  addShadowedText(app_, names_, {.text = '@' + profile.alias, .size = 22, .width = width},
-                  bottom + 4, 36);
+  const Rect name = add({profile.username, 28, kWhite, true}, 0, 85);
+  const Rect alias = add({'@' + profile.alias, 22, kWhite}, name.bottom() + 2, 36);
+  // Keeps the white texts readable on any picture.
+  names_.newRoundedRect(name.united(alias).grown(kPadding), 18, Color::grey(0, 110)).toBack();
   names_.place(Anchor::centerLeft,
                {options_.maxWidth * kNameX + (hasBadge_ ? kBadgeRoom : 0), kMiddle});
 }
