@@ -64,7 +64,9 @@ TEST_F(JourneyTest, APictureOnAUserPageIsAnsweredByVoice) {
   ann.waitFor("@sample_yui");
   settle();
   ann.scrollTo("AllPhotos");
+  settle();
   ann.tap("strip picture");
+  settle();
   ann.tap({68, 1096});
   ann.waitFor("textVoiceBtn.png");
   settle();

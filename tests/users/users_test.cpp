@@ -4,6 +4,7 @@
 #include "core/scene_library.h"
 #include "core/session.h"
 #include "support/test_app.h"
+#include "timeline/card/timeline_comment_view.h"
 #include "users/lists/set_user.h"
 #include "users/profile/profile_view.h"
 #include "users/profile/user_model.h"
@@ -373,6 +374,19 @@ TEST_F(Users, VoicesAskForOneOlderPageAtATimeAndShowEachPostOnce) {
   pullToEnd();
   EXPECT_EQ(count("Post 6"), 1);
   EXPECT_EQ(http().count(kVoices), 2);
+}
+
+TEST_F(Users, TheRowsMoveUpWhenARevoicedPostIsDeleted) {
+  const Json revoice = Json::parse(R"({"mid": 3, "original_mid": 8, "user_name": "Revoiced"})");
+  http().reply(kVoices, Json::object({{"tweets", Json::array({revoice})}}));
+  visit(2);
+  EXPECT_EQ(http().last(kVoices).field("count"), "4");
+  EXPECT_FALSE(shows("AllFavorites"));
+  get<timeline::TimelineCommentView>().dispatchEvent(
+      {timeline::CardEvent::Name::deleted, PostRecord::read(revoice)});
+  settle();
+  EXPECT_FALSE(shows("Revoiced"));
+  EXPECT_TRUE(shows("AllFavorites"));
 }
 
 TEST_F(Users, PicturesGoOnFromTheLastOneUntilAPageIsEmpty) {
