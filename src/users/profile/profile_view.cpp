@@ -225,7 +225,8 @@ void ProfileView::addCounters() {
     const Group button =
         ui::newRect(app_, {.group = group_,
                            .frame = {x, kCountersTop + options_.spaceHeight, width, kCounterHeight},
-                           .rounded = 14, .edgeColor = ui::kHairline,
+                           .rounded = 14,
+                           .edgeColor = ui::kHairline,
                            .action = open})
             .named(kCounters[i].session);
     counts_[i] = button.newText({.size = 24, .color = ui::rgbFunction(15), .bold = true})
