@@ -55,11 +55,11 @@ TEST_F(JourneyTest, AUserIsFollowedReportedAndBlockedFromTheirPage) {
 TEST_F(JourneyTest, APictureOnAUserPageIsAnsweredByVoice) {
   constexpr auto kUserWithPictures = "5";
   Phone& ann = newUser("Ann");
-  const auto replies = [&] {
-    const Json page = post(ann, "/timeline/get_pictures.php", {{"target_uid", kUserWithPictures}});
-    return page["tweets"].at(0)["reply_count"].intOr();
+  const auto newest = [&](const char* path, const std::string& uid) {
+    return post(ann, path, {{"target_uid", uid}})["tweets"].at(0);
   };
-  const int before = replies();
+  const std::string picture =
+      newest("/timeline/get_pictures.php", kUserWithPictures)["mid"].textOr("?");
   ann.openLink(std::string("voxiro://open?page=userpageCreate&status=") + kUserWithPictures);
   ann.waitFor("@sample_yui");
   settle();
@@ -71,7 +71,9 @@ TEST_F(JourneyTest, APictureOnAUserPageIsAnsweredByVoice) {
   ann.waitFor("textVoiceBtn.png");
   settle();
   ann.hold({90, 1050}, 2000);
-  waitUntil([&] { return replies() == before + 1; });
+  waitUntil([&] {
+    return newest("/timeline/user_timeline.php", ann.uid())["reply_to"].textOr() == picture;
+  });
   ann.waitUntilGone("textVoiceBtn.png");
 }
 
