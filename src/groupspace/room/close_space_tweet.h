@@ -1,0 +1,41 @@
+// The scene of one group or direct message: the group that `closespace_id` names as it opens.
+#pragma once
+
+#include "contracts/app.h"
+#include "groupspace/room/group_post_list.h"
+#include "groupspace/room/group_view.h"
+#include "groupspace/room/room_music.h"
+
+namespace vx::groupspace {
+
+// The room is built anew for each visit, since the next one may be to another group.
+class CloseSpaceTweet : public Scene {
+ public:
+  explicit CloseSpaceTweet(App& app) : app_(app) {}
+
+  void willEnterScene(const Json& params) override;
+  void enterScene(const Json& params) override;
+  void exitScene() override;
+  void didExitScene() override { room_.removeSelf(); }
+
+ private:
+  void showPage() const;
+  void infoArrived(bool received);
+  void setDataText() const;
+  void startList();
+  void setRecordingHooks();
+
+  void toggleNotification() const;
+  void invite() const;
+  void openSheet(const char* what) const;
+  void closePanels() const;
+
+  App& app_;
+  SpaceId sid_;
+  Group room_;
+  Ref<GroupView> groupView_;
+  Ref<GroupPostList> list_;  // from the entry on
+  Ref<RoomMusic> music_;
+};
+
+}  // namespace vx::groupspace

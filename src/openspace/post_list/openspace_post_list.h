@@ -1,0 +1,37 @@
+// The posts of an open space as a column. Its poll also tells of the space's post limit and of
+// users who were sent out.
+#pragma once
+
+#include "openspace/post_list/post_list_controller.h"
+
+namespace vx::openspace {
+
+class OpenspacePostList : public PostListController {
+ public:
+  OpenspacePostList(App& app, const Group& group);
+
+  // The cached record. Without one it is asked for, and `onLoaded` runs once it is cached.
+  const OpenSpaceRecord* getInfo(Action onLoaded);
+
+  // For the two hooks below. Each shows at most once, and only in the column room.
+  void alertPopup();
+  void limitPopup(const Group& group);
+
+  Hook<> alertLimitOfComment;        // the limit is near
+  Hook<> limitOfComment;             // it has been reached
+  bool limitPopupOfComment = false;  // an owner that hides posting itself sets this
+
+ private:
+  static constexpr int kDefaultLimit = 200;
+
+  OpenSpaceRecord* cached() const;
+  int* cachedCommentCount() override;
+  bool isCurrentSpace() const override { return app_.G.openspace_id == sid_; }
+  void readPoll(const Json& reply) override;
+
+  int commentMaxCount_ = kDefaultLimit;
+  int remaining_ = 0;
+  bool alertPopupOfComment_ = false;
+};
+
+}  // namespace vx::openspace

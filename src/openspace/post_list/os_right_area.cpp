@@ -1,0 +1,116 @@
+#include "openspace/post_list/os_right_area.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+#include "core/downloads.h"
+#include "platform/crypto.h"
+#include "ui/userimage.h"
+
+namespace vx::openspace {
+namespace {
+
+constexpr double kPanelWidth = 157;
+constexpr double kRoomAroundPanel = 1136 - 500;
+constexpr double kRoomAroundLongPanel = 1136 - 887;
+constexpr double kContainerY = 50;
+constexpr std::size_t kFacesPerRow = 4;
+constexpr double kRowPitch = 50;
+constexpr double kFaceSize = 50;
+
+Image newBubble(const Group& group, Point faceCorner) {
+  return group.newImage("Images/icon/bubbleOnloginUser.png")
+      .at(Anchor::bottomRight, faceCorner + Point(kFaceSize + 4, kFaceSize + 4));
+}
+
+bool looksTheSame(const PresenceRecord& a, const PresenceRecord& b) {
+  return a.status == b.status && a.userimage_url == b.userimage_url;
+}
+
+}  // namespace
+
+struct OsRightArea::Style {
+  Point origin;
+  double pitch;
+  std::size_t maxUsers = std::numeric_limits<std::size_t>::max();
+  bool waitsForPicture = false;
+  bool dimsLeavers = false;
+  double flightTime;
+  double flightHeight;
+
+  Point corner(std::size_t index) const {
+    return origin + Point(pitch * static_cast<double>(index % kFacesPerRow),
+                          kRowPitch * static_cast<double>(index / kFacesPerRow));
+  }
+};
+
+OsRightArea::OsRightArea(App& app, const Group& group, Background background) : app_(app) {
+  if (background == Background::image) {
+    group.newImage("Images/loginUsersBg.png");
+  } else {
+    const double around = background == Background::panel ? kRoomAroundPanel : kRoomAroundLongPanel;
+    group.newRoundedRect({0, 0, kPanelWidth, app.H - around}, 6, kWhite.withAlpha(215))
+        .setStroke({123, 203, 65}, 3);
+    group.newImage("Images/icon/loginTitle.png").at(Anchor::topLeft, {40, 19});
+  }
+  container_ = group.newGroup().at({0, kContainerY});
+  faces_ = container_.newGroup();
+}
+
+void OsRightArea::setLoginUser(const std::vector<PresenceRecord>& users) {
+  draw(users, {.pitch = 50, .flightTime = 2000, .flightHeight = 500});
+}
+
+void OsRightArea::loginUsers(const std::vector<PresenceRecord>& users) {
+  draw(users, {.origin = {16, -25},
+               .pitch = 48,
+               .maxUsers = 2 * kFacesPerRow,
+               .waitsForPicture = true,
+               .dimsLeavers = true,
+               .flightTime = 3000,
+               .flightHeight = app_.H});
+}
+
+void OsRightArea::draw(const std::vector<PresenceRecord>& users, const Style& style) {
+  const auto shown = std::span(users).first(std::min(users.size(), style.maxUsers));
+  // Most polls bring nothing new, and then the screen stays still.
+  if (!std::ranges::equal(shown, drawn_, looksTheSame)) {
+    drawn_.assign(shown.begin(), shown.end());
+    faces_.removeChildren();
+    for (std::size_t i = 0; i < shown.size(); ++i) drawFace(shown[i], style.corner(i), style);
+  }
+  for (std::size_t i = 0; i < users.size(); ++i) {
+    if (users[i].status != Presence::posted) continue;
+    if (i < shown.size()) releaseBubble(style.corner(i), style);
+    // Also for a user without a place, who would otherwise stay "posted" for good.
+    if (users[i].uid == app_.userInfoData.id) postedAction();
+  }
+}
+
+void OsRightArea::drawFace(const PresenceRecord& user, Point corner, const Style& style) const {
+  const Group face = faces_.newGroup().at(corner);
+  const auto fill = [&app = app_, face, user, dims = style.dimsLeavers] {
+    face.setName("presentUser");
+    ui::newCircle(app, {.group = face, .image_url = user.userimage_url, .size = kFaceSize});
+    if (dims && user.status == Presence::leave) {
+      face.newCircle({kFaceSize / 2, kFaceSize / 2}, 22, Color::grey(0, 140)).setName("absent");
+    }
+    if (user.status == Presence::recording) newBubble(face, {});
+  };
+  if (!style.waitsForPicture) return fill();
+  app_.get<core::Downloads>().checkDownload(face.lifetime(), user.userimage_url,
+                                            [fill](const core::Download&) { fill(); });
+}
+
+// It flies in the container, where the next draw leaves it alone.
+void OsRightArea::releaseBubble(Point corner, const Style& style) const {
+  const Image bubble = newBubble(container_, corner);
+  bubble.transitionTo({.time = style.flightTime,
+                       .x = app_.random().between(-static_cast<int>(W), 0),
+                       .y = -style.flightHeight,
+                       .easing = Easing::inQuad,
+                       .onComplete = [bubble] { bubble.removeSelf(); }});
+}
+
+}  // namespace vx::openspace
