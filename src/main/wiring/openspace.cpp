@@ -1,7 +1,17 @@
+#include "core/links.h"
 #include "main/wiring.h"
+#include "openspace/room/room_scene.h"
 
 namespace vx {
 
-void wireOpenspace(App& /*app*/) {}
+void wireOpenspace(App& app) {
+  addScene<openspace::RoomScene>(app, openspace::RoomScene::kName);
+  // Links that are out there spell the page in all three ways.
+  for (const char* page : {"openspace", "tweet", "openspcae"}) {
+    app.get<core::Links>().addRoute(page, [&app](const core::DeepLink& link) {
+      openspace::enterRoom(app, {.sid = link.status<SpaceId>()});
+    });
+  }
+}
 
 }  // namespace vx

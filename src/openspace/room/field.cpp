@@ -1,0 +1,91 @@
+#include "openspace/room/field.h"
+
+#include <algorithm>
+#include <set>
+
+namespace vx::openspace {
+namespace {
+
+constexpr int kRows = 3;
+constexpr int kColumns = 5;
+constexpr double kPitch = 120;
+constexpr Size kCellSize{110, 110};
+constexpr double kFirstColumnX = 75;
+constexpr double kFirstRowRise = 395;  // above the screen's bottom
+constexpr double kWalkAreaHeight = 480;
+// Far more than can be told apart; each one costs a request and its share of every frame.
+constexpr std::size_t kMostActors = 100;
+
+}  // namespace
+
+Field::Field(App& app, const Group& group) : app_(app) {
+  if (app.userInfoData.lightMode) notBuiltYet("light-mode avatars");
+  group.newHitArea({0, app.H - kWalkAreaHeight, W, kWalkAreaHeight}).onTap([this] {
+    walkOwnAvatar();
+  });
+  avatarGroup_ = group.newGroup();
+  for (const Point center : cellCenters()) {
+    group.newHitArea(Rect::around(center, kCellSize)).onTapEvent([this, center](const TapEvent&) {
+      tappedCell_ = center;
+      return false;
+    });
+  }
+}
+
+void Field::followUsers(const std::vector<PresenceRecord>& users) {
+  std::set<UserId> present;
+  for (const PresenceRecord& user : users) present.insert(user.uid);
+  std::erase_if(actors_, [&](const auto& actor) { return !present.contains(actor.first); });
+
+  for (const PresenceRecord& user : users) {
+    if (const auto actor = actors_.find(user.uid); actor != actors_.end()) {
+      actor->second.setStatus(user.status);
+    } else if (user.uid && actors_.size() < kMostActors) {
+      actors_.try_emplace(user.uid, app_, avatarGroup_, user,
+                          [this, uid = user.uid] { createdAvatar(uid); });
+    }
+  }
+}
+
+void Field::setPlaying(UserId uid, bool playing) {
+  if (const auto actor = actors_.find(uid); actor != actors_.end()) {
+    actor->second.setPlaying(playing);
+  }
+}
+
+std::vector<Point> Field::cellCenters() const {
+  std::vector<Point> centers;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      centers.emplace_back(kFirstColumnX + column * kPitch, app_.H - kFirstRowRise + row * kPitch);
+    }
+  }
+  return centers;
+}
+
+Point Field::returnRandomPosition() {
+  if (pool_.empty()) pool_ = cellCenters();
+  const auto drawn = pool_.begin() + app_.random().between(0, static_cast<int>(pool_.size()) - 1);
+  const Point center = *drawn;
+  pool_.erase(drawn);
+  return center;
+}
+
+void Field::createdAvatar(UserId uid) {
+  actors_.at(uid).stand(returnRandomPosition());
+
+  // Whoever stands lower on the screen is nearer.
+  std::vector<const FieldActor*> standing;
+  for (const auto& [other, actor] : actors_) {
+    if (actor.isStanding()) standing.push_back(&actor);
+  }
+  std::ranges::stable_sort(standing, {}, &FieldActor::y);
+  for (const FieldActor* actor : standing) actor->toFront();
+}
+
+void Field::walkOwnAvatar() {
+  const auto own = actors_.find(app_.userInfoData.id);
+  if (own != actors_.end() && tappedCell_) own->second.walkToTarget(tappedCell_->x);
+}
+
+}  // namespace vx::openspace

@@ -1,0 +1,35 @@
+// The floor of the room, on which everyone present stands and the user's own avatar walks.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "openspace/room/field_actor.h"
+
+namespace vx::openspace {
+
+// Attached to the group that it draws into.
+class Field {
+ public:
+  Field(App& app, const Group& group);
+
+  // `users` is everyone present: newcomers arrive, and whoever is missing has left.
+  void followUsers(const std::vector<PresenceRecord>& users);
+  void setPlaying(UserId uid, bool playing);
+
+ private:
+  std::vector<Point> cellCenters() const;
+  // No cell is given out twice before all have been.
+  Point returnRandomPosition();
+  void createdAvatar(UserId uid);
+  void walkOwnAvatar();
+
+  App& app_;
+  Group avatarGroup_;
+  std::map<UserId, FieldActor> actors_;
+  std::vector<Point> pool_;
+  std::optional<Point> tappedCell_;
+};
+
+}  // namespace vx::openspace

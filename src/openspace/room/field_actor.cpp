@@ -1,0 +1,126 @@
+#include "openspace/room/field_actor.h"
+
+#include <map>
+
+#include "core/downloads.h"
+#include "core/library.h"
+#include "core/session.h"
+#include "ui/screen_helpers.h"
+
+namespace vx::openspace {
+namespace {
+
+constexpr double kAvatarScale = 0.15;
+
+// These are in the figure's own units.
+constexpr Point kHeadTop{1099 / 2.0, 0};
+constexpr double kNameSize = 150;
+constexpr double kNamePlateHeight = 220;
+constexpr double kNamePadding = 80;
+constexpr double kBadgeSize = 312;
+constexpr double kBalloonScale = 5.556;
+constexpr double kMarkScale = 6.667;
+constexpr Point kBalloonFoot{0, -100};
+constexpr Point kMarkFoot{430, 560};
+
+constexpr Color kOwnNameColor{161, 237, 49};
+constexpr double kPopTime = 240;
+
+struct RecordedStatuses {
+  explicit RecordedStatuses(App& app) {
+    app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { byUser.clear(); });
+  }
+  std::map<UserId, Presence> byUser;
+};
+
+void addBadge(const Group& label, const core::Download& file) {
+  if (!file.ok) return;
+  const Rect frame = Rect::around({-(label.width() + kBadgeSize) / 2, 0}, {kBadgeSize, kBadgeSize});
+  const Group window = label.newContainer(frame).named("badge");
+  window.setMask("Images/Mask/circle.png", frame.center(), 3);
+  ui::vxscale(frame.size(), window.newImage(file.name, file.dir).at(frame.center()));
+  // Badge and name are centred together.
+  for (const DisplayObject& part : label.children()) part.translate({kBadgeSize / 2, 0});
+}
+
+}  // namespace
+
+FieldActor::FieldActor(App& app, const Group& parent, PresenceRecord user, Action onArrived)
+    : app_(app),
+      user_(std::move(user)),
+      avatar_(app, {.scale = kAvatarScale, .avatarShadow = true}) {
+  holder_ = avatar_.create(parent, {.uid = user_.uid, .scale = "space"}).named("actor");
+  avatar_.addEventListener<avatar::AvatarCreatedEvent>(
+      holder_.lifetime(), [onArrived = std::move(onArrived)](const auto&) { onArrived(); });
+}
+
+void FieldActor::stand(Point feet) {
+  standing_ = true;
+  avatar_.group().place(Anchor::bottomCenter, feet);
+  addNameLabel();
+  avatar_.lookUpCenter();
+  avatar_.randomActionOnSpace();
+  avatar_.view().showUserMinipage(user_.uid);
+  setStatus(user_.status);
+}
+
+void FieldActor::addNameLabel() {
+  const Group label = holder_.newGroup();
+  label.setFlattened(true);
+  TextOptions text{.text = core::textTruncate(app_, user_.username, "...", 944.44, 126, true),
+                   .size = kNameSize,
+                   .color = Color::grey(0, 220),
+                   .bold = true};
+  const Text shadow = label.newText(text).at({0, 11});
+  text.color = user_.uid == app_.userInfoData.id ? kOwnNameColor : kWhite;
+  label.newText(text).at({});
+  // A plate keeps the name readable in a bright room.
+  label
+      .newRoundedRect(Rect::around({0, 6}, {shadow.width() + 2 * kNamePadding, kNamePlateHeight}),
+                      kNamePlateHeight / 2, {30, 36, 44, 130})
+      .toBack();
+  avatar_.setObject(label, kHeadTop);
+
+  if (user_.badge_url.empty()) return;
+  app_.get<core::Downloads>().checkDownload(
+      label.lifetime(), user_.badge_url,
+      [label](const core::Download& file) { addBadge(label, file); });
+}
+
+void FieldActor::setStatus(Presence status) {
+  user_.status = status;
+  if (!standing_) return;
+  if (std::exchange(app_.get<RecordedStatuses>().byUser[user_.uid], status) == status) return;
+  if (status == Presence::leave || status == Presence::other) return;
+
+  balloon_ = status == Presence::wait
+                 ? Group()
+                 : attachSign("Images/recordingBalloon.png", kBalloonScale, kBalloonFoot);
+  // The report of a post may come after its voice has begun to play.
+  if (playingMark_) return;
+  status == Presence::recording ? avatar_.chat() : avatar_.endedEventOfChat();
+}
+
+void FieldActor::setPlaying(bool playing) {
+  if (!standing_) return;
+  if (playing) {
+    balloon_ = Group();
+    playingMark_ = attachSign("Images/playingIconOnAvatar.png", kMarkScale, kMarkFoot);
+    avatar_.chat();
+  } else {
+    playingMark_ = Group();
+    avatar_.endedEventOfChat();
+  }
+}
+
+Group FieldActor::attachSign(const char* picture, double scale, Point offset) {
+  const Group sign = holder_.newGroup();
+  sign.newImage(picture)
+      .at(Anchor::bottomCenter, offset)
+      .scaled(scale / 3)
+      .transitionTo({.time = kPopTime, .xScale = scale, .yScale = scale, .easing = Easing::outBack});
+  avatar_.setObject(sign, kHeadTop);
+  return sign;
+}
+
+}  // namespace vx::openspace

@@ -1,0 +1,91 @@
+#include "openspace/room/room_scene.h"
+
+#include "contracts/players.h"
+#include "core/idle_timer.h"
+#include "core/scene_library.h"
+#include "core/services.h"
+#include "core/vxanalysis.h"
+#include "openspace/room/live_room.h"
+#include "platform/device.h"
+#include "ui/page_view.h"
+
+namespace vx::openspace {
+namespace {
+
+constexpr char kPage[] = "openspace";
+constexpr char kPastSpace[] = "pastSpace";
+
+}  // namespace
+
+RoomParams RoomParams::read(const Json& params) {
+  return {.sid = params["sid"].id<SpaceId>(),
+          .permission = params["permission"].intOr(),
+          .limit_time = params["limit_time"].intOr(kDefaultLimitTime),
+          .create_date = params["create_date"].textOr(),
+          .pastSpace = params["type"].textOr() == kPastSpace};
+}
+
+Json RoomParams::toJson() const {
+  return Json::object({{"sid", sid},
+                       {"permission", permission},
+                       {"limit_time", limit_time},
+                       {"create_date", create_date},
+                       {"type", pastSpace ? Json(kPastSpace) : Json()}});
+}
+
+void enterRoom(App& app, const RoomParams& params, Effect effect, double time) {
+  app.get<core::SceneLibrary>().gotoScene(RoomScene::kName, params.toJson(), effect, time);
+}
+
+void RoomScene::willEnterScene(const Json& params) {
+  params_ = RoomParams::read(params);
+  // First of all, because the posting tools look at the page as they are built.
+  showPage();
+  view().removeChildren();
+
+  auto& history = app_.get<core::SceneLibrary>();
+  if (params_.pastSpace) {
+    history.enterPage(visit(), {kName, params});
+    ui::newPageView(app_, {.group = view()});
+    return notBuiltYet("ended spaces", app_);
+  }
+  history.saveScene({kName, params});
+  const Group screen = view().newGroup();
+  room_ = screen.attach<LiveRoom>(app_, screen, params_);
+}
+
+void RoomScene::enterScene(const Json& /*params*/) {
+  app_.get<core::Vxanalysis>().session("in_open");
+  app_.get<core::Analytics>().logEvent("openspacePage");
+  showPage();
+  auto& listens = app_.get<core::Vxlisten>();
+  listens.playType = listens.playLocation = kPage;
+
+  auto& players = app_.get<contracts::Players>();
+  players.bgClose(true);
+  players.stopPlayerTable();
+  app_.runtime().addEventListener<SystemEvent>(visit(), [&players](const SystemEvent& event) {
+    if (event.type == SystemEvent::Type::applicationSuspend) players.stopPlayerTable();
+  });
+  app_.get<core::IdleTimer>().set(false, kPage);
+
+  // Last, because a timed space whose time is up is left at once.
+  if (room_) room_->enter();
+}
+
+void RoomScene::exitScene() {
+  app_.get<core::Vxanalysis>().session("leave_open");
+  if (room_) std::exchange(room_, {})->leave();
+  app_.get<contracts::Players>().stopPlayerTable();
+  app_.get<core::IdleTimer>().set(true, kPage);
+  app_.G.pageStatus.reset();
+}
+
+void RoomScene::showPage() const {
+  app_.G.nowPage = kPage;
+  app_.G.openspace_id = params_.sid;
+  app_.G.pageStatus = params_.sid.value;
+  app_.G.is_tutorial = false;
+}
+
+}  // namespace vx::openspace
