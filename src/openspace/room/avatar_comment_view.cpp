@@ -68,7 +68,8 @@ void CommentBubble::tapStop() {
 }
 
 void CommentBubble::startedEvent() {
-  app_.runtime().dispatchEvent(CommentVoiceEvent{CommentVoiceEvent::Phase::started, data_->user_id});
+  app_.runtime().dispatchEvent(
+      CommentVoiceEvent{CommentVoiceEvent::Phase::started, data_->user_id});
 }
 
 void CommentBubble::endedEvent() {

@@ -40,11 +40,10 @@ void CommentActions::share() const {
 }
 
 void CommentActions::menu() const {
-  const ui::MenuItem remove{.str = core::tr(app_, "DeleteVoice"),
-                            .fontColor = kWarningRed,
-                            .action = [*this] {
-                              app_.runtime().dispatchEvent(CommentDeleteEvent{comment_->tweet_id});
-                            }};
+  const ui::MenuItem remove{
+      .str = core::tr(app_, "DeleteVoice"), .fontColor = kWarningRed, .action = [*this] {
+        app_.runtime().dispatchEvent(CommentDeleteEvent{comment_->tweet_id});
+      }};
   const ui::MenuItem report{.str = core::tr(app_, "ReportInappropriate_3"),
                             .fontColor = kWarningRed,
                             .close = false,
@@ -105,7 +104,9 @@ void CommentActions::showLargePic() const {
   addLargePicture(viewer, {0, SH, W, bar.y - SH});
   ui::createBlackFilter(viewer, bar, kBlack);
 
-  const auto slot = [&](int i) { return Point((i + 0.5) * kViewerButtonSize.width, bar.center().y); };
+  const auto slot = [&](int i) {
+    return Point((i + 0.5) * kViewerButtonSize.width, bar.center().y);
+  };
   const auto button = [&](int index, const char* image, Action action) {
     ui::newPushImage(app_, {.group = viewer,
                             .image = image,

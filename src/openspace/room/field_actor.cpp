@@ -118,7 +118,8 @@ Group FieldActor::attachSign(const char* picture, double scale, Point offset) {
   sign.newImage(picture)
       .at(Anchor::bottomCenter, offset)
       .scaled(scale / 3)
-      .transitionTo({.time = kPopTime, .xScale = scale, .yScale = scale, .easing = Easing::outBack});
+      .transitionTo(
+          {.time = kPopTime, .xScale = scale, .yScale = scale, .easing = Easing::outBack});
   avatar_.setObject(sign, kHeadTop);
   return sign;
 }

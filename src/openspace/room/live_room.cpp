@@ -114,8 +114,8 @@ void LiveRoom::followModel() {
   model_.addEventListener<FirstPageFailedEvent>(visit_, [this](auto&) { view_.endLoading(); });
   model_.addEventListener<SpaceEndEvent>(visit_, [this](auto& event) { spaceEnded(event); });
   model_.addEventListener<RejectEvent>(visit_, [this](const RejectEvent& event) {
- app_.get<OpenspaceCache>().showRejectPopup(visit_, event.data);
- });
+    app_.get<OpenspaceCache>().showRejectPopup(visit_, event.data);
+  });
 }
 
 void LiveRoom::followBubbles() {

@@ -39,8 +39,7 @@ void ReplyCommentCell::tapPlay() {
 void ReplyCommentCell::drawVoice() {
   const Group card = group_.newGroup();
   card.setFlattened(true);
-  const double middle =
-      card.newImage("Images/reply/bg.png").at(Anchor::topCenter, {}).height() / 2;
+  const double middle = card.newImage("Images/reply/bg.png").at(Anchor::topCenter, {}).height() / 2;
   addUserIcon(card, {-52, middle}, kIconSize);
   addVoice({.playBtn = "Images/reply/playBtn.png",
             .stopBtn = "Images/reply/stopBtn.png",
