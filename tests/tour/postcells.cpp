@@ -3,6 +3,7 @@
 
 #include "postcells/large_picture.h"
 #include "postcells/set_comment.h"
+#include "support/groups.h"
 #include "tour/tour.h"
 #include "ui/palette.h"
 #include "ui/screen_helpers.h"
@@ -13,12 +14,7 @@ namespace {
 // Fills a new group with one post of each kind, and answers them oldest first.
 std::vector<PostPtr> chat(Journey& journey, const Account& ann, const Account& ben,
                           const std::string& title) {
-  const std::string sid =
-      journey.post(ann, "/closespace/create.php", {{"type", "1"}})["sid"].textOr();
-  const Fields annAndBen{
-      {"my_uid", ann.uid()}, {"uid", ben.uid()}, {"sid", sid}, {"token", ann.token()}};
-  journey.post("/friendships/create.php", annAndBen);
-  journey.post("/closespace/lim_invite.php", annAndBen);
+  const std::string sid = newGroup(journey, ann, {ben});
   const std::string linked =
       journey.post(ann, "/openspace/create.php", {{"title", title}, {"type", "1"}})["sid"].textOr();
   const auto upload = [&](const Account& user, const char* path, const char* field, FormFile file) {

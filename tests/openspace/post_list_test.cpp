@@ -1,0 +1,86 @@
+// Where an open space's column differs from a group's, whose tests cover what the two share.
+#include "openspace/openspace_cache.h"
+#include "openspace/post_list/openspace_post_list.h"
+#include "support/test_app.h"
+
+namespace vx::test {
+namespace {
+
+using openspace::OpenspaceCache;
+using openspace::OpenspacePostList;
+using openspace::OsRightArea;
+
+constexpr auto kPoll = "/openspace/polling.php";
+constexpr SpaceId kSid{30};
+
+class OpenspaceColumn : public AppTest {
+ protected:
+  OpenspaceColumn() {
+    signIn();
+    app().G.nowPage = "tweet";
+    app().G.openspace_id = kSid;
+    http().reply("/openspace/get_tweets_desc2.php", R"({"tweets":[],"max_id":""})");
+    const Group panel = page_.newGroup().at({420, 200});
+    list_ = page_.attach<OpenspacePostList>(app(), page_);
+    list_->setSpace(kSid, panel.attach<OsRightArea>(app(), panel, OsRightArea::Background::panel));
+    list_->alertLimitOfComment.set(lifetime(), [this] { list_->alertPopup(); });
+    list_->limitOfComment.set(lifetime(), [this] { list_->limitPopup(page_); });
+    list_->firstTimeRequest();
+    list_->pollingStart();
+    wait(50);
+  }
+
+  void poll(const Reply& reply) {
+    http().last(kPoll).reply(reply);
+    wait(400);
+  }
+
+  const Group page_ = stage().sceneLayer().newGroup();
+  Ref<OpenspacePostList> list_;
+};
+
+TEST_F(OpenspaceColumn, CountsPostsButNotAdsAndDrawsEveryone) {
+  bool loaded = false;
+  EXPECT_EQ(list_->getInfo([&] { loaded = true; }), nullptr);
+  http().last("/openspace/get_info.php").reply(R"({"sid":30,"comment_count":5})");
+  ASSERT_TRUE(loaded);
+
+  const std::vector<Json> users(10, Json::object({{"uid", 2}, {"status", "leave"}}));
+  poll(Json::parse(R"({"tweets":[{"tweet_id":3,"type":-1},{"tweet_id":2},{"tweet_id":1}]})")
+           .with("users", Json::array(users)));
+  EXPECT_EQ(list_->getInfo({})->comment_count, 7);
+  EXPECT_EQ(count("presentUser"), 10);
+  EXPECT_FALSE(shows("absent"));
+  list_->deleteComment(PostId(2));
+  EXPECT_EQ(get<OpenspaceCache>().data[kSid].comment_count, 6);
+}
+
+TEST_F(OpenspaceColumn, TellsOfThePostLimitOnce) {
+  for (int i = 0; i < 2; ++i) poll(R"({"unable_to_post":2,"comment_count":190})");
+  EXPECT_EQ(count("10 posts until the limit"), 1);
+  EXPECT_TRUE(shows("Post limit: 200"));
+  for (int i = 0; i < 2; ++i) poll(R"({"unable_to_post":1})");
+  EXPECT_EQ(count("PostLimitReached"), 1);
+}
+
+TEST_F(OpenspaceColumn, ThePollWaitsAfterAFailureOrAPauseAndEndsForAnotherSpace) {
+  poll(Reply::httpError(500));
+  EXPECT_EQ(http().count(kPoll), 1);
+  wait(650);
+  EXPECT_EQ(http().count(kPoll), 2);
+
+  list_->pollingPause();
+  poll("{}");
+  EXPECT_EQ(http().count(kPoll), 2);
+  list_->pollingResume();
+  wait(20);
+  EXPECT_EQ(http().count(kPoll), 3);
+
+  app().G.openspace_id = SpaceId(31);
+  poll(R"({"users":[{"uid":2}]})");
+  EXPECT_EQ(http().count(kPoll), 3);
+  EXPECT_FALSE(shows("presentUser"));
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -1,0 +1,54 @@
+// A group's room: its posts and threads, the users present, the posting tools and the invitation.
+#include "support/groups.h"
+
+#include "support/media.h"
+#include "tour/tour.h"
+
+namespace vx::test {
+namespace {
+
+TEST_P(Tour, GroupRoom) {
+  Phone& ann = newUser(say("あかり", "Ann"));
+  Phone& ben = newUser(say("けんた", "Benjamin"));
+  const Account cleo = newAccount(say("さくら", "Cleo"));
+  const std::string sid =
+      newGroup(*this, ann, {ben, cleo}, say("週末キャンプ部", "Weekend campers"));
+  follow(*this, ann, newAccount(say("だいち", "Dan")));
+  const auto speak = [&](const Account& user, const std::string& replyTo = "0") {
+    const Json file = post(user, "/voice/upload.php", {{"effect", "no"}},
+                           {{"voice", {"a.wav", "audio/wav", spokenWav(4)}}});
+    const Fields fields{
+        {"sid", sid}, {"type", "0"}, {"status", file["abs_url"].textOr()}, {"reply_to", replyTo}};
+    return post(user, "/closespace/post.php", fields)["tweet_id"].textOr();
+  };
+  speak(cleo, speak(ann, speak(ben)));
+
+  for (Phone* phone : {&ann, &ben}) phone->openLink(groupLink(sid));
+  waitUntil([&] { return ann.count("presentUser") >= 2; });
+  shot("group-room", 1500);
+  ann.tap(nth(0, "hiddenConversationBtn.png"));
+  shot("group-thread", 1000);
+  ann.tap("showConversationBtn.png");
+
+  ben.press("recButton");
+  ann.waitFor("bubbleOnloginUser.png");
+  shot(ben, "group-recording", 1500);
+  speak(cleo);
+  ann.waitFor("autoPlayStopBtn.png");
+  shot("group-playing");
+  ben.release();
+
+  ann.tap(nth(0, "icon/reply.png"));
+  shot("group-reply");
+  ann.back();
+  settle();
+  ann.tap("closespaceInvite.png");
+  ann.tap(say("だいち", "Dan"));
+  shot("group-invitation");
+  ann.tap("Done");
+  ann.waitUntilGone("Done");
+  EXPECT_EQ(post(ann, "/closespace/get_info.php", {{"sid", sid}})["member_count"].intOr(), 4);
+}
+
+}  // namespace
+}  // namespace vx::test
