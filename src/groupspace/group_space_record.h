@@ -33,7 +33,7 @@ struct GroupSpaceRecord {
   bool following = false;
 
   // Only in the lists of groups.
-  int member_count = 0;
+  std::optional<int> member_count;  // of what is known not to be a direct message
   int unread_num = 0;
   std::string update_date;
 

@@ -36,7 +36,8 @@ PullArrow pullToRefresh(App& app, PullToRefreshOptions options) {
     using Phase = ScrollEvent::Phase;
     if (arrow.isLoading()) return;
     const bool far = event.position >= options.threshold;
-    arrow.setArmed(far && view.isDragging());
+    arrow.setArmed(event.position >= options.armAt.value_or(options.threshold) &&
+                   view.isDragging());
     // Only the wheel meets the limit without having gone past it.
     const bool wheeled = event.phase == Phase::startLimit && event.position == 0;
     if (wheeled || (event.phase == Phase::ended && far)) {

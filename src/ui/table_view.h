@@ -28,6 +28,7 @@ struct PullToRefreshOptions {
   ScrollView scrollView;
   Point position{W / 2, -50};  // of the arrow, in the scrolling content
   double threshold = 100;
+  std::optional<double> armAt;  // how far down the arrow turns; the threshold by default
   Action onRefresh;
 };
 

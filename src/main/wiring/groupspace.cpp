@@ -1,5 +1,6 @@
 #include "core/links.h"
 #include "groupspace/closespace_model.h"
+#include "groupspace/list/spaces_tab.h"
 #include "groupspace/room/close_space_tweet.h"
 #include "main/wiring.h"
 
@@ -7,6 +8,7 @@ namespace vx {
 
 void wireGroupspace(App& app) {
   using namespace groupspace;
+  app.provide<contracts::SpacesTab, SpacesTab>();
   addScene<CloseSpaceTweet>(app, kGroupScene);
   app.get<core::Links>().addRoute(kGroupScene, [&app](const core::DeepLink& link) {
     if (const auto sid = link.status<SpaceId>()) enterGroup(app, sid);

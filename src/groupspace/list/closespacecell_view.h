@@ -1,0 +1,25 @@
+// The list row of a group, which a tap enters.
+#pragma once
+
+#include "contracts/app.h"
+#include "groupspace/group_space_record.h"
+
+namespace vx::groupspace {
+
+// Lives in the group that it draws into.
+class ClosespacecellView {
+ public:
+  ClosespacecellView(App& app, const Group& cell, const GroupSpaceRecord& record);
+
+  // Draws all but the background anew.
+  void reload(const GroupSpaceRecord& record);
+
+ private:
+  void addUnreadBadge(int count) const;
+
+  App& app_;
+  Group changing_;
+  GroupSpaceRecord record_;
+};
+
+}  // namespace vx::groupspace

@@ -1,0 +1,79 @@
+#include "groupspace/wizard/name_box.h"
+
+#include "core/library.h"
+#include "core/translations.h"
+#include "ui/btn.h"
+#include "ui/screen_helpers.h"
+
+namespace vx::groupspace {
+namespace {
+
+constexpr double kTextSize = 28;
+constexpr double kPadding = 24;
+constexpr double kIconRoom = 76;
+constexpr auto kIdeographicSpace = "\u3000";
+
+}  // namespace
+
+NameBox::NameBox(App& app, const Group& parent, Rect frame, const std::string& hint)
+    : app_(app), room_(frame.width - 2 * kPadding) {
+  box_ = parent.newRoundedRect(frame, 16).named("name box");
+  box_.onTap([this] {
+    showEditing(true);
+    field_.setKeyboardFocus();
+  });
+
+  const Point start{frame.x + kPadding, frame.center().y};
+  hintLine_ = parent.newGroup();
+  hint_ = hintLine_.newText({hint, 26, ui::kSubTextColor}).at(Anchor::centerLeft, start);
+  required_ = hintLine_.newText({core::tr(app, "Required"), 22, ui::kRed.withAlpha(170), true})
+                  .at(Anchor::centerRight, {frame.right() - kPadding, start.y});
+  ui::shrinkToWidth(room_ - required_.width() - 12, hint_);
+  shownName_ =
+      parent.newText({.size = kTextSize, .color = ui::kTextColor}).at(Anchor::centerLeft, start);
+  field_ = newTextField(
+      parent,
+      {.frame = {start.x, frame.y + 12, frame.width - kPadding - kIconRoom, frame.height - 24},
+       .fontSize = kTextSize,
+       .textColor = ui::kTextColor,
+       .listener = [this](const TextFieldEvent& event) { edited(event); }});
+  keyboardIcon_ = ui::newPushImage(app, {.group = parent,
+                                         .image = "Images/icon/textareaIcon.png",
+                                         .focus = Point(frame.right() - kIconRoom / 2, start.y),
+                                         .action = [&app] { app.stage().dismissKeyboard(); }})
+                      .faded(0);
+  showEditing(false);
+}
+
+void NameBox::showError(const std::string& message) const {
+  hint_.setText(message);
+  hint_.setTextColor(ui::kRed);
+  hint_.setScale(1);
+  ui::shrinkToWidth(room_, hint_);
+  required_.setVisible(false);
+  shownName_.setVisible(false);
+  hintLine_.setVisible(true);
+}
+
+void NameBox::edited(const TextFieldEvent& event) {
+  using Phase = TextFieldEvent::Phase;
+  name_ = event.text;
+  if (event.phase == Phase::began || event.phase == Phase::editing) return;
+
+  name_ = core::replaceAll(name_, kIdeographicSpace, " ");
+  if (name_.find_first_not_of(' ') == std::string::npos) name_.clear();
+  field_.setText(name_);
+  if (event.phase == Phase::ended) showEditing(false);
+}
+
+void NameBox::showEditing(bool editing) const {
+  box_.setStroke(editing ? ui::kGreen : ui::rgbFunction(5), editing ? 3 : 2);
+  field_.setVisible(editing);
+  hintLine_.setVisible(!editing && name_.empty());
+  shownName_.setText(core::textTruncate(app_, name_, "...", room_, kTextSize));
+  shownName_.setVisible(!editing);
+  keyboardIcon_.cancelTransitions();
+  keyboardIcon_.transitionTo({.time = 100, .alpha = editing ? 1 : 0});
+}
+
+}  // namespace vx::groupspace

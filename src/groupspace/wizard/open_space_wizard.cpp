@@ -1,0 +1,170 @@
+#include "groupspace/wizard/open_space_wizard.h"
+
+#include "contracts/sharing.h"
+#include "core/library.h"
+#include "core/session.h"
+#include "core/translations.h"
+#include "groupspace/wizard/edited_thread.h"
+#include "groupspace/wizard/theme_page.h"
+#include "openspace/list/openspacelist_model.h"
+#include "openspace/openspace_cache.h"
+#include "openspace/room/openspace_model.h"
+#include "ui/loading.h"
+#include "ui/vxpopup.h"
+
+namespace vx::groupspace {
+namespace {
+
+constexpr int kLongestName = 50;
+constexpr int kLongestDetail = 300;
+constexpr Rect kNameBox{24, ui::kTitleBarHeight + 32, W - 48, 96};
+constexpr Rect kDetailBox{24, ui::kTitleBarHeight + 24, W - 48, 390};
+constexpr double kRowHeight = 90;
+constexpr double kRowTextSize = 28;
+constexpr double kRowTextWidth = 470;
+
+// The share sheet announces the space, and closing that enters it.
+void announce(App& app, const openspace::OpenSpaceRecord& space, const std::string& url) {
+  app.get<openspace::LiveSpaces>().setData(space);
+  const Action enter = [&app, space] {
+    if (app.G.editThread != kNewOpenSpace) return;
+    auto& cache = app.get<openspace::OpenspaceCache>();
+    cache.notificationData[space.sid] = true;
+    cache.enter(space, 0);
+  };
+  app.get<contracts::Sharing>().createPopup(app.get<core::Session>().lifetime(),
+                                            {.type = "openspace",
+                                             .status = space.sid.value,
+                                             .space_name = space.title,
+                                             .space_url = url,
+                                             .action = enter});
+}
+
+void spaceCreated(App& app, const ui::Sheet& wizard, const Json& reply) {
+  app.get<openspace::OpenspacelistModel>().updateRequired = true;
+  const auto space = openspace::OpenSpaceRecord::read(reply);
+  if (!wizard || !space) return;
+  wizard.close();
+  app.timers().performWithDelay(
+      app.get<core::Session>().lifetime(), 2 * sceneTimer[1],
+      [&app, space, url = reply["space_url"].textOr()] { announce(app, *space, url); });
+}
+
+}  // namespace
+
+OpenSpaceWizard::OpenSpaceWizard(App& app, const Wizard& wizard)
+    : app_(app),
+      wizard_(wizard),
+      page_(ui::newPageView(app, {.group = wizard.sheet().group(),
+                                  .title = core::tr(app, "NewSpace"),
+                                  .back = ui::BackStyle::cross,
+                                  .backAction = wizard.sheet().closer()})),
+      nameBox_(app, page_.content, kNameBox,
+               core::tr(app, "SpaceName") + "(" + std::to_string(kLongestName) + " " +
+                   core::tr(app, "CharactersOrLess") + ")") {
+  ui::newPushImage(app, {.group = page_.titleBarGroup,
+                         .image = "Images/icon/nextBtn.png",
+                         .focus = Point(W - 80, ui::kTitleY),
+                         .str = core::tr(app, "Done2"),
+                         .fontColor = ui::kDarkGreen,
+                         .action = [this] { check(); }});
+  themeRow_ = addRow(0, "styleIcon", [this] {
+    showThemePage(app_, wizard_.openPage("style"),
+                  [this](int id, const std::string& name) { setTheme(id, name); });
+  });
+  detailRow_ = addRow(1, "detailIcon", [this] { openDetailPage(); });
+  setTheme(Wizard::kNormalTheme, core::tr(app, "Normal"));
+  setRowText(detailRow_, core::tr(app, "Spaceinfo"), ui::kSubTextColor);
+}
+
+Text OpenSpaceWizard::addRow(int index, const std::string& icon, Action action) const {
+  constexpr double kMiddle = kRowHeight / 2;
+  const Group row = page_.content.newGroup().at({0, kNameBox.bottom() + 32 + index * kRowHeight});
+  row.newRect({0, 0, W, kRowHeight});
+  row.newRect({0, kRowHeight - 2, W, 2}, ui::kHairline);
+  row.newImage("Images/editedSpace/" + icon + ".png").at({52, kMiddle});
+  row.newImage("Images/editedSpace/cellBtn.png").at({W - 36, kMiddle});
+  row.onTap([&app = app_, action = std::move(action)] {
+    app.stage().dismissKeyboard();
+    action();
+  });
+  return row.newText({.size = kRowTextSize}).at(Anchor::centerLeft, {100, kMiddle});
+}
+
+void OpenSpaceWizard::setRowText(const Text& row, const std::string& text, Color color) const {
+  row.setText(core::textTruncate(app_, text, "...", kRowTextWidth, kRowTextSize));
+  row.setTextColor(color);
+}
+
+void OpenSpaceWizard::setTheme(int id, const std::string& name) {
+  theme_ = id;
+  setRowText(themeRow_, core::tr(app_, "Theme") + name, ui::kTextColor);
+}
+
+void OpenSpaceWizard::openDetailPage() {
+  const ui::Sheet sheet = wizard_.openPage("detail");
+  const Action done = [this, sheet] {
+    sheet.close();
+    if (detailDraft_.empty()) return;
+    detail_ = detailDraft_;
+    setRowText(detailRow_, *detail_, ui::kTextColor);
+  };
+  const ui::PageView page = ui::newPageView(app_, {.group = sheet.group(),
+                                                   .title = core::tr(app_, "Spaceinfo"),
+                                                   .backAction = sheet.closer(),
+                                                   .rightStr = core::tr(app_, "Done"),
+                                                   .rightAction = done});
+  const Shape frame = page.content.newRoundedRect(kDetailBox, 16);
+  frame.setStroke(ui::rgbFunction(5), 2);
+  const TextField box =
+      newTextBox(page.content,
+                 {.frame = kDetailBox.grown(-18),
+                  .text = detailDraft_,
+                  .placeholder = core::tr(app_, "Optional"),
+                  .textColor = ui::kTextColor,
+                  .listener = [this](const TextFieldEvent& event) { detailDraft_ = event.text; }});
+  frame.onTap([box] { box.setKeyboardFocus(); });
+}
+
+void OpenSpaceWizard::check() {
+  app_.stage().dismissKeyboard();
+  if (submitting_) return;
+  const int nameLength = core::utf8len(nameBox_.name());
+  const bool namePasses = nameLength > 0 && nameLength <= kLongestName;
+  const bool detailPasses = core::utf8len(detail_.value_or("")) <= kLongestDetail;
+  if (!namePasses) {
+    nameBox_.showError(
+        core::tr(app_, nameLength == 0 ? "PleaseInputSpacename" : "Spacename_CharactersOrLess"));
+  }
+  if (!detailPasses) setRowText(detailRow_, core::tr(app_, "Spaceinfo_CharactersOrLess"), ui::kRed);
+  if (!namePasses || !detailPasses) return;
+
+  ui::showDialog(app_,
+                 {.owner = wizard_.sheet().lifetime(),
+                  .title = core::tr(app_, "NewSpaceEndsTheOldOne"),
+                  .buttons = {{.str = core::tr(app_, "Done2"), .action = [this] { submit(); }},
+                              {.str = core::tr(app_, "Cancel"), .style = ui::ButtonStyle::quiet}}});
+}
+
+void OpenSpaceWizard::submit() {
+  submitting_ = true;
+  const Group loading = ui::loadingModal(app_, {.owner = wizard_.sheet().lifetime()});
+  std::optional<std::string> detail;
+  if (detail_) detail = core::url_encode(*detail_);
+  wizard_.create(
+      {{"title", core::url_encode(nameBox_.name())},
+       {"detail", detail},
+       {"type", theme_},
+       {"bgm", 1},
+       {"permission", 0},
+       {"pubdate", 0}},
+      [&app = app_, sheet = wizard_.sheet()](const Json& reply) {
+        spaceCreated(app, sheet, reply);
+      },
+      [this, loading] {
+        loading.removeSelf();
+        submitting_ = false;
+      });
+}
+
+}  // namespace vx::groupspace

@@ -1,0 +1,32 @@
+// The parts that the list rows of open spaces and of groups share.
+#pragma once
+
+#include "contracts/app.h"
+#include "openspace/open_space_record.h"
+
+namespace vx::openspace {
+
+inline constexpr double kCellHeight = 148;
+inline constexpr double kCellStep = 156;
+inline constexpr double kCellEnterTime = 210;
+
+// The touch area, the space's theme picture, and the pale panel that the texts stand on.
+void addCellBase(App& app, const Group& cell, std::optional<int> type,
+                 const std::string& index_bgi);
+
+// The round picture at the left.
+Group addCellIcon(App& app, const Group& cell, const std::string& url);
+
+// On one line if it fits `width`, otherwise on two. Answers whether it took two.
+bool addCellTitle(App& app, const Group& cell, const std::string& title, double width);
+
+struct CellCount {
+  int count = 0;
+  std::string background;
+};
+
+// The lower row: a count, if there is one, then the first nine faces.
+void addCellFaces(App& app, const Group& cell, const std::optional<CellCount>& count,
+                  const std::vector<PresenceRecord>& users);
+
+}  // namespace vx::openspace

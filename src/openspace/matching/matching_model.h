@@ -1,0 +1,36 @@
+// The search for a random partner. The server holds the request until it has found one or given up.
+#pragma once
+
+#include "contracts/app.h"
+#include "core/multipart_form_data.h"
+#include "openspace/room/room_scene.h"
+
+namespace vx::openspace {
+
+struct MatchingEvent {
+  enum class Phase { started, finished };
+  Phase phase;
+  std::optional<RoomParams> room;  // the timed space, when the search has succeeded
+};
+
+class MatchingModel : public Vxobject<MatchingEvent> {
+ public:
+  explicit MatchingModel(App& app) : app_(app) {}
+  ~MatchingModel() { request_.cancel(); }
+
+  void startMatching();
+  // No answer to the search counts after this.
+  void cancel();
+
+ private:
+  void send(const char* path, const core::Fields& more,
+            void (MatchingModel::*listener)(const Json&));
+  void searchAnswered(const Json& reply);
+  void checkAnswered(const Json& reply);
+
+  App& app_;
+  RequestHandle request_;
+  Scope scope_;
+};
+
+}  // namespace vx::openspace
