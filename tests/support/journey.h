@@ -27,7 +27,9 @@ struct JourneyOptions {
   std::vector<std::string> serverOptions;
   std::string language = "en";
   // Puts something between each app and its HTTP client.
-  std::function<std::unique_ptr<HttpClient>(std::unique_ptr<HttpClient>)> wrapHttp;
+  std::function<std::unique_ptr<HttpClient>(std::unique_ptr<HttpClient>, Timers&)> wrapHttp;
+  // A long wait does not slow down to real time for the sake of a poll.
+  bool hurried = false;
 };
 
 class Journey {
@@ -36,6 +38,7 @@ class Journey {
 
   LocalServer& server() { return server_; }
   Phone& firstPhone() { return *phones_.at(0); }
+  const std::vector<std::unique_ptr<Phone>>& phones() const { return phones_; }
 
   Account newAccount(const std::string& name);
   // A phone on which the app has not been started yet.

@@ -80,7 +80,8 @@ void LiveClock::catchUp() {
 }
 
 void LiveClock::linger(double waited) {
-  if (waited > kHurriedWait && !awaited_.empty()) QThread::msleep(std::lround(Timers::kFrameTime));
+  if (!hurried && waited > kHurriedWait && !awaited_.empty())
+    QThread::msleep(std::lround(Timers::kFrameTime));
 }
 
 }  // namespace vx::test

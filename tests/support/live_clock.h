@@ -17,6 +17,8 @@ class LiveClock : public TestClock {
   // A real client whose requests this clock waits for.
   std::unique_ptr<HttpClient> newClient(Timers& timers);
 
+  bool hurried = false;  // see JourneyOptions
+
  protected:
   void catchUp() override;
   void linger(double waited) override;

@@ -6,10 +6,19 @@
 
 namespace vx::test {
 
+// GoogleTest makes the fixtures, so the command line reaches them by the environment.
+inline constexpr auto kTourFolderVariable = "VOXIRO_TOUR_FOLDER";
+inline constexpr auto kTourSeedVariable = "VOXIRO_TOUR_SEED";
+
+class Saboteur;
+
 class Tour : public testing::TestWithParam<const char*>, public Journey {
  protected:
-  explicit Tour(std::vector<std::string> serverOptions = {})
-      : Journey({.serverOptions = std::move(serverOptions), .language = GetParam()}) {}
+  explicit Tour(std::vector<std::string> serverOptions = {});
+  ~Tour() override;
+
+  void SetUp() override;
+  void TearDown() override;
 
   std::string language() const { return GetParam(); }
   // Words that the user types, in the language of this run.
@@ -21,8 +30,17 @@ class Tour : public testing::TestWithParam<const char*>, public Journey {
   void shot(const std::string& name, double wait = kMotionsEnd) { shot(firstPhone(), name, wait); }
   void shot(TestApp& phone, const std::string& name, double wait = kMotionsEnd);
 
+  // Set by a leg that puts up a screen by hand, from which no button leads home.
+  bool staged = false;
+
  private:
   static constexpr double kMotionsEnd = 600;
+
+  Tour(JourneyOptions options, std::shared_ptr<Saboteur> saboteur);
+
+  std::shared_ptr<Saboteur> saboteur_;  // only with --damage
+  struct Mishaps;
+  std::unique_ptr<Mishaps> mishaps_;
 };
 
 }  // namespace vx::test

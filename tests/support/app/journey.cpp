@@ -3,7 +3,9 @@
 namespace vx::test {
 
 Journey::Journey(JourneyOptions options)
-    : options_(std::move(options)), server_(options_.serverOptions) {}
+    : options_(std::move(options)), server_(options_.serverOptions) {
+  clock_.hurried = options_.hurried;
+}
 
 Account Journey::newAccount(const std::string& name) {
   const Json reply =
@@ -15,7 +17,7 @@ Account Journey::newAccount(const std::string& name) {
 Phone& Journey::newPhone(PlatformKind platform) {
   const auto newHttpClient = [this](Timers& timers) {
     auto client = clock_.newClient(timers);
-    return options_.wrapHttp ? options_.wrapHttp(std::move(client)) : std::move(client);
+    return options_.wrapHttp ? options_.wrapHttp(std::move(client), timers) : std::move(client);
   };
   Phone& phone =
       *phones_.emplace_back(std::make_unique<Phone>(TestOptions{.language = options_.language,
