@@ -4,6 +4,7 @@
 #include "core/library.h"
 #include "core/translations.h"
 #include "core/vxnetwork.h"
+#include "platform/display/scroll_view.h"
 #include "ui/loading.h"
 #include "ui/page_view.h"
 #include "ui/userimage.h"
