@@ -83,6 +83,7 @@ void addAds(Api& api) {
   api.post("/deal/restore.php", restore);
   api.page("/ads/vxwall.php", wall, Access::token);
   api.page("/ads/store.php", store);
+  api.page("/affiliate/open.php", store, Access::token);
   api.page("/site/terms.php", terms);
 }
 

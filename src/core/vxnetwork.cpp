@@ -65,7 +65,9 @@ void Vxnetwork::showRemotePopup(const std::string& url) {
 
 void Vxnetwork::start(Lifetime owner, Request request, bool readsPoints) {
   if (request.url.starts_with('/')) request.url.insert(0, app_.config.urlBase);
-  HttpRequest http = MultipartFormData(request.fields).post(request.url, kTimeout);
+  HttpRequest http = request.fields.empty()
+                         ? HttpRequest{.url = request.url, .timeout = kTimeout}
+                         : MultipartFormData(request.fields).post(request.url, kTimeout);
   const auto call = std::make_shared<Call>(Call{app_.get<Session>().lifetime(), std::move(owner),
                                                 std::move(request), std::move(http), readsPoints});
   if (app_.config.isOwnServer(call->http.url)) {

@@ -39,7 +39,7 @@ class Vxnetwork {
   // Posts `token`, then the fields. When `owner` ends the callbacks are dropped, but the request
   // still goes through.
   void request(Lifetime owner, Request request);
-  // Posts just the fields, and does not read `time_is_money`.
+  // Posts just the fields, or without any sends a GET. Does not read `time_is_money`.
   void networkRequest2(Lifetime owner, Request request);
 
   // Fetches a RemoteLayout from the configured server and shows it as a popup.

@@ -27,6 +27,7 @@ constexpr double kMargin = 50;
 constexpr double kUserIconSize = 45;
 constexpr double kUserRowHeight = 60;
 constexpr int kUsersInRow = 12;
+constexpr double kAffiliateStep = 220;
 
 class PlaylistPage {
  public:
@@ -40,7 +41,7 @@ class PlaylistPage {
     addTitle(playlist.title.value_or(""));
     addButtons(options);
     addAudience(playlist);
-    if (!options.record.affiliates.empty()) notBuiltYet("affiliate items");
+    addAffiliates(options.record);
 
     model_.changed.set(page.group.lifetime(), [this] { update(); });
     update();
@@ -130,6 +131,17 @@ class PlaylistPage {
                            .position = position,
                            .size = kUserIconSize,
                            .notBackground = true});
+    }
+  }
+
+  void addAffiliates(const PlaylistPageRecord& page) const {
+    if (page.affiliates.empty()) return;
+    const auto userRows = std::ssize(page.playlist.users) / kUsersInRow;
+    double y = kBigTitleY + 330 + static_cast<double>(userRows) * kUserRowHeight;
+    content_.newImage("Images/affiliate/title.jpg").at({W / 2, y});
+    for (const AffiliateItem& item : page.affiliates) {
+      app_.get<contracts::Ads>().newAffiliateCell(content_, item).setPosition({40, y + 77});
+      y += kAffiliateStep;
     }
   }
 

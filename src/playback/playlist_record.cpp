@@ -43,7 +43,14 @@ std::vector<PlaylistVoiceRecord> PlaylistVoiceRecord::readList(const Json& json)
 std::optional<PlaylistPageRecord> PlaylistPageRecord::read(const Json& reply) {
   const auto playlists = PlaylistRecord::readList(reply["playlist"]);
   if (playlists.empty()) return std::nullopt;
-  return PlaylistPageRecord{playlists.front(), reply["affiliates"].items()};
+  PlaylistPageRecord page{playlists.front()};
+  for (const Json& item : reply["affiliates"].items()) {
+    page.affiliates.push_back({.id = item["id"].textOr(),
+                               .name = item["name"].textOr(),
+                               .image_url = item["image_url"].textOr(),
+                               .click_num = item["click_num"].intOr()});
+  }
+  return page;
 }
 
 }  // namespace vx::playback

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ads.h"
 #include "contracts/ids.h"
 #include "platform/json.h"
 
@@ -37,7 +38,7 @@ struct PlaylistVoiceRecord {
 // What a playlist's page shows.
 struct PlaylistPageRecord {
   PlaylistRecord playlist;
-  std::vector<Json> affiliates;  // the affiliate cells read these
+  std::vector<AffiliateItem> affiliates;
 
   static std::optional<PlaylistPageRecord> read(const Json& reply);
 };

@@ -296,7 +296,7 @@ void RecordingFlow::openSettings() {
 
 void RecordingFlow::holdTalkEnded(std::optional<Sns> sns) {
   // The prompt goes, but the pipeline still knows of its picture.
-  if (app_.G.picVoice) app_.get<contracts::Stamps>().close();
+  if (app_.G.picVoice) app_.get<contracts::Stamps>().closeSetVoice();
   recButton_.recCancelAction();
   const auto cancel = [this] {
     app_.get<PostComment>().voicePic = false;

@@ -6,6 +6,7 @@
 #include "contracts/notifications.h"
 #include "contracts/players.h"
 #include "contracts/spaces_tab.h"
+#include "contracts/stamps.h"
 #include "contracts/styles.h"
 #include "core/idle_timer.h"
 #include "core/scene_library.h"
@@ -153,6 +154,7 @@ void Home::enterScene(const Json& params) {
 }
 
 void Home::exitScene() {
+  app_.get<contracts::Stamps>().close();
   app_.get<ui::ResourceManeger>().stopAllPlayer();
   stopCards();
   playController_.reset();

@@ -1,0 +1,58 @@
+// Decides which ad service fills each slot, as the server assigns them, and keeps track of the
+// slots on screen.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "store/ads/ad_services.h"
+
+namespace vx::store {
+
+class AdHub : public contracts::Ads {
+ public:
+  explicit AdHub(App& app);
+
+  // Asks for the slots' services and the first deal token.
+  void init();
+  // False again after a logout, because a deal token is good for one user only.
+  bool is_initialized() const { return is_initialized_; }
+
+  void prepare(const std::string& slot);
+  // A slot asked for shortly before the server's answer is still shown.
+  void show(const std::string& slot, std::optional<Rect> frame = {}) override;
+  void remove(const std::string& slot) override;
+  void hide(const std::string& except = {}) override;
+  void display(const std::string& except = {}) override;
+
+ protected:
+  App& app_;
+  std::string deal_token_;  // for the next claim
+
+ private:
+  struct Assignment {
+    std::string service;
+    std::string url;  // of a slot that is a web page
+  };
+  struct PendingShow {
+    int calls = 0;
+    Timer retry;
+  };
+  using Frames = std::map<std::string, std::optional<Rect>>;  // by slot
+
+  void assign(const Json& reply);
+  AdService* serviceOf(const std::string& slot);
+  void relay(AdService& service, const AdsEvent& event);
+  void forgetUser();
+
+  Admob admob_;
+  Chartboost chartboost_;
+  bool is_initialized_ = false;
+  std::map<std::string, Assignment> assignments_;
+  std::map<std::string, PendingShow> pending_;
+  Frames showing_ads_;
+  Frames hidden_;
+};
+
+}  // namespace vx::store

@@ -1,0 +1,141 @@
+#include "store/ads/vxads.h"
+
+#include "core/library.h"
+#include "core/links.h"
+#include "core/translations.h"
+#include "core/vxnetwork.h"
+#include "platform/display/native_views.h"
+#include "store/ads/affiliate_view.h"
+#include "store/transaction.h"
+#include "ui/btn.h"
+#include "ui/loading.h"
+#include "ui/response_popup.h"
+#include "ui/sheet.h"
+#include "ui/userimage.h"
+
+namespace vx::store {
+namespace {
+
+constexpr int kHighestCount = 99999;
+constexpr double kLoadingTop = 120;
+constexpr double kSpaceIconY = 420;
+
+bool mentions(const std::string& url, const char* word) { return url.find(word) != url.npos; }
+
+}  // namespace
+
+Vxads::Vxads(App& app) : AdHub(app) {
+  addEventListener(app.lifetime(), [this](const AdsEvent& event) { adsListener(event); });
+}
+
+Group Vxads::newAdsCard(const Group& parent, Rect frame) {
+  const Group card = parent.newGroup();
+  const Image background =
+      card.newImage("Images/ads/tl_ads_bg.png").at(Anchor::topCenter, frame.at(Anchor::topCenter));
+  background.swallowInput();
+  addRewardButton(card, "Images/ads/tl_ads_btn.png", background.bounds().center() + Point(20, 26));
+  return card;
+}
+
+Group Vxads::showSpaceList(const Group& parent, const std::string& imageUrl) {
+  const Group cell = parent.newGroup();
+  const Image background = cell.newImage("Images/ads/space_ads_bg.png");
+  background.swallowInput();
+  const Point center = background.bounds().center();
+  addRewardButton(cell, "Images/ads/space_ads_btn.png", center + Point(0, 40));
+  const Rect icon = Rect::around({center.x, kSpaceIconY}, {ui::kIconSize, ui::kIconSize});
+  ui::newCircle(app_, {.group = cell,
+                       .image_url = imageUrl,
+                       .position = icon.at(Anchor::topLeft),
+                       .notBackground = true});
+  return cell;
+}
+
+Group Vxads::newAffiliateCell(const Group& parent, const AffiliateItem& item) {
+  return newAffiliateView(app_, parent, item);
+}
+
+void Vxads::addRewardButton(const Group& card, const char* image, Point center) {
+  const Ref<RewardButton> button = card.attach<RewardButton>();
+  ui::newPushImage(app_, {.group = card, .image = image, .focus = center, .action = [this, button] {
+                            button->claimed ? nullItem() : tapRewardBtn(button);
+                          }});
+}
+
+void Vxads::tapRewardBtn(const Ref<RewardButton>& button) {
+  getTransactionId();
+  reward_btn_ = button;
+  show("rewardedVideo");
+}
+
+void Vxads::nullItem() const { ui::toast(app_, core::tr(app_, "RewardAlreadyGot")); }
+
+void Vxads::getTransactionId() {
+  const int count = app_.random().between(0, kHighestCount);
+  transaction_id_ = app_.get<Transaction>().newId(count).value_or("-1");
+  transactionIsFresh_ = true;
+}
+
+void Vxads::adsListener(const AdsEvent& event) {
+  if (event.name == "reward") endRewardedVideo();
+  // A video that the server started is a deal of its own, and belongs to no button.
+  if (event.name == "willDisplay" && !transactionIsFresh_) {
+    getTransactionId();
+    reward_btn_ = {};
+  }
+}
+
+void Vxads::endRewardedVideo() {
+  transactionIsFresh_ = false;
+  const auto setClaimed = [button = reward_btn_](bool claimed) {
+    if (button) button->claimed = claimed;
+  };
+  setClaimed(true);
+  const Group loading =
+      ui::loadingModal(app_, {.frame = Rect(0, kLoadingTop, W, app_.H - kLoadingTop)});
+  const auto unpaid = [this, loading, setClaimed] {
+    loading.removeSelf();
+    setClaimed(false);
+    ui::toast(app_, core::tr(app_, "RewardFailed"));
+  };
+  const auto answered = [this, loading, unpaid](const core::ServerReply& reply) {
+    if (!reply.succeeded()) return unpaid();
+    loading.removeSelf();
+    deal_token_ = reply["deal_token"].textOr();
+    ui::responsePopup(app_,
+                      {.type = ui::Toast::picture,
+                       .text = std::to_string(reply["point"].intOr()) + core::tr(app_, "RewardGot"),
+                       .image = "local://Images/store/coin1.png"});
+  };
+  app_.get<core::Vxnetwork>().request(app_.lifetime(),
+                                      {.url = "/ads/rewarded.php",
+                                       .fields = {{"uid", app_.userInfoData.id},
+                                                  {"token", app_.userInfoData.token},
+                                                  {"deal_token", deal_token_},
+                                                  {"transaction_id", transaction_id_}},
+                                       .listener = answered,
+                                       .gaveUp = unpaid});
+}
+
+void Vxads::showVxWall() {
+  const ui::Sheet wall(app_, {.motion = ui::Motion::fromRight});
+  const std::string address =
+      app_.config.urlBase + "/ads/vxwall.php?token=" + core::url_encode(app_.userInfoData.token);
+  const auto follow = [this, wall, address](const std::string& url) {
+    if (url == address) return true;
+    if (mentions(url, "store")) {
+      if (app_.get<core::Links>().openURL(url)) wall.remove();
+      return false;
+    }
+    if (mentions(url, "close")) wall.close();
+    return static_cast<bool>(wall);
+  };
+  const auto failed = [this, wall](const std::string&) {
+    wall.close([this] { ui::toast(app_, core::tr(app_, "WebPageFailed")); });
+  };
+  wall.group().newRect(app_.screen());
+  newWebView(wall.group(),
+             {.frame = app_.screen(), .url = address, .shouldLoad = follow, .onFailed = failed});
+}
+
+}  // namespace vx::store

@@ -1,0 +1,38 @@
+// The hub with what the app adds to it: rewarded videos, which pay points, the cards that offer
+// them, and the app wall.
+#pragma once
+
+#include <string>
+
+#include "store/ads/ad_hub.h"
+
+namespace vx::store {
+
+class Vxads : public AdHub {
+ public:
+  explicit Vxads(App& app);
+
+  void showVxWall() override;
+  Group newAdsCard(const Group& parent, Rect frame) override;
+  Group showSpaceList(const Group& parent, const std::string& imageUrl) override;
+  Group newAffiliateCell(const Group& parent, const AffiliateItem& item) override;
+
+ private:
+  // Lives in its card.
+  struct RewardButton {
+    bool claimed = false;
+  };
+
+  void addRewardButton(const Group& card, const char* image, Point center);
+  void tapRewardBtn(const Ref<RewardButton>& button);
+  void nullItem() const;
+  void getTransactionId();
+  void adsListener(const AdsEvent& event);
+  void endRewardedVideo();
+
+  std::string transaction_id_;  // of the video being watched
+  bool transactionIsFresh_ = false;
+  Ref<RewardButton> reward_btn_;
+};
+
+}  // namespace vx::store

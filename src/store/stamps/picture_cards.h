@@ -1,0 +1,26 @@
+// A picture on its way to a post: the pick, the card that offers it with or without sound, and
+// the prompt that waits while the page's own tools record its voice.
+#pragma once
+
+#include "contracts/app.h"
+#include "platform/device.h"
+#include "ui/sheet.h"
+
+namespace vx::store {
+
+// Has the user pick a picture, which is fitted to the screen and saved for the post pipeline.
+// `done` runs only when that has worked.
+void pickPicture(App& app, const Lifetime& owner, MediaSource source, const Action& done);
+
+struct PictureCardOptions {
+  // One of these runs, once, as the card closes; neither after a cancel.
+  Action onAddSound;
+  Action onNoSound;
+};
+ui::Sheet showPictureCard(App& app, const PictureCardOptions& options);
+
+// Marks the picture as the next voice's. Only the prompt's own cancel takes that back; every way
+// of closing it gives the page back.
+ui::Sheet setVoice(App& app);
+
+}  // namespace vx::store

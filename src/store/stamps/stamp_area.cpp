@@ -1,0 +1,146 @@
+#include "store/stamps/stamp_area.h"
+
+#include "contracts/not_built_yet.h"
+#include "contracts/postcells.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "core/translations.h"
+#include "recording/host_page.h"
+#include "recording/post_comment.h"
+#include "store/stamps/picture_cards.h"
+#include "store/stamps/stamp_panel.h"
+#include "store/stamps/stamp_preview.h"
+#include "timeline/details/timeline_comment_option.h"
+#include "ui/menu.h"
+
+namespace vx::store {
+namespace {
+
+using recording::PostComment;
+using recording::PostKind;
+using recording::PostOption;
+
+constexpr double kMenuCloseTime = 110;
+
+}  // namespace
+
+StampArea::StampArea(App& app) : app_(app), model_(app.get<StampModel>()) {
+  app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { close(); });
+}
+
+void StampArea::open() {
+  if (panel_) return panel_.close();
+  app_.get<core::Analytics>().logEvent("stampIconTap");
+  panel_ =
+      openStampPanel(app_, {.onStamp = [this](const StampRecord& stamp) { showPreview(stamp); },
+                            .onPictureTab = [this] { createCameraGroup(); }});
+}
+
+void StampArea::close() {
+  // Without a prompt the flag belongs to a post that is already on its way.
+  if (prompt_) app_.get<PostComment>().voicePic = false;
+  page_.renew();
+  for (const ui::Sheet& sheet : {prompt_, card_, preview_, panel_}) sheet.close();
+}
+
+void StampArea::showPreview(const StampRecord& stamp) {
+  if (!preview_) preview_ = openStampPreview(app_, stamp, [this, stamp] { postStamp(stamp); });
+}
+
+void StampArea::postStamp(const StampRecord& stamp) {
+  close();
+  raiseBubble();
+  PostOption option = optionFor(PostKind::stamp);
+  option.status = stamp.id;
+  SharedState& G = app_.G;
+  if (G.nowPage == "tutorial_tweet") {
+    option.place = Place::openspace;
+    option.sid = G.openspace_id;
+  }
+  app_.get<PostComment>().post(option);
+  app_.get<contracts::Postcells>().replyRemove(false);
+  model_.pushStampIDLog(stamp);
+  G.recEndAction.clear();
+  if (G.userpagePictureGroup) recording::hideReplyTools(app_);
+  endAction();
+}
+
+void StampArea::raiseBubble() const {
+  const Image bubble = app_.stage()
+                           .overlay()
+                           .newImage("Images/ver3_stampArea/postBubble.png")
+                           .at(Anchor::topCenter, {W / 2, app_.H / 2 - 180});
+  bubble.setReferencePoint(Anchor::center);
+  bubble.transitionTo({.time = 1000, .y = -200, .easing = Easing::inQuad, .onComplete = [bubble] {
+                         bubble.removeSelf();
+                       }});
+}
+
+PostOption StampArea::optionFor(PostKind type) const {
+  const SharedState& G = app_.G;
+  PostOption option{.type = type, .place = G.place(), .replyID = G.replyID};
+  if (G.place() != Place::timeline) option.sid = G.sid();
+  return option;
+}
+
+void StampArea::createCameraGroup() {
+  panel_.close();
+  openCameraMenu();
+}
+
+void StampArea::openCameraMenu() {
+  ui::newMenu(
+      app_, page_,
+      {{.str = core::tr(app_, "TakePhoto"), .action = [this] { pick(MediaSource::camera); }},
+       {.str = core::tr(app_, "ChooseFromAlbum"),
+        .action = afterMenu([this] { pick(MediaSource::photoLibrary); })}});
+}
+
+void StampArea::createVideoGroup() {
+  panel_.close();
+  ui::newMenu(app_, page_,
+              {{.str = core::tr(app_, "ChooseFromAlbum"),
+                .action = afterMenu([this] { notBuiltYet("video posts", app_); })},
+               {.str = core::tr(app_, "ChooseFromMaterial"), .action = [] {}}});
+}
+
+// The album would freeze the menu half closed.
+Action StampArea::afterMenu(Action action) const {
+  return [this, action] { app_.timers().performWithDelay(page_, kMenuCloseTime, action); };
+}
+
+void StampArea::showManga(const Action& done) {
+  pickPicture(app_, page_, MediaSource::photoLibrary, done);
+}
+
+void StampArea::pick(MediaSource source) {
+  pickPicture(app_, page_, source, [this] {
+    close();
+    card_ = showPictureCard(app_, {.onAddSound = [this] { prompt_ = setVoice(app_); },
+                                   .onNoSound = [this] { postPicture(); }});
+  });
+}
+
+void StampArea::postPicture() {
+  const PostOption option = optionFor(PostKind::picture);
+  // The option knows what it answers; were its details sheet cancelled, the next post must not.
+  recording::abandonReply(app_);
+  if (app_.G.userpagePictureGroup) recording::hideReplyTools(app_);
+  app_.G.filter_bar.setVisible(false);
+  option.place == Place::timeline ? addCommentPage(option) : app_.get<PostComment>().post(option);
+  endAction();
+}
+
+void StampArea::addCommentPage(const PostOption& option) {
+  using Details = timeline::TimelineCommentOption;
+  auto& details = app_.get<Details>();
+  details.addEventListener<Details::PostEvent>(details.open(),
+                                               [this, option](const Details::PostEvent& event) {
+                                                 PostOption detailed = option;
+                                                 detailed.tags = event.tags;
+                                                 detailed.comment = event.comment;
+                                                 app_.get<PostComment>().post(detailed);
+                                               });
+}
+
+}  // namespace vx::store

@@ -1,0 +1,79 @@
+#include "store/transaction.h"
+
+#include <iomanip>
+#include <sstream>
+
+#include "core/vxnetwork.h"
+
+namespace vx::store {
+namespace {
+
+constexpr auto kDir = "deal";
+constexpr int kCountDigits = 9;
+constexpr int kHighestSalt = 1'000'000;
+
+std::string inDir(const std::string& name) { return std::string(kDir) + '/' + name; }
+
+// Tokens come from the server, and none may lead out of the folder.
+std::optional<std::string> fileOf(const std::string& deal_token) {
+  constexpr std::string_view kForbidden("/\\\0", 3);
+  if (deal_token.empty() || deal_token.find_first_of(kForbidden) != deal_token.npos) return {};
+  return inDir(deal_token + ".json");
+}
+
+}  // namespace
+
+std::optional<std::string> Transaction::newId(std::int64_t count) const {
+  if (!app_.userInfoData.id) return std::nullopt;
+  std::ostringstream text;
+  text << static_cast<std::int64_t>(app_.timers().wallTime()) << std::setfill('0')
+       << std::setw(kCountDigits) << count << app_.userInfoData.id.value
+       << app_.random().between(0, kHighestSalt);
+  return sha256(text.str());
+}
+
+bool Transaction::save(const std::string& transaction_id, const std::string& deal_token) const {
+  const auto file = fileOf(deal_token);
+  if (!file || app_.files().checkDocument(*file)) return false;
+  const Json entry = Json::object({{"transaction_id", transaction_id},
+                                   {"deal_token", deal_token},
+                                   {"uid", app_.userInfoData.id}});
+  return app_.files().writeText(*file, entry.dump());
+}
+
+void Transaction::check() const {
+  app_.files().createDirectory(kDir);
+  for (const std::string& name : app_.files().list(kDir)) {
+    if (const auto entry = readOwn(inDir(name))) restore(*entry);
+  }
+}
+
+void Transaction::destroy(const std::string& deal_token) const {
+  const auto file = fileOf(deal_token);
+  if (file && readOwn(*file)) app_.files().deleteDocument(*file);
+}
+
+std::optional<Transaction::DealJournalEntry> Transaction::readOwn(const std::string& file) const {
+  const Json entry = Json::parse(app_.files().readText(file).value_or(""));
+  const auto transaction_id = entry["transaction_id"].text();
+  const auto deal_token = entry["deal_token"].text();
+  if (!transaction_id || !deal_token || entry["uid"].id<UserId>() != app_.userInfoData.id)
+    return {};
+  return DealJournalEntry{*transaction_id, *deal_token};
+}
+
+void Transaction::restore(const DealJournalEntry& entry) const {
+  app_.get<core::Vxnetwork>().request(app_.lifetime(),
+                                      {.url = "/deal/restore.php",
+                                       .fields = {{"token", app_.userInfoData.token},
+                                                  {"uid", app_.userInfoData.id},
+                                                  {"transaction_id", entry.transaction_id},
+                                                  {"deal_token", entry.deal_token}},
+                                       .listener = [this](const core::ServerReply& reply) {
+                                         if (reply["deletable"].boolean() == true) {
+                                           destroy(reply["deal_token"].textOr());
+                                         }
+                                       }});
+}
+
+}  // namespace vx::store

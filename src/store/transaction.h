@@ -1,0 +1,38 @@
+// The deal journal. An operation that changes the user's points is written down before it is sent
+// and crossed out once the server has settled it, so that a lost reply is made up for later.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "contracts/app.h"
+
+namespace vx::store {
+
+class Transaction {
+ public:
+  explicit Transaction(App& app) : app_(app) {}
+
+  // A new transaction id; nothing while nobody is signed in.
+  std::optional<std::string> newId(std::int64_t count) const;
+  // False, and nothing is written, when the token has an entry already or cannot name a file.
+  bool save(const std::string& transaction_id, const std::string& deal_token) const;
+  // Reports every entry of the signed-in user to the server.
+  void check() const;
+  void destroy(const std::string& deal_token) const;
+
+ private:
+  struct DealJournalEntry {
+    std::string transaction_id;
+    std::string deal_token;
+  };
+
+  // Nothing for a file that is damaged or another user's.
+  std::optional<DealJournalEntry> readOwn(const std::string& file) const;
+  void restore(const DealJournalEntry& entry) const;
+
+  App& app_;
+};
+
+}  // namespace vx::store

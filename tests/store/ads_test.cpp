@@ -1,0 +1,190 @@
+#include "core/session.h"
+#include "store/ads/stand_ins.h"
+#include "store/ads/vxads.h"
+#include "store/transaction.h"
+#include "support/test_app.h"
+
+namespace vx::store {
+namespace {
+
+using test::containing;
+using test::Reply;
+
+constexpr auto kInit = "/ads/init.php";
+constexpr auto kClaim = "/ads/rewarded.php";
+constexpr auto kRestore = "/deal/restore.php";
+constexpr auto kWatch = "tl_ads_btn.png";
+constexpr auto kCloseAd = "stand_in_close.png";
+constexpr auto kSlots = R"({"deal_token": "first", "ads": [
+    {"type": "rewardedVideo", "service": "chartboost"}, {"type": "icon", "service": "chartboost"},
+    {"type": "header", "service": "admob"}, {"type": "interstatial", "service": "admob"}]})";
+constexpr auto kPaid = R"({"result": "success", "point": 10, "deal_token": "second"})";
+
+struct Ads : test::AppTest {
+  Ads() { signIn(); }
+
+  Vxads& ads() { return get<Vxads>(); }
+  void init() {
+    ads().init();
+    http().last(kInit).reply(kSlots);
+  }
+  Group newCard() { return ads().newAdsCard(stage().newGroup(), {0, 105, W, 640}); }
+  void watch() {
+    tap(kWatch);
+    wait(PlaceholderAd::kVideoTime + 500);
+  }
+  void letToastGo() { wait(3000); }
+};
+
+TEST_F(Ads, AnEarlyShowWaitsBrieflyForTheServer) {
+  for (const auto& [delay, removed, shown] :
+       {std::tuple{400, false, true}, {1000, false, false}, {400, true, false}}) {
+    get<core::Session>().logout();
+    signIn();
+    ads().show("header", Rect(0, 220, W, 100));
+    wait(delay);
+    if (removed) ads().remove("header");
+    init();
+    settle();
+    EXPECT_EQ(count(containing("AdMob")), shown) << delay;
+  }
+}
+
+TEST_F(Ads, SlotsThatNobodyServesShowNothing) {
+  init();
+  for (const char* slot : {"icon", "interstatial", "footer", "unheard of"}) ads().show(slot);
+  settle();
+  EXPECT_FALSE(shows(kCloseAd));
+}
+
+TEST_F(Ads, DisplayBringsBackBannersButNoVideoThatHasEnded) {
+  init();
+  ads().show("header", Rect(0, 220, W, 100));
+  ads().show("rewardedVideo");
+  settle();
+  back();
+  ads().hide("wall");
+  settle();
+  EXPECT_FALSE(shows(kCloseAd));
+  ads().display("wall");
+  settle();
+  EXPECT_FALSE(shows(containing("Chartboost")));
+  EXPECT_NEAR(find(containing("AdMob")).contentBounds().center().y, 270, 1);
+}
+
+TEST_F(Ads, EachUserAsksForTheirOwnDealToken) {
+  http().reply(kInit, kSlots);
+  startSignedIn();
+  settle();
+  EXPECT_FALSE(ads().hidden_wall);
+  EXPECT_EQ(http().last(kInit).field("platform"), "Android");
+  EXPECT_TRUE(ads().is_initialized());
+  get<core::Session>().logout();
+  EXPECT_FALSE(ads().is_initialized());
+}
+
+TEST_F(Ads, AVideoPaysOnceAndOnlyWhenWatchedToItsEnd) {
+  init();
+  http().reply(kClaim, kPaid);
+  newCard();
+  tap(kWatch);
+  tap(kCloseAd);
+  wait(PlaceholderAd::kVideoTime);
+  EXPECT_EQ(http().count(kClaim), 0);
+
+  watch();
+  EXPECT_TRUE(shows("10 Melo earned!"));
+  EXPECT_EQ(http().last(kClaim).field("deal_token"), "first");
+  letToastGo();
+  tap(kWatch);
+  waitFor("RewardAlreadyGot");
+  letToastGo();
+
+  ads().show("rewardedVideo");  // as the server may ask, with no button behind it
+  wait(PlaceholderAd::kVideoTime + 500);
+  const auto claims = http().sent(kClaim);
+  ASSERT_EQ(claims.size(), 2U);
+  EXPECT_EQ(claims[1]->field("deal_token"), "second");
+  EXPECT_NE(claims[1]->field("transaction_id"), claims[0]->field("transaction_id"));
+}
+
+TEST_F(Ads, AnUnpaidClaimGivesTheButtonAndTheScreenBack) {
+  init();
+  const Group card = newCard();
+  watch();
+  http().last(kClaim).reply(Reply::failure("daily limit"));
+  waitFor("RewardFailed");
+  letToastGo();
+  watch();
+  wait(31'000);  // until the request is given up
+  letToastGo();
+
+  tap(kWatch);
+  card.removeSelf();
+  wait(PlaceholderAd::kVideoTime + 500);
+  EXPECT_EQ(http().count(kClaim), 3);
+  EXPECT_EQ(http().last(kClaim).field("deal_token"), "first");
+}
+
+TEST_F(Ads, TheWallAlwaysClosesAndHandsOnOnlyStoreLinks) {
+  const auto closedBy = [&](const Action& action) {
+    ads().showVxWall();
+    settle();
+    action();
+    settle();
+    return views().openWebView() == nullptr;
+  };
+  const auto link = [&](const char* url) { return [this, url] { webView().navigate(url); }; };
+  EXPECT_TRUE(closedBy(link("http://server.test/close")));
+  EXPECT_TRUE(closedBy(link("market://store/app")));
+  EXPECT_FALSE(closedBy(link("file:///store/app")));
+  back();
+  settle();
+  EXPECT_FALSE(views().openWebView());
+  EXPECT_EQ(device().openedUrls, std::vector<std::string>{"market://store/app"});
+  views().fetch = [](const std::string&) { return test::WebPage{.status = -1}; };
+  EXPECT_TRUE(closedBy([] {}));
+}
+
+TEST_F(Ads, AProductOpensInTheBrowser) {
+  ads().newAffiliateCell(stage().newGroup(), {.id = "7&x", .click_num = 3});
+  EXPECT_TRUE(shows("3 clicked"));
+  tap("buyBtn.png");
+  EXPECT_EQ(device().openedUrls.at(0),
+            "http://server.test/affiliate/open.php?id=7%26x&token=test%2Dtoken");
+}
+
+using DealJournal = Ads;
+
+TEST_F(DealJournal, AnEntryStaysUntilTheServerLetsItsOwnerDeleteIt) {
+  const Transaction& journal = get<Transaction>();
+  EXPECT_TRUE(journal.save("t1", "a"));
+  EXPECT_FALSE(journal.save("t2", "a"));
+  files().writeText("deal/.DS_Store", "junk");
+
+  signIn(Json::object({{"uid", 2}}));
+  journal.check();
+  journal.destroy("a");
+  EXPECT_EQ(http().count(kRestore), 0);
+
+  signIn();
+  for (const char* reply : {"<html>", R"({"deletable": false, "deal_token": "a"})",
+                            R"({"deletable": true, "deal_token": "a"})", "{}"}) {
+    journal.check();
+    for (auto* request : http().pending(kRestore)) request->reply(reply);
+  }
+  EXPECT_EQ(http().count(kRestore), 3);
+  EXPECT_EQ(http().last(kRestore).field("transaction_id"), "t1");
+}
+
+TEST_F(DealJournal, NoTokenLeadsOutOfTheFolder) {
+  for (const char* token : {"../x", "sub/x", "sub\\x", ""}) {
+    EXPECT_FALSE(get<Transaction>().save("t", token)) << token;
+  }
+  files().writeText("deal/sub/x.json", R"({"transaction_id": "t", "deal_token": "x", "uid": 1})");
+  get<Transaction>().destroy("sub/x");
+  EXPECT_TRUE(files().checkDocument("deal/sub/x.json"));
+}
+
+}  // namespace
+}  // namespace vx::store

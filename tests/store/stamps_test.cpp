@@ -1,0 +1,202 @@
+#include "contracts/notifications.h"
+#include "core/back_library.h"
+#include "recording/post_comment.h"
+#include "store/stamps/stamp_area.h"
+#include "support/test_app.h"
+
+namespace vx::store {
+namespace {
+
+constexpr auto kGenres = "/stamp/my_genre_data.php";
+constexpr auto kList = "/stampData.php";
+constexpr auto kEmptyLog = "StumpNothingUsed.png";
+
+std::string thumbnail(int id) { return "stamp" + std::to_string(id) + ".png"; }
+
+Json genres(int refreshFlag = 0) {
+  const Json genre = Json::object({{"id", 5},
+                                   {"normalImage", "http://server.test/genre.png"},
+                                   {"pushedImage", "http://server.test/pushed.png"}});
+  return Json::object({{"data", Json::array({genre})}, {"refreshFlag", refreshFlag}});
+}
+
+struct Stamps : test::AppTest {
+  Stamps() {
+    signIn();
+    files().deleteDocument("1");  // a new user has no folder yet
+    for (const char* icon : {"/genre.png", "/pushed.png"}) http().serve(icon, test::png({96, 70}));
+    http().serve("/stamp.wav", test::toneWav(5));
+    http().reply(kGenres, genres());
+    area().genreDownload();
+    settle();
+  }
+
+  StampArea& area() { return get<StampArea>(); }
+  bool noticesHeld() { return static_cast<bool>(get<contracts::Notifications>().stop); }
+  bool& voicePic() { return get<recording::PostComment>().voicePic; }
+
+  Json stamps(int count) {
+    std::vector<Json> list;
+    for (int id = 1; id <= count; ++id) {
+      http().serve("/" + thumbnail(id), test::png({132, 132}));
+      list.push_back(Json::object({{"id", id},
+                                   {"thumbnail", "http://server.test/" + thumbnail(id)},
+                                   {"sound_url", "http://server.test/stamp.wav"}}));
+    }
+    return Json::array(list);
+  }
+
+  void openGenre() {
+    area().close();
+    settle();
+    area().open();
+    tap("genre.png");
+    settle();
+  }
+
+  void postStamp(int id) {
+    openGenre();
+    tap(thumbnail(id));
+    tap("Post");
+    wait(3000);
+  }
+
+  void pickPicture(const std::string& bytes = test::png({2000, 1000})) {
+    device().pick(fileOutside("photo.png", bytes));
+    area().openCameraMenu();
+    tap("ChooseFromAlbum");
+    settle();
+  }
+};
+
+TEST_F(Stamps, AStampGoesToThePageOnShowAndToTheFrontOfTheLog) {
+  http().reply(kList, stamps(2));
+  app().G.openspace_id = SpaceId(7);
+  app().G.closespace_id = SpaceId(8);
+  for (const auto& [page, id, path, sid] : {std::tuple{"home", 1, "/timeline/update.php", ""},
+                                            {"openspace", 2, "/openspace/post.php", "7"},
+                                            {"closeSpaceTweet", 1, "/closespace/post.php", "8"}}) {
+    app().G.nowPage = page;
+    postStamp(id);
+    EXPECT_EQ(http().last(path).field("type"), "1");
+    EXPECT_EQ(http().last(path).field("status"), std::to_string(id));
+    EXPECT_EQ(http().last(path).field("sid"), sid);
+  }
+  EXPECT_EQ(get<core::BackLibrary>().check(), 0);
+  area().open();
+  settle();
+  EXPECT_EQ(count(thumbnail(1)), 1);
+  EXPECT_LT(find(thumbnail(1)).x(), find(thumbnail(2)).x());
+
+  area().open();
+  http().reply(kGenres, genres(1));
+  area().genreDownload();
+  settle();
+  area().open();
+  waitFor(kEmptyLog);
+}
+
+TEST_F(Stamps, OnlyAListIsCachedAndOnlyAListIsReadFromTheCache) {
+  http().replyOnce(kList, "<html>");
+  http().reply(kList, stamps(1));
+  for (int i = 0; i < 3; ++i) openGenre();
+  EXPECT_EQ(http().count(kList), 2);
+  EXPECT_EQ(http().last(kList).method, "GET");
+  files().writeText("stamGenreLog_5.txt", "\"[{", Dir::temporary);
+  openGenre();
+  EXPECT_EQ(http().count(kList), 3);
+  EXPECT_TRUE(shows(thumbnail(1)));
+}
+
+TEST_F(Stamps, ALateListDoesNotReplaceAnotherTab) {
+  openGenre();
+  tap("StampBtnPast.jpg");
+  http().last(kList).reply(stamps(1));
+  settle();
+  EXPECT_TRUE(shows(kEmptyLog));
+  EXPECT_FALSE(shows(thumbnail(1)));
+}
+
+TEST_F(Stamps, SwipesTurnThePagesAndStopAtBothEnds) {
+  http().reply(kList, stamps(17));
+  openGenre();
+  EXPECT_EQ(count("stamp page dot"), 3);
+  for (const auto& [swipe, first] :
+       {std::pair{100, 1}, {-100, 9}, {-100, 17}, {-100, 17}, {100, 9}, {100, 1}}) {
+    drag({320, 900}, Point(swipe, 0));
+    settle();
+    EXPECT_EQ(find(thumbnail(first)).contentBounds().x, 14);
+  }
+}
+
+TEST_F(Stamps, ThePreviewHoldsTheNoticesAndTakesItsSoundAlong) {
+  http().reply(kList, stamps(1));
+  openGenre();
+  EXPECT_FALSE(noticesHeld());
+  tap(thumbnail(1));
+  tap("Listen");
+  settle();
+  EXPECT_TRUE(noticesHeld());
+  EXPECT_TRUE(speaker().isPlaying());
+  tap("Cancel");
+  settle();
+  EXPECT_FALSE(noticesHeld());
+  EXPECT_FALSE(speaker().isPlaying());
+}
+
+TEST_F(Stamps, APictureWithoutSoundWaitsForItsDetailsOnlyOnTheTimeline) {
+  constexpr auto kUpload = "/upload/postPictureTimeline.php";
+  http().reply(kUpload, R"({"result": "success", "abs_url": "http://server.test/p.jpg"})");
+  app().G.nowPage = "home";
+  app().G.replyID = PostId(4);
+  pickPicture();
+  EXPECT_EQ(find("Picture.jpg").size(), Size(630, 315));
+  tap("NoSound");
+  settle();
+  back();
+  settle();
+  EXPECT_FALSE(app().G.replyID);
+  pickPicture();
+  tap("NoSound");
+  tap("Post");
+  settle();
+  EXPECT_EQ(http().count(kUpload), 1);
+  EXPECT_EQ(http().last("/timeline/update.php").field("type"), "2");
+
+  app().G.nowPage = "closeSpaceTweet";
+  app().G.closespace_id = SpaceId(8);
+  pickPicture();
+  tap("NoSound");
+  EXPECT_EQ(http().last("/upload/postPicture.php").field("spaceID"), "8");
+}
+
+TEST_F(Stamps, AFileThatIsNoPictureOpensNoCard) {
+  pickPicture("not a picture");
+  EXPECT_TRUE(shows("PictureUnreadable"));
+  EXPECT_FALSE(shows("AddSound"));
+}
+
+TEST_F(Stamps, EveryEndOfThePromptGivesThePageBackAndOnlyAVoiceKeepsThePicture) {
+  const std::pair<Action, bool> ends[] = {
+      {[&] { tap("Cancel"); }, false},
+      {[&] { area().close(); }, false},
+      {[&] { area().closeSetVoice(); }, true},
+      {[&] { app().G.recEndAction.runOnce(); }, true},
+  };
+  app().G.filter_userTimeline_setVoice = stage().newGroup().hidden();
+  for (const auto& [end, keepsPicture] : ends) {
+    pickPicture();
+    tap("AddSound");
+    settle();
+    EXPECT_TRUE(app().G.picVoice && noticesHeld() && app().G.setVoiceFilter().isVisible());
+    end();
+    settle();
+    EXPECT_EQ(voicePic(), keepsPicture);
+    EXPECT_FALSE(app().G.picVoice || noticesHeld() || app().G.setVoiceFilter().isVisible());
+    EXPECT_FALSE(shows("PleaseRecordVoice"));
+    EXPECT_EQ(get<core::BackLibrary>().check(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace vx::store
