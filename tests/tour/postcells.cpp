@@ -4,6 +4,7 @@
 #include "postcells/large_picture.h"
 #include "postcells/set_comment.h"
 #include "support/groups.h"
+#include "support/journey_posts.h"
 #include "tour/tour.h"
 #include "ui/palette.h"
 #include "ui/screen_helpers.h"
@@ -17,29 +18,15 @@ std::vector<PostPtr> chat(Journey& journey, const Account& ann, const Account& b
   const std::string sid = newGroup(journey, ann, {ben});
   const std::string linked =
       journey.post(ann, "/openspace/create.php", {{"title", title}, {"type", "1"}})["sid"].textOr();
-  const auto upload = [&](const Account& user, const char* path, const char* field, FormFile file) {
-    return journey.post(user, path, {{"effect", "no"}}, {{field, file}})["abs_url"].textOr();
-  };
-  const auto voice = [&](const Account& user, double seconds) {
-    return upload(user, "/voice/upload.php", "voice", {"a.wav", "audio/wav", spokenWav(seconds)});
-  };
   const auto say = [&](const Account& user, const char* type, Fields fields) {
     fields.insert({{"sid", sid}, {"type", type}});
     EXPECT_EQ(journey.post(user, "/closespace/post.php", fields)["result"].textOr(), "success");
   };
 
-  std::string photo = png({640, 400});
-  for (const auto& post :
-       PostRecord::readList(journey.post(ben, "/timeline/home_timeline.php")["tweets"])) {
-    if (post->type != PostType::picture && post->type != PostType::pictureWithVoice) continue;
-    photo = journey.server().get(postcells::pictureUrl(*post, true)).html;
-  }
-  const std::string picture =
-      upload(ben, "/upload/postPicture.php", "data", {"a.png", "image/png", photo});
-
-  say(ben, "0", {{"status", voice(ben, 11.5)}});
-  say(ann, "0", {{"status", voice(ann, 3.5)}, {"tags", "camp,coffee"}});
-  say(ben, "3", {{"status", voice(ben, 5.5)}, {"sub_status", picture}});
+  const std::string picture = uploadSamplePicture(journey, ben);
+  say(ben, "0", {{"status", uploadVoice(journey, ben, 11.5)}});
+  say(ann, "0", {{"status", uploadVoice(journey, ann, 3.5)}, {"tags", "camp,coffee"}});
+  say(ben, "3", {{"status", uploadVoice(journey, ben, 5.5)}, {"sub_status", picture}});
   say(ann, "1", {{"status", "102"}});
   say(ben, "4", {{"status", linked}});
   auto posts = PostRecord::readList(

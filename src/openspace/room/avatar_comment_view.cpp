@@ -93,12 +93,13 @@ void CommentBubble::drawStamp() {
   size_ = kStamp.size();
   group_.newHitArea(kStamp).named("stamp").onTap([this] { actions_.menu(); });
   addStamp(group_, kStamp);
-  const Point icon = kStamp.at(Anchor::bottomLeft) + Point(36, -36);
+  // In the top corners, because stamps have their words at the bottom.
+  const Point icon(34, 36);
   group_.newCircle(icon, kIconSize / 2 + 3);
   addUserIcon(group_, icon, kIconSize).onTap([this] { actions_.userMenu(); });
   addVoice({.playBtn = "Images/avatarStampComment/playIcon.png",
             .stopBtn = "Images/avatarStampComment/stopIcon.png"},
-           kStamp.at(Anchor::bottomRight) - Point(36, 36));
+           {kStamp.width - icon.x, icon.y});
 }
 
 void CommentBubble::drawPicture() {

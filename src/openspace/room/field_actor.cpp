@@ -16,7 +16,8 @@ constexpr double kAvatarScale = 0.15;
 constexpr Point kHeadTop{1099 / 2.0, 0};
 constexpr double kNameSize = 150;
 constexpr double kNamePlateHeight = 220;
-constexpr double kNamePadding = 80;
+constexpr double kNamePadding = 60;
+constexpr double kWidestName = 820;  // any wider, and it runs into the neighbour's
 constexpr double kBadgeSize = 312;
 constexpr double kBalloonScale = 5.556;
 constexpr double kMarkScale = 6.667;
@@ -79,6 +80,7 @@ void FieldActor::addNameLabel() {
       .newRoundedRect(Rect::around({0, 6}, {shadow.width() + 2 * kNamePadding, kNamePlateHeight}),
                       kNamePlateHeight / 2, {30, 36, 44, 130})
       .toBack();
+  ui::shrinkToWidth(kWidestName, label);
   avatar_.setObject(label, kHeadTop);
 
   if (user_.badge_url.empty()) return;

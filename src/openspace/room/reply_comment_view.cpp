@@ -50,10 +50,10 @@ void ReplyCommentCell::drawVoice() {
 
 void ReplyCommentCell::drawStamp() {
   addStamp(group_, kStamp);
-  addUserIcon(group_, kStamp.at(Anchor::bottomLeft) + Point(10, -32), kIconSize);
+  addUserIcon(group_, kStamp.at(Anchor::topLeft) + Point(0, 32), kIconSize);
   addVoice({.playBtn = "Images/avatarStampComment/playIcon.png",
             .stopBtn = "Images/avatarStampComment/stopIcon.png"},
-           kStamp.at(Anchor::bottomRight) + Point(-10, -32), kSingle);
+           kStamp.at(Anchor::topRight) + Point(0, 32), kSingle);
 }
 
 void ReplyCommentCell::drawPhoto() {

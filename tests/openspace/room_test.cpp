@@ -1,0 +1,404 @@
+// The live room against a scripted server.
+#include <cmath>
+#include <set>
+
+#include "contracts/users.h"
+#include "core/back_library.h"
+#include "core/library.h"
+#include "core/scene_library.h"
+#include "openspace/room/last_match.h"
+#include "openspace/room/openspace_model.h"
+#include "openspace/room/room_scene.h"
+#include "support/test_app.h"
+
+namespace vx::openspace {
+namespace {
+
+using test::nth;
+using test::Reply;
+
+constexpr char kInfo[] = "/openspace/get_info.php";
+constexpr char kPage[] = "/openspace/get_tweets_desc2.php";
+constexpr char kPoll[] = "/openspace/polling.php";
+constexpr char kStatus[] = "/openspace/user_status.php";
+constexpr char kLike[] = "/openspace/favorite.php";
+
+constexpr char kPlay[] = "avatarComment/playIcon.png";
+constexpr char kStop[] = "avatarComment/stopIcon.png";
+constexpr char kHead[] = "avatar/head.png";
+constexpr char kBalloon[] = "recordingBalloon.png";
+constexpr char kMark[] = "playingIconOnAvatar.png";
+constexpr char kFollow[] = "matching/followBtn.png";
+constexpr SpaceId kSid{7};
+
+std::string voiceFile(int id) { return "voice" + std::to_string(id) + ".wav"; }
+
+// By user 2, under a name that tells the comments apart.
+Json voice(int id) {
+  return Json::object({{"tweet_id", id},
+                       {"type", 0},
+                       {"status", "http://server.test/" + voiceFile(id)},
+                       {"duration", 1.3},
+                       {"user_id", 2},
+                       {"user_name", "c" + std::to_string(id)}});
+}
+
+Json picture(int id) {
+  return voice(id).with("type", 2).with("status", "http://server.test/p-normal.png");
+}
+
+Json user(int uid, const char* status = "wait") {
+  return Json::object(
+      {{"uid", std::to_string(uid)}, {"status", status}, {"username", "u" + std::to_string(uid)}});
+}
+
+Json page(const std::vector<Json>& tweets) {
+  return Json::object({{"tweets", Json::array(tweets)},
+                       {"max_id", tweets.empty() ? Json("") : tweets.back()["tweet_id"]}});
+}
+
+Json plainAvatar() {
+  std::vector<Json> parts;
+  for (const char* slot : {"eyes", "nose", "mouth"}) {
+    parts.push_back(Json::object({{"type", "image"},
+                                  {"name", slot},
+                                  {"image_url", "http://server.test/part.png"},
+                                  {"contentWidth", 50},
+                                  {"contentHeight", 50}}));
+  }
+  return Json::object({{"contents", Json::array(parts).dump()}});
+}
+
+struct Room : test::AppTest {
+  Room() {
+    signIn();
+    for (const char* name : {"first", "second"}) {
+      scenes().add(name, [] { return std::make_unique<Scene>(); });
+      open(name);
+      get<core::SceneLibrary>().enterPage(lifetime(), {name});
+    }
+    http().reply("/avatar/get_avatar.php", plainAvatar());
+    http().serve("/part.png", test::png());
+    for (int id = 1; id < 10; ++id) http().serve('/' + voiceFile(id), test::toneWav(1.3));
+  }
+
+  void enter(const std::vector<Json>& tweets = {}, const RoomParams& params = {.sid = kSid}) {
+    http().replyOnce(kPage, page(tweets));
+    enterRoom(app(), params);
+    settle();
+  }
+
+  void enterTimed(int limit, double secondsAgo = 0) {
+    enter({}, {.sid = kSid,
+               .permission = RoomParams::kTimed,
+               .limit_time = limit,
+               .create_date = core::formatDate(timers().wallTime() - secondsAgo)});
+  }
+
+  void poll(const std::vector<Json>& tweets, const std::vector<Json>& users = {},
+            const char* flag = "unused") {
+    http().last(kPoll).reply(page(tweets).with("users", Json::array(users)).with(flag, 0));
+    wait(400);
+  }
+
+  double xOf(const char* text) { return find(text).contentBounds().x; }
+  Point playButtonOf(const char* name) { return find(name).contentBounds().center() + Point(-20, 90); }
+  bool hears(int id) { return speaker().isPlaying(voiceFile(id)); }
+};
+
+TEST_F(Room, PollsOneAtATimeFromTheFirstPageUntilItIsLeft) {
+  enterRoom(app(), {.sid = kSid});
+  settle();
+  EXPECT_TRUE(shows("loading"));
+  EXPECT_EQ(http().count(kPoll), 0);
+  http().last(kPage).reply(page({}));
+  settle();
+  EXPECT_FALSE(shows("loading"));
+  ASSERT_EQ(http().count(kPoll), 1);
+  EXPECT_EQ(http().last(kPoll).field("sid"), "7");
+
+  for (const Reply& bad : {Reply::transportError(), Reply::httpError(500), Reply("{}")}) {
+    http().last(kPoll).reply(bad);
+    wait(500);
+    EXPECT_TRUE(http().pending(kPoll).empty());
+    wait(2000);
+    EXPECT_EQ(http().pending(kPoll).size(), 1u);
+  }
+
+  back();
+  EXPECT_EQ(scene(), "second");
+  EXPECT_EQ(http().last(kStatus).field("status"), "leave");
+  poll({voice(1)});
+  EXPECT_TRUE(http().pending(kPoll).empty());
+}
+
+TEST_F(Room, LateRepliesForTheRoomJustLeftDoNotReachTheNext) {
+  enterRoom(app(), {.sid = SpaceId(6)});
+  settle();
+  test::SentRequest& info = http().last(kInfo);
+  test::SentRequest& comments = http().last(kPage);
+  back();
+  enterRoom(app(), {.sid = kSid});
+  settle();
+  info.reply(R"({"is_deleted": 1})");
+  comments.reply(page({voice(1)}));
+  wait(3000);
+  EXPECT_EQ(scene(), RoomScene::kName);
+  EXPECT_FALSE(shows("c1"));
+
+  http().last(kPage).reply(Reply::failure());
+  EXPECT_FALSE(shows("loading"));
+}
+
+TEST_F(Room, AnEndFlagLeadsOutOnceAndNeverPastTheNextPage) {
+  for (const auto& [flag, text] : {std::pair("is_ended", "room_PartnerEnded"),
+                                   std::pair("is_pastlog", "room_BecamePast"),
+                                   std::pair("is_random_pastlog", "room_PartnerLeft")}) {
+    for (const bool leavesFirst : {false, true}) {
+      enter();
+      poll({}, {}, flag);
+      poll({}, {}, flag);
+      EXPECT_EQ(count(text), 1);
+      if (leavesFirst) back();
+      wait(3000);
+      EXPECT_EQ(scene(), "second") << flag;
+      EXPECT_EQ(get<core::BackLibrary>().check(), 2);
+    }
+  }
+}
+
+TEST_F(Room, ADeletedSpaceIsLeftWhateverStandsAboveIt) {
+  enter();
+  tap("textVoiceBtn.png");
+  EXPECT_EQ(http().last(kStatus).field("status"), "recording");
+  http().last(kInfo).reply(R"({"result": "failure", "is_deleted": "1"})");
+  wait(3000);
+  EXPECT_EQ(scene(), "second");
+  EXPECT_EQ(get<core::BackLibrary>().check(), 2);
+  EXPECT_EQ(http().last(kStatus).field("status"), "leave");
+}
+
+TEST_F(Room, AStyleOfZeroShowsTheSpacesOwnPicture) {
+  http().serve("/own.png", test::png());
+  http().reply(kInfo, R"({"type": "0", "bgi": "http://server.test/own.png"})");
+  enter();
+  EXPECT_TRUE(shows("ownBackground"));
+}
+
+TEST_F(Room, ARefusedPushSwitchLeavesTheFlag) {
+  OpenspaceModel model(app(), kSid);
+  http().reply("/openspace/push_setting.php", Reply::success());
+  http().reply("/openspace/push_destroy.php", Reply::failure());
+  model.setNotification();
+  model.destroyNotification();
+  settle();
+  EXPECT_TRUE(get<LiveSpaces>().openspaceData.at(kSid).is_notification);
+}
+
+TEST_F(Room, FifteenUsersGetCellsOfTheirOwnAndTheOwnAvatarWalks) {
+  enter();
+  std::vector<Json> users;
+  for (int uid = 1; uid <= 15; ++uid) users.push_back(user(uid));
+  poll({}, users);
+  std::set<std::pair<double, double>> cells;
+  for (const Json& one : users) {
+    const Point name = find(one["username"].textOr()).contentBounds().center();
+    cells.emplace(std::floor(name.x / 120), std::round(name.y));
+  }
+  EXPECT_EQ(cells.size(), 15u);
+
+  poll({}, {user(1)});
+  EXPECT_EQ(count(kHead), 1);
+  const Point name = find("u1").contentBounds().center();
+  const double goal = name.x > W / 2 ? 75 : 555;
+  tap({goal, app().H - 395});
+  wait(3200);
+  EXPECT_NEAR(find("u1").contentBounds().center().x, goal, 20);
+  EXPECT_NEAR(find("u1").contentBounds().center().y, name.y, 11);
+}
+
+TEST_F(Room, BalloonsFollowChangesOfStatusAndGiveWayToThePlayingMark) {
+  enter();
+  for (const auto& [status, balloons] : {std::pair("recording", 1), std::pair("leave", 1),
+                                         std::pair("wait", 0), std::pair("posted", 1)}) {
+    poll({}, {user(2, status)});
+    EXPECT_EQ(count(kBalloon), balloons) << status;
+  }
+  poll({voice(1)}, {user(2, "posted")});
+  EXPECT_TRUE(shows(kMark));
+  wait(1500);
+  poll({}, {user(2, "posted")});
+  EXPECT_FALSE(shows(kMark));
+  EXPECT_FALSE(shows(kBalloon));
+}
+
+TEST_F(Room, PolledCommentsPlayOnceInOrderAndTheStripFollowsThem) {
+  enter({voice(1)});
+  const double newestX = xOf("c1");
+  EXPECT_EQ(speaker().timesPlayed(), 0);
+  EXPECT_FALSE(shows("reply/arrow.png"));
+
+  http().last(kPoll).reply(page({voice(3), voice(2), voice(1)}).with("users", Json::array()));
+  wait(50);
+  poll({voice(4), voice(3)});
+  EXPECT_EQ(xOf("c4"), newestX);
+  for (const int id : {2, 3, 4}) waitUntil([&] { return hears(id); });
+  wait(3000);
+  EXPECT_EQ(speaker().timesPlayed(), 3);
+}
+
+TEST_F(Room, ATapPlaysOnFromThatBubbleAlsoAfterItsCommentWasLoadedAgain) {
+  enter({voice(4), picture(3), voice(2)});
+  drag({320, 400}, {300, 0});
+  drag({100, 400}, {500, 0});
+  settle();
+  EXPECT_EQ(http().last(kPage).field("max_id"), "2");
+  const double before = xOf("c2");
+  http().last(kPage).reply(page({voice(2).with("favorite_count", 41), voice(1)}));
+  EXPECT_EQ(xOf("c2"), before);
+  EXPECT_TRUE(shows("41"));
+
+  tap(playButtonOf("c2"));
+  waitUntil([&] { return hears(2); });
+  wait(20);
+  EXPECT_TRUE(shows("2"));
+  wait(1000);
+  EXPECT_TRUE(shows("1"));
+  waitUntil([&] { return hears(4); });
+  suspend();
+  settle();
+  EXPECT_FALSE(speaker().isPlaying());
+  EXPECT_EQ(speaker().timesPlayed(), 2);
+}
+
+TEST_F(Room, AVoiceThatFailsReturnsItsBubbleToIdle) {
+  http().serve('/' + voiceFile(1), "no sound");
+  http().fail('/' + voiceFile(2));
+  enter({voice(2), voice(1)});
+  poll({}, {user(2)});
+  for (const int index : {0, 1}) {
+    tap(nth(index, kPlay));
+    wait(5000);
+    EXPECT_EQ(count("avatarComment/triangle.png"), 2);
+    for (const char* sign : {"icon/loadingIcon.png", kStop, kMark}) EXPECT_FALSE(shows(sign));
+  }
+}
+
+TEST_F(Room, AnAnsweredCommentPlaysAloneInPlaceOfTheSequence) {
+  enter({voice(3), voice(2).with("reply_to", "1").with("reply_tweet", voice(1))});
+  tap(nth(0, kPlay));
+  waitUntil([&] { return hears(2); });
+  tap("reply/playBtn.png");
+  waitUntil([&] { return hears(1); });
+  EXPECT_FALSE(hears(2));
+  wait(3000);
+  EXPECT_EQ(speaker().timesPlayed(), 2);
+  EXPECT_TRUE(shows("reply/playBtn.png"));
+}
+
+TEST_F(Room, ALikeCountsOnceAndOnlyWhenTheServerAgrees) {
+  enter({voice(1).with("favorite_count", 10)});
+  for (int i = 0; i < 3; ++i) {
+    tap("favoriteIcon.png");
+    wait(1500);
+  }
+  const auto likes = http().pending(kLike);
+  ASSERT_EQ(likes.size(), 3u);
+  likes[0]->reply(Reply::failure());
+  EXPECT_TRUE(shows("10"));
+  likes[1]->reply(Reply::success());
+  likes[2]->reply(Reply::success());
+  EXPECT_TRUE(shows("11"));
+
+  tap("favoritedIcon.png");
+  http().last("/openspace/delete_favorite.php").reply(Reply::success());
+  EXPECT_TRUE(shows("10"));
+  EXPECT_TRUE(shows("favoriteIcon.png"));
+}
+
+TEST_F(Room, DeletingTheOwnPlayingCommentSilencesItForGoodAndClosesTheGap) {
+  const Json own = voice(2).with("user_id", 1);
+  http().serve('/' + voiceFile(2), test::toneWav(20));
+  enter({picture(3), own, voice(1)});
+  poll({}, {user(1)});
+  drag({320, 500}, {150, 0});
+  settle();
+  tap(nth(1, "favoriteIcon.png"));
+  EXPECT_EQ(http().count(kLike), 0);
+
+  tap(playButtonOf("c2"));
+  waitFor(kMark);
+  tap(nth(1, "avatarComment/detail.png"));
+  tap("DeleteVoice");
+  settle();
+  EXPECT_EQ(http().last("/openspace/delete.php").field("tweet_id"), "2");
+  EXPECT_FALSE(shows(kMark));
+  poll({own}, {user(1)});
+  EXPECT_FALSE(speaker().isPlaying());
+  EXPECT_FALSE(shows("c2"));
+  EXPECT_EQ(xOf("c3") - xOf("c1"), find("avatarComment/bg.png").width() + 10);
+}
+
+TEST_F(Room, TheViewerOutlivesAFailedDownloadAndSharesTheBubblesLike) {
+  http().fail("/p-large.png");
+  http().reply(kLike, Reply::success());
+  enter({picture(1)});
+  tap("picture");
+  settle();
+  EXPECT_FALSE(shows("loading"));
+  tap("Btn/svLikeBtn.png");
+  wait(1500);
+  EXPECT_TRUE(shows("Btn/svLikePushed.png"));
+  EXPECT_TRUE(shows("favoritedIcon.png"));
+
+  tap("Btn/svReplyBtn.png");
+  settle();
+  EXPECT_FALSE(shows("Btn/svReplyBtn.png"));
+  EXPECT_EQ(app().G.replyID, PostId(1));
+}
+
+TEST_F(Room, ATimedSpaceCountsFromItsStartAndAsksBeforeLeaving) {
+  enterTimed(900, 120);
+  EXPECT_TRUE(shows(test::containing("12:5")) || shows("13:00"));
+  EXPECT_FALSE(shows("openspace/menu.png"));
+  EXPECT_TRUE(get<contracts::Users>().sceneTranstionDisabled);
+  for (int i = 0; i < 2; ++i) {
+    back();
+    tap("openspace/cancel.png");
+    settle();
+  }
+  EXPECT_EQ(scene(), RoomScene::kName);
+  tap("backBtn.png");
+  tap("openspace/ok.png");
+  EXPECT_EQ(scene(), "second");
+  EXPECT_FALSE(get<contracts::Users>().sceneTranstionDisabled);
+}
+
+TEST_F(Room, ATimedSpaceEndsAlsoWhenItsTimeWasUpAtTheDoor) {
+  for (const double secondsAgo : {0, 60}) {
+    enterTimed(3, secondsAgo);
+    waitFor("room_TimeIsUp");
+    wait(3000);
+    EXPECT_EQ(scene(), "second");
+    EXPECT_EQ(get<core::BackLibrary>().check(), 2);
+  }
+}
+
+TEST_F(Room, EachPartnerIsOfferedUntilFollowed) {
+  http().reply("/friendships/create.php", Reply::success());
+  for (const int partner : {2, 3}) {
+    get<LastMatch>() = {ProfileRecord{.uid = UserId(partner)}, {18, 12, 6}};
+    enterTimed(20);
+    tap("knock/close.png");
+    waitUntilGone(kFollow);
+    tap(kFollow);
+    EXPECT_EQ(http().last("/friendships/create.php").field("uid"), std::to_string(partner));
+    waitFor("00:03");
+    EXPECT_FALSE(shows(kFollow));
+    waitForScene("second");
+    wait(2000);
+  }
+}
+
+}  // namespace
+}  // namespace vx::openspace

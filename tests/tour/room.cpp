@@ -1,0 +1,98 @@
+// The live room: a sample space, a crowded one with every kind of comment, and a timed space.
+#include "openspace/room/last_match.h"
+#include "openspace/room/room_scene.h"
+#include "support/journey_posts.h"
+#include "tour/tour.h"
+
+namespace vx::test {
+namespace {
+
+constexpr char kPlay[] = "avatarComment/playIcon.png";
+
+void enter(Phone& phone, const openspace::RoomParams& params, int people) {
+  openspace::enterRoom(phone.app(), params);
+  phone.waitUntil([&] { return phone.count("avatar/head.png") == people; });
+}
+
+// One poll is enough to stand a user in the room for a while.
+void visit(Journey& journey, const Account& user, SpaceId sid) {
+  journey.post(user, "/openspace/polling.php", {{"sid", sid.text()}});
+}
+
+TEST_P(Tour, Room) {
+  Phone& phone = newUser(say("あかり", "Ann"));
+  const Json spaces = post(phone, "/openspace/new_spaces.php")["spaces"];
+  const auto sid = spaces.at(language() == "ja" ? 0 : 1)["sid"].id<SpaceId>();
+  enter(phone, {.sid = sid}, 4);
+  shot("room");
+  phone.tap(nth(0, kPlay));
+  phone.waitFor("playingIconOnAvatar.png");
+  shot("room-playing", 300);
+  phone.tap("avatarComment/detail.png");
+  shot("room-comment-menu");
+  phone.back();
+  settle();
+  phone.tap("avatar/head.png");
+  shot("room-mini-profile");
+  phone.back();
+  settle();
+  phone.tap("replyIcon.png");
+  shot("room-reply");
+  phone.back();
+  settle();
+  phone.tap("textVoiceBtn.png");
+  shot("room-text-voice");
+  phone.back();
+  settle();
+  phone.press("recordingBtn.png");
+  shot("room-recording", 1200);
+}
+
+TEST_P(Tour, CrowdedRoom) {
+  constexpr int kPeople = 20;
+  Phone& phone = newUser(say("あかり", "Ann"));
+  const Account ben = newAccount(say("けんた", "Benjamin Franklin Junior"));
+  const auto sid =
+      post(ben, "/openspace/create.php", {{"title", "Party"}, {"type", "5"}})["sid"].id<SpaceId>();
+  const auto comment = [&](const char* type, Fields fields) {
+    fields.insert({{"sid", sid.text()}, {"type", type}});
+    return post(ben, "/openspace/post.php", fields)["tweet_id"].textOr();
+  };
+  const std::string picture = uploadSamplePicture(*this, ben);
+  const std::string stamp = comment("1", {{"status", "102"}});
+  const std::string talk = comment("3", {{"status", uploadVoice(*this, ben, 11.5)},
+                                       {"sub_status", picture},
+                                       {"reply_to", stamp}});
+  comment("1", {{"status", "103"}, {"reply_to", talk}});
+  post(phone, "/openspace/favorite.php", {{"tweet_id", talk}});
+
+  visit(*this, ben, sid);
+  post(ben, "/openspace/user_status.php", {{"sid", sid.text()}, {"status", "recording"}});
+  for (int i = 2; i < kPeople; ++i) {
+    visit(*this, newAccount(say("ゲスト", "Guest ") + std::to_string(i)), sid);
+  }
+  enter(phone, {.sid = sid}, kPeople);
+  shot("room-crowded");
+  phone.tap("picture");
+  phone.waitFor("largePicture");
+  shot("room-picture-viewer");
+}
+
+TEST_P(Tour, TimedRoom) {
+  Phone& phone = newUser(say("あかり", "Ann"));
+  const Account ben = newAccount(say("けんた", "Benjamin"));
+  const auto sid =
+      post(ben, "/openspace/create.php", {{"title", "Talk"}, {"type", "4"}})["sid"].id<SpaceId>();
+  visit(*this, ben, sid);
+  phone.get<openspace::LastMatch>() = {ProfileRecord::read(ben.profile), {890}};
+  enter(phone, {.sid = sid, .permission = openspace::RoomParams::kTimed}, 2);
+  shot("timed-room");
+  phone.waitFor("matching/followBtn.png");
+  shot("timed-room-follow");
+  phone.tap("knock/close.png");
+  phone.tap("backBtn.png");
+  shot("timed-room-leave");
+}
+
+}  // namespace
+}  // namespace vx::test
