@@ -102,7 +102,9 @@ struct Room : test::AppTest {
   }
 
   double xOf(const char* text) { return find(text).contentBounds().x; }
-  Point playButtonOf(const char* name) { return find(name).contentBounds().center() + Point(-20, 90); }
+  Point playButtonOf(const char* name) {
+    return find(name).contentBounds().center() + Point(-20, 90);
+  }
   bool hears(int id) { return speaker().isPlaying(voiceFile(id)); }
 };
 
@@ -151,9 +153,9 @@ TEST_F(Room, LateRepliesForTheRoomJustLeftDoNotReachTheNext) {
 }
 
 TEST_F(Room, AnEndFlagLeadsOutOnceAndNeverPastTheNextPage) {
-  for (const auto& [flag, text] : {std::pair("is_ended", "room_PartnerEnded"),
-                                   std::pair("is_pastlog", "room_BecamePast"),
-                                   std::pair("is_random_pastlog", "room_PartnerLeft")}) {
+  for (const auto& [flag, text] :
+       {std::pair("is_ended", "room_PartnerEnded"), std::pair("is_pastlog", "room_BecamePast"),
+        std::pair("is_random_pastlog", "room_PartnerLeft")}) {
     for (const bool leavesFirst : {false, true}) {
       enter();
       poll({}, {}, flag);

@@ -60,9 +60,9 @@ TEST_P(Tour, CrowdedRoom) {
   };
   const std::string picture = uploadSamplePicture(*this, ben);
   const std::string stamp = comment("1", {{"status", "102"}});
-  const std::string talk = comment("3", {{"status", uploadVoice(*this, ben, 11.5)},
-                                       {"sub_status", picture},
-                                       {"reply_to", stamp}});
+  const std::string talk = comment(
+      "3",
+      {{"status", uploadVoice(*this, ben, 11.5)}, {"sub_status", picture}, {"reply_to", stamp}});
   comment("1", {{"status", "103"}, {"reply_to", talk}});
   post(phone, "/openspace/favorite.php", {{"tweet_id", talk}});
 
