@@ -1,7 +1,29 @@
+#include "sharing/sharing.h"
+
+#include "core/links.h"
+#include "core/scene_library.h"
+#include "core/start_user_info.h"
 #include "main/wiring.h"
+#include "platform/facebook.h"
+#include "sharing/advertise_page.h"
+#include "sharing/share_page_model.h"
 
 namespace vx {
 
-void wireSharing(App& /*app*/) {}
+void wireSharing(App& app) {
+  using namespace sharing;
+  app.provide<contracts::Sharing, Sharing>();
+  app.provide<FacebookLibrary, FacebookStandIn>();
+
+  addScene<AdvertisePage>(app, kAdvertisePage);
+  app.get<core::Links>().addRoute("advertisePage", [&app](const core::DeepLink&) {
+    app.get<core::SceneLibrary>().gotoScene(kAdvertisePage);
+  });
+  app.get<core::StartUserInfo>().onProfile.add(
+      app.lifetime(), [&app](const core::ServerReply& reply) {
+        app.get<ShareModel>().setTemplates(reply["share_comment"]);
+        app.get<SharePageModel>().getSharePageData(app.lifetime(), kInviteShare);
+      });
+}
 
 }  // namespace vx

@@ -1,0 +1,36 @@
+#include "sharing/advertise_page.h"
+
+#include "contracts/stamps.h"
+#include "core/scene_library.h"
+#include "core/services.h"
+#include "core/translations.h"
+#include "core/vxanalysis.h"
+#include "platform/display/scroll_view.h"
+#include "sharing/share_page_model.h"
+#include "sharing/share_page_view.h"
+#include "ui/page_view.h"
+
+namespace vx::sharing {
+
+void AdvertisePage::createScene(const Json& /*params*/) {
+  app_.get<core::Analytics>().logEvent("advertisePage", Json::object({{"type", "share"}}));
+  const ui::PageView page = ui::newPageView(app_, {.group = view(),
+                                                   .title = core::tr(app_, "Advertisement"),
+                                                   .icon = "Images/leftMenu/invaiteIcon.png"});
+  const Group content = ScrollView(page.content, {.frame = page.body, .endPadding = 40}).content();
+  content.attach<SharePageView>(app_, content, SharePageOptions{.type = kInviteShare});
+}
+
+void AdvertisePage::willEnterScene(const Json& /*params*/) {
+  app_.get<core::SceneLibrary>().enterPage(visit(), {kAdvertisePage});
+}
+
+void AdvertisePage::enterScene(const Json& /*params*/) {
+  app_.get<core::Vxanalysis>().event({.name = "C0201"});
+  app_.G.nowPage = "advertisePage";
+}
+
+// The present for sharing may have been a set of stamps.
+void AdvertisePage::exitScene() { app_.get<contracts::Stamps>().genreDownload(); }
+
+}  // namespace vx::sharing

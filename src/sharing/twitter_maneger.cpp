@@ -1,0 +1,94 @@
+#include "sharing/twitter_maneger.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/library.h"
+#include "core/set_user_info.h"
+#include "core/translations.h"
+#include "core/vxnetwork.h"
+#include "ui/loading.h"
+#include "ui/page_view.h"
+#include "ui/response_popup.h"
+
+namespace vx::sharing {
+namespace {
+
+// Whether a letter or digit follows `key` in the address.
+bool carries(std::string_view url, std::string_view key) {
+  const std::size_t at = url.find(key);
+  if (at == std::string_view::npos) return false;
+  url.remove_prefix(at + key.size());
+  return !url.empty() && std::isalnum(static_cast<unsigned char>(url.front()));
+}
+
+}  // namespace
+
+void TwitterManeger::connect(Lifetime owner, Action endAction) {
+  if (app_.userInfoData.connectTwitter) return;
+  page_.remove();
+  loginEndAction_.set(owner, std::move(endAction));
+
+  // A one-time ticket proves the session to the page, and keeps the token out of its address.
+  const Group loading = ui::loadingModal(app_, {.name = "twitterTicket", .owner = owner});
+  const auto onTicket = [this, loading](const core::ServerReply& reply) {
+    loading.removeSelf();
+    const std::string ticket = reply["ticket"].textOr();
+    if (reply.failed() || ticket.empty()) {
+      ui::toast(app_, core::tr(app_, "FailedToConnectSns"));
+    } else {
+      openPage(ticket);
+    }
+  };
+  app_.get<core::Vxnetwork>().networkRequest2(loading.lifetime(),
+                                              {.url = "/twitter/ticket.php",
+                                               .fields = core::userFields(app_),
+                                               .listener = onTicket,
+                                               .gaveUp = [loading] { loading.removeSelf(); }});
+}
+
+void TwitterManeger::follow(Lifetime owner, Action endAction) {
+  const auto send = [this, owner, endAction] {
+    const UserInfoData& user = app_.userInfoData;
+    if (!user.connectTwitter) return;
+    app_.get<core::Vxnetwork>().networkRequest2(owner,
+                                                {.url = "/friendships/follow_twitter_account.php",
+                                                 .fields = {{"uid", user.id}, {"token", user.token}},
+                                                 .listener = [endAction](const core::ServerReply&) {
+                                                   if (endAction) endAction();
+                                                 }});
+  };
+  app_.userInfoData.connectTwitter ? send() : connect(owner, send);
+}
+
+void TwitterManeger::openPage(const std::string& ticket) {
+  sawToken_ = sawSecret_ = false;
+  page_ = ui::newWebPage(app_, "Twitter",
+                         app_.config.urlBase + "/twitter/getToken.php?uid=" +
+                             app_.userInfoData.id.text() + "&ticket=" + core::url_encode(ticket),
+                         [this](const std::string& url) { return shouldLoad(url); });
+  onPage(page_.lifetime());
+}
+
+bool TwitterManeger::shouldLoad(const std::string& url) {
+  if (!page_) return false;
+  sawToken_ |= carries(url, "oauth_token=");
+  sawSecret_ |= carries(url, "oauth_token_secret=");
+
+  const Vxconfig& config = app_.config;
+  const auto isAt = [&url](const std::string& site) {
+    return !site.empty() && url.starts_with(site);
+  };
+  const bool left = isAt(config.infoSiteUrl) || isAt(config.twitterHomeUrl);
+  if (!left && std::ranges::none_of(config.productSiteUrls, isAt)) return true;
+
+  page_.remove();
+  if (!left && sawToken_ && sawSecret_) {
+    app_.userInfoData.connectTwitter = true;
+    app_.get<core::SetUserInfo>().reload();
+  }
+  loginEndAction_.runOnce();
+  return false;
+}
+
+}  // namespace vx::sharing
