@@ -2,7 +2,6 @@
 #include "server/endpoints/groups.h"
 #include "server/http/html.h"
 #include "server/model/connections.h"
-#include "server/model/sessions.h"
 #include "server/model/users.h"
 #include "server/util/crypto.h"
 
@@ -21,15 +20,24 @@ CREATE TABLE IF NOT EXISTS twitter_hand_offs (
   expires_at INTEGER NOT NULL);
 )sql";
 
-Page askForConsent(Call& call) {
-  // The app's address for this page need not hold a token.
-  if (call.has("token")) authenticate(call, Access::user);
-  const User user = requireUser(call, call.integer("uid"));
+// The ticket stands for the session in the hand-off's addresses, which never hold the token.
+Json issueTicket(Call& call) {
   const std::string ticket = randomHex(kKeyBytes);
   call.db.run("DELETE FROM twitter_hand_offs WHERE expires_at <= ?", call.now());
-  call.db.run("INSERT INTO twitter_hand_offs VALUES (?, ?, ?)", ticket, user.id,
+  call.db.run("INSERT INTO twitter_hand_offs VALUES (?, ?, ?)", ticket, call.uid(),
               call.now() + kHandOffLifetime);
+  return {{"ticket", ticket}};
+}
 
+Page askForConsent(Call& call) {
+  const std::string ticket = call.text("ticket");
+  const Id uid = call.integer("uid");
+  if (!call.db.exists(
+          "SELECT 1 FROM twitter_hand_offs WHERE ticket = ? AND user_id = ? AND expires_at > ?",
+          ticket, uid, call.now())) {
+    throw Failure("invalid ticket");
+  }
+  const User user = requireUser(call, uid);
   const auto say = [&](const Localized& text) { return text.in(user.language); };
   const std::string answer = "/twitter/authorize.php?ticket=" + ticket + "&allow=";
   return htmlPage(
@@ -90,6 +98,7 @@ void addNetworks(Api& api) {
   api.schema(kConnectionSchema);
   api.schema(kSchema);
   api.hooks.profile.push_back(addConnections);
+  api.post("/twitter/ticket.php", issueTicket);
   api.page("/twitter/getToken.php", askForConsent);
   api.page("/twitter/authorize.php", finishHandOff);
   api.post("/account/post_facebook_info.php", connectFacebook);

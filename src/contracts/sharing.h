@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "contracts/not_built_yet.h"
 #include "platform/lifetime.h"
 
 namespace vx {
@@ -16,14 +15,14 @@ enum class Sns { twitter, facebook, line };
 struct ShareOptions {
   std::string type = "my_timeline_comment";  // names the text template
   std::int64_t status = 0;                   // the id of what is shared
-  std::vector<std::string> tag;
+  std::vector<std::string> tag;  // of the post that is shared, without "#"
   std::string comment_url;
   std::string space_name;
   std::string space_url;
   std::string playlist_name;
   std::string playlist_url;
   std::optional<Sns> sns;
-  int moved = 0;     // the sheet comes from the bottom (0) or from the right (1)
+  int moved = 0;     // the sheet comes from the bottom (0) or the right (1), or else is just there
   Action action;     // runs once, when the sheet closes
   Action endAction;  // runs when the share has gone through
 };
@@ -37,13 +36,10 @@ class Sharing {
   virtual ~Sharing() = default;
 
   // The menu of Twitter, Facebook and LINE.
-  virtual void createMenu(const ShareOptions& /*options*/) { notBuiltYet("share menu"); }
+  virtual void createMenu(const ShareOptions& options) = 0;
   // The share sheet. `owner` guards the options' callbacks.
-  virtual void createPopup(Lifetime /*owner*/, const ShareOptions& options) {
-    notBuiltYet("share sheet");
-    if (options.action) options.action();
-  }
-  virtual void firstCommentPopup() { notBuiltYet("first-post popup"); }
+  virtual void createPopup(Lifetime owner, const ShareOptions& options) = 0;
+  virtual void firstCommentPopup() = 0;
 };
 
 }  // namespace vx::contracts

@@ -48,7 +48,8 @@ struct PageView {
 
 PageView newPageView(App& app, const PageOptions& options);
 
-// Slides a web page in from the right.
-Sheet newWebPage(App& app, const std::string& title, const std::string& url);
+// Slides a web page in from the right. `shouldLoad` is asked before each address.
+Sheet newWebPage(App& app, const std::string& title, const std::string& url,
+ std::function<bool(const std::string& url)> shouldLoad = {});
 
 }  // namespace vx::ui

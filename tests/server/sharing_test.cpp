@@ -9,9 +9,13 @@ using testing::Not;
 
 class SharingTest : public ServerTest {
  protected:
+  std::string ticket() { return ok(ann_, "/twitter/ticket.php").at("ticket"); }
+  std::string consentPage(const Account& user, const std::string& ticket) {
+    return get("/twitter/getToken.php?uid=" + std::to_string(user.uid) + "&ticket=" + ticket).body;
+  }
   // The address behind a button of a fresh consent page.
   std::string consentLink(const std::string& label) {
-    const std::string page = get("/twitter/getToken.php?uid=" + std::to_string(ann_.uid)).body;
+    const std::string page = consentPage(ann_, ticket());
     const auto end = page.find("\">" + label + "</a>");
     const auto begin = page.rfind('"', end - 1) + 1;
     return replaceAll(page.substr(begin, end - begin), "&amp;", "&");
@@ -33,6 +37,13 @@ class SharingTest : public ServerTest {
 
   Account ann_ = signUp("Ann", "en");
 };
+
+TEST_F(SharingTest, TheConsentPageNeedsItsUsersOwnTicket) {
+  EXPECT_THAT(get("/twitter/getToken.php?uid=" + std::to_string(ann_.uid)).body,
+              HasSubstr("missing ticket"));
+  EXPECT_THAT(consentPage(ann_, "guessed"), HasSubstr("invalid ticket"));
+  EXPECT_THAT(consentPage(signUp("Ben", "en"), ticket()), HasSubstr("invalid ticket"));
+}
 
 TEST_F(SharingTest, OnlyAFreshConsentConnectsTwitter) {
   EXPECT_THAT(get(consentLink("Deny")).location, Not(HasSubstr("oauth_token")));

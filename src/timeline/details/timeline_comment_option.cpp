@@ -56,8 +56,6 @@ Lifetime TimelineCommentOption::open() {
 void TimelineCommentOption::share(PostId status, const std::string& share_url) {
   const Lifetime session = app_.get<core::Session>().lifetime();
   app_.timers().post(session, [=, this] {
-    // Whatever tags were picked last belong to another post.
-    app_.get<contracts::Discovery>().data.clear();
     app_.get<contracts::Sharing>().createPopup(session,
                                                {.status = status.value, .comment_url = share_url});
   });

@@ -1,0 +1,322 @@
+#include "contracts/notifications.h"
+#include "contracts/timeline.h"
+#include "core/back_library.h"
+#include "core/session.h"
+#include "sharing/advertise_page.h"
+#include "sharing/share_model.h"
+#include "sharing/twitter_maneger.h"
+#include "sharing/vx_text_field.h"
+#include "support/test_app.h"
+
+namespace vx::test {
+namespace {
+
+using sharing::ShareModel;
+
+constexpr char kPost[] = "/share/post.php";
+constexpr char kSite[] = "http://server.test/site/";
+
+std::string kana(int count) {
+  std::string text;
+  while (count-- > 0) text += "あ";
+  return text;
+}
+
+struct Sharing : AppTest {
+  Sharing() {
+    signIn();
+    http().reply("/twitter/ticket.php", R"({"result":"success","ticket":"t1"})");
+    model().setTemplates(Json::object({{"my_timeline_comment", "Hear @comment_url @tag"},
+                                       {"inviteShare", "Join @username"},
+                                       {"first_login", "First!"}}));
+  }
+
+  ShareModel& model() { return get<ShareModel>(); }
+  bool& twitter() { return app().userInfoData.connectTwitter; }
+  bool holds() {
+    return get<contracts::Notifications>().stop || get<contracts::Timeline>().scrollControllerPause ||
+           get<core::BackLibrary>().check() > 0;
+  }
+  void openSheet(ShareOptions options) {
+    options.action = counted;
+    get<contracts::Sharing>().createPopup(lifetime(), options);
+    settle();
+  }
+  void editText(const std::string& text) {
+    tap("shareText");
+    settle();
+    type(text);
+  }
+  void visit(const std::vector<std::string>& addresses) {
+    settle();
+    for (const std::string& address : addresses) webView().navigate(address);
+    settle();
+  }
+
+  int runs = 0;
+  Action counted = [this] { ++runs; };
+};
+
+TEST_F(Sharing, TemplatesAreFilledInOrder) {
+  model().setTemplates(Json::object({{"a", "@space_name @space_url @tag"},
+                                     {"b", "@space_name/@username/@invite_code"},
+                                     {"broken", Json::array()}}));
+  EXPECT_EQ(model().createDefaultCommet({.type = "a", .tag = {"x", "y"}, .space_name = "A"}),
+            "A   #x #y");
+  EXPECT_EQ(model().createDefaultCommet({.type = "b", .space_name = "%1@username"}),
+            "%1Tester/Tester/");
+  EXPECT_FALSE(model().createDefaultCommet({.type = "broken"}));
+
+  get<core::Session>().logout();
+  EXPECT_EQ(model().createDefaultCommet({.type = "a"}),
+            "It's lively again today! http://server.test/info / Enjoy voice posts on Voxiro!");
+}
+
+TEST_F(Sharing, ARefusalIsNeverReportedAsSuccess) {
+  twitter() = true;
+  const struct {
+    const char* path;
+    Action send;
+    const char* success;
+    const char* failure;
+  } cases[] = {
+      {kPost, [&] { model().post({.type = "popup", .twitter = true, .endAction = counted}); },
+       "res_Shared", "FailedToShare"},
+      {"/share/invite_facebook.php", [&] { model().invite(Sns::facebook, counted); }, "res_Shared",
+       "FailedToShare"},
+      {"/account/disconnect_sns.php", [&] { model().unconnect(lifetime(), Sns::twitter, counted); },
+       "CooperationOfSNSWasCanceled", "FailedToDisconnectSns"}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.path);
+    runs = 0;
+    for (const bool accepted : {false, true}) {
+      EXPECT_TRUE(twitter());
+      each.send();
+      http().last(each.path).reply(accepted ? Reply::success() : Reply::failure());
+      wait(300);
+      EXPECT_TRUE(shows(accepted ? each.success : each.failure));
+      EXPECT_FALSE(shows(accepted ? each.failure : each.success));
+      EXPECT_EQ(runs, accepted);
+      wait(2000);
+    }
+  }
+  EXPECT_FALSE(twitter());
+}
+
+TEST_F(Sharing, NoValueCanChangeTheLineQuery) {
+  model().post({.type = "a&uid=2", .status = "1#x", .comment = "b c", .line = true});
+  model().createMenu({.type = "playlist"});
+  tap("LINE");
+  const std::string page = "http://server.test/share/line_share.php?type=";
+  EXPECT_EQ(device().openedUrls,
+            (std::vector{page + "a%26uid%3D2&uid=1&token=test%2Dtoken&status=1%23x&message=b+c",
+                         page + "playlist&uid=1&token=test%2Dtoken&status="}));
+}
+
+TEST_F(Sharing, OnlyBothValuesOfThisHandOffConnectTwitter) {
+  const std::string token = "https://api.test/?oauth_token=abc";
+  const std::string secret = "https://api.test/?oauth_token_secret=def";
+  const std::pair<std::vector<std::string>, bool> cases[] = {
+      {{token, secret, kSite}, true},
+      {{kSite}, false},  // what the hand-off before carried does not count
+      {{token, kSite}, false},
+      {{secret, kSite}, false},
+      {{token, secret, "https://twitter.com/"}, false},
+      {{token, secret, "http://server.test/info"}, false}};
+  for (const auto& [addresses, connects] : cases) {
+    twitter() = false;
+    runs = 0;
+    model().connect(lifetime(), Sns::twitter, counted);
+    settle();
+    EXPECT_EQ(webView().url, "http://server.test/twitter/getToken.php?uid=1&ticket=t1");
+    visit(addresses);
+    EXPECT_EQ(twitter(), connects) << testing::PrintToString(addresses);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(holds());
+  }
+}
+
+TEST_F(Sharing, NothingGoesOnWithoutTheTwitterAccount) {
+  model().sharePopup({.sns = Sns::twitter}, "text");
+  visit({kSite});
+  EXPECT_FALSE(shows("PostTweet"));
+  get<sharing::TwitterManeger>().follow(lifetime(), counted);
+  visit({kSite});
+  EXPECT_EQ(http().count("/friendships/follow_twitter_account.php"), 0);
+
+  model().connect(lifetime(), Sns::twitter, counted);
+  settle();
+  back();
+  http().reply("/twitter/ticket.php", Reply::failure());
+  model().connect(lifetime(), Sns::twitter, counted);
+  settle();
+  EXPECT_TRUE(shows("FailedToConnectSns"));
+  EXPECT_FALSE(views().openWebView());
+  EXPECT_EQ(runs, 0);
+}
+
+TEST_F(Sharing, FacebookIsConnectedOnlyWhenUserAndServerAgree) {
+  constexpr char kInfo[] = "/account/post_facebook_info.php";
+  model().connect(lifetime(), Sns::facebook, counted);
+  device().choose(1);
+  settle();
+  EXPECT_EQ(http().count(kInfo), 0);
+
+  for (const bool accepted : {false, true}) {
+    model().connect(lifetime(), Sns::facebook, counted);
+    device().choose(0);
+    settle();
+    EXPECT_EQ(http().last(kInfo).field("access_token"), "A");
+    http().last(kInfo).reply(accepted ? Reply::success() : Reply::failure());
+    EXPECT_EQ(model().connectCheck(Sns::facebook), accepted);
+    EXPECT_EQ(runs, accepted);
+  }
+
+  for (const int button : {1, 0}) {
+    model().apprequest();
+    device().choose(0);
+    device().choose(button);
+  }
+  EXPECT_EQ(http().count("/share/invite_log.php"), 1);
+}
+
+TEST_F(Sharing, TheEditorPostsOnlyATextThatFits) {
+  twitter() = true;
+  model().createMenu({.status = 7, .tag = {"x"}, .comment_url = "U"});
+  tap("Twitter");
+  waitFor("Hear U  #x");
+  EXPECT_TRUE(shows("10/118"));
+  type("");
+  tap("PostTweet");
+  EXPECT_TRUE(shows("PleaseInputYourPost"));
+  type(kana(119));
+  tap("PostTweet");
+  EXPECT_TRUE(shows("TextVoice_OverCharacters2"));
+  EXPECT_EQ(http().count(kPost), 0);
+
+  type(kana(118));
+  tap("PostTweet");
+  EXPECT_EQ(http().last(kPost).fields, (Fields{{"token", "test-token"},
+                                               {"uid", "1"},
+                                               {"language", "en"},
+                                               {"type", "my_timeline_comment"},
+                                               {"postTwitter", "1"},
+                                               {"status", "7"},
+                                               {"sub_status", "7"},
+                                               {"message", kana(118)}}));
+  EXPECT_FALSE(holds());
+}
+
+TEST_F(Sharing, AQuickCloseLeavesNoBoxAndSparesTheNextOpening) {
+  auto& editor = get<sharing::VxTextField>();
+  editor.share({.defaultText = "first"});
+  wait(50);
+  back();
+  wait(150);
+  EXPECT_FALSE(shows("first"));
+
+  std::string posted;
+  editor.share({.sns = Sns::facebook, .postAction = [&](const auto& text) { posted = text; }});
+  settle();
+  tap("Post");
+  EXPECT_EQ(posted, tr("ShareFallbackText"));
+}
+
+TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
+  twitter() = true;
+  http().reply("/messagetag/get_trend_tags.php", R"({"result":"success","tags":["rain"]})");
+  openSheet({.status = 7, .tag = {"a", "b"}, .comment_url = "U"});
+  editText("");
+  tap("Done");
+  settle();
+  EXPECT_TRUE(shows("Hear U #a #b"));
+
+  editText(kana(119));
+  tap("Done");
+  EXPECT_TRUE(shows("NumberOfCharactersIsOver"));
+  back();
+  settle();
+  tap("twitterSharePostBtn.jpg");
+  EXPECT_TRUE(shows("NumberOfCharactersIsOver"));
+  EXPECT_EQ(http().count(kPost) + runs, 0);
+
+  editText(kana(110));
+  tap("#rain");
+  tap("hashTagBtn.png");
+  EXPECT_TRUE(shows("118/118"));
+  tap("Done");
+  settle();
+  tap("twitterSharePostBtn.jpg");
+  settle();
+  EXPECT_EQ(http().last(kPost).field("message"), kana(110) + " #rain #");
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(holds());
+}
+
+TEST_F(Sharing, EveryCloseOfTheSheetReleasesWhatItHeld) {
+  const Action closes[] = {[&] { back(); }, [&] { tap("close"); }, [&] { openSheet({}); },
+                           [&] {
+                             editText("left open");
+                             openSheet({});
+                           }};
+  for (const Action& close : closes) {
+    runs = 0;
+    openSheet({.type = "harbest", .sns = Sns::twitter, .moved = -1});
+    EXPECT_TRUE(holds());
+    EXPECT_FALSE(shows("linePostBtn.jpg"));
+    close();
+    settle();
+    EXPECT_FALSE(holds());
+    EXPECT_FALSE(shows("shareSheet"));
+    EXPECT_EQ(runs, 1);
+  }
+}
+
+TEST_F(Sharing, TheFirstPostPopupHidesItsBoxFromWhatCoversIt) {
+  get<contracts::Sharing>().firstCommentPopup();
+  openSheet({});
+  EXPECT_FALSE(shows("First!"));
+  back();
+  settle();
+  tap("twitterConnectBtnOnPopup.jpg");
+  settle();
+  EXPECT_FALSE(shows("First!"));
+  visit({kSite});
+  EXPECT_TRUE(shows("First!"));
+
+  tap("twitterConnectBtnOnPopup.jpg");
+  visit({std::string(kSite) + "?oauth_token=a&oauth_token_secret=b"});
+  type(kana(119));
+  tap("twitterShareBtn.jpg");
+  type("Edited");
+  tap("twitterShareBtn.jpg");
+  EXPECT_EQ(http().count(kPost), 1);
+  EXPECT_EQ(http().last(kPost).field("message"), "Edited");
+  EXPECT_FALSE(holds());
+}
+
+TEST_F(Sharing, ThePageSendsTheTextThatItShows) {
+  twitter() = true;
+  http().reply("/page/share_page.php", "not JSON");
+  http().reply(kPost, Reply::success());
+  http().reply("/share/ended.php", Reply::failure("already geted"));
+  open(sharing::kAdvertisePage);
+  editText(kana(119));
+  back();
+  settle();
+  tap("twitterSharePostBtn.jpg");
+  EXPECT_EQ(http().last(kPost).field("message"), "Join Tester");
+  waitFor("res_Shared");
+  EXPECT_FALSE(shows("AlreadyGet"));
+  waitFor("AlreadyGet");
+  waitUntilGone("toast");
+
+  editText("Mine");
+  tap("Done");
+  settle();
+  tap("linePostBtn.jpg");
+  EXPECT_TRUE(device().openedUrls.at(0).ends_with("&message=Mine"));
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -1,0 +1,57 @@
+#include "contracts/sharing.h"
+
+#include "tour/tour.h"
+
+namespace vx::test {
+namespace {
+
+TEST_P(Tour, Sharing) {
+  Phone& phone = newUser(say("はな", "Hana"));
+  auto& sharing = phone.get<contracts::Sharing>();
+  phone.tap("icon/timeline.png");
+  wait(3000);  // a newcomer is greeted by a toast, which takes all touches
+  sharing.firstCommentPopup();
+  shot("share-first-post");
+  phone.back();
+  settle();
+
+  phone.tap(nth(0, "timeline/shareicon.jpg"));
+  shot("share-sheet");
+  phone.tap("twitterConnectBtn.jpg");
+  settle();
+  phone.webView().click("allow=1");
+  settle();
+  phone.tap("shareText");
+  shot("share-text");
+  phone.type(std::string(60, 'w') + ' ' + std::string(60, 'w'));
+  phone.back();
+  settle();
+  phone.tap("twitterSharePostBtn.jpg");
+  shot("share-sheet-too-long");
+  phone.back();
+  settle();
+
+  const ShareOptions playlist{.type = "playlist", .playlist_name = say("朝の歌", "Morning songs")};
+  sharing.createMenu(playlist);
+  shot("share-menu");
+  phone.tap("Twitter");
+  shot("share-editor-twitter");
+  phone.tap("PostTweet");
+  shot("share-done");
+  phone.waitUntilGone("toast");
+
+  sharing.createMenu(playlist);
+  phone.tap("Facebook");
+  phone.device().choose(0);
+  settle();
+  phone.type("");
+  phone.tap("Post");
+  shot("share-editor-facebook-empty");
+  phone.back();
+
+  phone.openLink("voxiro://open?page=advertisePage");
+  shot("share-page", 1500);
+}
+
+}  // namespace
+}  // namespace vx::test
