@@ -15,7 +15,7 @@ enum class Sns { twitter, facebook, line };
 struct ShareOptions {
   std::string type = "my_timeline_comment";  // names the text template
   std::int64_t status = 0;                   // the id of what is shared
-  std::vector<std::string> tag;  // of the post that is shared, without "#"
+  std::vector<std::string> tag;              // of the post that is shared, without "#"
   std::string comment_url;
   std::string space_name;
   std::string space_url;

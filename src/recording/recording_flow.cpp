@@ -333,7 +333,9 @@ void RecordingFlow::recordPost(const Decision& decision) {
   if (decision.share && page_.place != Place::closespace) {
     const char* type =
         page_.place == Place::openspace ? "my_openspace_comment" : "my_timeline_comment";
-    option.endAction = [this, type, sns = decision.sns, tags = app_.get<contracts::Discovery>().data](const std::string& url, PostId id) {
+    option.endAction = [this, type, sns = decision.sns,
+                        tags = app_.get<contracts::Discovery>().data](const std::string& url,
+                                                                      PostId id) {
       sharePopup({.type = type, .status = id.value, .tag = tags, .comment_url = url, .sns = sns});
     };
   }

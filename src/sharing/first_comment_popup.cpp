@@ -32,10 +32,11 @@ void FirstCommentPopup::open() {
   const Rect frame{card.x + 36, card.y + 290, card.width - 72, 210};
   ui::newCard(group, frame);
   const Counter counter(app_, group, {frame.right() - 8, frame.bottom() + 6}, text);
-  box_ = newTextBox(group, {.frame = frame.grown(-14),
-                            .text = text,
-                            .textColor = ui::kTextColor,
-                            .listener = [counter](const auto& event) { counter.show(event.text); }});
+  box_ =
+      newTextBox(group, {.frame = frame.grown(-14),
+                         .text = text,
+                         .textColor = ui::kTextColor,
+                         .listener = [counter](const auto& event) { counter.show(event.text); }});
   ui::removeWith(sheet_.lifetime(), box_);
   app_.get<TwitterManeger>().onPage.add(sheet_.lifetime(),
                                         [this](const Lifetime& page) { hideBoxDuring(page); });

@@ -16,7 +16,8 @@ constexpr int kLongestShown = 400;  // more than a card has room for
 Group newWideButton(App& app, const Group& parent, const std::string& image, double y,
                     Action action) {
   return ui::newPushImage(
-      app, {.group = parent, .image = image, .focus = Point{W / 2, y}, .action = std::move(action)});
+      app,
+      {.group = parent, .image = image, .focus = Point{W / 2, y}, .action = std::move(action)});
 }
 
 }  // namespace

@@ -177,8 +177,9 @@ void ShareModel::sharePopup(const ShareOptions& options, std::optional<std::stri
           .facebook = sns == Sns::facebook,
           .endAction = options.endAction});
   };
-  whenConnected(session(), sns,
-                [=, this] { app_.get<VxTextField>().share({sns, defaultText, postAction}); });
+  whenConnected(session(), sns, [=, this] {
+    app_.get<VxTextField>().share({sns, defaultText, postAction});
+  });
 }
 
 void ShareModel::apprequest() {

@@ -51,12 +51,12 @@ void TwitterManeger::follow(Lifetime owner, Action endAction) {
   const auto send = [this, owner, endAction] {
     const UserInfoData& user = app_.userInfoData;
     if (!user.connectTwitter) return;
-    app_.get<core::Vxnetwork>().networkRequest2(owner,
-                                                {.url = "/friendships/follow_twitter_account.php",
-                                                 .fields = {{"uid", user.id}, {"token", user.token}},
-                                                 .listener = [endAction](const core::ServerReply&) {
-                                                   if (endAction) endAction();
-                                                 }});
+    app_.get<core::Vxnetwork>().networkRequest2(
+        owner, {.url = "/friendships/follow_twitter_account.php",
+                .fields = {{"uid", user.id}, {"token", user.token}},
+                .listener = [endAction](const core::ServerReply&) {
+                  if (endAction) endAction();
+                }});
   };
   app_.userInfoData.connectTwitter ? send() : connect(owner, send);
 }

@@ -67,7 +67,8 @@ PageView newPageView(App& app, const PageOptions& options) {
   return page;
 }
 
-Sheet newWebPage(App& app, const std::string& title, const std::string& url, std::function<bool(const std::string& url)> shouldLoad) {
+Sheet newWebPage(App& app, const std::string& title, const std::string& url,
+                 std::function<bool(const std::string& url)> shouldLoad) {
   const Sheet sheet(app, {.motion = Motion::fromRight, .time = 230});
   const PageView page = newPageView(
       app,
@@ -83,7 +84,8 @@ Sheet newWebPage(App& app, const std::string& title, const std::string& url, std
         .at(Anchor::center, page.body.center());
   };
   newWebView(web, {.frame = page.body,
-                   .url = url, .shouldLoad = std::move(shouldLoad),
+                   .url = url,
+                   .shouldLoad = std::move(shouldLoad),
                    .onLoaded = [spinner](const std::string&) { spinner.removeSelf(); },
                    .onFailed = failed});
   return sheet;

@@ -50,6 +50,6 @@ PageView newPageView(App& app, const PageOptions& options);
 
 // Slides a web page in from the right. `shouldLoad` is asked before each address.
 Sheet newWebPage(App& app, const std::string& title, const std::string& url,
- std::function<bool(const std::string& url)> shouldLoad = {});
+                 std::function<bool(const std::string& url)> shouldLoad = {});
 
 }  // namespace vx::ui

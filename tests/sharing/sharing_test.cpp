@@ -34,8 +34,8 @@ struct Sharing : AppTest {
   ShareModel& model() { return get<ShareModel>(); }
   bool& twitter() { return app().userInfoData.connectTwitter; }
   bool holds() {
-    return get<contracts::Notifications>().stop || get<contracts::Timeline>().scrollControllerPause ||
-           get<core::BackLibrary>().check() > 0;
+    return get<contracts::Notifications>().stop ||
+           get<contracts::Timeline>().scrollControllerPause || get<core::BackLibrary>().check() > 0;
   }
   void openSheet(ShareOptions options) {
     options.action = counted;
@@ -224,7 +224,7 @@ TEST_F(Sharing, AQuickCloseLeavesNoBoxAndSparesTheNextOpening) {
 
 TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
   twitter() = true;
-  http().reply("/messagetag/get_trend_tags.php", R"({"result":"success","tags":["rain"]})");
+  http().reply("/messagetag/get_trend_tags.php", R"({"result":"success","tags":[{"tag":"rain"}]})");
   openSheet({.status = 7, .tag = {"a", "b"}, .comment_url = "U"});
   editText("");
   tap("Done");
