@@ -24,7 +24,7 @@ TEST_P(Tour, Room) {
   const Json spaces = post(phone, "/openspace/new_spaces.php")["spaces"];
   const auto sid = spaces.at(language() == "ja" ? 0 : 1)["sid"].id<SpaceId>();
   enter(phone, {.sid = sid}, 4);
-  shot("room");
+  shot("room", 2000);  // the background fades in
   phone.tap(nth(0, kPlay));
   phone.waitFor("playingIconOnAvatar.png");
   shot("room-playing", 300);

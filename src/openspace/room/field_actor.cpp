@@ -22,7 +22,7 @@ constexpr double kBadgeSize = 312;
 constexpr double kBalloonScale = 5.556;
 constexpr double kMarkScale = 6.667;
 constexpr Point kBalloonFoot{0, -100};
-constexpr Point kMarkFoot{430, 560};
+constexpr Point kMarkFoot{340, 560};
 
 constexpr Color kOwnNameColor{161, 237, 49};
 constexpr double kPopTime = 240;
