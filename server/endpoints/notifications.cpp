@@ -23,7 +23,7 @@ constexpr char kOwnAndUnblocked[] =
 std::string groupOnScreen(const Call& call) {
   if (call.optionalText("place") != "closeSpaceTweet") return "";
   const auto sid = parseInteger(call.optionalText("status").value_or(""));
-  return sid ? deepLink("closeSpaceTweet", *sid) : "";
+  return sid ? deepLink("closespace", *sid) : "";
 }
 
 // Oldest first. Each event is handed out once.

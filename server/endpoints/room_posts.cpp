@@ -100,6 +100,10 @@ Json unlike(Call& call) {
   return {};
 }
 
+Json show(Call& call) {
+  return {{"data", spacePostsJson(call, {requirePost(call, Wing::open, "mid").id}).at(0)}};
+}
+
 // The conversation that led to a reply, going back in time.
 Json thread(Call& call, Wing wing) {
   std::vector<Id> earlier;
@@ -120,6 +124,7 @@ void addRoomPosts(Api& api) {
     api.post(pathIn(wing, "get_reply_comment"), inWing(wing, thread));
   }
   api.post("/openspace/delete_favorite.php", unlike);
+  api.post("/openspace/show.php", show);
 }
 
 }  // namespace server

@@ -1,28 +1,29 @@
 // What earlier folders ask of home's two drawers: the left menu and the notices on the right.
 #pragma once
 
-#include <string>
-
-#include "contracts/not_built_yet.h"
 #include "platform/display/display.h"
 
 namespace vx::contracts {
+
+// Where the drawers live. Both have the screen's coordinates and end with the home scene.
+struct DrawerLayers {
+  Group closed;  // above the title bar, with which it slides up
+  Group open;    // above all of home, and still
+};
 
 class Drawers {
  public:
   virtual ~Drawers() = default;
 
   // Builds both, closed, with their handles in the title bar, whose tabs take x 159 to 482.
-  // `holder` has the screen's coordinates, lies above the bar, slides up with it and ends with the
-  // home scene.
-  virtual void create(const Group& /*holder*/) { notBuiltYet("drawers"); }
+  virtual void create(const DrawerLayers& layers) = 0;
   // Starts the refresh of the notices; home calls it once, after create().
-  virtual void reload() { notBuiltYet("drawers"); }
-  virtual bool isOpen() { return false; }
+  virtual void reload() = 0;
+  virtual bool isOpen() = 0;
   // Closes whichever is open.
-  virtual void close() { notBuiltYet("drawers"); }
+  virtual void close() = 0;
   // Redraws the left menu's name, counts and points from the session record.
-  virtual void changeInfo() { notBuiltYet("drawers"); }
+  virtual void changeInfo() = 0;
 };
 
 }  // namespace vx::contracts

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "contracts/not_built_yet.h"
 #include "platform/events.h"
 
 namespace vx::contracts {
@@ -13,8 +12,8 @@ class Notifications {
   virtual ~Notifications() = default;
 
   // Asks for the number of unread group posts, which goes to `unreadEvent`.
-  virtual void getClosespaceBadge() { notBuiltYet("notification poller"); }
-  virtual void pollingStop() { notBuiltYet("notification poller"); }
+  virtual void getClosespaceBadge() = 0;
+  virtual void pollingStop() = 0;
 
   // Held by whatever covers the page; banners wait meanwhile.
   Holds stop;

@@ -47,7 +47,7 @@ TEST_F(NotificationsTest, ThePollCarriesTheCountOfUnreadGroupPosts) {
   ok(ann_, "/closespace/post.php", {{"sid", sid}, {"type", 1}, {"status", 101}});
   Json reply = poll();
   EXPECT_EQ(reply["closespace_unread"], 1);
-  EXPECT_EQ(links(reply).back(), deepLink("closeSpaceTweet", sid));
+  EXPECT_EQ(links(reply).back(), deepLink("closespace", sid));
 }
 
 TEST_F(NotificationsTest, NoBannerForOldNewsBlockedUsersOrTheGroupOnScreen) {
@@ -60,7 +60,7 @@ TEST_F(NotificationsTest, NoBannerForOldNewsBlockedUsersOrTheGroupOnScreen) {
   tell(ann_, "closespace_post", 4);
 
   EXPECT_EQ(links(poll({{"place", "closeSpaceTweet"}, {"status", 3}})),
-            Json::array({deepLink("closeSpaceTweet", 4)}));
+            Json::array({deepLink("closespace", 4)}));
   EXPECT_EQ(column(notices()["notifications"], "detail"), Json({4, 3, 1}));
 }
 

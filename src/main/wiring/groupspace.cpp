@@ -10,9 +10,11 @@ void wireGroupspace(App& app) {
   using namespace groupspace;
   app.provide<contracts::SpacesTab, SpacesTab>();
   addScene<CloseSpaceTweet>(app, kGroupScene);
-  app.get<core::Links>().addRoute(kGroupScene, [&app](const core::DeepLink& link) {
+  for (const char* page : {"closespace", kGroupScene}) {
+  app.get<core::Links>().addRoute(page, [&app](const core::DeepLink& link) {
     if (const auto sid = link.status<SpaceId>()) enterGroup(app, sid);
-  });
+});
+}
 }
 
 }  // namespace vx

@@ -1,7 +1,34 @@
+#include "core/session.h"
 #include "main/wiring.h"
+#include "notifications/banner/notification_model.h"
+#include "notifications/banner/notification_view.h"
+#include "notifications/drawers/drawers.h"
+#include "notifications/list/space_post_page.h"
 
 namespace vx {
 
-void wireNotifications(App& /*app*/) {}
+void wireNotifications(App& app) {
+  using namespace notifications;
+  app.provide<contracts::Notifications, NotificationModel>();
+  app.provide<contracts::Drawers, Drawers>();
+  addScene<SpacePostPage>(app, SpacePostPage::kName);
+
+  auto& poller = app.get<NotificationModel>();
+  auto& banner = app.get<NotificationView>();
+  const Action showNextNotification = [&app, &poller, &banner] {
+    if (banner.getShowed()) return;
+    const auto event = poller.popEvent();
+    if (!event) return;
+    banner.create(*event);
+    // Whoever has seen a banner expects its notice in the drawer.
+    app.get<Drawers>().refreshNewer();
+  };
+  poller.getedEvents.set(app.lifetime(), showNextNotification);
+  banner.notificationEndEvent.set(app.lifetime(), showNextNotification);
+
+  auto& session = app.get<core::Session>();
+  session.loginActions.add(app.lifetime(), [&poller] { poller.pollingStart(); });
+  session.logoutActions.add(app.lifetime(), [&poller] { poller.pollingStop(); });
+}
 
 }  // namespace vx

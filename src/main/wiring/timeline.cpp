@@ -1,3 +1,4 @@
+#include "contracts/drawers.h"
 #include "core/links.h"
 #include "core/scene_library.h"
 #include "main/wiring.h"
@@ -16,7 +17,8 @@ void wireTimeline(App& app) {
 
   auto& links = app.get<core::Links>();
   auto& scenes = app.get<core::SceneLibrary>();
-  links.addRoute("home", [&scenes](const core::DeepLink& link) {
+  links.addRoute("home", [&app, &scenes](const core::DeepLink& link) {
+    app.get<contracts::Drawers>().close();
     scenes.goHome(Json::object({{"showTab", link["status"]}}));
   });
   const auto openPost = [&scenes](const core::DeepLink& link) {

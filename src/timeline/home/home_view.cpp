@@ -31,7 +31,7 @@ HomeView::HomeView(App& app, const Group& parent) : app_(app) {
   titleBar_ = header_.newGroup();
   ui::createBlackFilter(titleBar_, kTitleBar, ui::kGreen);
   app.G.swipe = true;
-  app.get<contracts::Drawers>().create(header_.newGroup());
+  app.get<contracts::Drawers>().create({.closed = header_.newGroup(), .open = parent.newGroup()});
   app.G.filter_bar = ui::createBlackFilter(parent, kTitleBar).hidden();
 }
 

@@ -1,0 +1,31 @@
+// The two drawers of the home scene that is there now, if one is.
+#pragma once
+
+#include "contracts/app.h"
+#include "contracts/drawers.h"
+
+namespace vx::notifications {
+
+class LeftMenu;
+class RightMenu;
+
+class Drawers : public contracts::Drawers {
+ public:
+  explicit Drawers(App& app) : app_(app) {}
+
+  void create(const contracts::DrawerLayers& layers) override;
+  void reload() override;
+  bool isOpen() override;
+  void close() override;
+  void changeInfo() override;
+
+  // Asks for newer notices ahead of the timer.
+  void refreshNewer();
+
+ private:
+  App& app_;
+  Ref<LeftMenu> leftMenu_;
+  Ref<RightMenu> rightMenu_;
+};
+
+}  // namespace vx::notifications

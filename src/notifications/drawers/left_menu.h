@@ -1,0 +1,34 @@
+// The menu on the left of home: the search box, the user's profile and points, and the way to the
+// app's other pages.
+#pragma once
+
+#include "notifications/drawers/drawer.h"
+#include "users/profile/profile_view.h"
+
+namespace vx::notifications {
+
+class LeftMenu {
+ public:
+  LeftMenu(App& app, const contracts::DrawerLayers& layers);
+
+  Drawer& drawer() { return drawer_; }
+  // Rewrites the texts that come from the session record.
+  void changeInfo();
+
+ private:
+  void createUserMenu();
+  void opened(bool swiped);
+  void addSearchBar();
+  void addPoints(const Group& content);
+  void addRows(const Group& content);
+
+  App& app_;
+  Drawer drawer_;
+  Group headerHolder_;
+  Ref<users::ProfileView> header_;
+  Text point_;
+  Text termsLabel_;
+  Text lightModeLabel_;
+};
+
+}  // namespace vx::notifications

@@ -1,0 +1,168 @@
+#include "notifications/list/notice_cell.h"
+
+#include <algorithm>
+
+#include "core/library.h"
+#include "core/translations.h"
+#include "core/vxanalysis.h"
+#include "notifications/drawers/drawer.h"
+#include "notifications/list/notice_targets.h"
+#include "ui/btn.h"
+#include "ui/screen_helpers.h"
+#include "ui/userimage.h"
+#include "users/relations/follow_model.h"
+#include "users/relations/follow_toggle.h"
+
+namespace vx::notifications {
+namespace {
+
+constexpr Rect kCell{0, 0, Drawer::kWidth, 160};
+constexpr Color kUnreadTint{237, 244, 228};
+constexpr Color kAgeColor{197, 198, 202};
+constexpr double kFontSize = 22;
+constexpr double kNameWidth = 96;
+constexpr Point kMessagePosition{120, 14};
+constexpr Size kMessageBox{348, 66};
+constexpr Size kOfficialBox{356, 140};
+constexpr double kAgeWidth = 70;
+
+constexpr std::size_t kMaxFaces = 5;
+constexpr double kFaceSize = 70;
+constexpr double kFacePitch = 75;
+constexpr Point kFirstFace{110, 80};
+constexpr double kLargeFaceSize = 115;
+
+struct Kind {
+  std::string_view type;
+  std::string_view text;  // the key of the template; with "s" added, of that for several users
+  bool hasPlural = false;
+  std::string_view icon;
+  NoticeTarget target = NoticeTarget::none;
+};
+
+using enum NoticeTarget;
+constexpr Kind kKinds[] = {
+    {"timeline_favorite", "Good_push", true, "good", post},
+    {"timeline_reply", "Reply_push", true, "replay", post},
+    {"timeline_comment", "Comment_push", true, "comment", post},
+    {"timeline_comment_reply", "Comment_reply_push", true, "replay", post},
+    {"timeline_revoice", "Revoice_push", true, "revoice", post},
+    {"message", "Message_push", false, "", groupSpace},
+    {"closespace_invite", "Invite_push", false, "invaite", groupSpace},
+    {"closespace_post", "PostSpace_push", false, "comment", groupSpace},
+    {"closespace_reply", "Reply_push", true, "replay", groupSpace},
+    {"favorite_closespacetweet", "GoodInGroup_push", true, "good", groupSpace},
+    {"openspace_reply", "ReplySpace_push", true, "replay", spacePost},
+    {"favorite_openspace", "GoodSpace_push", true, "good", openSpace},
+    {"favorite_openspacetweet", "Good_push", true, "good", spacePost},
+    {"openspace_create", "CreateSpace_push", false, "space", openSpace},
+    {"knock", "Knock_push", false, "knock", openSpace},
+    {"follow", "Follow_push", true, "follow", followers},
+};
+
+Kind kindOf(const NoticeRecord& notice) {
+  const auto* kind = std::ranges::find(kKinds, notice.type, &Kind::type);
+  return kind == std::end(kKinds) ? Kind{} : *kind;
+}
+
+std::size_t faceCount(const NoticeRecord& notice) {
+  return std::min(notice.users.size(), kMaxFaces);
+}
+
+using Placeholders = std::vector<std::pair<std::string_view, std::string>>;
+
+// In one pass, so that a name like "numa" is not taken for a placeholder itself.
+std::string fill(std::string_view pattern, const Placeholders& values) {
+  std::string text;
+  while (!pattern.empty()) {
+    const auto value = std::ranges::find_if(
+        values, [&](const auto& entry) { return pattern.starts_with(entry.first); });
+    const bool found = value != values.end();
+    text += found ? std::string_view(value->second) : pattern.substr(0, 1);
+    pattern.remove_prefix(found ? value->first.size() : 1);
+  }
+  return text;
+}
+
+std::string messageOf(App& app, const NoticeRecord& notice, const Kind& kind) {
+  if (notice.type == "official") return notice.detail;
+  const auto cut = [&app](const std::string& name) {
+    return core::textTruncate(app, name, "...", kNameWidth, kFontSize);
+  };
+  Placeholders values{{"num", std::to_string(std::ssize(notice.users) - 1)}};
+  if (notice.title) values.emplace_back("space_title", "「" + cut(*notice.title) + "」");
+  if (!notice.users.empty()) {
+    values.emplace_back("username", cut(notice.users[faceCount(notice) - 1].user_name));
+  }
+  if (notice.comment) values.emplace_back("comment", *notice.comment);
+
+  const bool plural = kind.hasPlural && notice.users.size() > 1;
+  return fill(core::tr(app, std::string(kind.text) + (plural ? "s" : "")), values);
+}
+
+void addFaces(App& app, const Group& cell, const NoticeRecord& notice) {
+  const bool large = notice.type == "message" || notice.type == "official";
+  for (std::size_t i = 0; i < faceCount(notice); ++i) {
+    ui::newCircle(app, {.group = cell,
+                        .image_url = notice.users[i].user_image,
+                        .position = large ? Point(2, (kCell.height - kLargeFaceSize) / 2)
+                                          : kFirstFace + Point(kFacePitch * i, 0),
+                        .size = large ? kLargeFaceSize : kFaceSize,
+                        .notBackground = true,
+                        .sub_icon = notice.users[i].sub_icon});
+  }
+}
+
+void addFollowButton(App& app, const Group& cell, const NoticeRecord& notice) {
+  const auto send = [&app, uid = notice.user_id](bool follow) {
+    auto& model = app.get<users::FollowModel>();
+    follow ? model.following(uid) : model.unfollow(uid);
+    model.moveCount(follow);
+    app.get<core::Vxanalysis>().session(follow ? "follow_switch" : "deffolt_follow");
+  };
+  users::FollowToggle(app, {.group = cell,
+                            .position = {W - 150, 112},
+                            .uid = notice.user_id,
+                            .username = notice.user_name,
+                            .registeredOnly = false,
+                            .send = send});
+}
+
+}  // namespace
+
+ui::TableCell createNoticeCell(App& app, const Group& parent, const NoticeRecord& notice) {
+  const Kind kind = kindOf(notice);
+  const Group cell = parent.newGroup();
+  const Group background = ui::newRect(app, {.group = cell,
+                                             .frame = kCell,
+                                             .color = ui::rgbFunction(2),
+                                             .pushedColor = ui::kPaleGreen,
+                                             .edgeColor = ui::kHairline});
+  const Shape tint = cell.newRect(kCell.grown(-1), kUnreadTint).named("unread");
+  tint.setVisible(!notice.is_readed);
+  background.onTap([&app, cell, tint, notice, target = kind.target] {
+    tint.setVisible(false);
+    openTarget(app, cell.lifetime(), target, notice);
+  });
+
+  addFaces(app, cell, notice);
+  if (!kind.icon.empty()) {
+    cell.newImage("Images/icon/push_" + std::string(kind.icon) + ".png").at({65, 46});
+  }
+  const Size box = notice.type == "official" ? kOfficialBox : kMessageBox;
+  cell.newText({.text = messageOf(app, notice, kind),
+                .size = kFontSize,
+                .color = ui::rgbFunction(15),
+                .width = box.width,
+                .height = box.height})
+      .at(Anchor::topLeft, kMessagePosition);
+  ui::shrinkToWidth(kAgeWidth,
+                    cell.newText({core::diffTime(app, notice.date), kFontSize, kAgeColor})
+                        .at(Anchor::centerRight, {W - 95, kMessagePosition.y + 16}));
+  if (notice.following == false && notice.users.size() == 1 && notice.user_id) {
+    addFollowButton(app, cell, notice);
+  }
+  return {.group = cell, .id = notice.id, .height = kCell.height};
+}
+
+}  // namespace vx::notifications
