@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <ranges>
+
+#include <gmock/gmock.h>
 
 #include "account/accounts.h"
 #include "contracts/drawers.h"
@@ -31,8 +31,8 @@ struct Banners : AppTest {
   }
 
   void answer(const Json& hash, const std::vector<Json>& events) {
-    http().last(kPoll).reply(
-        Json::object({{"hash", hash}, {"events", Json::array(events)}, {"closespace_unread", "4"}}));
+    http().last(kPoll).reply(Json::object(
+        {{"hash", hash}, {"events", Json::array(events)}, {"closespace_unread", "4"}}));
     wait(300);
   }
 };
@@ -75,8 +75,9 @@ TEST_F(Banners, OnePollIsOutAtATimeAndAFailedOrHungOneOnlySlowsTheLoop) {
 TEST_F(Banners, TheyWaitForSheetsAndEditorsAndSkipTheSpaceOnScreen) {
   Scope sheet;
   get<contracts::Notifications>().stop.hold(sheet);
-  answer("a", {event("here", "x?page=closespace&status=7"), event("other", "x?page=closespace&status=8"),
-               event("room", "x?page=openspcae&status=12"), event("last")});
+  answer("a",
+         {event("here", "x?page=closespace&status=7"), event("other", "x?page=closespace&status=8"),
+          event("room", "x?page=openspcae&status=12"), event("last")});
   sheet.end();
   app().G.nowPage = "editThread";
   wait(4000);
@@ -160,7 +161,8 @@ TEST_F(Drawers, TheBadgeCountsWhatIsAboveTheReadMarkUntilTheDrawerHasBeenClosed)
   open("home");
   settle();
   // The newest request first, should a refresh be out beside the first page.
-  for (const auto out = http().pending(kNotices); SentRequest* request : out | std::views::reverse) {
+  for (const auto out = http().pending(kNotices);
+       SentRequest * request : out | std::views::reverse) {
     request->reply(page({notice(125), notice(121), notice(120), notice(118)}));
   }
   EXPECT_EQ(device().badgeNumber, 2);
@@ -260,7 +262,9 @@ TEST_F(Drawers, ATapOpensWhatTheNoticeIsAboutOrSaysThatItIsGone) {
 }
 
 TEST_F(Drawers, TheOneUserOfANoticeCanBeFollowedBack) {
-  const auto stranger = [](const Json& n) { return n.with("following", false).with("user_id", 10); };
+  const auto stranger = [](const Json& n) {
+    return n.with("following", false).with("user_id", 10);
+  };
   openNotices({stranger(notice(2)), stranger(notice(1, "follow", {"Al", "Bo"}))});
   EXPECT_EQ(count("followOffBtn.png"), 1);
   tap("followOffBtn.png");
@@ -277,9 +281,9 @@ TEST_F(Drawers, BothFollowSwipesOfMoreThanThirtyUnits) {
   http().replyOnce(kNotices, page({notice(1)}));
   open("home");
   // Travel towards the middle of the screen, and whether the drawer is open after it.
-  const std::pair<double, bool> kSwipes[] = {{30, false}, {31, true}, {-20, true}, {-40, false},
-                                             {200, true}, {15, false}, {0, false}, {40, true},
-                                             {0, false}};
+  const std::pair<double, bool> kSwipes[] = {{30, false},  {31, true},  {-20, true},
+                                             {-40, false}, {200, true}, {15, false},
+                                             {0, false},   {40, true},  {0, false}};
   for (const double inward : {1, -1}) {
     for (const auto& [travel, opens] : kSwipes) {
       drag({W / 2 + inward * (isOpen() ? 280 : -315), 600}, {travel * inward, 0});

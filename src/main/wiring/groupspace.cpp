@@ -11,10 +11,10 @@ void wireGroupspace(App& app) {
   app.provide<contracts::SpacesTab, SpacesTab>();
   addScene<CloseSpaceTweet>(app, kGroupScene);
   for (const char* page : {"closespace", kGroupScene}) {
-  app.get<core::Links>().addRoute(page, [&app](const core::DeepLink& link) {
-    if (const auto sid = link.status<SpaceId>()) enterGroup(app, sid);
-});
-}
+    app.get<core::Links>().addRoute(page, [&app](const core::DeepLink& link) {
+      if (const auto sid = link.status<SpaceId>()) enterGroup(app, sid);
+    });
+  }
 }
 
 }  // namespace vx

@@ -38,13 +38,15 @@ void NotificationView::create(const AppNotificationRecord& event) {
     banner_.removeSelf();
     app_.get<core::Links>().gotoPage(url);
   });
-  banner_.transitionTo({.time = kSlideTime, .x = 0, .easing = Easing::outExpo, .onComplete = [this] {
-                          slideOutLater();
-                        }});
+  banner_.transitionTo(
+      {.time = kSlideTime, .x = 0, .easing = Easing::outExpo, .onComplete = [this] {
+         slideOutLater();
+       }});
 }
 
 void NotificationView::draw(const AppNotificationRecord& event) const {
-  TextOptions message{.text = event.message, .size = 25, .color = kWhite, .width = kMessageBox.width};
+  TextOptions message{
+      .text = event.message, .size = 25, .color = kWhite, .width = kMessageBox.width};
   if (app_.stage().measureText(message).height > kMessageBox.height) {
     message.height = kMessageBox.height;
   }

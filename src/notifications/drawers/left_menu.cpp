@@ -38,7 +38,7 @@ enum class Row {
 
 struct LeftMenuEntry {
   Row id;
-  const char* str;  // a text key, which also names the icon
+  const char* str;               // a text key, which also names the icon
   const char* screen = nullptr;  // for the analytics
   const char* page = nullptr;
 };

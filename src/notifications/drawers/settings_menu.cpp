@@ -27,9 +27,9 @@ void openMicrophone(App& app) {
 void openInterests(App& app) {
   using account::GenreSettingView;
   const ui::Sheet sheet(app, {.motion = ui::Motion::fromRight, .time = sceneTimer[0]});
-  const ui::PageView page = ui::newPageView(
-      app,
-      {.group = sheet.group(), .title = tr(app, "account_Interests"), .backAction = sheet.closer()});
+  const ui::PageView page = ui::newPageView(app, {.group = sheet.group(),
+                                                  .title = tr(app, "account_Interests"),
+                                                  .backAction = sheet.closer()});
   const Group holder = page.content.newGroup().at({0, page.body.y + 60});
   const auto grid = holder.attach<GenreSettingView>(app, holder, GenreSettingView::Type::update,
                                                     app.userInfoData.id, app.userInfoData.token);

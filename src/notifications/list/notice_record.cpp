@@ -40,7 +40,8 @@ NoticePage NoticePage::read(const Json& json) {
                   .since_id = integerPart(json["since_id"]),
                   .last_id = integerPart(json["last_id"]).value_or(0)};
   for (const Json& item : json["notifications"].items()) {
-    if (const auto id = integerPart(item["id"])) page.notifications.push_back(readNotice(item, *id));
+    if (const auto id = integerPart(item["id"]))
+      page.notifications.push_back(readNotice(item, *id));
   }
   return page;
 }

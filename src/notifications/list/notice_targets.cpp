@@ -29,10 +29,11 @@ void load(App& app, Lifetime owner, const char* path, const core::Fields& fields
     if (reply["reason"].exists() || !open(reply)) notFound(app);
   };
   app.get<core::Vxnetwork>().networkRequest2(
-      std::move(owner), {.url = path,
-                         .fields = core::userFields(app, fields),
-                         .listener = [finish](const core::ServerReply& reply) { finish(reply.json); },
-                         .gaveUp = [finish] { finish({}); }});
+      std::move(owner),
+      {.url = path,
+       .fields = core::userFields(app, fields),
+       .listener = [finish](const core::ServerReply& reply) { finish(reply.json); },
+       .gaveUp = [finish] { finish({}); }});
 }
 
 void slideTo(App& app, const char* scene, const Json::Members& params) {

@@ -8,7 +8,8 @@ namespace vx::notifications {
 
 enum class NoticeTarget { none, post, spacePost, openSpace, groupSpace, followers };
 
-// Goes there, or shows "page not found" and stays. `owner` is that of the request, if one is needed.
+// Goes there, or shows "page not found" and stays. `owner` is that of the request, if one is
+// needed.
 void openTarget(App& app, Lifetime owner, NoticeTarget target, const NoticeRecord& notice);
 
 }  // namespace vx::notifications
