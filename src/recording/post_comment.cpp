@@ -62,6 +62,10 @@ void PostComment::post(PostOption option, const std::string& voiceName) {
   if (kind != PostKind::spaceLink && kind != PostKind::revoice) postingActionStart();
 
   option.statusType = statusTypeOf(kind);
+  // The post takes the picture now: its page may be left before the voice has been uploaded.
+  if ((kind == PostKind::voice || kind == PostKind::textVoice) && std::exchange(voicePic, false)) {
+    option.statusType = StatusType::pictureWithVoice;
+  }
   bool sent = true;
   if (kind == PostKind::voice) {
     sent = sendVoice(std::move(option), voiceName);
@@ -104,10 +108,10 @@ void PostComment::timelineRefresh() {
 bool PostComment::sendVoice(PostOption option, const std::string& voiceName) {
   const VoiceUpload upload{voiceName, option.effect, option.sid.value_or(SpaceId()).value};
   const auto done = [this, option, voiceName](const UploadResult& result) mutable {
-    if (result.outcome == Outcome::lost) return uploadFailed();
+    if (result.outcome == Outcome::lost) return fail();
     app_.files().deleteDocument(voiceName, Dir::temporary);
     if (!result.stored()) return voiceRefused();
-    if (result.duration < kShortestVoice) return uploadFailed(/*withToast=*/false);
+    if (result.duration < kShortestVoice) return fail(/*withToast=*/false);
     option.status = result.abs_url;
     option.duration = result.duration;
     voiceStored(std::move(option));
@@ -122,7 +126,7 @@ void PostComment::sendTextVoice(PostOption option) {
   uploadTextVoice(app_, session(), option, [this, option](const UploadResult& result) mutable {
     if (!result.stored()) {
       if (result.outcome == Outcome::refused) report("textVoice");
-      return uploadFailed(/*withToast=*/true, option.failAction);
+      return fail(/*withToast=*/true, option.failAction);
     }
     option.status = result.abs_url;
     option.duration = result.duration;
@@ -131,25 +135,23 @@ void PostComment::sendTextVoice(PostOption option) {
 }
 
 void PostComment::voiceStored(PostOption option) {
-  if (!voicePic) return postComment(option);
+  if (option.statusType != StatusType::pictureWithVoice) return postComment(option);
   option.type = PostKind::pictureWithVoice;
-  option.statusType = StatusType::pictureWithVoice;
   sendPicture(std::move(option));
 }
 
 bool PostComment::sendPicture(PostOption option) {
   const auto done = [this, option](const UploadResult& result) mutable {
-    if (!result.stored()) return uploadFailed(/*withToast=*/result.outcome == Outcome::lost);
+    if (!result.stored()) return fail(/*withToast=*/result.outcome == Outcome::lost);
     if (option.type == PostKind::picture) {
       option.status = result.abs_url;
     } else {
       option.subStatus = result.abs_url;
     }
-    voicePic = false;
     postComment(option);
   };
   if (uploadPicture(app_, session(), {option.place, option.sid}, done)) return true;
-  uploadFailed();
+  fail();
   return false;
 }
 
@@ -173,13 +175,8 @@ void PostComment::posted(const PostOption& option, const core::ServerReply& repl
 // Most often the recording is missing or empty because the app may not use the microphone.
 void PostComment::voiceRefused() {
   report("voiceUpload");
-  uploadFailed();
+  fail();
   createMicPermission();
-}
-
-void PostComment::uploadFailed(bool withToast, const Action& ownFailAction) {
-  voicePic = false;  // or the next, unrelated voice would carry this post's picture
-  fail(withToast, ownFailAction);
 }
 
 void PostComment::fail(bool withToast, const Action& ownFailAction) {

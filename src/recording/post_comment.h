@@ -57,7 +57,6 @@ class PostComment {
   void voiceStored(PostOption option);
   void posted(const PostOption& option, const core::ServerReply& reply);
   void voiceRefused();
-  void uploadFailed(bool withToast = true, const Action& ownFailAction = {});
   void fail(bool withToast = true, const Action& ownFailAction = {});
   void report(const char* step);
   Lifetime session() const;

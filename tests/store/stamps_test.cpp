@@ -170,6 +170,16 @@ TEST_F(Stamps, APictureWithoutSoundWaitsForItsDetailsOnlyOnTheTimeline) {
   EXPECT_EQ(http().last("/upload/postPicture.php").field("spaceID"), "8");
 }
 
+TEST_F(Stamps, AVoiceKeepsItsPictureThoughThePageIsLeftDuringItsUpload) {
+  pickPicture();
+  tap("AddSound");
+  get<recording::PostComment>().post({.type = recording::PostKind::textVoice, .postStr = "Look"});
+  area().close();
+  http().reply("/voice/tts.php", R"({"result": "success", "abs_url": "http://server.test/v.m4a"})");
+  settle();
+  EXPECT_EQ(http().count("/upload/postPicture.php"), 1);
+}
+
 TEST_F(Stamps, AFileThatIsNoPictureOpensNoCard) {
   pickPicture("not a picture");
   EXPECT_TRUE(shows("PictureUnreadable"));

@@ -37,7 +37,7 @@ void StampArea::open() {
 }
 
 void StampArea::close() {
-  // Without a prompt the flag belongs to a post that is already on its way.
+  // Without a prompt the flag belongs to a voice that has already been recorded.
   if (prompt_) app_.get<PostComment>().voicePic = false;
   page_.renew();
   for (const ui::Sheet& sheet : {prompt_, card_, preview_, panel_}) sheet.close();
