@@ -16,6 +16,7 @@ TEST_F(JourneyTest, AUserPostsAPictureWithAVoiceAndAStamp) {
   Phone& ann = newUser("Ann");
   const auto newest = [&] { return post(ann, "/timeline/home_timeline.php")["tweets"].at(0); };
   ann.tap("HomeTabTimeline");
+  ann.wait(2500);
   ann.device().pick(ann.fileOutside("photo.png", png({800, 600})));
   ann.tap("postPicture");
   ann.tap("ChooseFromAlbum");

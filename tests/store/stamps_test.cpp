@@ -175,7 +175,7 @@ TEST_F(Stamps, AVoiceKeepsItsPictureThoughThePageIsLeftDuringItsUpload) {
   tap("AddSound");
   get<recording::PostComment>().post({.type = recording::PostKind::textVoice, .postStr = "Look"});
   area().close();
-  http().reply("/voice/tts.php", R"({"result": "success", "abs_url": "http://server.test/v.m4a"})");
+  http().reply("/voice/tts.php", R"({"status": "OK", "abs_url": "http://server.test/v.m4a"})");
   settle();
   EXPECT_EQ(http().count("/upload/postPicture.php"), 1);
 }
