@@ -1,0 +1,97 @@
+// Making and finding spaces.
+#include "groupspace/closespace_model.h"
+#include "openspace/room/room_scene.h"
+#include "support/journey.h"
+
+namespace vx::test {
+namespace {
+
+constexpr auto kRoom = openspace::RoomScene::kName;
+
+TEST_F(JourneyTest, ANewOpenSpaceIsFoundOnTheTabAndEntered) {
+  Phone& ann = newUser("Ann");
+  Phone& ben = newUser("Ben");
+  ann.tap("editedOpenSpaceBtn.png");
+  ann.tap("name box");
+  ann.type("Tea & 紅茶");
+  ann.tap("Done2");
+  ann.waitFor("dialog");
+  ann.tap("Done2");
+  wait(2000);
+  if (ann.scene() == "home") ann.back();  // out of the share sheet
+  ann.waitForScene(kRoom);
+
+  EXPECT_FALSE(ben.shows("Tea & 紅茶"));
+  ben.drag("matching/list.jpg", {0, 500});
+  ben.tap("Tea & 紅茶");
+  ben.waitForScene(kRoom);
+  const SpaceId sid = ann.app().G.openspace_id;
+  EXPECT_EQ(ben.app().G.openspace_id, sid);
+  waitUntil([&] {
+    return post(ann, "/openspace/get_info.php", {{"sid", sid.text()}})["users"].size() == 2;
+  });
+
+  ann.back();
+  ann.waitForScene("home");
+  ann.waitFor("Tea & 紅茶");
+}
+
+TEST_F(JourneyTest, ThePortalLeadsIntoAnOpenSpace) {
+  Phone& ann = newUser("Ann");
+  const Json space = post(ann, "/openspace/new_spaces.php")["spaces"].at(0);
+  ann.tap("icon/closespace.png");
+  settle();
+  ann.scrollTo(space["title"].textOr());
+  ann.tap(space["title"].textOr());
+  ann.waitForScene(kRoom);
+  EXPECT_EQ(ann.app().G.openspace_id, space["sid"].id<SpaceId>());
+}
+
+TEST_F(JourneyTest, ANewGroupShowsItsMemberAnUnreadBadgeUntilTheyHaveBeenThere) {
+  Phone& ann = newUser("Ann");
+  Phone& ben = newUser("Ben");
+  post(ann, "/friendships/create.php", {{"my_uid", ann.uid()}, {"uid", ben.uid()}});
+  ann.tap("Group");
+  ann.tap("NewGroup_2");
+  ann.tap("Ben");
+  ann.tap("Done");
+  ann.waitForScene(groupspace::kGroupScene);
+  settle();
+  ann.hold("recButton", 1500);
+
+  waitUntil([&] {
+    return post(ben, "/notification/get_closespace_badge.php")["closespace_unread"].truthy();
+  });
+  ben.tap("Group");
+  ben.waitFor("unread badge");
+  ben.tap("closePushIcon.png");
+  ben.waitForScene(groupspace::kGroupScene);
+  EXPECT_EQ(ben.app().G.closespace_id, ann.app().G.closespace_id);
+  settle();
+  ben.back();
+  ben.waitForScene("home");
+  ben.waitUntilGone("unread badge");
+  ben.waitUntilGone("closePushIcon.png");
+}
+
+struct TimedSpace : JourneyTest {
+  TimedSpace() : JourneyTest({.serverOptions = {"--timed-space", "60"}}) {}
+};
+
+TEST_F(TimedSpace, TwoSearchersMeetInARoomWhoseClockRunsOut) {
+  Phone* const phones[] = {&newUser("Ann"), &newUser("Ben")};
+  for (Phone* phone : phones) phone->tap("matching/list.jpg");
+  for (Phone* phone : phones) phone->waitForScene(kRoom);
+  EXPECT_EQ(phones[0]->app().G.openspace_id, phones[1]->app().G.openspace_id);
+
+  // Short waits run ahead of the server's clock, so it is the phones' own that end the talk.
+  for (int second = 0; second < 120 && !phones[0]->shows("00:01"); ++second) wait(1000);
+  for (Phone* phone : phones) {
+    EXPECT_EQ(phone->scene(), kRoom);
+    EXPECT_TRUE(phone->shows(containing("00:0")));
+  }
+  for (Phone* phone : phones) phone->waitForScene("home");
+}
+
+}  // namespace
+}  // namespace vx::test

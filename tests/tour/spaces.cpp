@@ -1,0 +1,89 @@
+// Home's lists of spaces and groups, the wizard, and the search for a partner.
+#include "groupspace/closespace_model.h"
+#include "openspace/openspace_cache.h"
+#include "tour/tour.h"
+
+namespace vx::test {
+namespace {
+
+TEST_P(Tour, SpacesTab) {
+  const Account owner = newAccount(say("けんた", "Ken"));
+  post(owner, "/openspace/create.php",
+       {{"title", say("眠れない夜に、今日あったことをのんびり話す部屋です。はじめての人もどうぞ",
+                      "Sleepless tonight? Come and tell us about your day")},
+        {"type", "3"}});
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  shot("spaces", 2000);
+
+  phone.tap("editedOpenSpaceBtn.png");
+  shot("new-space");
+  phone.tap("Done2");
+  shot("new-space-unnamed");
+  phone.tap("name box");
+  phone.type(say("お茶の時間", "Tea time"));
+  shot("new-space-name");
+  phone.tap("styleIcon.png");
+  shot("new-space-theme", 2000);
+  phone.tap(nth(1, "theme"));
+  settle();
+  phone.tap("detailIcon.png");
+  shot("new-space-detail");
+  phone.type(say("好きなお茶の話をしましょう", "Tell us about your favourite tea"));
+  phone.tap("Done");
+  shot("new-space-filled");
+  phone.tap("Done2");
+  shot("new-space-confirm");
+  phone.back();
+  phone.back();
+
+  phone.get<openspace::OpenspaceCache>().showRejectPopup(
+      phone.lifetime(), {{.user_name = owner.profile["username"].textOr(),
+                          .alias = owner.alias(),
+                          .userimage_url = owner.profile["userimage_url"].textOr()}});
+  shot("space-user-removed");
+}
+
+TEST_P(Tour, GroupsTab) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  const Account ken = newAccount(say("けんた", "Ken"));
+  const Account mio = newAccount(say("みお", "Mia"));
+  post(phone, "/friendships/create.php",
+       {{"my_uid", phone.uid()}, {"uid", ken.uid() + "," + mio.uid()}});
+  phone.tap("Group");
+  shot("groups-none");
+  phone.tap("NewGroup_2");
+  phone.tap(say("けんた", "Ken"));
+  phone.tap(say("みお", "Mia"));
+  shot("new-group");
+  phone.tap("Done");
+  phone.waitForScene(groupspace::kGroupScene);
+  settle();
+  const SpaceId sid = phone.app().G.closespace_id;
+  phone.back();
+  settle();
+
+  const Json voice = post(ken, "/voice/tts.php", {{"text", "hello"}, {"voice", "male"}});
+  post(ken, "/closespace/post.php",
+       {{"sid", sid.text()}, {"type", "0"}, {"status", voice["abs_url"].textOr()}});
+  phone.drag({320, 500}, {0, 500});
+  phone.waitFor("closePushIcon.png");
+  shot("groups", 2000);
+}
+
+TEST_P(Tour, Matching) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  Phone& partner = newUser(say("けんた", "Ken"));
+  phone.tap("matching/list.jpg");
+  shot("matching-search", 1500);
+  server().stop();
+  phone.waitFor("matching/retry.png");
+  shot("matching-failed");
+  server().start();
+  phone.tap("matching/retry.png");
+  partner.tap("matching/list.jpg");
+  phone.waitFor("matching/success.jpg");
+  shot("matching-success", 0);
+}
+
+}  // namespace
+}  // namespace vx::test
