@@ -40,6 +40,7 @@ Json present(int uid, const char* status) {
 class GroupRoom : public AppTest {
  protected:
   GroupRoom() {
+    http().reply("/openspace/new_spaces.php", Reply::success());
     startSignedIn();
     settle();
     http().serve("/face.png", png());

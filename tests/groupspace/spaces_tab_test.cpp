@@ -140,7 +140,10 @@ struct HeldShareSheet : contracts::Sharing {
 struct SpaceWizard : SpacesTab {
   static constexpr auto kCreate = "/openspace/create.php";
 
-  SpaceWizard() { tap("editedOpenSpaceBtn.png"); }
+  SpaceWizard() {
+    http().reply(kSpaces, page({}));
+    tap("editedOpenSpaceBtn.png");
+  }
 
   void name(const std::string& text) {
     tap("name box");

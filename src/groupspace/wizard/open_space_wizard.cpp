@@ -142,7 +142,7 @@ void OpenSpaceWizard::check() {
   ui::showDialog(app_,
                  {.owner = wizard_.sheet().lifetime(),
                   .title = core::tr(app_, "NewSpace"),
-.message = core::tr(app_, "NewSpaceEndsTheOldOne"),
+                  .message = core::tr(app_, "NewSpaceEndsTheOldOne"),
                   .buttons = {{.str = core::tr(app_, "Done2"), .action = [this] { submit(); }},
                               {.str = core::tr(app_, "Cancel"), .style = ui::ButtonStyle::quiet}}});
 }
