@@ -18,7 +18,7 @@ TEST_F(JourneyTest, ANewOpenSpaceIsFoundOnTheTabAndEntered) {
   ann.waitFor("dialog");
   ann.tap("Done2");
   wait(2000);
-  if (ann.scene() == "home") ann.back();  // out of the share sheet
+  ann.back();  // out of the share sheet
   ann.waitForScene(kRoom);
 
   EXPECT_FALSE(ben.shows("Tea & 紅茶"));
@@ -27,9 +27,7 @@ TEST_F(JourneyTest, ANewOpenSpaceIsFoundOnTheTabAndEntered) {
   ben.waitForScene(kRoom);
   const SpaceId sid = ann.app().G.openspace_id;
   EXPECT_EQ(ben.app().G.openspace_id, sid);
-  waitUntil([&] {
-    return post(ann, "/openspace/get_info.php", {{"sid", sid.text()}})["users"].size() == 2;
-  });
+  ann.waitFor("Ben");
 
   ann.back();
   ann.waitForScene("home");
@@ -50,6 +48,7 @@ TEST_F(JourneyTest, ThePortalLeadsIntoAnOpenSpace) {
 TEST_F(JourneyTest, ANewGroupShowsItsMemberAnUnreadBadgeUntilTheyHaveBeenThere) {
   Phone& ann = newUser("Ann");
   Phone& ben = newUser("Ben");
+  ben.tap("Group");
   post(ann, "/friendships/create.php", {{"my_uid", ann.uid()}, {"uid", ben.uid()}});
   ann.tap("Group");
   ann.tap("NewGroup_2");
@@ -59,11 +58,8 @@ TEST_F(JourneyTest, ANewGroupShowsItsMemberAnUnreadBadgeUntilTheyHaveBeenThere) 
   settle();
   ann.hold("recButton", 1500);
 
-  waitUntil([&] {
-    return post(ben, "/notification/get_closespace_badge.php")["closespace_unread"].truthy();
-  });
-  ben.tap("Group");
   ben.waitFor("unread badge");
+  ben.drag({320, 500}, {0, 500});
   ben.tap("closePushIcon.png");
   ben.waitForScene(groupspace::kGroupScene);
   EXPECT_EQ(ben.app().G.closespace_id, ann.app().G.closespace_id);
