@@ -67,7 +67,9 @@ TEST_P(Tour, GroupsTab) {
        {{"sid", sid.text()}, {"type", "0"}, {"status", voice["abs_url"].textOr()}});
   phone.drag({320, 500}, {0, 500});
   phone.waitFor("closePushIcon.png");
-  shot("groups", 2000);
+  settle();
+  phone.waitUntilGone("banner");
+  shot("groups");
 }
 
 TEST_P(Tour, Matching) {
