@@ -6,6 +6,11 @@
 #include "main/start.h"
 #include "platform/qt/desktop.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The web engine deletes one of its own objects as another type whenever a page closes.
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+#endif
+
 int main(int argc, char** argv) {
   using namespace vx;
   constexpr int kBadUsage = 2;

@@ -4,7 +4,6 @@
 #include "core/library.h"
 #include "core/services.h"
 #include "core/translations.h"
-#include "sharing/first_comment_popup.h"
 #include "sharing/share_controls.h"
 #include "sharing/share_model.h"
 #include "sharing/share_text.h"
@@ -121,8 +120,6 @@ void CommentShare::createPopup(Lifetime owner, ShareOptions options) {
                                                    .backAction = sheet_.closer()});
   page.content.attach<ShareBody>(app_, sheet_, page.content, options);
   app_.get<contracts::Ads>().hide();
-  // The day's first post brings both, the popup a moment earlier.
-  app_.get<FirstCommentPopup>().hideBoxDuring(sheet_.group().lifetime());
 }
 
 }  // namespace vx::sharing

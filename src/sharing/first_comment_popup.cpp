@@ -3,7 +3,6 @@
 #include "sharing/share_controls.h"
 #include "sharing/share_model.h"
 #include "sharing/share_text.h"
-#include "sharing/twitter_maneger.h"
 #include "ui/btn.h"
 #include "ui/palette.h"
 #include "ui/screen_helpers.h"
@@ -38,21 +37,12 @@ void FirstCommentPopup::open() {
                          .textColor = ui::kTextColor,
                          .listener = [counter](const auto& event) { counter.show(event.text); }});
   ui::removeWith(sheet_.lifetime(), box_);
-  app_.get<TwitterManeger>().onPage.add(sheet_.lifetime(),
-                                        [this](const Lifetime& page) { hideBoxDuring(page); });
 
   newTwitterButton(app_, {.group = group,
                           .y = card.bottom() - 84,
                           .connectImage = "Images/Btn/twitterConnectBtnOnPopup.jpg",
                           .postImage = "Images/Btn/twitterShareBtn.jpg",
                           .post = [this] { post(); }});
-}
-
-void FirstCommentPopup::hideBoxDuring(const Lifetime& cover) {
-  if (!box_.isVisible()) return;
-  app_.stage().dismissKeyboard();
-  box_.setVisible(false);
-  cover.onEnd([box = box_] { box.setVisible(true); });
 }
 
 void FirstCommentPopup::post() const {

@@ -12,8 +12,6 @@ class FirstCommentPopup {
   explicit FirstCommentPopup(App& app) : app_(app) {}
 
   void open();
-  // The text box lies above all that is drawn, so it has to hide from what opens over the popup.
-  void hideBoxDuring(const Lifetime& cover);
 
  private:
   void post() const;

@@ -27,7 +27,8 @@ class TextPage {
                                                     .back = ui::BackStyle::cross,
                                                     .backAction = back,
                                                     .rightStr = core::tr(app, "Done"),
-                                                    .rightAction = [this] { done(); }});
+                                                    .rightAction = [this] { done(); },
+                                                    .background = kWhite});
     const Rect card{kMargin, page.body.y + kMargin, W - 2 * kMargin,
                     options_.boxHeight + 2 * kPadding};
     ui::newCard(page.content, card);

@@ -67,7 +67,6 @@ void TwitterManeger::openPage(const std::string& ticket) {
                          app_.config.urlBase + "/twitter/getToken.php?uid=" +
                              app_.userInfoData.id.text() + "&ticket=" + core::url_encode(ticket),
                          [this](const std::string& url) { return shouldLoad(url); });
-  onPage(page_.lifetime());
 }
 
 bool TwitterManeger::shouldLoad(const std::string& url) {

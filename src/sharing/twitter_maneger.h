@@ -19,9 +19,6 @@ class TwitterManeger {
   // Follows the official account, once the user's own is connected.
   void follow(Lifetime owner, Action endAction);
 
-  // Runs with the lifetime of each connection page as it opens.
-  CallbackList<Lifetime> onPage;
-
  private:
   void openPage(const std::string& ticket);
   bool shouldLoad(const std::string& url);

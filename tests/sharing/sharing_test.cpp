@@ -272,15 +272,9 @@ TEST_F(Sharing, EveryCloseOfTheSheetReleasesWhatItHeld) {
   }
 }
 
-TEST_F(Sharing, TheFirstPostPopupHidesItsBoxFromWhatCoversIt) {
+TEST_F(Sharing, TheFirstPostPopupConnectsAndThenTweetsATextThatFits) {
   get<contracts::Sharing>().firstCommentPopup();
-  openSheet({});
-  EXPECT_FALSE(shows("First!"));
-  back();
-  settle();
   tap("twitterConnectBtnOnPopup.jpg");
-  settle();
-  EXPECT_FALSE(shows("First!"));
   visit({kSite});
   EXPECT_TRUE(shows("First!"));
 
