@@ -178,9 +178,9 @@ TEST_F(Drawers, TheBadgeCountsWhatIsAboveTheReadMarkUntilTheDrawerHasBeenClosed)
   EXPECT_EQ(count("Ben followed you."), 5);
   EXPECT_EQ(http().last(kShown).field("max_id"), "126");
   EXPECT_EQ(http().last(kShown).field("last_id"), "118");
-  back();
+  tap("rightMenuBtn.png");
   settle();
-  EXPECT_FALSE(shows("notice badge"));
+  EXPECT_FALSE(isOpen() || shows("notice badge"));
   EXPECT_EQ(files().readText(kReadMark), "126");
 }
 

@@ -57,7 +57,7 @@ void NotificationView::draw(const AppNotificationRecord& event) const {
 
   const Rect card{kMargin, kMargin, W - 2 * kMargin,
                   std::max(texts.height(), ui::kIconSize) + 2 * kPadding};
-  banner_.newRoundedRect(card, ui::kCardRadius, ui::kToastColor).toBack();
+  banner_.newRoundedRect(card, ui::kCardRadius, ui::kToastColor.withAlpha(255)).toBack();
   texts.place(Anchor::centerLeft, {kTextX, card.center().y});
   ui::newCircle(app_, {.group = banner_,
                        .image_url = event.userimage_url,

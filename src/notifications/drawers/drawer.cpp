@@ -37,7 +37,7 @@ Drawer::Drawer(App& app, DrawerOptions options)
   filter.swallowInput();
 
   moving_ = group_.newGroup();
-  panel_ = moving_.newContainer({0, 0, kWidth, app.H});
+  panel_ = moving_.newContainer({0, 0, kWidth, app.H}).hidden();
   ui::createBlackFilter(panel_, {0, 0, kWidth, app.H}, kWhite);
   addHandle();
   rest();
@@ -46,6 +46,7 @@ Drawer::Drawer(App& app, DrawerOptions options)
 void Drawer::addHandle() {
   const Group button = moving_.newGroup();
   button.newHitArea(options_.handleArea);
+  button.swallowInput();
   const double x = options_.side == Side::left ? kWidth + kHandleOffset : -kHandleOffset;
   handle_ = button.newGroup().at({x, ui::kTitleY + (app_.osIos() ? 0 : 6)});
   const Image image = handle_.newImage(options_.handleImage).at(Anchor::center, {});
@@ -108,6 +109,8 @@ void Drawer::setOpen(bool open, bool swiped) {
 void Drawer::reveal() {
   app_.get<contracts::Timeline>().stopAllCard();
   options_.layers.open.insert(group_);
+  // This handle ends up where the other drawer's is.
+  options_.layers.closed.setVisible(false);
   panel_.setVisible(true);
   if (options_.onReveal) options_.onReveal();
 }
@@ -127,8 +130,11 @@ void Drawer::rest() {
   blocker_.removeSelf();
   moving_.setX(restingX());
   dim_.setAlpha(isOpen_ ? kDimAlpha : 0);
-  panel_.setVisible(isOpen_);
-  if (!isOpen_) options_.layers.closed.insert(group_);
+  if (isOpen_ || !panel_.isVisible()) return;
+  panel_.setVisible(false);
+  options_.layers.closed.insert(group_);
+  options_.layers.closed.setVisible(true);
+  if (options_.onHidden) options_.onHidden();
 }
 
 double Drawer::inward() const { return options_.side == Side::left ? 1 : -1; }

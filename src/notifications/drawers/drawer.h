@@ -20,6 +20,7 @@ struct DrawerOptions {
   Action onReveal;                          // the panel is about to come into view
   std::function<void(bool swiped)> onOpen;  // as the slide starts, or the swipe ends
   Action onClose;                           // likewise
+  Action onHidden;                          // the panel is out of view again
 };
 
 class Drawer {

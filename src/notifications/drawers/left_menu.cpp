@@ -101,11 +101,12 @@ LeftMenu::LeftMenu(App& app, const contracts::DrawerLayers& layers)
                     .handleArea = {kWidth - 37.5, SH, 158, 90},
                     .onReveal =
                         [this] {
-                          // Not before it is needed, to keep the avatar out of the app's start.
-                          if (!header_) createUserMenu();
+                          createUserMenu();
                           changeInfo();
                         },
-                    .onOpen = [this](bool swiped) { opened(swiped); }}) {
+                    .onOpen = [this](bool swiped) { opened(swiped); },
+                    // The avatar would go on moving behind a still home screen.
+                    .onHidden = [this] { headerHolder_.removeChildren(); }}) {
   const ScrollView scrollView(
       drawer_.panel(), {.frame = {0, ui::kTitleBarHeight, kWidth, app.H - ui::kTitleBarHeight}});
   headerHolder_ = scrollView.content().newGroup();
@@ -116,6 +117,9 @@ LeftMenu::LeftMenu(App& app, const contracts::DrawerLayers& layers)
   const Lifetime lifetime = scrollView.lifetime();
   app.runtime().addEventListener<UserInfoReloadEvent>(lifetime,
                                                       [this](const auto&) { changeInfo(); });
+  app.get<contracts::Ads>().addEventListener(lifetime, [this](const AdsEvent& event) {
+    if (event.name == "hidden_wall") changeInfo();
+  });
   app.runtime().addEventListener<users::UpdateProfileEvent>(lifetime, [this](const auto&) {
     if (header_) createUserMenu();
   });
