@@ -1,13 +1,13 @@
 // The picture card: the post's picture, with the signs of sound only when there is some.
 #include "core/downloads.h"
 #include "playback/card_base.h"
+#include "recording/post_option.h"
 
 namespace vx::playback {
 namespace {
 
 constexpr double kDefaultHeight = 640;
 constexpr double kIconsAboveBottom = 70;
-constexpr std::string_view kPickedPicture = "Picture.jpg";
 
 class PhoteCard : public CardBase {
  public:
@@ -16,10 +16,10 @@ class PhoteCard : public CardBase {
   void show() override {
     if (hasOwnSound()) prepare();
     std::string url = pictureUrl();
-    if (url == kPickedPicture) {
+    if (url == recording::kPictureFile) {
       // The next pick replaces that file, so the card takes a copy.
       url = randomText() + ".jpg";
-      app_.files().copyFile(kPickedPicture, Dir::temporary, url, Dir::temporary);
+      app_.files().copyFile(recording::kPictureFile, Dir::temporary, url, Dir::temporary);
     } else if (!options_.fullsize) {
       cover({W, fixedHeight()});
     }

@@ -18,13 +18,16 @@ namespace vx::playback {
 namespace {
 
 constexpr Rect kCover{0, ui::kTitleBarHeight, W, 520};
-constexpr Rect kSeekBar = Rect::around({W / 2, SH + 670}, {470, 12});
+constexpr Rect kSeekBar = Rect::around({W / 2, SH + 660}, {470, 12});
 constexpr double kSeekY = kSeekBar.center().y;
 constexpr double kKnobReach = 45;
-constexpr double kBigTitleY = SH + 745;
-constexpr double kButtonsY = kBigTitleY + 90;
-constexpr double kMargin = 50;
-constexpr double kUserIconSize = 45;
+constexpr double kBigTitleY = SH + 728;
+constexpr double kPlayCountY = kBigTitleY + 48;
+constexpr double kButtonsY = kBigTitleY + 140;
+constexpr double kUsersHeadingY = kBigTitleY + 240;
+constexpr double kUsersTop = kUsersHeadingY + 30;
+constexpr double kUserIconSize = 48;
+constexpr double kUserStep = 50;
 constexpr double kUserRowHeight = 60;
 constexpr int kUsersInRow = 12;
 constexpr double kAffiliateStep = 220;
@@ -96,7 +99,7 @@ class PlaylistPage {
                                         .size = 42,
                                         .color = ui::kTextColor,
                                         .bold = true});
-    ui::shrinkToWidth(W - kMargin, text.at({W / 2, kBigTitleY}));
+    ui::shrinkToWidth(W - 100, text.at({W / 2, kBigTitleY}));
   }
 
   void addButtons(const PlaylistPageOptions& options) {
@@ -118,14 +121,15 @@ class PlaylistPage {
   void addAudience(const PlaylistRecord& playlist) const {
     const std::string plays = core::tr(app_, "Pv") + ' ' + std::to_string(playlist.play_count) +
                               core::tr(app_, "PlayNum");
-    content_.newText({.text = plays, .size = 20, .color = ui::kSubTextColor})
-        .at(Anchor::topLeft, {kMargin, kBigTitleY + 150});
-    content_.newImage("Images/playlist/playlist_actor.jpg")
-        .at(Anchor::topLeft, {kMargin, kBigTitleY + 200});
-    for (int i = 0; i < std::ssize(playlist.users); ++i) {
+    content_.newText({.text = plays, .size = 22, .color = ui::kSubTextColor})
+        .at({W / 2, kPlayCountY});
+    content_.newImage("Images/playlist/playlist_actor.jpg").at({W / 2, kUsersHeadingY});
+    const int users = static_cast<int>(playlist.users.size());
+    for (int i = 0; i < users; ++i) {
       const int row = i / kUsersInRow;
-      const Point position{(i % kUsersInRow + 1) * kUserIconSize,
-                           kBigTitleY + 240 + row * kUserRowHeight};
+      const int inRow = std::min(kUsersInRow, users - row * kUsersInRow);
+      const double fromMiddle = (i % kUsersInRow - (inRow - 1) / 2.0) * kUserStep;
+      const Point position{(W - kUserIconSize) / 2 + fromMiddle, kUsersTop + row * kUserRowHeight};
       ui::newCircle(app_, {.group = content_,
                            .image_url = playlist.users[i],
                            .position = position,
@@ -137,7 +141,7 @@ class PlaylistPage {
   void addAffiliates(const PlaylistPageRecord& page) const {
     if (page.affiliates.empty()) return;
     const auto userRows = std::ssize(page.playlist.users) / kUsersInRow;
-    double y = kBigTitleY + 330 + static_cast<double>(userRows) * kUserRowHeight;
+    double y = kUsersTop + 100 + static_cast<double>(userRows) * kUserRowHeight;
     content_.newImage("Images/affiliate/title.jpg").at({W / 2, y});
     for (const AffiliateItem& item : page.affiliates) {
       app_.get<contracts::Ads>().newAffiliateCell(content_, item).setPosition({40, y + 77});

@@ -40,8 +40,10 @@ Group newRow(App& app, const Group& parent, const PlaylistRecord& playlist) {
   addThumbnail(app, row, playlist.bgi);
 
   row.newRoundedRect(kBadge, 10, Color::grey(0, 150));
-  const Text duration = row.newText({.text = playlist.duration_text, .size = 26, .color = kWhite});
-  ui::shrinkToWidth(kBadge.width, duration.at(kBadge.center()));
+  std::string seconds = playlist.duration_text;
+  if (!seconds.empty()) seconds += core::tr(app, "playlist_seconds");
+  const Text duration = row.newText({.text = seconds, .size = 26, .color = kWhite});
+  ui::shrinkToWidth(kBadge.width - 10, duration.at(kBadge.center()));
 
   // Two lines hold a little less than twice the width, since they break between words.
   const std::string title =

@@ -122,9 +122,9 @@ void PlaylistView::bgShow() {
   ui::newRect(app_, {.group = bar, .frame = stopFrame, .color = ui::kRed, .action = [this] {
                        bgClose(true);
                      }});
-  bar.newRoundedRect(Rect::around({stopFrame.center().x - 40, middle}, {35, 35}), 6);
+  bar.newRoundedRect(Rect::around({stopFrame.center().x - 42, middle}, {28, 28}), 5);
   bar.newText({.text = core::tr(app_, "PlaylistStoping"), .size = kBarTextSize, .color = kWhite})
-      .at({stopFrame.center().x + 30, middle});
+      .at({stopFrame.center().x + 18, middle});
   bar.transitionTo({.time = sceneTimer[1], .y = 0});
 }
 

@@ -1,5 +1,6 @@
 #include "recording/effect_fan.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -34,6 +35,7 @@ constexpr std::array<Slot, 8> kSlots{{
 constexpr Point kCenter{56, 56};
 constexpr Rect kButton{0, 0, 140, 140};
 constexpr Point kBubbleOffset{0, -180};
+constexpr double kAboveFan = -400;  // the bubble's y where it clears every icon
 constexpr double kHitMargin = 10;
 constexpr double kChosenScale = 1.18;
 constexpr double kOpenTime = 300;
@@ -44,6 +46,15 @@ bool isOffered(FanChoice choice, const HostPage& page) {
   if (choice == FanChoice::settings) return !page.isTutorial();
   const bool shares = choice == FanChoice::twitter || choice == FanChoice::share;
   return !shares || !(page.isTutorial() || page.place == Place::closespace);
+}
+
+// The bubble floats above the finger, and as that moves out it rises until it hides no icon.
+Point bubblePlace(Point finger) {
+  const Point fromButton = finger - kButton.center();
+  const double out = std::hypot(fromButton.x, fromButton.y) - kButton.width / 2;
+  const Point place = finger + kBubbleOffset;
+  return {place.x, std::lerp(place.y, std::min(place.y, kAboveFan),
+                             std::clamp(out / kButton.width, 0.0, 1.0))};
 }
 
 void ripple(const Shape& ring, double delay) {
@@ -103,9 +114,10 @@ void EffectFan::addIcons(const HostPage& page) {
 }
 
 void EffectFan::track(Point finger) {
-  bubble_.setPosition(finger + kBubbleOffset);
+  const Point local = fan_.contentToLocal(finger);
+  bubble_.setPosition(fan_.localToContent(bubblePlace(local)));
   // The icons fly out from under the finger, which must not choose one by trembling.
-  if (kButton.contains(fan_.contentToLocal(finger))) return choose(FanChoice::none);
+  if (kButton.contains(local)) return choose(FanChoice::none);
   for (const Icon& icon : icons_) {
     if (!icon.image.contentBounds().grown(kHitMargin).contains(finger)) continue;
     if (icon.image.isVisible()) choose(icon.choice);

@@ -26,7 +26,7 @@ class RecButton : public contracts::Recording {
   void changeBtn();
   void getMicData(Lifetime owner, Action endAction) override;
 
-  Hook<> recStartAction;   // at every accepted press
+  Hook<> recStartAction;   // at every accepted press, and at switch mode's Start
   Hook<> recCancelAction;  // at every release, and whenever a recording is put aside
   Hook<> recEndAction;     // a recording has been handed to the pipeline
 

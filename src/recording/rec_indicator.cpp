@@ -28,7 +28,7 @@ RecIndicator::RecIndicator(App& app, const RecIndicatorOptions& options)
   hint.newText({.text = core::tr(app, options.hint), .size = small ? 30.0 : 39.0, .color = color})
       .at(Anchor::centerLeft, {});
   hint.place(Anchor::center, {W / 2, small ? 376 : SH + 200 + options.offset});
-  ui::shrinkToWidth(small ? W - 140 : W - 60, hint);
+  ui::shrinkToWidth(W - 140, hint);
 
   const double size = small ? 37 : 55;
   const double y = small ? 424 : SH + 274 + options.offset;

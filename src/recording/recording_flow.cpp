@@ -149,11 +149,7 @@ void RecordingFlow::openSwitchPopup() {
   limitFlag_ = false;
   const SwitchPopup popup =
       startTalk(app_, {.owner = take_,
-                       .onStart =
-                           [this] {
-                             app_.get<Postcells>().playStop();
-                             recAction();
-                           },
+                       .onStart = [this] { switchStarted(); },
                        .onStop = [this] { switchStopped(); },
                        .onCancel = [this] { switchCancelled(); },
                        .onSettings = page_.isHome() ? Action() : [this] { switchToSettings(); }});
@@ -171,6 +167,14 @@ void RecordingFlow::closeSwitchPopup() {
   // After the time limit the user may try again, so the reply box stays.
   if (!limitFlag_) app_.get<Postcells>().replyRemove(false);
   switchPopup_.close();
+}
+
+void RecordingFlow::switchStarted() {
+  // The page took the button's release for the end, and a voice may have begun to play since.
+  app_.get<contracts::Players>().stopPlayerTable();
+  recButton_.recStartAction();
+  app_.get<Postcells>().playStop();
+  recAction();
 }
 
 void RecordingFlow::switchStopped() {
@@ -253,7 +257,11 @@ void RecordingFlow::timeOver() {
   }
   const auto cancel = [this] {
     recButton_.recCancelAction();
-    if (!isHold()) openSwitchPopup();
+    // The settings, which open over this popup, may have changed the mode.
+    if (!page_.isHome()) mode_ = app_.userInfoData.micType;
+    if (!isHold()) return openSwitchPopup();
+    app_.get<Postcells>().cancelBtnVisible(true);
+    restoreFilters();
   };
   const auto post = [this] {
     if (!isHold()) app_.get<Postcells>().replyRemove(false);
@@ -277,7 +285,8 @@ void RecordingFlow::offAction(BubbleEnd end) {
 }
 
 void RecordingFlow::restoreFilters() {
-  app_.G.replyID&& isHold() ? onFilter(app_) : offFilter(app_);
+  const bool replyGoesOn = isHold() && app_.G.replyID;
+  replyGoesOn ? onFilter(app_) : offFilter(app_);
 }
 
 void RecordingFlow::openSettings() {

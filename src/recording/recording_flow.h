@@ -43,6 +43,7 @@ class RecordingFlow {
   void startHold(const Group& button, Point finger);
   void holdEnded();
   void openSwitchPopup();
+  void switchStarted();
   void switchStopped();
   void switchCancelled();
   void switchToSettings();

@@ -1,6 +1,14 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
+#include "contracts/stamps.h"
+#include "contracts/users.h"
+#include "core/back_library.h"
 #include "core/library.h"
+#include "openspace/room/room_scene.h"
+#include "recording/post_comment.h"
+#include "recording/record_setting_view.h"
 #include "platform/audio/sound_reader.h"
 #include "recording/rec_button.h"
 #include "recording/text_voice.h"
@@ -100,6 +108,107 @@ TEST_F(VoicePost, HomePostsARecordingWithItsCommentAndTags) {
   EXPECT_EQ(voice["tags"].size(), 2);
   EXPECT_NEAR(voice["duration"].numberOr(), 2, 0.2);
   ann.waitFor("My first song");
+}
+
+TEST_F(VoicePost, ARoomHearsEachVoiceInTurnAndAPictureGoesWithOnlyOne) {
+  Phone& ben = newUser("Ben");
+  const Json space = post(ben, "/openspace/create.php", {{"title", "Party"}, {"type", "5"}});
+  for (Phone* phone : {&ann, &ben}) {
+    openspace::enterRoom(phone->app(), {.sid = space["sid"].id<SpaceId>()});
+  }
+  waitUntil([&] { return ben.count("avatar/head.png") == 2; });
+  ann.device().pick(ann.fileOutside("photo.png", png({800, 600})));
+  ann.get<contracts::Stamps>().openCameraMenu();
+  ann.tap("ChooseFromAlbum");
+  ann.tap("AddSound");
+  settle();
+  ann.hold("recButton", 5000);
+  waitUntil([&] { return ben.speaker().isPlaying(".m4a"); });
+  EXPECT_FALSE(ann.shows("PleaseRecordVoice"));
+
+  // The second voice arrives while Ben still hears the first.
+  const double start = ben.timers().now();
+  ann.hold("recButton", 2000);
+  waitUntil([&] { return ben.speaker().timesPlayed(".m4a") == 2; });
+  EXPECT_GT(ben.timers().now() - start, 4800);
+  EXPECT_EQ(ben.speaker().sounding(), 1);
+
+  std::vector<int> types;
+  for (const Json& comment :
+       post(ben, "/openspace/get_tweets_desc2.php", {{"sid", space["sid"].textOr()}})["tweets"].items()) {
+    types.push_back(comment["type"].intOr());
+  }
+  EXPECT_THAT(types, testing::UnorderedElementsAre(3, 0));
+}
+
+TEST_F(VoicePost, EveryEndOfAReplyOnAUsersPageGivesThePageBack) {
+  constexpr UserId kUserWithPictures{5};
+  constexpr Point kViewersReplyButton{68, 1096};
+  ann.get<contracts::Users>().openUserPage(kUserWithPictures);
+  wait(3000);
+  ann.scrollTo("AllFavorites");
+  const int backEntries = ann.get<core::BackLibrary>().check();
+
+  const auto sing = [&] {
+    recording::writeMicType(ann.app(), MicType::switched);
+    ann.tap("recButton");
+    ann.tap("Recording_Start");
+    wait(2000);
+  };
+  const auto addPicture = [&] {
+    ann.device().pick(ann.fileOutside("photo.png", png({800, 600})));
+    ann.get<contracts::Stamps>().openCameraMenu();
+    ann.tap("ChooseFromAlbum");
+    ann.tap("AddSound");
+    settle();
+  };
+  const auto write = [&] { ann.tap("textVoiceBtn.png"), settle(), ann.type("Hi"), ann.tap("Post"); };
+  struct Way {
+    const char* name;
+    std::optional<int> postedType;
+    Action go;
+  };
+  const Way ways[] = {
+      {"hold", 0, [&] { ann.hold("recButton", 2000); }},
+      {"text", 0, write},
+      {"picture, hold", 3, [&] { addPicture(), ann.hold("recButton", 2000); }},
+      {"picture, text", 3, [&] { addPicture(), write(); }},
+      {"picture, switch", 3,
+       [&] { addPicture(), sing(), ann.tap("Recording_Stop"), ann.tap("icon/nextBtn.png"); }},
+      {"switch, cancelled", {}, [&] { sing(), ann.back(); }},
+      {"picture, switch, cancelled", {}, [&] { addPicture(), sing(), ann.back(); }},
+      {"picture, effect screen closed", {},
+       [&] { addPicture(), sing(), ann.tap("Recording_Stop"), settle(), ann.back(); }},
+      {"settings", {}, [&] { sing(), ann.tap("MicrophoneSettings"), settle(), ann.back(); }},
+      {"switch", 0, [&] { sing(), ann.tap("Recording_Stop"), ann.tap("icon/nextBtn.png"); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    const int posts = ann.app().userInfoData.tweet.value_or(0);
+    ann.tap("strip picture");
+    settle();
+    ann.tap(kViewersReplyButton);
+    settle();
+    const PostId target = ann.app().G.replyID;
+    ASSERT_TRUE(target);
+    way.go();
+    wait(4000);
+
+    EXPECT_EQ(ann.app().userInfoData.tweet.value_or(0), posts + way.postedType.has_value());
+    if (way.postedType) {
+      const Json reply =
+          post(ann, "/timeline/user_timeline.php", {{"target_uid", ann.uid()}})["tweets"].at(0);
+      EXPECT_EQ(reply["type"].intOr(), way.postedType);
+      EXPECT_EQ(reply["reply_to"].id<PostId>(), target);
+      // The share sheet, and the popup of the day's first post.
+      while (ann.stage().overlay().numChildren() > 0) ann.back(), settle();
+    }
+    EXPECT_FALSE(ann.shows("recButton"));
+    EXPECT_FALSE(ann.shows("replyBox"));
+    EXPECT_FALSE(ann.app().G.replyID);
+    EXPECT_FALSE(ann.get<recording::PostComment>().voicePic);
+    ASSERT_EQ(ann.get<core::BackLibrary>().check(), backEntries);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "contracts/players.h"
 #include "core/back_library.h"
 #include "core/session.h"
+#include "support/spied_sharing.h"
 #include "support/test_app.h"
 
 namespace vx::test {
@@ -17,7 +18,7 @@ constexpr auto kPlay = "/playlist/playlist_play.php";
 
 Json playlist(int id) {
   return Json::object(
-      {{"playlist_id", std::to_string(id)}, {"title", "No. " + std::to_string(id)}});
+      {{"playlist_id", std::to_string(id)}, {"title", "No. " + std::to_string(id)}, {"link", "http://s/" + std::to_string(id)}});
 }
 
 // The list holds the playlists 3, 8 and 5. Track 2 of playlist 8 is "8_2.wav", a second long.
@@ -138,6 +139,19 @@ TEST_F(Playlists, ALateDownloadNeitherSoundsNorTakesThePause) {
   settle();
   EXPECT_EQ(speaker().timesPlayed(), 1);
   EXPECT_FALSE(shows("playlist bar"));
+}
+
+TEST_F(Playlists, TheShareButtonSharesThePlaylistOnShow) {
+  app().provide<contracts::Sharing, SpiedSharing>();
+  tap("No. 8");
+  tap("next playlist");
+  hear("5_1");
+  tap("playlist_share.png");
+  const ShareOptions shared = get<SpiedSharing>().menus.at(0);
+  EXPECT_EQ(shared.type, "playlist");
+  EXPECT_EQ(shared.status, 5);
+  EXPECT_EQ(shared.playlist_name, "No. 5");
+  EXPECT_EQ(shared.playlist_url, "http://s/5");
 }
 
 TEST_F(Playlists, LogoutEndsThePlaylistAndItsPage) {

@@ -184,6 +184,25 @@ TEST_F(Cards, APlayThroughEndsWithTheLastTrackThatCouldPlay) {
   EXPECT_EQ(card->status(), MediaCard::Status::prepared);
 }
 
+TEST_F(Cards, ALocalTakeSoundsWithTheVoiceUntilItIsTakenOff) {
+  files().writeText("take.m4a", toneM4a(2), Dir::temporary);
+  const auto card = voiceCard("a.wav");
+  const TrackId take = card->addAudio({.filename = "take.m4a"});
+  card->prepare();
+  card->play();
+  wait(500);
+  EXPECT_EQ(speaker().sounding(), 2);
+  wait(1000);
+  EXPECT_EQ(finishes, 0);
+  wait(1000);
+  EXPECT_EQ(finishes, 1);
+
+  card->popAudio(take);
+  card->play();
+  wait(500);
+  EXPECT_EQ(speaker().sounding(), 1);
+}
+
 TEST_F(Cards, TracksThatAreNotAllThereNeitherPlayNorHoldUpTheEnd) {
   const auto card = voiceCard("a.wav", {"b.wav", "slow.wav"});
   card->play();

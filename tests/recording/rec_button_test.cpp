@@ -3,12 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "contracts/notifications.h"
-#include "contracts/sharing.h"
 #include "contracts/timeline.h"
 #include "core/back_library.h"
+#include "playback/player.h"
 #include "postcells/reply_box.h"
 #include "recording/post_comment.h"
 #include "recording/record_setting_view.h"
+#include "support/spied_sharing.h"
 #include "support/test_app.h"
 
 namespace vx::test {
@@ -19,15 +20,8 @@ using namespace recording;
 constexpr auto kVoice = "/voice/upload.php";
 constexpr auto kRoomPost = "/openspace/post.php";
 
-struct SpiedSharing : contracts::Sharing {
-  void createMenu(const ShareOptions&) override {}
-  void createPopup(Lifetime, const ShareOptions& options) override { sheets.push_back(options); }
-  void firstCommentPopup() override {}
-  std::vector<ShareOptions> sheets;
-};
-
 struct Recording : AppTest {
-  Recording() {
+  explicit Recording(const TestOptions& options = {}) : AppTest(options) {
     app().provide<contracts::Sharing, SpiedSharing>();
     signIn();
     app().G.openspace_id = SpaceId(5);
@@ -184,6 +178,26 @@ TEST_F(Recording, ALimitThatWasJumpedOverEndsASwitchRecordingAndCancelStartsAnew
   expectIdle();
 }
 
+TEST_F(Recording, ThePageHearsThatASwitchRecordingRunsUntilItStops) {
+  startSwitchRecording();
+  wait(2000);
+  EXPECT_EQ(hooks, "start cancel start ");
+  tap("Recording_Stop");
+  tap("icon/nextBtn.png");
+  EXPECT_EQ(hooks, "start cancel start cancel end ");
+}
+
+TEST_F(Recording, CancelAtTheLimitFollowsAModeThatWasChosenMeanwhile) {
+  app().userInfoData.recLimit = 1000;
+  startSwitchRecording();
+  tap("icon/recordOverBg.png");
+  tap("ForConversation");
+  back();
+  settle();
+  back();
+  expectIdle();
+}
+
 TEST_F(Recording, EveryWayOutOfASwitchRecordingLeavesNothingBehind) {
   const std::vector<std::pair<std::string, Action>> ways{
       {"cancel", [&] { tap("Cancel"); }},
@@ -260,6 +274,26 @@ TEST_F(Recording, OnlyASoundReplyChangesTheLimit) {
   }
   EXPECT_EQ(updates, 1);
   EXPECT_EQ(recLimitText(app()), "45s");
+}
+
+struct RecordingOnIos : Recording {
+  RecordingOnIos() : Recording({.platform = PlatformKind::ios}) {}
+};
+
+TEST_F(RecordingOnIos, AHoldOverAVoiceStartsWithTheFirstMoveAfterAPause) {
+  get<playback::Player>().outsideRecording = true;
+  hold("recButton", 2000);
+  expectIdle();
+  EXPECT_EQ(http().count(kVoice), 0);
+
+  press("recButton");
+  moveBy({2, 0}, 200);
+  EXPECT_FALSE(audio().isRecording());
+  moveBy({2, 0}, 200);
+  EXPECT_TRUE(audio().isRecording());
+  wait(2000);
+  release();
+  EXPECT_EQ(http().count(kVoice), 1);
 }
 
 }  // namespace

@@ -1,24 +1,24 @@
+// The record button in a room and on home, with every popup that it leads to.
+#include "contracts/stamps.h"
+#include "openspace/room/room_scene.h"
 #include "postcells/reply_box.h"
-#include "recording/rec_button.h"
+#include "recording/post_comment.h"
 #include "recording/record_setting_view.h"
-#include "recording/text_voice.h"
 #include "tour/tour.h"
 
 namespace vx::test {
 namespace {
 
-// A bare page that passes for a room.
-void showRoomPage(Phone& phone) {
-  App& app = phone.app();
-  app.G.nowPage = "openspace";
-  const Group page = app.stage().sceneLayer().newGroup();
-  page.newRect(app.screen(), {236, 240, 241}).swallowInput();
-  phone.get<recording::RecButton>().create(page).setPosition({20, app.H - 156});
+void enterSampleRoom(Journey& journey, Phone& phone) {
+  const Json space = journey.post(phone, "/openspace/new_spaces.php")["spaces"].at(0);
+  openspace::enterRoom(phone.app(), {.sid = space["sid"].id<SpaceId>()});
+  phone.waitFor("avatar/head.png");
+  journey.settle();
 }
 
 TEST_P(Tour, Recording) {
   Phone& phone = newUser(say("はな", "Hana"));
-  showRoomPage(phone);
+  enterSampleRoom(*this, phone);
 
   phone.press("recButton");
   shot("record-hold", 2200);
@@ -50,7 +50,7 @@ TEST_P(Tour, Recording) {
   shot("record-too-short");
   wait(2000);
 
-  phone.get<recording::TextVoice>().create();
+  phone.tap("textVoiceBtn.png");
   settle();
   phone.tap("Post");
   shot("text-voice-empty");
@@ -71,7 +71,7 @@ TEST_P(Tour, RecordingOnHome) {
 
 TEST_P(Tour, RecordingAReply) {
   Phone& phone = newUser(say("はな", "Hana"));
-  showRoomPage(phone);
+  enterSampleRoom(*this, phone);
   phone.get<postcells::ReplyBox>().open({.replyId = PostId(1), .userName = say("そら", "Sora")});
   phone.press("recButton");
   shot("record-reply-hold", 2200);
@@ -81,6 +81,33 @@ TEST_P(Tour, RecordingAReply) {
   recording::writeMicType(phone.app(), MicType::switched);
   phone.tap("recButton");
   shot("record-reply-switch");
+}
+
+TEST_P(Tour, RecordingForAPicture) {
+  Phone& phone = newUser(say("はな", "Hana"));
+  enterSampleRoom(*this, phone);
+  phone.device().pick(phone.fileOutside("photo.png", png({800, 600})));
+  phone.get<contracts::Stamps>().openCameraMenu();
+  phone.tap("ChooseFromAlbum");
+  phone.tap("AddSound");
+  settle();
+  phone.press("recButton");
+  shot("record-picture-hold", 2200);
+  phone.moveBy({256, -14});
+  phone.release();
+  settle();
+  recording::writeMicType(phone.app(), MicType::switched);
+  phone.tap("recButton");
+  shot("record-picture-switch");
+}
+
+TEST_P(Tour, MicrophonePermission) {
+  Phone& phone = newPhone(PlatformKind::ios);
+  phone.storeSession(newAccount(say("はな", "Hana")).profile);
+  phone.start();
+  settle();
+  phone.get<recording::PostComment>().createMicPermission();
+  shot("record-permission", 1600);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void RoomMusic::start(std::string url) {
   url_ = std::move(url);
   if (!url_.starts_with("http://")) return;
   fetchIn(kStartDelay);
-  // In switch mode the recorder runs long after the button has been let go, and nothing tells when.
+  // The effect screen replays a recording after the button has reported its end.
   app_.timers().onEnterFrame(playing_, [this] { update(); });
 }
 
