@@ -48,16 +48,37 @@ struct VoicePost : JourneyTest {
     EXPECT_NEAR((ann.timers().now() - start) / 1000, voice["duration"].numberOr(), 0.15);
   }
 
+  void visitUserWithPictures() {
+    ann.get<contracts::Users>().openUserPage(UserId(5));
+    wait(3000);
+    ann.scrollTo("AllFavorites");
+  }
+
+  void replyToPicture() {
+    constexpr Point kViewersReplyButton{68, 1096};
+    ann.tap("strip picture");
+    settle();
+    ann.tap(kViewersReplyButton);
+    settle();
+  }
+
+  // Leaves a picture waiting for its voice.
+  void addPicture() {
+    ann.device().pick(ann.fileOutside("photo.png", png({800, 600})));
+    ann.get<contracts::Stamps>().openCameraMenu();
+    ann.tap("ChooseFromAlbum");
+    ann.tap("AddSound");
+    settle();
+  }
+
   Phone& ann = newUser("Ann");
 };
 
 TEST_F(VoicePost, AHeldRecordingWithAnEffectReachesTheServerAndPlays) {
-  // Home's button never records by holding, so the button gets a page of its own.
-  App& app = ann.app();
-  app.G.nowPage = "timelinePage";
-  const Group button = ann.get<recording::RecButton>().create(app.stage().sceneLayer());
-  button.setPosition({20, app.H - 156});
-
+  // Home's button never records by holding; that of a user's page does.
+  visitUserWithPictures();
+  replyToPicture();
+  const DisplayObject button = ann.find("recButton");
   ann.press(button);
   wait(2900);
   ann.moveBy(ann.find("recIcon/voice_filter_robot.png").contentBounds().center() -
@@ -108,6 +129,7 @@ TEST_F(VoicePost, HomePostsARecordingWithItsCommentAndTags) {
   EXPECT_EQ(voice["tags"].size(), 2);
   EXPECT_NEAR(voice["duration"].numberOr(), 2, 0.2);
   ann.waitFor("My first song");
+  ann.waitFor(containing("#song #morning"));  // in the share sheet
 }
 
 TEST_F(VoicePost, ARoomHearsEachVoiceInTurnAndAPictureGoesWithOnlyOne) {
@@ -117,17 +139,13 @@ TEST_F(VoicePost, ARoomHearsEachVoiceInTurnAndAPictureGoesWithOnlyOne) {
     openspace::enterRoom(phone->app(), {.sid = space["sid"].id<SpaceId>()});
   }
   waitUntil([&] { return ben.count("avatar/head.png") == 2; });
-  ann.device().pick(ann.fileOutside("photo.png", png({800, 600})));
-  ann.get<contracts::Stamps>().openCameraMenu();
-  ann.tap("ChooseFromAlbum");
-  ann.tap("AddSound");
-  settle();
+  addPicture();
   ann.hold("recButton", 5000);
   waitUntil([&] { return ben.speaker().isPlaying(".m4a"); });
-  EXPECT_FALSE(ann.shows("PleaseRecordVoice"));
 
   // The second voice arrives while Ben still hears the first.
   const double start = ben.timers().now();
+  ann.waitUntilGone("PleaseRecordVoice");
   ann.hold("recButton", 2000);
   waitUntil([&] { return ben.speaker().timesPlayed(".m4a") == 2; });
   EXPECT_GT(ben.timers().now() - start, 4800);
@@ -142,11 +160,8 @@ TEST_F(VoicePost, ARoomHearsEachVoiceInTurnAndAPictureGoesWithOnlyOne) {
 }
 
 TEST_F(VoicePost, EveryEndOfAReplyOnAUsersPageGivesThePageBack) {
-  constexpr UserId kUserWithPictures{5};
-  constexpr Point kViewersReplyButton{68, 1096};
-  ann.get<contracts::Users>().openUserPage(kUserWithPictures);
-  wait(3000);
-  ann.scrollTo("AllFavorites");
+  visitUserWithPictures();
+  const int overlays = ann.stage().overlay().numChildren();
   const int backEntries = ann.get<core::BackLibrary>().check();
 
   const auto sing = [&] {
@@ -154,13 +169,6 @@ TEST_F(VoicePost, EveryEndOfAReplyOnAUsersPageGivesThePageBack) {
     ann.tap("recButton");
     ann.tap("Recording_Start");
     wait(2000);
-  };
-  const auto addPicture = [&] {
-    ann.device().pick(ann.fileOutside("photo.png", png({800, 600})));
-    ann.get<contracts::Stamps>().openCameraMenu();
-    ann.tap("ChooseFromAlbum");
-    ann.tap("AddSound");
-    settle();
   };
   const auto write = [&] { ann.tap("textVoiceBtn.png"), settle(), ann.type("Hi"), ann.tap("Post"); };
   struct Way {
@@ -185,10 +193,7 @@ TEST_F(VoicePost, EveryEndOfAReplyOnAUsersPageGivesThePageBack) {
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
     const int posts = ann.app().userInfoData.tweet.value_or(0);
-    ann.tap("strip picture");
-    settle();
-    ann.tap(kViewersReplyButton);
-    settle();
+    replyToPicture();
     const PostId target = ann.app().G.replyID;
     ASSERT_TRUE(target);
     way.go();
@@ -201,12 +206,13 @@ TEST_F(VoicePost, EveryEndOfAReplyOnAUsersPageGivesThePageBack) {
       EXPECT_EQ(reply["type"].intOr(), way.postedType);
       EXPECT_EQ(reply["reply_to"].id<PostId>(), target);
       // The share sheet, and the popup of the day's first post.
-      while (ann.stage().overlay().numChildren() > 0) ann.back(), settle();
+      while (ann.get<core::BackLibrary>().check() > backEntries) ann.back(), settle();
     }
     EXPECT_FALSE(ann.shows("recButton"));
     EXPECT_FALSE(ann.shows("replyBox"));
     EXPECT_FALSE(ann.app().G.replyID);
     EXPECT_FALSE(ann.get<recording::PostComment>().voicePic);
+    EXPECT_EQ(ann.stage().overlay().numChildren(), overlays);
     ASSERT_EQ(ann.get<core::BackLibrary>().check(), backEntries);
   }
 }

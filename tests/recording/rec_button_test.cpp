@@ -100,6 +100,18 @@ TEST_F(Recording, TheFanChoosesTheEffectOrCancels) {
   EXPECT_EQ(http().count(kVoice), 4);
 }
 
+TEST_F(Recording, AFanThatReopensWhileItFoldsLeavesNothingInTheWay) {
+  int taps = 0;
+  page.newRect(app().screen()).onTap([&] { ++taps; });
+  find("recButton").toFront();
+  hold("recButton", 2000);
+  hold("recButton", 2000);
+  expectIdle();
+  EXPECT_EQ(http().count(kVoice), 2);
+  tap({W - 80, app().H - 80});
+  EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Recording, ATapIsTooShortAndASecondOneIsIgnored) {
   waitUntil([&] { return std::fmod(timers().wallTime(), 1) < 0.2; });
   tap("recButton");

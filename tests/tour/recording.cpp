@@ -1,7 +1,6 @@
 // The record button in a room and on home, with every popup that it leads to.
 #include "contracts/stamps.h"
 #include "openspace/room/room_scene.h"
-#include "postcells/reply_box.h"
 #include "recording/post_comment.h"
 #include "recording/record_setting_view.h"
 #include "tour/tour.h"
@@ -72,7 +71,8 @@ TEST_P(Tour, RecordingOnHome) {
 TEST_P(Tour, RecordingAReply) {
   Phone& phone = newUser(say("はな", "Hana"));
   enterSampleRoom(*this, phone);
-  phone.get<postcells::ReplyBox>().open({.replyId = PostId(1), .userName = say("そら", "Sora")});
+  phone.tap(nth(0, "Images/replyIcon.png"));
+  settle();
   phone.press("recButton");
   shot("record-reply-hold", 2200);
   phone.moveBy({256, -14});
