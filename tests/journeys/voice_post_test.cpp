@@ -1,16 +1,16 @@
-#include <gmock/gmock.h>
-
 #include <algorithm>
+
+#include <gmock/gmock.h>
 
 #include "contracts/stamps.h"
 #include "contracts/users.h"
 #include "core/back_library.h"
 #include "core/library.h"
 #include "openspace/room/room_scene.h"
-#include "recording/post_comment.h"
-#include "recording/record_setting_view.h"
 #include "platform/audio/sound_reader.h"
+#include "recording/post_comment.h"
 #include "recording/rec_button.h"
+#include "recording/record_setting_view.h"
 #include "recording/text_voice.h"
 #include "support/journey.h"
 
@@ -153,7 +153,8 @@ TEST_F(VoicePost, ARoomHearsEachVoiceInTurnAndAPictureGoesWithOnlyOne) {
 
   std::vector<int> types;
   for (const Json& comment :
-       post(ben, "/openspace/get_tweets_desc2.php", {{"sid", space["sid"].textOr()}})["tweets"].items()) {
+       post(ben, "/openspace/get_tweets_desc2.php", {{"sid", space["sid"].textOr()}})["tweets"]
+           .items()) {
     types.push_back(comment["type"].intOr());
   }
   EXPECT_THAT(types, testing::UnorderedElementsAre(3, 0));
@@ -170,7 +171,9 @@ TEST_F(VoicePost, EveryEndOfAReplyOnAUsersPageGivesThePageBack) {
     ann.tap("Recording_Start");
     wait(2000);
   };
-  const auto write = [&] { ann.tap("textVoiceBtn.png"), settle(), ann.type("Hi"), ann.tap("Post"); };
+  const auto write = [&] {
+    ann.tap("textVoiceBtn.png"), settle(), ann.type("Hi"), ann.tap("Post");
+  };
   struct Way {
     const char* name;
     std::optional<int> postedType;
@@ -185,7 +188,8 @@ TEST_F(VoicePost, EveryEndOfAReplyOnAUsersPageGivesThePageBack) {
        [&] { addPicture(), sing(), ann.tap("Recording_Stop"), ann.tap("icon/nextBtn.png"); }},
       {"switch, cancelled", {}, [&] { sing(), ann.back(); }},
       {"picture, switch, cancelled", {}, [&] { addPicture(), sing(), ann.back(); }},
-      {"picture, effect screen closed", {},
+      {"picture, effect screen closed",
+       {},
        [&] { addPicture(), sing(), ann.tap("Recording_Stop"), settle(), ann.back(); }},
       {"settings", {}, [&] { sing(), ann.tap("MicrophoneSettings"), settle(), ann.back(); }},
       {"switch", 0, [&] { sing(), ann.tap("Recording_Stop"), ann.tap("icon/nextBtn.png"); }},

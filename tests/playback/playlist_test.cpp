@@ -17,8 +17,9 @@ constexpr auto kPage = "/playlist/playlist_view.php";
 constexpr auto kPlay = "/playlist/playlist_play.php";
 
 Json playlist(int id) {
-  return Json::object(
-      {{"playlist_id", std::to_string(id)}, {"title", "No. " + std::to_string(id)}, {"link", "http://s/" + std::to_string(id)}});
+  return Json::object({{"playlist_id", std::to_string(id)},
+                       {"title", "No. " + std::to_string(id)},
+                       {"link", "http://s/" + std::to_string(id)}});
 }
 
 // The list holds the playlists 3, 8 and 5. Track 2 of playlist 8 is "8_2.wav", a second long.
