@@ -4,6 +4,17 @@
 #include "platform/display/graphics.h"
 
 namespace vx::core {
+namespace {
+
+// The documents outlast the run: a picture that came broken would stay so for good.
+bool dropIfBroken(App& app, const std::string& name, Dir dir) {
+  const bool isPicture = name.ends_with(".png") || name.ends_with(".jpg");
+  if (dir != Dir::documents || !isPicture || app.stage().loadImage(name, dir)) return false;
+  app.files().deleteDocument(name, dir);
+  return true;
+}
+
+}  // namespace
 
 void Downloads::checkDownload(Lifetime owner, const std::string& url, Listener onDone) {
   fetch(std::move(owner), url, "", Dir::temporary, std::move(onDone));
@@ -31,7 +42,8 @@ void Downloads::fetch(Lifetime owner, const std::string& url, const std::string&
   if (!isFirst) return;
   app_.network().download(app_.lifetime(), url, name, dir,
                           [this, name, dir](const NetworkEvent& event) {
-                            waiting_.extract({dir, name}).mapped()({name, dir, event.ok()});
+                            const bool ok = event.ok() && !dropIfBroken(app_, name, dir);
+                            waiting_.extract({dir, name}).mapped()({name, dir, ok});
                           });
 }
 

@@ -47,6 +47,17 @@ bool writeAll(int file, std::string_view bytes) {
   return true;
 }
 
+// What writeFile() left behind when the program was killed. A young one may be another run's.
+void removeUnfinished(const fs::path& folder) {
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  std::error_code error, ignored;
+  for (fs::recursive_directory_iterator entry(folder, error), end; entry != end;
+       entry.increment(error)) {
+    const bool unfinished = entry->path().filename().string().starts_with(kUnfinishedPrefix);
+    if (unfinished && entry->last_write_time(ignored) < old) fs::remove(entry->path(), ignored);
+  }
+}
+
 std::string absolute(const std::string& path) {
   std::error_code error;
   return fs::absolute(path, error);
@@ -79,6 +90,7 @@ Files::Files(std::string dataFolder, std::string resourceFolder)
   for (const char* name : {"/documents", "/temporary"}) {
     const std::string folder = dataFolder_ + name;
     if (makePrivateFolders(folder)) ::chmod(folder.c_str(), S_IRWXU);
+    removeUnfinished(folder);
   }
 }
 

@@ -9,6 +9,7 @@ constexpr int kSampleUsers = 8;
 constexpr int kColumns = 3;
 
 TEST_P(Tour, Avatars) {
+  staged = true;
   using avatar::Avatar;
   Phone& phone = newPhone();
   phone.signIn(newAccount(say("あん", "Ann")).profile);

@@ -22,6 +22,7 @@ TEST_P(Tour, Playlists) {
 }
 
 TEST_P(Tour, MediaCards) {
+  staged = true;
   const Account account = newAccount(say("あん", "Ann"));
   Phone& phone = newPhone();
   phone.signIn(account.profile);

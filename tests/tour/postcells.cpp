@@ -36,6 +36,7 @@ std::vector<PostPtr> chat(Journey& journey, const Account& ann, const Account& b
 }
 
 TEST_P(Tour, PostCells) {
+  staged = true;
   const Account ann = newAccount(say("あかり", "Ann"));
   Phone& phone = newPhone();
   phone.signIn(ann.profile);

@@ -16,6 +16,7 @@ void enterSampleRoom(Journey& journey, Phone& phone) {
 }
 
 TEST_P(Tour, Recording) {
+  staged = true;
   Phone& phone = newUser(say("はな", "Hana"));
   enterSampleRoom(*this, phone);
 
@@ -69,6 +70,7 @@ TEST_P(Tour, RecordingOnHome) {
 }
 
 TEST_P(Tour, RecordingAReply) {
+  staged = true;
   Phone& phone = newUser(say("はな", "Hana"));
   enterSampleRoom(*this, phone);
   phone.tap(nth(0, "Images/replyIcon.png"));
