@@ -40,7 +40,7 @@ void UploadModel::upload(const std::string& file, ProfileImage type) {
   const char* path = type == ProfileImage::userimage ? "/upload/userimage_upload.php"
                                                      : "/upload/header_upload.php";
   app_.network().request(app_.get<core::Session>().lifetime(),
-                         form.post(app_.config.urlBaseImage + path),
+                         form.post(app_.config.urlBaseImage + path, kUploadTimeout),
                          [this](const NetworkEvent& event) {
                            UploadFinishEvent finish{Json::parse(event.response)["url"].text()};
                            if (finish.url == "") finish.url.reset();

@@ -33,8 +33,8 @@ UploadResult readResult(const Json& reply, Medium medium) {
   return {Outcome::stored, url, reply["duration"].numberOr()};
 }
 
-void send(App& app, Lifetime owner, const HttpRequest& request, Medium medium,
-          UploadListener done) {
+void send(App& app, Lifetime owner, HttpRequest request, Medium medium, UploadListener done) {
+  request.timeout = kUploadTimeout;
   app.network().request(std::move(owner), request, [&app, medium, done](const NetworkEvent& event) {
     if (event.isError()) core::vxprint(app, "Network error!!");
     done(readResult(Json::parse(event.response), medium));

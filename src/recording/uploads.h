@@ -10,6 +10,9 @@
 
 namespace vx::recording {
 
+// Long enough for a slow line, and still frees a screen that waits for a lost upload.
+inline constexpr double kUploadTimeout = 120'000;
+
 // In seconds. A shorter recording is taken for a slip of the finger.
 inline constexpr double kShortestVoice = 0.3;
 

@@ -10,7 +10,7 @@
 namespace vx::test {
 namespace {
 
-constexpr int kStepsBetweenChecks = 120;
+constexpr int kStepsBetweenChecks = 80;
 
 int setting(const char* name, int fallback) {
   const char* value = std::getenv(name);

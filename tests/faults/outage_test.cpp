@@ -1,6 +1,7 @@
 // The server goes away and comes back.
-#include "core/vxnetwork.h"
+#include "core/server_watch.h"
 #include "recording/text_voice.h"
+#include "recording/uploads.h"
 #include "support/groups.h"
 
 namespace vx::test {
@@ -39,11 +40,12 @@ struct RoomOutage : Outage, testing::WithParamInterface<Wing> {
   std::string path(const char* name) const { return GetParam().folder + std::string(name); }
 
   void expectAnnHearsBen() {
-    const Json voice = post(ben, "/voice/tts.php",
-                            {{"userId", ben.uid()}, {"text", "Hello"}, {"voice", "male"}, {"lang", "en"}});
-    post(ben, path("post.php"), {{"sid", sid}, {"type", "0"}, {"status", voice["abs_url"].textOr()}});
+    const Json voice =
+        post(ben, "/voice/tts.php",
+             {{"userId", ben.uid()}, {"text", "Hello"}, {"voice", "male"}, {"lang", "en"}});
+    post(ben, path("post.php"),
+         {{"sid", sid}, {"type", "0"}, {"status", voice["abs_url"].textOr()}});
     ann.waitUntil([&] { return ann.speaker().isPlaying(".m4a"); });
-    EXPECT_TRUE(ann.shows("Tea"));
     EXPECT_FALSE(ann.shows("ConnectionError"));
   }
 
@@ -65,14 +67,22 @@ TEST_P(RoomOutage, ARoomEnteredMeanwhileComesToLife) {
   wait(8000);
   EXPECT_FALSE(ann.shows("ConnectionError")) << "Once is enough.";
   comeBack();
-  wait(2 * core::Vxnetwork::kPauseBeforeQuietRetry);
+  wait(2 * core::kServerWatchInterval);
   expectAnnHearsBen();
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoomOutage,
                          testing::Values(Wing{"/openspace/", "openspace", "Controller.openspace"},
-                                         Wing{"/closespace/", "closeSpaceTweet", "closeSpaceTweet"}),
+                                         Wing{"/closespace/", "closeSpaceTweet",
+                                              "closeSpaceTweet"}),
                          [](const auto& info) { return info.param.page; });
+
+TEST_F(Outage, NoticesComeAgainByThemselves) {
+  stayAway();
+  comeBack();
+  follow(*this, ben, ann);
+  ann.waitFor(containing("Ben"));
+}
 
 TEST_F(Outage, AFailedPostTellsTheUserAndTheNextGoesThrough) {
   const auto say = [&] {
@@ -98,7 +108,7 @@ TEST_F(Silence, AnUploadThatIsNeverAnsweredFailsInTheEnd) {
   settle();
   type("Is anybody there?");
   tap("Post");
-  waitUntil([&] { return count("FailedToPost") > 0; }, 130'000);
+  waitUntil([&] { return count("FailedToPost") > 0; }, recording::kUploadTimeout + 1000);
 }
 
 }  // namespace

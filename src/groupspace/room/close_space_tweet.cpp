@@ -8,6 +8,7 @@
 #include "core/back_library.h"
 #include "core/idle_timer.h"
 #include "core/scene_library.h"
+#include "core/server_watch.h"
 #include "core/services.h"
 #include "core/vxanalysis.h"
 #include "groupspace/closespace_model.h"
@@ -53,7 +54,13 @@ void CloseSpaceTweet::willEnterScene(const Json& params) {
   auto& model = app_.get<ClosespaceModel>();
   if (const GroupSpaceRecord* record = model.find(sid_)) groupView_->show(*record, false);
   setDataText();
-  model.requestInfo(visit(), sid_, [this](bool received) { infoArrived(received); });
+  const auto arrived = std::bind_front(&CloseSpaceTweet::infoArrived, this);
+  model.requestInfo(visit(), sid_, [this, &model, arrived](bool received) {
+    arrived(received);
+    if (received) return;
+    core::whenServerAnswers(app_, visit(),
+                            [=, this, &model] { model.requestInfo(visit(), sid_, arrived); });
+  });
 }
 
 void CloseSpaceTweet::enterScene(const Json& params) {

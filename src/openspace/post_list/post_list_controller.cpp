@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/server_watch.h"
 #include "core/vxnetwork.h"
 #include "postcells/page_rule.h"
 #include "postcells/set_comment.h"
@@ -91,11 +92,16 @@ void PostListController::getSpaceLists(std::optional<std::string> max_id,
     max_id_ = reply["max_id"].text();
     listener(reply);
   };
+  const auto gaveUp = [this] {
+    removeLoadingModal();
+    // Polling waits for the first page, so without that the list would stay dead.
+    if (!hasFirstPage_) core::whenServerAnswers(app_, polling_, [this] { firstTimeRequest(); });
+  };
   app_.get<core::Vxnetwork>().networkRequest2(
       lifetime_, {.url = options_.pagePath,
                   .fields = core::userFields(app_, {{"sid", sid_}, {"max_id", max_id}}),
                   .listener = answered,
-                  .gaveUp = [this] { removeLoadingModal(); }});
+                  .gaveUp = gaveUp});
 }
 
 void PostListController::getThread(Lifetime owner, PostId reply,

@@ -1,6 +1,7 @@
 #include "openspace/room/openspace_model.h"
 
 #include "contracts/users.h"
+#include "core/server_watch.h"
 #include "core/session.h"
 #include "core/vxnetwork.h"
 #include "openspace/room/openspace_comment_model.h"
@@ -94,6 +95,15 @@ void OpenspaceModel::requestPage(PageType type, std::optional<PostId> max_id) {
   const auto failed = [this, type] {
     if (type == PageType::first) dispatchEvent(FirstPageFailedEvent{});
   };
+  // Polling waits for the first page, so without that the room would stay dead.
+  const auto gaveUp = [this, type, failed] {
+    if (type != PageType::first) return;
+    core::whenServerAnswers(app_, scope_, [this] {
+      if (!record().sid) getData();
+      getComments();
+    });
+    failed();
+  };
   const auto listener = [this, type, failed](const core::ServerReply& reply) {
     if (!reply["tweets"].isArray()) return failed();
     if (const auto cursor = reply["max_id"].integer()) lowerCursor(PostId(*cursor));
@@ -112,7 +122,7 @@ void OpenspaceModel::requestPage(PageType type, std::optional<PostId> max_id) {
       scope_, {.url = "/openspace/get_tweets_desc2.php",
                .fields = core::userFields(app_, {{"sid", sid_}, {"max_id", max_id}}),
                .listener = listener,
-               .gaveUp = failed});
+               .gaveUp = gaveUp});
 }
 
 void OpenspaceModel::lowerCursor(PostId id) {
