@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "contracts/ui.h"
+#include "support/groups.h"
 #include "support/havoc/aftermath.h"
+#include "support/havoc/damage.h"
 #include "support/havoc/saboteur.h"
 
 namespace vx::test {
@@ -33,6 +36,7 @@ class Rampage {
     for (int step = 1; step <= steps; ++step) {
       Dice dice(saboteur_->plan.seed, "world" + std::to_string(step));
       if (dice.oneIn(25)) benDoesSomething(dice);
+      if (saboteur_->plan.damagedOneIn > 0 && dice.oneIn(25)) showAPopup(dice);
       monkey.step();
       for (const std::string& error : phone_.takeErrors()) ADD_FAILURE() << step << ": " << error;
       if (step % kStepsBetweenChecks == 0 || step == steps) check(dice);
@@ -46,13 +50,10 @@ class Rampage {
   void makeFriends() {
     journey_.post(ann_, "/friendships/create.php",
                   {{"my_uid", ann_.uid()}, {"uid", "1,2,5," + ben_.uid()}});
-    journey_.post(ben_, "/friendships/create.php", {{"my_uid", ben_.uid()}, {"uid", ann_.uid()}});
+    group_ = newGroup(journey_, ben_, {ann_}, "Choir");
     journey_.post(ben_, "/message/send.php", {{"target_uid", ann_.uid()}});
-    group_ =
-        journey_.post(ben_, "/closespace/create.php", {{"title", "Choir"}, {"type", "1"}})["sid"]
-            .textOr();
-    journey_.post(ben_, "/closespace/lim_invite.php",
-                  {{"my_uid", ben_.uid()}, {"uid", ann_.uid()}, {"sid", group_}});
+    // Several follows in a row make a notice with a list of its own.
+    follow(journey_, journey_.newAccount("Cleo"), ann_);
     voice_ = journey_
                  .post(ben_, "/voice/tts.php",
                        {{"userId", ben_.uid()},
@@ -75,6 +76,12 @@ class Rampage {
     } else {
       benPosts(dice.among({"/timeline/update.php", "/closespace/post.php"}), group_);
     }
+  }
+
+  void showAPopup(Dice& dice) {
+    const std::string layout = strangeLayout(journey_.server().url(), dice);
+    std::cout << "    a popup to " << Json::parse(layout).at(1)["page"].dump() << std::endl;
+    phone_.get<contracts::Ui>().showLayout(layout);
   }
 
   void signIn() {

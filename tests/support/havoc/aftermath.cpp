@@ -37,7 +37,7 @@ bool isCovered(const Stage& stage, Point point) {
 bool tabsAnswer(TestApp& phone) {
   using timeline::HomeTab;
   // Reading the timeline puts the title bar away.
-  if (!phone.shows("HomeTabPortal")) phone.drag({4, 400}, {0, 300});
+  if (!phone.shows("HomeTabPortal")) phone.drag(kMiddle, {0, 300});
   for (const auto& [key, tab] :
        {std::pair("HomeTabSpaces", HomeTab::spaces), std::pair("HomeTabPortal", HomeTab::portal)}) {
     if (!phone.shows(key)) return false;

@@ -1,6 +1,7 @@
 #include "support/havoc/damage.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "platform/json.h"
@@ -191,6 +192,49 @@ std::string awkwardText(Dice& dice) {
       {"", " ", "\n\n\n", "%", "%FF%C0%E3%81", "%00", "\xE3\x81", "<b>&amp;</b> %s %n {0} $1",
        "\u202Eabc\u202C 👨‍👩‍👧 e\u0301\u0301", "../..", "0", repeated("x", kHugeText),
        repeated("あい うえ", kHugeText), repeated("a\n", 2000)});
+}
+
+std::string strangeLayout(const std::string& origin, Dice& dice) {
+  constexpr std::array kElements{"rect",   "image",  "text",   "web",      "url",     "userimage",
+                                 "player", "avatar", "follow", "favorite", "revoice", "ads"};
+  constexpr std::array kActions{"link",      "url",     "popup",   "close",    "miniUserPage",
+                                "set_stamp", "set_mic", "stampDL", "affiliate"};
+  constexpr std::array kScenes{"home",
+                               "firstEdit",
+                               "spacePostPage",
+                               "closeSpaceTweet",
+                               "userTimelinePage",
+                               "Controller.openspace",
+                               "Controller.playlist",
+                               "Controller.singleComment",
+                               "Controller.timelineReply",
+                               "lib.userpageCreate",
+                               "lib.pictureTimelinePage",
+                               "leftMenu_lib.followPage",
+                               "leftMenu_lib.noticeUserListPage",
+                               "leftMenu_lib.advertisePage"};
+
+  Json fields = Json::object({{"url", origin + dice.among({"/portal/get.php", "/site/terms.php"})},
+                              {"image", origin + "/media/reward-icon.png"},
+                              {"text", "Look!"},
+                              {"slot", dice.among({"banner", "rewardedVideo", "wall"})},
+                              {"page", dice.among(kScenes)},
+                              {"list_uid", Json::array({1, 2})},
+                              {"width", 560},
+                              {"height", 200}});
+  for (const char* key :
+       {"uid", "mid", "sid", "closespace_id", "permission", "limit_time", "duration"}) {
+    if (!dice.oneIn(4)) fields = fields.with(key, dice.between(1, 6));
+  }
+  std::vector<Json> elements;
+  for (int row = 0; row < 4; ++row) {
+    const Json action = fields.with("type", row % 2 ? "scene" : dice.among(kActions));
+    elements.push_back(fields.with("type", row % 2 ? "rect" : dice.among(kElements))
+                           .with("y", 150 + row * 220)
+                           .with("action", action.with("params", fields)));
+  }
+  const Json layout = Json::array(elements);
+  return (dice.oneIn(2) ? layout : JsonSpoiler(origin, dice).spoil(layout)).dump();
 }
 
 Damage damage(const std::string& body, const std::string& origin, Dice& dice) {

@@ -20,6 +20,9 @@ struct Damage {
 // Spoils an answer with status 200 in one way. `origin` is the server's address.
 Damage damage(const std::string& body, const std::string& origin, Dice& dice);
 
+// A popup such as a server may send, with any elements, and a button to any scene.
+std::string strangeLayout(const std::string& origin, Dice& dice);
+
 // Empty, endless, not UTF-8, full of markup, and so on.
 std::string awkwardText(Dice& dice);
 
