@@ -1,11 +1,10 @@
 // What earlier folders ask of users and their relations.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "contracts/ids.h"
-#include "contracts/profile_record.h"
-#include "platform/lifetime.h"
 
 namespace vx {
 
@@ -51,8 +50,6 @@ class Users {
   virtual void unblock(UserId uid) = 0;
   // Merges a room's news of a user into the profile cache, and sends SetUserInfoEvent.
   virtual void setUserInfo(UserId uid, const UserUpdate& fields) = 0;
-  // The same for the texts of `user` that are not empty.
-  virtual void setUserInfo(const ProfileRecord& user) = 0;
 
   // While this is set the mini card does not lead to the user's page.
   bool sceneTranstionDisabled = false;

@@ -1,17 +1,14 @@
 #include "openspace/open_space_record.h"
 
 namespace vx::openspace {
-namespace {
 
-Presence readPresence(const Json& json) {
+Presence readPresence(std::string_view name) {
   using enum Presence;
   for (const Presence status : {wait, recording, posted, leave}) {
-    if (json.textOr() == presenceName(status)) return status;
+    if (name == presenceName(status)) return status;
   }
   return other;
 }
-
-}  // namespace
 
 std::optional<int> readStyle(const Json& json) {
   const int style = json.intOr();
@@ -39,7 +36,7 @@ std::vector<PresenceRecord> PresenceRecord::readList(const Json& json) {
   for (const Json& user : json.items()) {
     if (!user.isObject()) continue;
     users.push_back({.uid = user["uid"].id<UserId>(),
-                     .status = readPresence(user["status"]),
+                     .status = readPresence(user["status"].textOr()),
                      .login_date = user["login_date"].textOr(),
                      .userimage_url = user["userimage_url"].textOr(),
                      .badge_url = user["badge_url"].textOr(),

@@ -17,6 +17,7 @@ enum class Presence { other, wait, recording, posted, leave };
 
 // The name on the wire.
 std::string_view presenceName(Presence status);
+Presence readPresence(std::string_view name);
 
 // One user present in a room, of an open space or of a group.
 struct PresenceRecord {

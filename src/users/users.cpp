@@ -32,16 +32,4 @@ void Users::setUserInfo(UserId uid, const UserUpdate& fields) {
   app_.get<UserModels>().cells.setUserInfo(uid, fields);
 }
 
-void Users::setUserInfo(const ProfileRecord& user) {
-  const auto given = [](const std::string& text) {
-    return text.empty() ? std::nullopt : std::optional(text);
-  };
-  setUserInfo(user.uid, {.username = given(user.username),
-                         .alias = given(user.alias),
-                         .userimage_url = given(user.userimage_url),
-                         .userbackground_url = given(user.userbackground_url),
-                         .badge_url = given(user.badge_url),
-                         .profile = given(user.profile)});
-}
-
 }  // namespace vx::users

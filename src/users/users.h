@@ -20,7 +20,6 @@ class Users : public contracts::Users {
   bool checkBlocked(UserId uid) override;
   void unblock(UserId uid) override;
   void setUserInfo(UserId uid, const UserUpdate& fields) override;
-  void setUserInfo(const ProfileRecord& user) override;
 
  private:
   App& app_;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "contracts/avatars.h"
 #include "support/test_app.h"
 
 namespace vx::avatar {
@@ -263,6 +264,58 @@ TEST_F(Actor, TheMouthTalksThroughBlinksAndTheRoomsLoopUntilItIsEnded) {
   actor.stopEvent(true);
   wait(21'500);
   EXPECT_EQ(figure.faceGroup.numChildren(), 1);
+}
+
+TEST_F(Actor, TheFigureFadesOutRisingAndInAgain) {
+  show(faceWith());
+  actor.motions().logout();
+  wait(600);
+  EXPECT_EQ(actor.group().y(), 500);
+  EXPECT_EQ(actor.group().alpha(), 0);
+  actor.motions().encount();
+  wait(400);
+  EXPECT_EQ(actor.group().alpha(), 1);
+}
+
+TEST_F(Actor, APagesAvatarIdlesUntilItsGroupGoes) {
+  http().reply(kGetAvatar, replyOf(faceWith()));
+  get<contracts::Avatars>().showAvatar(room.at({320, 500}), kOther, 0.5);
+  waitFor("winkEyes.png");
+  EXPECT_NEAR(find("avatar/head.png").contentBounds().center().x, 320, 20);
+  room.removeSelf();
+  wait(11'000);
+  EXPECT_FALSE(shows("avatar/head.png"));
+}
+
+TEST_F(Actor, AThumbnailIsOneFrameOfAPartsSheet) {
+  show(faceWith());
+  PartImageOptions options{.group = room,
+                           .filePath = "part.png",
+                           .size = {333, 200},
+                           .frameIndex = 4,
+                           .contentSize = {332, 200},
+                           .scale = 2,
+                           .position = {10, 20}};
+  const Image image = displayImage(options);
+  EXPECT_EQ(image.bounds(), Rect(10, 20, 332, 200));
+  EXPECT_EQ(image.frame(), 3);
+
+  for (const char* file : {"0", "missing.png"}) {
+    EXPECT_FALSE(displayImage({.group = room, .filePath = file, .size = {10, 10}})) << file;
+  }
+  options.frameIndex = 5;
+  EXPECT_FALSE(displayImage(options));
+}
+
+TEST_F(Actor, AFailedBuildCanBeRecoveredFromItsOwnListener) {
+  http().reply("/avatar/recovery.php", replyOf(faceWith()));
+  actor.addEventListener<AvatarFailedEvent>(lifetime(),
+                                            [this](const auto&) { actor.recovery(room, kMe); });
+  for (const Json& broken : {Json::array(), Json::array({part("eyes")})}) {
+    show(broken, kMe);
+    EXPECT_TRUE(actor.group());
+  }
+  EXPECT_EQ(failed, 2);
 }
 
 TEST_F(Actor, ARecoveredFigureArrivesStill) {

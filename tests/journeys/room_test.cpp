@@ -1,7 +1,7 @@
 // Two users in one open space, each on their own phone.
 #include "core/library.h"
 #include "openspace/room/room_scene.h"
-#include "support/journey.h"
+#include "support/journey_posts.h"
 
 namespace vx::test {
 namespace {
@@ -26,9 +26,8 @@ struct Room : JourneyTest {
 
     // The voice plays by itself as it arrives, and again from its bubble.
     listener.waitFor(kPlayingMark);
-    const Json newest = post(newAccount("Eve"), "/openspace/get_tweets_desc2.php", {{"sid", sid}});
-    EXPECT_EQ(newest["tweets"].at(0)["user_id"].textOr(), speaker.uid());
-    const std::string voice = core::basename(newest["tweets"].at(0)["status"].textOr());
+    EXPECT_EQ(newest()["user_id"].textOr(), speaker.uid());
+    const std::string voice = core::basename(newest()["status"].textOr());
     EXPECT_TRUE(listener.speaker().isPlaying(voice));
     listener.waitUntilGone(kPlayingMark);
     listener.tap(nth(listener.count(kPlay) - 1, kPlay));
@@ -41,6 +40,9 @@ struct Room : JourneyTest {
     listener.waitUntilGone(kBalloon);
   }
 
+  Json newest() { return post(eve, "/openspace/get_tweets_desc2.php", {{"sid", sid}})["tweets"].at(0); }
+
+  const Account eve = newAccount("Eve");
   Phone& ann = newUser("Ann");
   Phone& ben = newUser("Ben");
   const std::string sid =
@@ -66,6 +68,66 @@ TEST_F(Room, TwoUsersSeeEachOtherComeRecordAndGoAndHearEachOther) {
   EXPECT_EQ(ben.count(kPlay), 2);
   ann.back();
   waitUntil([&] { return ben.count(kHead) == 1; });
+}
+
+TEST_F(Room, AUserLikesReportsAndAnswersACommentAndDeletesTheAnswer) {
+  const std::string comment =
+      post(eve, "/openspace/post.php",
+           {{"sid", sid}, {"type", "0"}, {"status", uploadVoice(*this, eve, 1)}})["tweet_id"]
+          .textOr();
+  enter(ann, "openspace");
+  ann.waitFor("style-cafe-room.png");
+  ann.tap("favoriteIcon.png");
+  ann.waitFor("favoritedIcon.png");
+  EXPECT_EQ(newest()["favorite_count"].intOr(), 1);
+  ann.waitUntilGone("toast");
+
+  ann.tap("avatarComment/detail.png");
+  ann.tap("ReportInappropriate_3");
+  ann.tap("ReportSpamAccount");
+  settle();
+  ann.type("Too loud");
+  ann.tap("Done");
+  ann.waitFor("ReportedInappropriate");
+  ann.waitUntilGone("ReportedInappropriate");
+  settle();
+  ann.tap("Cancel");
+  settle();
+
+  ann.tap("replyIcon.png");
+  settle();
+  ann.device().pick(ann.fileOutside("photo.png", png({800, 600})));
+  ann.tap("Images/stampBtn.png");
+  settle();
+  ann.tap("ver3_stampArea/pictureBtn.png");
+  ann.tap("ChooseFromAlbum");
+  ann.tap("AddSound");
+  ann.waitUntilGone("AddSound");
+  ann.hold("recordingBtn.png", 2000);
+  ann.waitFor("reply/playBtn.png");
+  EXPECT_EQ(newest()["type"].intOr(), 3);
+  EXPECT_EQ(newest()["reply_to"].textOr(), comment);
+  wait(3000);
+
+  ann.tap("Images/menuIcon.png");
+  ann.tap("DeleteVoice");
+  settle();
+  EXPECT_EQ(newest()["tweet_id"].textOr(), comment);
+}
+
+TEST_F(Room, AUserLooksAtAnothersPageAndComesBackToTheRoom) {
+  enter(ben, "openspace");
+  enter(ann, "openspace");
+  waitUntil([&] { return ann.count(kHead) == 2 && ben.count(kHead) == 2; });
+  ann.tap("Ben");
+  ann.tap("@" + ben.alias());
+  waitUntil([&] { return ben.count(kHead) == 1; });
+  settle();
+  ann.back();
+  ann.waitForScene(openspace::RoomScene::kName);
+  waitUntil([&] { return ann.count(kHead) == 2 && ben.count(kHead) == 2; });
+  ann.tap("backBtn.png");
+  ann.waitForScene("home");
 }
 
 }  // namespace

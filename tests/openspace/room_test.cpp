@@ -234,6 +234,77 @@ TEST_F(Room, BalloonsFollowChangesOfStatusAndGiveWayToThePlayingMark) {
   EXPECT_FALSE(shows(kBalloon));
 }
 
+TEST_F(Room, ATapOnAnAvatarUnderTheStripTogglesItsCardAndALateProfileOpensNone) {
+  enter({voice(1)});
+  std::vector<Json> users;
+  for (int uid = 2; uid <= 16; ++uid) users.push_back(user(uid));
+  poll({}, users);
+  const Point backRow(315, app().H - 600);
+  tap(backRow);
+  settle();
+  ASSERT_TRUE(shows("mini card"));
+  test::SentRequest& profile = http().last("/users/show.php");
+  // The card has the name from the poll.
+  EXPECT_GT(find('u' + profile.field("uid")).contentBounds().y, find("mini card").contentBounds().y);
+
+  tap(backRow);
+  settle();
+  profile.reply(R"({"profile": {"uid": 2, "username": "Late"}})");
+  settle();
+  EXPECT_FALSE(shows("mini card") || shows("Late"));
+
+  tap(backRow);
+  settle();
+  tap("backBtn.png");
+  settle();
+  EXPECT_FALSE(shows("mini card"));
+  EXPECT_EQ(scene(), RoomScene::kName);
+}
+
+TEST_F(Room, ABadgeStandsLeftOfTheNameIfItCanBeHad) {
+  http().serve("/badge.png", test::png());
+  http().fail("/lost.png");
+  enter();
+  poll({}, {user(2).with("badge_url", "http://server.test/badge.png"),
+            user(3).with("badge_url", "http://server.test/lost.png")});
+  settle();
+  ASSERT_EQ(count("badge"), 1);
+  EXPECT_LE(find("badge").contentBounds().right(), xOf("u2"));
+  EXPECT_TRUE(shows("u3"));
+}
+
+TEST_F(Room, AKickIsToldAndLeadsOutOnlyTheUserItNames) {
+  const auto kick = [&](int uid) {
+    const Json rejected = Json::array({Json::object({{"uid", uid}, {"alias", "out"}})});
+    http().last(kPoll).reply(page({}).with("users", Json::array()).with("reject_users", rejected));
+    wait(400);
+  };
+  enter();
+  kick(2);
+  tap("Close");
+  wait(5000);
+  EXPECT_EQ(scene(), RoomScene::kName);
+
+  kick(1);
+  kick(1);
+  EXPECT_EQ(count("YouWereSentOut"), 1);
+  wait(10'000);
+  EXPECT_EQ(scene(), "second");
+  EXPECT_EQ(http().last(kStatus).field("status"), "leave");
+}
+
+TEST_F(Room, AnAdTakesItsPlaceInTheStripAndAnUnknownKindNone) {
+  enter({voice(4), voice(3).with("type", 9), voice(2).with("type", -1), voice(1)});
+  const Rect ad = find("ads/space_ads_bg.png").contentBounds();
+  EXPECT_EQ(find("avatarComment/bg.png").contentBounds().x, ad.right() + 10);
+
+  drag({320, 500}, {300, 0});
+  settle();
+  tap(playButtonOf("c1"));
+  for (const int id : {1, 4}) waitUntil([&] { return hears(id); });
+  EXPECT_EQ(speaker().timesPlayed(), 2);
+}
+
 TEST_F(Room, PolledCommentsPlayOnceInOrderAndTheStripFollowsThem) {
   enter({voice(1)});
   const double newestX = xOf("c1");
@@ -357,6 +428,16 @@ TEST_F(Room, TheViewerOutlivesAFailedDownloadAndSharesTheBubblesLike) {
   settle();
   EXPECT_FALSE(shows("Btn/svReplyBtn.png"));
   EXPECT_EQ(app().G.replyID, PostId(1));
+}
+
+TEST_F(Room, ATapOnTheLargePictureClosesTheViewer) {
+  http().serve("/p-large.png", test::png());
+  enter({picture(1)});
+  tap("picture");
+  tap("largePicture");
+  settle();
+  EXPECT_FALSE(shows("largePicture"));
+  EXPECT_EQ(get<core::BackLibrary>().check(), 3);
 }
 
 TEST_F(Room, ATimedSpaceCountsFromItsStartAndAsksBeforeLeaving) {

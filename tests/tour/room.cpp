@@ -8,6 +8,7 @@ namespace vx::test {
 namespace {
 
 constexpr char kPlay[] = "avatarComment/playIcon.png";
+constexpr double kBackgroundFadeTime = 2000;
 
 void enter(Phone& phone, const openspace::RoomParams& params, int people) {
   openspace::enterRoom(phone.app(), params);
@@ -24,12 +25,14 @@ TEST_P(Tour, Room) {
   const Json spaces = post(phone, "/openspace/new_spaces.php")["spaces"];
   const auto sid = spaces.at(language() == "ja" ? 0 : 1)["sid"].id<SpaceId>();
   enter(phone, {.sid = sid}, 4);
-  shot("room", 2000);  // the background fades in
+  shot("room", kBackgroundFadeTime);
   phone.tap(nth(0, kPlay));
   phone.waitFor("playingIconOnAvatar.png");
   shot("room-playing", 300);
   phone.tap("avatarComment/detail.png");
   shot("room-comment-menu");
+  phone.tap("ShareVoice");
+  shot("room-share");
   phone.back();
   settle();
   phone.tap("avatar/head.png");
@@ -66,13 +69,15 @@ TEST_P(Tour, CrowdedRoom) {
   comment("1", {{"status", "103"}, {"reply_to", talk}});
   post(phone, "/openspace/favorite.php", {{"tweet_id", talk}});
 
-  visit(*this, ben, sid);
-  post(ben, "/openspace/user_status.php", {{"sid", sid.text()}, {"status", "recording"}});
+  // Accounts are slow to make, and the first guest must not time out before the last is in.
+  std::vector<Account> guests{ben};
   for (int i = 2; i < kPeople; ++i) {
-    visit(*this, newAccount(say("ゲスト", "Guest ") + std::to_string(i)), sid);
+    guests.push_back(newAccount(say("ゲスト", "Guest ") + std::to_string(i)));
   }
+  for (const Account& guest : guests) visit(*this, guest, sid);
+  post(ben, "/openspace/user_status.php", {{"sid", sid.text()}, {"status", "recording"}});
   enter(phone, {.sid = sid}, kPeople);
-  shot("room-crowded");
+  shot("room-crowded", kBackgroundFadeTime);
   phone.tap("picture");
   phone.waitFor("largePicture");
   shot("room-picture-viewer");
@@ -86,7 +91,7 @@ TEST_P(Tour, TimedRoom) {
   visit(*this, ben, sid);
   phone.get<openspace::LastMatch>() = {ProfileRecord::read(ben.profile), {890}};
   enter(phone, {.sid = sid, .permission = openspace::RoomParams::kTimed}, 2);
-  shot("timed-room");
+  shot("timed-room", kBackgroundFadeTime);
   phone.waitFor("matching/followBtn.png");
   shot("timed-room-follow");
   phone.tap("knock/close.png");

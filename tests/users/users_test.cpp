@@ -230,7 +230,7 @@ TEST_F(Users, TheOwnProfileIsUpdatedWithoutAnEmptyName) {
 
 TEST_F(Users, TheMiniCardOffersFollowingOnceTheStateIsKnown) {
   http().stall(kShow);
-  users().setUserInfo({.uid = UserId(2), .username = "In the room"});
+  users().setUserInfo(UserId(2), {.username = "In the room"});
   users().toggleMiniUserPage(UserId(3));
   users().toggleMiniUserPage(UserId(2));
   settle();

@@ -15,6 +15,10 @@ namespace vx::avatar {
 // The folder of the documents directory that holds the downloaded part pictures.
 inline constexpr std::string_view kAvatarFolder = "avatar";
 
+inline std::string partPath(const std::string& file) {
+  return std::string(kAvatarFolder) + '/' + file;
+}
+
 // What fills one slot of a figure.
 struct AvatarPart {
   int id = 0;

@@ -98,7 +98,7 @@ class Painter {
   }
 
   static Image newPart(const Group& group, const std::string& file) {
-    return group.newImage(std::string(kAvatarFolder) + "/" + file, Dir::documents);
+    return group.newImage(partPath(file), Dir::documents);
   }
 
   void placePart(const Image& image, const Slot& slot, const AvatarPart& part) {

@@ -1,6 +1,7 @@
 #include "avatar/figure/image_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/downloads.h"
 #include "core/library.h"
@@ -55,6 +56,24 @@ void ImageManager::step(Build& build) {
   } else if (build.downloadsOut[build.position] == 0) {
     build.record.apply(build.items[build.position++]);
   }
+}
+
+Image displayImage(const PartImageOptions& options) {
+  if (options.filePath.empty() || options.filePath == "0") return {};
+  // Sheets that are shown at scale 2 are drawn at half size.
+  const Size frame = options.scale == 2 ? Size{std::floor(options.size.width / 2),
+                                               std::floor(options.size.height / 2)}
+                                        : options.size;
+  const double frames = std::floor(options.contentSize.width / frame.width) *
+                        std::floor(options.contentSize.height / frame.height);
+  if (!std::isfinite(frames) || options.frameIndex < 1 || options.frameIndex > frames) return {};
+
+  const Image image = options.group.newImageSheet(
+      options.directory ? options.filePath : partPath(options.filePath),
+      options.directory.value_or(Dir::documents),
+      {.frame = frame, .numFrames = options.frameIndex, .sheet = options.contentSize});
+  image.setFrame(options.frameIndex - 1);
+  return image.scaled(options.scale).at(Anchor::topLeft, options.position);
 }
 
 }  // namespace vx::avatar

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "avatar/figure/avatar_records.h"
@@ -31,5 +32,20 @@ class ImageManager : public Vxobject<PartsLoadedEvent> {
   App& app_;
   Scope scope_;
 };
+
+struct PartImageOptions {
+  Group group;
+  std::string filePath;  // in the avatar folder, unless `directory` is given
+  std::optional<Dir> directory;
+  Size size;           // of one frame as it is shown at a `scale` of 1 or 2
+  int frameIndex = 1;  // counts from 1, as the server does
+  Size contentSize{2048, 2048};  // of the whole sheet
+  double scale = 1;
+  Point position;  // of the top-left corner
+};
+
+// One frame of a part's sheet, as for a thumbnail. Nothing for an empty slot, a missing file or a
+// frame that the sheet lacks.
+Image displayImage(const PartImageOptions& options);
 
 }  // namespace vx::avatar

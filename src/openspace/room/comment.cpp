@@ -90,6 +90,8 @@ void CommentObject::setState(State state) {
   showSeconds(static_cast<int>(std::ceil(std::min(duration(), kMostSeconds))));
 
   if (playing) {
+    // From now on the voice is at hand, and a spinner would only flicker.
+    spinner_.clear();
     app_.timers().performWithDelay(
         inState_, kSecond, [this] { showSeconds(secondsShown_ - 1); }, secondsShown_);
   }

@@ -38,19 +38,23 @@ void Field::followUsers(const std::vector<PresenceRecord>& users) {
   std::erase_if(actors_, [&](const auto& actor) { return !present.contains(actor.first); });
 
   for (const PresenceRecord& user : users) {
-    if (const auto actor = actors_.find(user.uid); actor != actors_.end()) {
-      actor->second.setStatus(user.status);
-    } else if (user.uid && actors_.size() < kMostActors) {
-      actors_.try_emplace(user.uid, app_, avatarGroup_, user,
-                          [this, uid = user.uid] { createdAvatar(uid); });
-    }
+    if (!user.uid || actors_.size() >= kMostActors) continue;
+    actors_.try_emplace(user.uid, app_, avatarGroup_, user,
+                        [this, uid = user.uid] { createdAvatar(uid); });
   }
 }
 
+void Field::setStatus(UserId uid, Presence status) {
+  if (FieldActor* actor = find(uid)) actor->setStatus(status);
+}
+
 void Field::setPlaying(UserId uid, bool playing) {
-  if (const auto actor = actors_.find(uid); actor != actors_.end()) {
-    actor->second.setPlaying(playing);
-  }
+  if (FieldActor* actor = find(uid)) actor->setPlaying(playing);
+}
+
+FieldActor* Field::find(UserId uid) {
+  const auto entry = actors_.find(uid);
+  return entry == actors_.end() ? nullptr : &entry->second;
 }
 
 std::vector<Point> Field::cellCenters() const {
@@ -84,8 +88,8 @@ void Field::createdAvatar(UserId uid) {
 }
 
 void Field::walkOwnAvatar() {
-  const auto own = actors_.find(app_.userInfoData.id);
-  if (own != actors_.end() && tappedCell_) own->second.walkToTarget(tappedCell_->x);
+  FieldActor* own = find(app_.userInfoData.id);
+  if (own && tappedCell_) own->walkToTarget(tappedCell_->x);
 }
 
 }  // namespace vx::openspace

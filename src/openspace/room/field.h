@@ -16,9 +16,11 @@ class Field {
 
   // `users` is everyone present: newcomers arrive, and whoever is missing has left.
   void followUsers(const std::vector<PresenceRecord>& users);
+  void setStatus(UserId uid, Presence status);
   void setPlaying(UserId uid, bool playing);
 
  private:
+  FieldActor* find(UserId uid);
   std::vector<Point> cellCenters() const;
   // No cell is given out twice before all have been.
   Point returnRandomPosition();

@@ -25,6 +25,7 @@ constexpr Point kBalloonFoot{0, -100};
 constexpr Point kMarkFoot{340, 560};
 
 constexpr Color kOwnNameColor{161, 237, 49};
+constexpr Color kNamePlateColor{30, 36, 44, 190};
 constexpr double kPopTime = 240;
 
 struct RecordedStatuses {
@@ -78,7 +79,7 @@ void FieldActor::addNameLabel() {
   // A plate keeps the name readable in a bright room.
   label
       .newRoundedRect(Rect::around({0, 6}, {shadow.width() + 2 * kNamePadding, kNamePlateHeight}),
-                      kNamePlateHeight / 2, {30, 36, 44, 130})
+                      kNamePlateHeight / 2, kNamePlateColor)
       .toBack();
   ui::shrinkToWidth(kWidestName, label);
   avatar_.setObject(label, kHeadTop);

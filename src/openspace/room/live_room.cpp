@@ -34,7 +34,7 @@ LiveRoom::LiveRoom(App& app, const Group& group, RoomParams params)
       model_(app, params_.sid),
       view_(app, {.group = group,
                   .params = params_,
-                  .onBack = [this] { askToLeave(); },
+                  .onBack = [this] { tapBack(); },
                   .onOldestEnd = [this] { model_.getCommentsMore(); }}),
       visit_(group.lifetime()) {
   saveBackEntry();
@@ -78,6 +78,10 @@ void LiveRoom::saveBackEntry() {
   });
 }
 
+void LiveRoom::tapBack() {
+  params_.isTimed() ? askToLeave() : app_.get<core::BackLibrary>().action();
+}
+
 void LiveRoom::askToLeave() {
   if (!params_.isTimed()) return goBack();
   if (!confirmation_) confirmation_ = showLeaveConfirmation(app_, visit_, [this] { goBack(); });
@@ -105,6 +109,9 @@ void LiveRoom::followModel() {
   });
   runtime.addEventListener<SpacePollingEvent>(visit_, [this](const SpacePollingEvent& event) {
     if (event.sid == params_.sid) view_.field->followUsers(record().users);
+  });
+  runtime.addEventListener<SetUserInfoEvent>(visit_, [this](const SetUserInfoEvent& event) {
+    view_.field->setStatus(event.uid, readPresence(event.status));
   });
   runtime.addEventListener<SpaceCommentsEvent>(visit_, [this](const SpaceCommentsEvent& event) {
     if (event.sid != params_.sid) return;

@@ -18,6 +18,7 @@ class LiveRoom {
 
  private:
   void saveBackEntry();
+  void tapBack();
   void askToLeave();
   void goBack();
   // Tells the user why, and goes back a moment later.

@@ -18,6 +18,10 @@ constexpr double kPauseAfterFailure = 2000;
 // Even 0 and the empty text raise a flag.
 bool isSet(const Json& flag) { return flag.exists() && flag.boolean() != false; }
 
+std::optional<std::string> given(std::string_view text) {
+  return text.empty() ? std::nullopt : std::optional<std::string>(text);
+}
+
 std::vector<PostPtr> readComments(const Json& tweets) {
   std::vector<PostPtr> comments = PostRecord::readList(tweets);
   std::erase_if(comments, [](const PostPtr& comment) { return !comment->tweet_id; });
@@ -41,10 +45,10 @@ void LiveSpaces::setData(const OpenSpaceRecord& record) {
 void LiveSpaces::setUserInfo(const std::vector<PresenceRecord>& users) const {
   for (const PresenceRecord& user : users) {
     if (!user.uid) continue;
-    app_.get<contracts::Users>().setUserInfo({.uid = user.uid,
-                                              .username = user.username,
-                                              .userimage_url = user.userimage_url,
-                                              .badge_url = user.badge_url});
+    app_.get<contracts::Users>().setUserInfo(user.uid, {.status = given(presenceName(user.status)),
+ .username = given(user.username),
+ .userimage_url = given(user.userimage_url),
+ .badge_url = given(user.badge_url)});
   }
 }
 

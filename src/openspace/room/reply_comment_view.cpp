@@ -9,6 +9,8 @@ constexpr playback::VoicePlayerOptions kSingle{.notPlayerTable = true};
 constexpr double kIconSize = ui::kIconSize / 2;
 constexpr double kSecondsSize = 24;
 constexpr Rect kStamp = Rect::around({0, 86.8}, {173.6, 173.6});
+constexpr double kStampCornerRadius = 20;
+constexpr double kStampMargin = 8;
 constexpr Rect kPhoto = Rect::around({0, 84}, {158.88, 140});
 
 }  // namespace
@@ -49,7 +51,9 @@ void ReplyCommentCell::drawVoice() {
 }
 
 void ReplyCommentCell::drawStamp() {
-  addStamp(group_, kStamp);
+  // Under a picture's bubble it hangs among the avatars.
+  group_.newRoundedRect(kStamp, kStampCornerRadius, kWhite);
+  addStamp(group_, kStamp.grown(-kStampMargin));
   addUserIcon(group_, kStamp.at(Anchor::topLeft) + Point(0, 32), kIconSize);
   addVoice({.playBtn = "Images/avatarStampComment/playIcon.png",
             .stopBtn = "Images/avatarStampComment/stopIcon.png"},
