@@ -40,7 +40,9 @@ struct Room : JourneyTest {
     listener.waitUntilGone(kBalloon);
   }
 
-  Json newest() { return post(eve, "/openspace/get_tweets_desc2.php", {{"sid", sid}})["tweets"].at(0); }
+  Json newest() {
+    return post(eve, "/openspace/get_tweets_desc2.php", {{"sid", sid}})["tweets"].at(0);
+  }
 
   const Account eve = newAccount("Eve");
   Phone& ann = newUser("Ann");

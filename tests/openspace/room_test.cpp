@@ -245,7 +245,8 @@ TEST_F(Room, ATapOnAnAvatarUnderTheStripTogglesItsCardAndALateProfileOpensNone) 
   ASSERT_TRUE(shows("mini card"));
   test::SentRequest& profile = http().last("/users/show.php");
   // The card has the name from the poll.
-  EXPECT_GT(find('u' + profile.field("uid")).contentBounds().y, find("mini card").contentBounds().y);
+  EXPECT_GT(find('u' + profile.field("uid")).contentBounds().y,
+            find("mini card").contentBounds().y);
 
   tap(backRow);
   settle();

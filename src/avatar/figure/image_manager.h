@@ -37,8 +37,8 @@ struct PartImageOptions {
   Group group;
   std::string filePath;  // in the avatar folder, unless `directory` is given
   std::optional<Dir> directory;
-  Size size;           // of one frame as it is shown at a `scale` of 1 or 2
-  int frameIndex = 1;  // counts from 1, as the server does
+  Size size;                     // of one frame as it is shown at a `scale` of 1 or 2
+  int frameIndex = 1;            // counts from 1, as the server does
   Size contentSize{2048, 2048};  // of the whole sheet
   double scale = 1;
   Point position;  // of the top-left corner

@@ -46,9 +46,9 @@ void LiveSpaces::setUserInfo(const std::vector<PresenceRecord>& users) const {
   for (const PresenceRecord& user : users) {
     if (!user.uid) continue;
     app_.get<contracts::Users>().setUserInfo(user.uid, {.status = given(presenceName(user.status)),
- .username = given(user.username),
- .userimage_url = given(user.userimage_url),
- .badge_url = given(user.badge_url)});
+                                                        .username = given(user.username),
+                                                        .userimage_url = given(user.userimage_url),
+                                                        .badge_url = given(user.badge_url)});
   }
 }
 
