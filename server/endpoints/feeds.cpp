@@ -1,4 +1,4 @@
-// The lists of timeline posts: home, a user's own, and a user's pictures. All fall by row id.
+// The lists of timeline posts: home, a user's own, a user's pictures, and the popular pictures.
 #include <algorithm>
 #include <limits>
 
@@ -88,12 +88,25 @@ Json pictures(Call& call) {
   return {{"tweets", postsJson(call, picturePosts(call, page.user, page.count, page.before))}};
 }
 
+// A bare list. `bgi` is each post's picture, whichever key its type keeps that in.
+Json illustrations(Call& call) {
+  Json list = Json::array();
+  for (Json& post : postsJson(call, popularPosts(call, call.uid(), kPopularPosts))) {
+    const auto type = static_cast<PostType>(post["type"].get<int>());
+    if (type != PostType::picture && type != PostType::pictureWithVoice) continue;
+    post["bgi"] = post[type == PostType::picture ? "status" : "sub_status"];
+    list.push_back(std::move(post));
+  }
+  return list;
+}
+
 }  // namespace
 
 void addFeeds(Api& api) {
   api.post("/timeline/home_timeline.php", homeTimeline);
   api.post("/timeline/user_timeline.php", userTimeline);
   api.post("/timeline/get_pictures.php", pictures);
+  api.post("/timeline/get_illust.php", illustrations);
 }
 
 }  // namespace server

@@ -1,4 +1,5 @@
-// The first tab of home, laid out here from top to bottom.
+// The pages that are laid out here, from top to bottom: the first tab of home, the materials and
+// the tree of a post.
 
 #include <algorithm>
 
@@ -26,25 +27,48 @@ constexpr int kGap = 16;
 constexpr int kRounding = 14;
 constexpr int kInnerWidth = Layout::kWidth - 2 * kMargin;
 
+constexpr int kLongestList = 30;
 constexpr char kBanner[] = "portal-banner.png";
 
-class Portal {
+class LaidOutPage {
  public:
-  explicit Portal(const Call& call) : call_(call), language_(call.language()) {}
-
-  Json build() {
+  explicit LaidOutPage(const Call& call) : call_(call), language_(call.language()) {
     layout_.rect({0, 0, Layout::kWidth, 0}, kPage);
+  }
+
+  Json portal() {
     addWelcome();
     addPlaylists();
     addOpenSpaces();
-    addPopularPosts();
+    addPosts({"人気のボイス", "Popular voices"}, popularPosts(call_, call_.uid(), 3));
     addPeople();
+    return finish();
+  }
+
+  Json materials() {
+    addPosts({"声をかさねてみよう", "Add your voice to these"},
+             popularPosts(call_, call_.uid(), kLongestList));
+    return finish();
+  }
+
+  Json tree(Id mid) {
+    addPosts({"もとの投稿", "The post"}, {mid});
+    addPosts({"この投稿への返信", "Voices that answer it"},
+             call_.db.integers(R"sql(
+        SELECT id FROM posts
+        WHERE reply_to = ? AND user_id NOT IN (SELECT other_id FROM estranged WHERE user_id = ?)
+        ORDER BY id LIMIT ?)sql",
+                               mid, call_.uid(), kLongestList));
+    return finish();
+  }
+
+ private:
+  Json finish() const {
     Json elements = layout_.json();
     elements.front()["height"] = y_ + kMargin;
     return elements;
   }
 
- private:
   std::string say(const Localized& text) const { return text.in(language_); }
 
   // The next strip of the page.
@@ -130,9 +154,10 @@ class Portal {
     }
   }
 
-  void addPopularPosts() {
-    addHeading({"人気のボイス", "Popular voices"});
-    for (const Json& post : postsJson(call_, popularPosts(call_, call_.uid(), 3))) {
+  void addPosts(const Localized& title, const std::vector<Id>& mids) {
+    if (mids.empty()) return;
+    addHeading(title);
+    for (const Json& post : postsJson(call_, mids)) {
       const Box row = addRow(post["user_name"], post["comment"]);
       layout_.add("userimage", iconOf(row),
                   {{"image", post["user_image"]}, {"uid", post["user_id"]}});
@@ -184,7 +209,11 @@ void addPortal(Api& api) {
   api.seed("portal art", [](const World& world) {
     world.media.putAs(kBanner, renderSvg(readArt("portal_banner.svg")));
   });
-  api.post("/portal/get.php", [](Call& call) { return Portal(call).build(); });
+  api.post("/portal/get.php", [](Call& call) { return LaidOutPage(call).portal(); });
+  api.post("/timeline/get_material.php", [](Call& call) { return LaidOutPage(call).materials(); });
+  api.post("/timeline/get_tree.php", [](Call& call) {
+    return LaidOutPage(call).tree(requirePost(call, call.integer("mid")).id);
+  });
 }
 
 }  // namespace server

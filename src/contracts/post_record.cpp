@@ -11,17 +11,17 @@ std::optional<std::vector<PostTagRecord>> readTags(const Json& json) {
   if (!json.isArray()) return std::nullopt;
   std::vector<PostTagRecord> tags;
   for (const Json& tag : json.items()) {
-    if (const auto title = tag["title"].text()) {
-      tags.push_back({*title, tag["event"].truthy(), readColor(tag["color"])});
-    }
+    const auto title = tag["title"].text();
+    if (!title) break;
+    tags.push_back({*title, tag["event"].truthy(), readColor(tag["color"])});
   }
   return tags;
 }
 
-std::vector<std::string> readVoices(const Json& json) {
+std::vector<std::string> readUrls(const Json& list, std::string_view key) {
   std::vector<std::string> urls;
-  for (const Json& voice : json.items()) {
-    if (const auto url = voice["status"].text()) urls.push_back(*url);
+  for (const Json& item : list.items()) {
+    if (const auto url = item[key].text()) urls.push_back(*url);
   }
   return urls;
 }
@@ -63,6 +63,7 @@ PostPtr PostRecord::read(const Json& json) {
                  .type = static_cast<PostType>(json["type"].intOr()),
                  .status = json["status"].textOr(),
                  .sub_status = json["sub_status"].textOr(),
+                 .page_images = readUrls(json["status"], "image"),
                  .duration = std::clamp(json["duration"].numberOr(), 0.0, kLongestDuration),
                  .comment = json["comment"].textOr(),
                  .date = json["date"].textOr(),
@@ -82,7 +83,7 @@ PostPtr PostRecord::read(const Json& json) {
                  .revoiced_user_id = json["revoiced_user_id"].id<UserId>(),
                  .reply_to = json["reply_to"].id<PostId>(),
                  .reply_tweet = read(json["reply_tweet"]),
-                 .additional_data = readVoices(json["additional_data"]),
+                 .additional_data = readUrls(json["additional_data"], "status"),
                  .additional_status = json["additional_status"].textOr(),
                  .space_name = json["space_name"].textOr(),
                  .space_pastlog_date = json["space_pastlog_date"].textOr()});

@@ -42,7 +42,8 @@ struct PostRecord {
   PostType type = PostType::voice;
   std::string status;      // the voice, sound, picture or video URL; a space link's sid
   std::string sub_status;  // the stamp or picture that goes with a sound
-  double duration = 0;     // seconds
+  std::vector<std::string> page_images;  // of a flip book, whose `status` is a list of pages
+  double duration = 0;                   // seconds
   std::string comment;
   std::string date;
   std::string link;

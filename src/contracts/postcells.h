@@ -1,6 +1,7 @@
 // What earlier folders ask of the post cells.
 #pragma once
 
+#include "contracts/ids.h"
 #include "platform/display/display.h"
 
 namespace vx::contracts {
@@ -16,6 +17,10 @@ class Postcells {
   // The open reply box, if there is one.
   virtual Group replyGroup() = 0;
   virtual void cancelBtnVisible(bool visible) = 0;
+
+  // For a timeline post's buttons that stand outside any cell.
+  virtual void setLiked(PostId mid, bool liked) = 0;
+  virtual void setRevoiced(PostId mid, bool revoiced) = 0;
 };
 
 }  // namespace vx::contracts

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "contracts/ids.h"
 #include "platform/display/display.h"
 #include "platform/events.h"
 
@@ -16,8 +15,6 @@ class Timeline {
   virtual ~Timeline() = default;
 
   virtual void stopAllCard() = 0;
-  virtual void setLiked(PostId mid, bool liked) = 0;
-  virtual void setRevoiced(PostId mid, bool revoiced) = 0;
 
   // Draws the row that shows a post's comment, as wide as the screen and with its top at `y`.
   // A tap opens the comment editor, and `hundler` gets the text after every edit.

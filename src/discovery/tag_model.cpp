@@ -13,6 +13,7 @@ constexpr double kChipRadius = 10;
 constexpr double kFontSize = 20;
 constexpr double kFlowRight = W - 30;
 constexpr double kHeadingRise = 30;
+constexpr double kPostRowStep = 60;
 constexpr int kPlaceholders = 8;
 
 struct ChipLook {
@@ -22,12 +23,13 @@ struct ChipLook {
 
 constexpr ChipLook kEventLook{{245, 150, 60}, kWhite};
 constexpr ChipLook kTrendLook{ui::kHairline, ui::kTextColor};
-constexpr ChipLook kPickedLook{{255, 92, 78}, kWhite};
+constexpr ChipLook kPickedLook{kPickedColor, kWhite};
 constexpr ChipLook kSuggestionLook{ui::kBackground, ui::kTextColor};
 
-Point gridSlot(std::size_t index, std::size_t columns, double columnStep) {
+Point gridSlot(std::size_t index, std::size_t columns, double columnStep,
+               double rowStep = kChipRowStep) {
   return {static_cast<double>(index % columns) * columnStep,
-          static_cast<double>(index / columns) * kChipRowStep};
+          static_cast<double>(index / columns) * rowStep};
 }
 
 // Draws chips of one look into one group.
@@ -51,6 +53,14 @@ struct Chips {
 
   std::string cut(const std::string& label, double width) const {
     return core::textTruncate(app, label, "...", width, kFontSize);
+  }
+
+  // Chips of one width, four to a row.
+  Group grid(const std::vector<std::string>& tags, Point start, double rowStep) const {
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+      add(tags[i], cut(tags[i], 118), start + gridSlot(i, 4, 140, rowStep), kChipSize.width);
+    }
+    return group;
   }
 
   // Chips as wide as their tags, wrapped at the screen's edge. Answers the top of the last row.
@@ -143,14 +153,19 @@ Group TagModel::inputTag(ChipOptions options) const {
   return group;
 }
 
-Group TagModel::createPicked(const std::vector<std::string>& tags,
-                             const ChipOptions& options) const {
+Group TagModel::createOnly(const std::vector<std::string>& tags, const ChipOptions& options) const {
   const Chips chips{app_, options.group.newGroup(), kPickedLook, options.action};
-  for (std::size_t i = 0; i < tags.size(); ++i) {
-    chips.add(tags[i], chips.cut(tags[i], 118), options.position + gridSlot(i, 4, 140),
-              kChipSize.width);
-  }
-  return chips.group;
+  return chips.grid(tags, options.position, kChipRowStep);
+}
+
+Group TagModel::singleComment(const std::vector<std::string>& tags,
+                              const ChipOptions& options) const {
+  const auto tapped = [&app = app_, action = options.action](const std::string& tag) {
+    notBuiltYet("tag timeline", app);
+    if (action) action(tag);
+  };
+  const Chips chips{app_, options.group.newGroup(), kTrendLook, tapped};
+  return chips.grid(tags, options.position, kPostRowStep);
 }
 
 }  // namespace vx::discovery

@@ -9,6 +9,7 @@
 namespace vx::discovery {
 
 inline constexpr double kChipRowStep = 64;
+inline constexpr Color kPickedColor{255, 92, 78};
 
 struct ChipOptions {
   Group group;
@@ -27,7 +28,10 @@ class TagModel {
   // The suggestions for a share text: the trend tags as "#tag", three to a row.
   Group inputTag(ChipOptions options) const;
   // A red chip for each of `tags`, four to a row.
-  Group createPicked(const std::vector<std::string>& tags, const ChipOptions& options) const;
+  Group createOnly(const std::vector<std::string>& tags, const ChipOptions& options) const;
+
+  // A grey chip for each of a post's tags, four to a row. A tap leads to the tag's timeline.
+  Group singleComment(const std::vector<std::string>& tags, const ChipOptions& options) const;
 
  private:
   struct TrendTags;

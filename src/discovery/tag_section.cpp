@@ -27,10 +27,9 @@ TagSection::TagSection(App& app, Group group, std::vector<std::string>& picked,
                        TagSectionOptions options)
     : app_(app), group_(group), picked_(picked), options_(std::move(options)) {
   picked_.clear();
-  pickedHeading_ =
-      newTagHeading(app, group, "Images/icon/addedTag.jpg", "PickedTags", {255, 92, 78})
-          .at({kLeft, kHeadingY})
-          .hidden();
+  pickedHeading_ = newTagHeading(app, group, "Images/icon/addedTag.jpg", "PickedTags", kPickedColor)
+                       .at({kLeft, kHeadingY})
+                       .hidden();
   addBlock_ = group.newGroup();
   newTagHeading(app, addBlock_, "Images/icon/addTag.jpg", "AttachTags", ui::kDarkGreen)
       .at({kLeft, kHeadingY});
@@ -101,6 +100,7 @@ void TagSection::showTyped() {
 void TagSection::addTyped() {
   app_.stage().dismissKeyboard();
   field_.removeSelf();
+  if (core::trim(typed_).empty()) typed_.clear();
   if (!typed_.empty() && core::utf8len(typed_) <= kLongestTag) add(std::exchange(typed_, {}));
   showTyped();
 }
@@ -127,7 +127,7 @@ void TagSection::remove(const std::string& tag) {
 
 void TagSection::showPicked() {
   pickedHeading_.setVisible(!picked_.empty());
-  chips_ = app_.get<TagModel>().createPicked(
+  chips_ = app_.get<TagModel>().createOnly(
       picked_, {.group = group_,
                 .position = {kLeft, kBox.y},
                 .action = [this](const std::string& tag) { remove(tag); }});

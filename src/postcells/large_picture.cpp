@@ -14,23 +14,6 @@ constexpr double kBarHeight = 80;
 constexpr double kPanelRise = 160;
 constexpr double kPictureFadeTime = 180;
 
-void addPicture(const CellState& cell, const Group& viewer) {
-  App& app = cell.app;
-  const Size room(W, app.H - kBarHeight - SH);
-  const Point center(W / 2, room.height / 2 + (cell.isReply ? 0 : SH));
-  const Group holder = viewer.newGroup();
-  const Group loading = ui::loadingModal(app, {.group = holder, .name = "largePicture"});
-  addRemoteImage(app, holder, pictureUrl(*cell.post, true),
-                 [&app, loading, room, center](const Image& picture) {
-                   loading.removeSelf();
-                   if (!picture) return;
-                   ui::scaleToFit(room, picture);
-                   picture.at(center).named("largePicture").faded(0);
-                   picture.transitionTo({.time = kPictureFadeTime, .alpha = 1});
-                   ui::pinchAndMove(app, picture);
-                 });
-}
-
 void addPlayPanel(const CellState& cell, const Group& viewer) {
   const Point center(W / 2, cell.app.H - kPanelRise);
   viewer.newImage("Images/background/largePicturePlayBack.png").at(center).swallowInput();
@@ -44,6 +27,21 @@ void addPlayPanel(const CellState& cell, const Group& viewer) {
 std::string pictureUrl(const PostRecord& post, bool large) {
   const std::string& url = post.type == PostType::pictureWithVoice ? post.sub_status : post.status;
   return large ? largePictureUrl(url) : url;
+}
+
+void addLargePicture(App& app, const Group& viewer, const PostRecord& post, Rect frame) {
+  const Group holder = viewer.newGroup();
+  // Taps pass through it, so that a slow download never shuts the user in.
+  const Group loading =
+      ui::loadingModal(app, {.group = holder, .passTouches = true, .name = "largePicture"});
+  addRemoteImage(app, holder, pictureUrl(post, true), [&app, loading, frame](const Image& picture) {
+    loading.removeSelf();
+    if (!picture) return;
+    ui::scaleToFit(frame.size(), picture);
+    picture.at(frame.center()).named("largePicture").faded(0);
+    picture.transitionTo({.time = kPictureFadeTime, .alpha = 1});
+    ui::pinchAndMove(app, picture);
+  });
 }
 
 void showLargePic(App& app, Lifetime owner, const PostPtr& post, const LargePicOptions& options) {
@@ -70,7 +68,8 @@ void showLargePic(const CellPtr& cell) {
   const Group viewer = sheet.group();
   if (!viewer) return;
   sheet.lifetime().onEnd([&app] { app.stage().setMultitouch(false); });
-  addPicture(*cell, viewer);
+  addLargePicture(app, viewer, *cell->post,
+                  {0, cell->isReply ? 0 : SH, W, app.H - kBarHeight - SH});
   if (cell->player) addPlayPanel(*cell, viewer);
   const Rect bar(0, app.H - kBarHeight, W, kBarHeight);
   ui::createBlackFilter(viewer, bar, kBlack);

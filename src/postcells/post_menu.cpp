@@ -13,12 +13,10 @@
 namespace vx::postcells {
 namespace {
 
-constexpr Color kWarningColor{197, 55, 48};
-
 ui::MenuItem reportRow(App& app, const PostPtr& post, PostId id) {
   const char* kind = showsOpenspacePosts(pageOnShow(app)) ? "openspace_tweet" : "timeline_tweet";
   return {.str = core::tr(app, "ReportInappropriate_3"),
-          .fontColor = kWarningColor,
+          .fontColor = ui::kWarningColor,
           .close = false,
           .action = [&app, post, id, kind] {
             app.get<contracts::Users>().spamPopup(post->user_name, kind, id.value, post->user_id);
@@ -27,7 +25,7 @@ ui::MenuItem reportRow(App& app, const PostPtr& post, PostId id) {
 
 ui::MenuItem deleteRow(App& app, PostId id, const Action& menuAction) {
   return {.str = core::tr(app, "DeleteVoice"),
-          .fontColor = kWarningColor,
+          .fontColor = ui::kWarningColor,
           .action = [&app, id, menuAction] {
             app.get<SetComment>().deleteAction(id);
             deleteComment(app, id);

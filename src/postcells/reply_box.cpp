@@ -39,10 +39,7 @@ void ReplyBox::show(const ReplyTarget& target) {
   replyRemoveFunc_ = target.onClose;
   filter_ = G.replyFilter();
   filter_.setVisible(true);
-  if (G.nowPage == "home") {
-    G.filter_bar.setVisible(true);
-    G.filter_bar.swallowInput();
-  }
+  if (G.nowPage == "home") G.filter_bar.setVisible(true);
   draw(target);
   if (isUserPage(G)) G.userpagePictureGroup = replyGroup_;
 

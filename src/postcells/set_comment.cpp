@@ -1,6 +1,7 @@
 #include "postcells/set_comment.h"
 
 #include "postcells/cells/cells.h"
+#include "postcells/post_actions.h"
 
 namespace vx::postcells {
 
@@ -20,6 +21,11 @@ PostCell SetComment::create(const Group& parent, const PostPtr& post, const Cell
     default:
       return t_normal(cell);
   }
+}
+
+PostCell SetComment::t_create(const Group& parent, const PostPtr& post, Action replyBtn) {
+  if (post->type < PostType::voice || post->type > PostType::spaceLink) return {};
+  return create(parent, post, {.replyBtn = std::move(replyBtn)});
 }
 
 PostCell SetComment::createReply(const Group& parent, const PostPtr& post) {
@@ -47,5 +53,13 @@ void SetComment::replyRemove(bool atOnce) { app_.get<ReplyBox>().remove(atOnce);
 Group SetComment::replyGroup() { return app_.get<ReplyBox>().group(); }
 
 void SetComment::cancelBtnVisible(bool visible) { app_.get<ReplyBox>().setCancelVisible(visible); }
+
+void SetComment::setLiked(PostId mid, bool liked) {
+  liked ? tlPostGood(app_, mid) : tlDeleteGood(app_, mid);
+}
+
+void SetComment::setRevoiced(PostId mid, bool revoiced) {
+  revoiced ? tlPostRevoice(app_, mid) : tlDeleteRevoive(app_, mid);
+}
 
 }  // namespace vx::postcells

@@ -16,6 +16,9 @@ class SetComment : public contracts::Postcells {
 
   // A cell chooses its controls by `nowPage`, so set that first. `post` must not be null.
   PostCell create(const Group& parent, const PostPtr& post, const CellOptions& options = {});
+  // At normal width, and only for the kinds of post that have a cell of their own: any other gets
+  // one without a group.
+  PostCell t_create(const Group& parent, const PostPtr& post, Action replyBtn = {});
   // The smaller cell of a reply thread. It is 470 wide and brings its own indent.
   PostCell createReply(const Group& parent, const PostPtr& post);
 
@@ -25,6 +28,9 @@ class SetComment : public contracts::Postcells {
   void replyRemove(bool atOnce) override;
   Group replyGroup() override;
   void cancelBtnVisible(bool visible) override;
+
+  void setLiked(PostId mid, bool liked) override;
+  void setRevoiced(PostId mid, bool revoiced) override;
 
   // The list on show sets these. Reply cells run none of the first three.
   Hook<PostId> playerStartAction;

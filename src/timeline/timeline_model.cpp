@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/library.h"
 #include "core/session.h"
 #include "core/vxnetwork.h"
+#include "postcells/post_actions.h"
 #include "recording/post_comment.h"
 
 namespace vx::timeline {
@@ -11,6 +13,18 @@ namespace {
 
 void setFlag(bool& flag, int& count, bool on) {
   if (std::exchange(flag, on) != on) count = std::max(0, count + (on ? 1 : -1));
+}
+
+template <class Event>
+void getLayout(App& app, TimelineModel& model, const char* path, std::optional<PostId> mid) {
+  const auto arrived = [&model](const core::ServerReply& reply) {
+    if (!reply.response.empty()) model.dispatchEvent(Event{reply.json});
+  };
+  const UserInfoData& user = app.userInfoData;
+  app.get<core::Vxnetwork>().request(
+      app.lifetime(), {.url = path,
+                       .fields = {{"token", user.token}, {"uid", user.id}, {"mid", mid}},
+                       .listener = arrived});
 }
 
 }  // namespace
@@ -46,7 +60,7 @@ void TimelineModel::getComment(PostId mid) {
 
 void TimelineModel::putComment(PostId mid, PostPtr record) {
   data_[mid] = record;
-  dispatchEvent({std::move(record), mid});
+  dispatchEvent(GetCommentEvent{std::move(record), mid});
 }
 
 void TimelineModel::update(PostId mid, const std::function<void(PostRecord&)>& change) {
@@ -74,8 +88,7 @@ void TimelineModel::postUnlike(PostId mid) {
 }
 
 void TimelineModel::postRevoice(PostId mid) {
-  app_.get<recording::PostComment>().post(
-      {.type = recording::PostKind::revoice, .place = Place::timeline, .status = mid.text()});
+  postcells::tlPostRevoice(app_, mid);
   update(mid, [](PostRecord& post) { setRevoiced(post, true); });
 }
 
@@ -88,6 +101,30 @@ void TimelineModel::postUnrevoice(PostId mid) {
 void TimelineModel::destroyComment(PostId mid) {
   send("/timeline/destroy.php", mid);
   data_.erase(mid);
+}
+
+void TimelineModel::post(recording::PostOption option, const std::vector<std::string>& tags) {
+  if (!tags.empty()) option.tags = core::join(tags, ",");
+  app_.get<recording::PostComment>().postComment(option);
+}
+
+void TimelineModel::getIllust(const std::string& url) {
+  // The address comes from a layout or a link, and the request carries the user's token.
+  const bool trusted = url.starts_with(app_.config.urlBase + '/');
+  const UserInfoData& user = app_.userInfoData;
+  app_.get<core::Vxnetwork>().request(
+      app_.lifetime(),
+      {.url = trusted ? url : "/timeline/get_illust.php",
+       .fields = {{"uid", user.id}, {"token", user.token}},
+       .listener = [this](const auto& reply) { dispatchEvent(GetIllustEvent{reply.json}); }});
+}
+
+void TimelineModel::getMaterial() {
+  getLayout<GetMaterialEvent>(app_, *this, "/timeline/get_material.php", std::nullopt);
+}
+
+void TimelineModel::getTree(PostId mid) {
+  getLayout<GetTreeEvent>(app_, *this, "/timeline/get_tree.php", mid);
 }
 
 void TimelineModel::send(const char* path, PostId mid) {

@@ -6,6 +6,7 @@
 
 #include "contracts/app.h"
 #include "contracts/post_record.h"
+#include "recording/post_option.h"
 
 namespace vx::timeline {
 
@@ -16,11 +17,25 @@ struct GetCommentEvent {
   PostId mid;
 };
 
+// The answers to getIllust (a list of posts), getMaterial and getTree (a layout each).
+struct GetIllustEvent {
+  static constexpr auto name = "timeline_model-getIllust";
+  Json data;
+};
+struct GetMaterialEvent {
+  static constexpr auto name = "timeline_model-getMaterial";
+  Json data;
+};
+struct GetTreeEvent {
+  static constexpr auto name = "timeline_model-getTree";
+  Json data;
+};
+
 // These move the flag and its count together, and do nothing when the flag already stands so.
 void setFavorited(PostRecord& post, bool favorited);
 void setRevoiced(PostRecord& post, bool revoiced);
 
-class TimelineModel : public Vxobject<GetCommentEvent> {
+class TimelineModel : public EventDispatcher {
  public:
   explicit TimelineModel(App& app);
 
@@ -39,6 +54,14 @@ class TimelineModel : public Vxobject<GetCommentEvent> {
   void destroyComment(PostId mid);
   // Changes a post and announces it, if it is cached.
   void update(PostId mid, const std::function<void(PostRecord&)>& change);
+
+  // Sends a post whose media are on the server already, such as a dubbing.
+  void post(recording::PostOption option, const std::vector<std::string>& tags = {});
+
+  // The popular illustrations. An address that is not under `urlBase` gets the default list.
+  void getIllust(const std::string& url = {});
+  void getMaterial();
+  void getTree(PostId mid);
 
  private:
   void send(const char* path, PostId mid);

@@ -9,6 +9,9 @@
 
 namespace vx::ui {
 
+// Of a row that deletes or reports.
+inline constexpr Color kWarningColor{197, 55, 48};
+
 struct MenuItem {
   std::string str;
   double fontSize = 36;

@@ -1,5 +1,6 @@
 #include "contracts/discovery.h"
 
+#include "discovery/tag_model.h"
 #include "support/test_app.h"
 
 namespace vx::test {
@@ -60,6 +61,20 @@ TEST_F(TagSection, ThirtyTagsEndTheSuggestionsButNotTheTypedOnes) {
   type(std::string(139, 'y'));
   tap("Done");
   EXPECT_EQ(picked().back(), std::string(139, 'y'));
+}
+
+struct PostTags : AppTest {};
+
+TEST_F(PostTags, StandFourToARowAndATapCarriesTheWholeTag) {
+  const std::string lengthy(40, 'y');
+  std::string tapped;
+  get<discovery::TagModel>().singleComment(
+      {"a", "b", "c", lengthy, "a"},
+      {.group = stage().newGroup(), .action = [&](const std::string& tag) { tapped = tag; }});
+  const auto placeOf = [&](int index) { return find(nth(index, "a")).contentBounds().center(); };
+  EXPECT_EQ(placeOf(1) - placeOf(0), Point(0, 60));
+  tap(containing("y..."));
+  EXPECT_EQ(tapped, lengthy);
 }
 
 struct Portal : AppTest {};

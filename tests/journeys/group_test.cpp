@@ -1,5 +1,6 @@
 #include "contracts/users.h"
 #include "support/groups.h"
+#include "support/journey_posts.h"
 #include "support/media.h"
 
 namespace vx::test {
@@ -41,6 +42,45 @@ TEST_F(Groups, TwoMembersHearEachOther) {
   ben.tap("back");
   ben.waitForScene("home");
   waitUntil([&] { return ann.count("presentUser") - ann.count("absent") == 1; });
+}
+
+TEST_F(Groups, APictureIsViewedAnsweredByVoiceAndDeleted) {
+  const std::string sid = newGroup(*this, ann, {ben});
+  const auto posts = [&] {
+    return post(ann, "/closespace/get_tweets_desc.php", {{"sid", sid}})["tweets"];
+  };
+  const Json picture =
+      post(ben, "/closespace/post.php",
+           {{"sid", sid}, {"type", "2"}, {"status", uploadSamplePicture(*this, ben)}});
+  for (Phone* phone : {&ann, &ben}) phone->openLink(groupLink(sid));
+
+  // A reply that was called off leaves the next post a plain one.
+  ann.tap("icon/reply.png");
+  ann.tap("Cancel");
+  ann.waitUntilGone("replyBox");
+  talk(ann, ben);
+  EXPECT_EQ(posts().at(0)["reply_to"].intOr(), 0);
+
+  ann.tap("picture");
+  ann.waitFor("largePicture");
+  ann.tap("svReplyBtn.png");
+  ann.waitUntilGone("largePicture");
+  EXPECT_TRUE(ann.shows("replyBox"));
+  talk(ann, ben);
+  EXPECT_FALSE(ann.shows("replyBox"));
+  EXPECT_EQ(posts().at(0)["reply_to"].intOr(), picture["tweet_id"].intOr());
+  ann.tap("hiddenConversationBtn.png");
+  waitUntil([&] { return ann.count("picture") == 2; });
+
+  ben.tap("picture");
+  ben.tap("menuBtnBg.png");
+  ben.tap("DeleteVoice");
+  settle();
+  EXPECT_FALSE(ben.shows("largePicture"));
+  EXPECT_FALSE(ben.shows("picture"));
+  EXPECT_EQ(posts().size(), 2);
+  ben.back();
+  ben.waitForScene("home");
 }
 
 TEST_F(Groups, ADirectMessageStartsFromTheUserPageOnceBothFollow) {

@@ -1,4 +1,6 @@
+#include "contracts/users.h"
 #include "support/journey.h"
+#include "support/journey_posts.h"
 
 namespace vx::test {
 namespace {
@@ -80,6 +82,47 @@ TEST_F(JourneyTest, AUserListensPostsTagsRepliesLikesAndDeletes) {
   EXPECT_FALSE(ann.shows("My first voice"));
   EXPECT_LT(ann.find(newest["comment"].textOr()).contentBounds().y, 250);
   EXPECT_EQ(feed().at(0)["mid"], newest["mid"]);
+}
+
+TEST_F(JourneyTest, APostIsReportedFromItsCardAndAnsweredFromItsPicture) {
+  const Account ben = newAccount("Ben");
+  const Json picture = post(ben, "/timeline/update.php",
+                            {{"type", "2"}, {"status", uploadSamplePicture(*this, ben)}});
+  Phone& ann = newUser("Ann");
+  const auto report = [&](const char* outcome) {
+    ann.tap("ReportInappropriate_3");
+    ann.tap("ReportSpamAccount");
+    settle();
+    ann.type("Not a voice");
+    ann.tap("Done");
+    ann.waitFor(outcome);
+    ann.waitUntilGone(outcome);
+    settle();
+  };
+  ann.tap("HomeTabTimeline");
+  wait(2000);  // for the toast
+  ann.tap(nth(0, kMenu));
+  report("ReportedInappropriate");
+
+  ann.get<contracts::Users>().openUserPage(ben.profile["uid"].id<UserId>());
+  ann.tap("strip picture");
+  ann.tap("menuBtnBg.png");
+  report("already_reported");
+  ann.tap("ShareVoice");
+  ann.waitFor("LINE");
+  settle();
+  ann.back();
+  ann.tap("svReplyBtn.png");
+  ann.waitFor("replyBox");
+  ann.tap("recButton");
+  ann.tap("Recording_Start");
+  wait(2500);
+  ann.tap("Recording_Stop");
+  ann.tap("Post");
+  wait(3000);
+  EXPECT_FALSE(ann.shows("replyBox"));
+  const Json answer = post(ann, "/timeline/home_timeline.php")["tweets"].at(0);
+  EXPECT_EQ(answer["reply_to"].intOr(), picture["tweet_id"].intOr());
 }
 
 }  // namespace

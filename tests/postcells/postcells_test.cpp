@@ -102,6 +102,8 @@ TEST_F(Cells, ReserveTheirHeightAndKeepAPlayerOnlyForSound) {
     const PostPtr post = record(1, expected.changes);
     EXPECT_EQ(add(post, WidthType::normal).height, expected.normal);
     EXPECT_EQ(add(post).height, expected.wide);
+    EXPECT_EQ(cells().t_create(page_, post).height,
+              post->type == PostType::manga ? 0 : expected.normal);
     const PostCell reply = cells().createReply(page_, post);
     EXPECT_EQ(reply.height, expected.reply);
     EXPECT_EQ(reply.player != nullptr, expected.plays);
@@ -357,6 +359,23 @@ TEST_F(Cells, TheViewerSharesTheCellsCountsAndVoice) {
   wait(3000);
   EXPECT_THAT(heard(), ElementsAre("start 1", "forced 1"));
   EXPECT_FALSE(shows(kStop));
+}
+
+TEST_F(Cells, TwoFingersZoomTheLargePictureAndTheLastOneDragsIt) {
+  add(1, kPicture);
+  tap("picture");
+  settle();
+  const DisplayObject picture = find("largePicture");
+  const Point center = picture.position();
+  Input& input = stage().input();
+  input.touch(TouchPhase::began, {270, 550}, 0);
+  input.touch(TouchPhase::began, {370, 550}, 1);
+  input.touch(TouchPhase::moved, {470, 550}, 1);
+  input.touch(TouchPhase::ended, {470, 550}, 1);
+  EXPECT_DOUBLE_EQ(picture.xScale(), 2);
+  input.touch(TouchPhase::moved, {270, 650}, 0);
+  input.touch(TouchPhase::ended, {270, 650}, 0);
+  EXPECT_EQ(picture.position(), center + Point(0, 100));
 }
 
 TEST_F(Cells, TheViewerAloneSurvivesALostPictureAndHandsOverAReply) {

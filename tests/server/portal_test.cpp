@@ -41,5 +41,27 @@ TEST_F(Portal, SpeaksTheUsersLanguageAndLeadsToThePlaylists) {
   }
 }
 
+TEST_F(Portal, ListsIllustrationsMaterialsAndAPostsTree) {
+  const Account ann = signUp("Ann");
+  const auto post = [&](const char* comment, Id replyTo) -> Id {
+    return ok(ann, "/timeline/update.php",
+              {{"type", 2},
+               {"status", uploadPicture(ann)},
+               {"comment", comment},
+               {"reply_to", replyTo}})["tweet_id"];
+  };
+  const Id root = post("root", 0);
+  post("answer", root);
+  post("stranger", 0);
+  const Json tree = column(ok(ann, "/timeline/get_tree.php", {{"mid", root}}), "text");
+  EXPECT_THAT(tree, testing::AllOf(Contains("root"), Contains("answer"),
+                                   testing::Not(Contains("stranger"))));
+  EXPECT_THAT(column(ok(ann, "/timeline/get_material.php"), "text"), Contains("root"));
+
+  const Json pictures = ok(ann, "/timeline/get_illust.php");
+  EXPECT_THAT(column(pictures, "mid"), Contains(root));
+  for (const Json& picture : pictures) EXPECT_EQ(get(picture["bgi"]).status, 200) << picture;
+}
+
 }  // namespace
 }  // namespace server

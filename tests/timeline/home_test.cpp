@@ -92,6 +92,11 @@ TEST_F(HomeTimeline, AddsOlderPostsBelowAndNewerOnesAboveWithoutMovingTheReader)
   back();
   settle();
   EXPECT_NEAR(yOf("post 18"), place, 0.01);
+
+  open("Controller.singleComment");
+  openLink("voxiro://open?page=home&status=3");
+  settle();
+  EXPECT_NEAR(yOf("post 18"), place, 0.01);
 }
 
 TEST_F(HomeTimeline, ASecondFirstPageReplacesTheCards) {

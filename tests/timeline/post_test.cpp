@@ -32,6 +32,7 @@ Json replies(const std::vector<Json>& list) { return Json::object({{"data", Json
 struct Card : HomeTest {};
 
 TEST_F(Card, IsAsHighAsWhatItDraws) {
+  constexpr auto kPages = R"([{"image":"a?w=640&h=480"},{"image":"b?w=320&h=450"}])";
   const auto picture = [](const char* url) { return post(1, {{"type", 2}, {"status", url}}); };
   const std::vector<std::pair<Json, double>> cases{
       {post(1), 720},
@@ -42,6 +43,8 @@ TEST_F(Card, IsAsHighAsWhatItDraws) {
       {picture("a-w=wide-h=480.png"), 820},
       {picture("a-w=320-h=0.png"), 820},
       {post(1, {{"type", 6}}), 820},
+      {post(1, {{"type", 7}, {"status", Json::parse(kPages)}}), 1080},
+      {post(1, {{"tags", Json::parse(R"([{},{"title":"after the end"}])")}}), 720},
       {post(1, {{"type", 99}}), 820},
       {post(1, {{"type", -1}}), 745},
   };
@@ -120,6 +123,49 @@ TEST_F(Card, TheCacheForgetsItsPostsAtLogout) {
   openTimeline({post(7)});
   get<core::Session>().logout();
   EXPECT_FALSE(get<TimelineModel>().find(PostId(7)));
+}
+
+struct PostModel : HomeTest {
+  TimelineModel& model() { return get<TimelineModel>(); }
+};
+
+TEST_F(PostModel, TheIllustrationsAreAskedOfTheOwnServerOnly) {
+  std::size_t announced = 0;
+  model().addEventListener<timeline::GetIllustEvent>(
+      lifetime(), [&](const auto& event) { announced = event.data.size(); });
+  for (const char* url : {"", "http://evil.test/cats.php", "http://server.test.evil/cats.php",
+                          "http://server.test@evil.test/cats.php"}) {
+    model().getIllust(url);
+  }
+  EXPECT_EQ(http().count("/timeline/get_illust.php"), 4);
+  EXPECT_EQ(http().count("/cats.php"), 0);
+
+  model().getIllust("http://server.test/cats.php");
+  http().last("/cats.php").reply(Json::array({post(1), post(2)}));
+  EXPECT_EQ(announced, 2);
+}
+
+TEST_F(PostModel, ALayoutIsAnnouncedOnlyWhenTheReplyHasABody) {
+  std::string heard;
+  model().addEventListener<timeline::GetTreeEvent>(lifetime(), [&](auto) { heard += "tree "; });
+  model().addEventListener<timeline::GetMaterialEvent>(lifetime(),
+                                                       [&](auto) { heard += "material"; });
+  for (const char* body : {"", "[]"}) {
+    model().getTree(PostId(7));
+    model().getMaterial();
+    EXPECT_EQ(http().last("/timeline/get_tree.php").field("mid"), "7");
+    http().last("/timeline/get_tree.php").reply(body);
+    http().last("/timeline/get_material.php").reply(body);
+  }
+  EXPECT_EQ(heard, "tree material");
+}
+
+TEST_F(PostModel, ADubbingGoesOutWithItsTagsJoinedByCommas) {
+  model().post(
+      {.status = "voice.m4a", .subStatus = "7", .statusType = recording::StatusType::dubbing},
+      {"a", "b"});
+  EXPECT_EQ(http().last("/timeline/update.php").field("type"), "8");
+  EXPECT_EQ(http().last("/timeline/update.php").field("tags"), "a,b");
 }
 
 struct PostPage : HomeTest {};
@@ -257,6 +303,24 @@ TEST_F(Details, HandsOverTheCommentAndTheTags) {
   EXPECT_EQ(posted->comment, kana(140));
   EXPECT_EQ(posted->tags, "b, a");
   EXPECT_TRUE(get<contracts::Discovery>().data.empty());
+}
+
+TEST_F(Details, AShareOffersOnlyTheTagsOfItsOwnPostAndReportsItsEnd) {
+  tap("a");
+  wait(1500);  // for the toast
+  tap("Post");
+  std::string heard;
+  get<Sheet>().addEventListener<Sheet::ShareEvent>(
+      lifetime(), [&](const auto& event) { heard += event.shareId.text() + event.share_url; });
+  get<Sheet>().share({.status = PostId(7), .share_url = " link", .tag = {"own"}, .onComplete = [&] {
+                        heard += " done";
+                      }});
+  settle();
+  EXPECT_TRUE(shows(containing("#own")));
+  EXPECT_FALSE(shows(containing("#a")));
+  back();
+  settle();
+  EXPECT_EQ(heard, "7 link done");
 }
 
 TEST_F(Details, TheBackKeyPostsNothingAndLetsGoOfAllItHeld) {

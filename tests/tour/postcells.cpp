@@ -1,4 +1,4 @@
-// The post cells by themselves, laid out as a chat: every kind, in both widths and as a reply.
+// Every kind of post cell: in a group's room, and by themselves in the forms that other pages use.
 #include <algorithm>
 
 #include "postcells/large_picture.h"
@@ -7,14 +7,13 @@
 #include "support/journey_posts.h"
 #include "tour/tour.h"
 #include "ui/palette.h"
-#include "ui/screen_helpers.h"
 
 namespace vx::test {
 namespace {
 
-// Fills a new group with one post of each kind, and answers them oldest first.
-std::vector<PostPtr> chat(Journey& journey, const Account& ann, const Account& ben,
-                          const std::string& title) {
+// Fills a new group with one post of each kind, and answers its sid.
+std::string chat(Journey& journey, const Account& ann, const Account& ben,
+                 const std::string& title) {
   const std::string sid = newGroup(journey, ann, {ben});
   const std::string linked =
       journey.post(ann, "/openspace/create.php", {{"title", title}, {"type", "1"}})["sid"].textOr();
@@ -29,10 +28,21 @@ std::vector<PostPtr> chat(Journey& journey, const Account& ann, const Account& b
   say(ben, "3", {{"status", uploadVoice(journey, ben, 5.5)}, {"sub_status", picture}});
   say(ann, "1", {{"status", "102"}});
   say(ben, "4", {{"status", linked}});
-  auto posts = PostRecord::readList(
-      journey.post(ann, "/closespace/get_tweets_desc.php", {{"sid", sid}})["tweets"]);
-  std::ranges::reverse(posts);
-  return posts;
+  return sid;
+}
+
+TEST_P(Tour, GroupCells) {
+  Phone& phone = newUser(say("あかり", "Ann"));
+  phone.openLink(groupLink(chat(*this, phone, newAccount(say("けんた", "Benjamin")), "Campfire")));
+  phone.waitFor("stamp");
+  shot("cells-group", 1500);
+  phone.drag({320, 800}, {0, -500});
+  phone.tap(nth(1, "Btn/normalLongPlayBtn.png"));
+  shot("cells-group-playing");
+  phone.tap("picture");
+  shot("cells-group-picture");
+  phone.tap("svReplyBtn.png");
+  shot("cells-reply-box");
 }
 
 TEST_P(Tour, PostCells) {
@@ -40,7 +50,10 @@ TEST_P(Tour, PostCells) {
   const Account ann = newAccount(say("あかり", "Ann"));
   Phone& phone = newPhone();
   phone.signIn(ann.profile);
-  const auto posts = chat(*this, ann, newAccount(say("けんた", "Benjamin")), "Campfire");
+  const std::string sid = chat(*this, ann, newAccount(say("けんた", "Benjamin")), "Campfire");
+  auto posts =
+      PostRecord::readList(post(ann, "/closespace/get_tweets_desc.php", {{"sid", sid}})["tweets"]);
+  std::ranges::reverse(posts);
   ASSERT_EQ(posts.size(), 5u);
 
   App& app = phone.app();
@@ -55,20 +68,11 @@ TEST_P(Tour, PostCells) {
       const postcells::PostCell cell = makeCell(post);
       cell.group.setPosition({x, std::exchange(y, y + cell.height + 16)});
     }
-    app.G.filter_closespace_reply = ui::createBlackFilter(page, app.screen()).hidden();
     phone.settle();
   };
   const auto wide = [&](const PostPtr& post) {
     return cells.create(page, post, {.widthType = postcells::WidthType::wide});
   };
-
-  show("closeSpaceTweet", 0, wide);
-  phone.tap(nth(0, "Btn/normalLongPlayBtn.png"));
-  shot("cells-group");
-  cells.playStop();
-  phone.tap(nth(0, "icon/reply.png"));
-  shot("cells-reply-box");
-  phone.back();
 
   show("closeSpaceTweet", 0, [&](const PostPtr& post) { return cells.createReply(page, post); });
   shot("cells-thread");

@@ -63,6 +63,19 @@ TEST_F(Layouts, ActionsCannotLeadWhereTheyShouldNot) {
   EXPECT_EQ(scene(), "");
 }
 
+TEST_F(Layouts, AToggleActsOnItsPost) {
+  app().userInfoData.tweet = 5;
+  layouts().embed(page, R"([{"type":"favorite","mid":7,"width":200,"height":60},
+                            {"type":"revoice","mid":8,"width":200,"height":60,"y":200}])");
+  tap("layout_Like");
+  EXPECT_EQ(http().last("/timeline/post_good.php").field("mid"), "7");
+  tap("layout_Revoice");
+  http().last("/timeline/update.php").reply(R"({"result":"success"})");
+  tap("layout_Revoiced");
+  EXPECT_EQ(http().last("/timeline/destroy.php").field("mid"), "8");
+  EXPECT_EQ(app().userInfoData.tweet, 5);
+}
+
 TEST_F(Layouts, OneVoicePlaysAtATime) {
   http().serve("/voice.m4a", toneM4a(2));
   const std::string player =

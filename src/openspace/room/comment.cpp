@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/downloads.h"
+#include "postcells/large_picture.h"
 #include "ui/btn.h"
 #include "ui/loading.h"
 #include "ui/screen_helpers.h"
@@ -18,10 +19,6 @@ constexpr double kStartPatience = 200;
 constexpr double kSpinnerSize = 40;
 
 }  // namespace
-
-const std::string& pictureUrl(const PostRecord& comment) {
-  return comment.type == PostType::pictureWithVoice ? comment.sub_status : comment.status;
-}
 
 CommentObject::CommentObject(App& app, Group group, PostPtr data)
     : app_(app),
@@ -127,7 +124,8 @@ void CommentObject::addPicture(const Group& parent, Rect frame, const std::strin
   window.setMask(mask, frame.center());
   window.newRect(frame, ui::kHairline);
   app_.get<core::Downloads>().checkDownload(
-      window.lifetime(), pictureUrl(*data_), [window, frame](const core::Download& file) {
+      window.lifetime(), postcells::pictureUrl(*data_, false),
+      [window, frame](const core::Download& file) {
         ui::vxscale(frame.size(), window.newImage(file.name, file.dir).at(frame.center()));
       });
 }

@@ -19,9 +19,6 @@ struct VoiceLook {
   double fontSize = 0;  // of the seconds; 0 leaves them out
 };
 
-// The address of a picture comment's picture.
-const std::string& pictureUrl(const PostRecord& comment);
-
 // Attached to the group that it draws into.
 class CommentObject {
  public:

@@ -2,13 +2,12 @@
 
 #include "contracts/sharing.h"
 #include "contracts/users.h"
-#include "core/downloads.h"
 #include "core/translations.h"
 #include "openspace/room/comment.h"
 #include "openspace/room/openspace_comment_model.h"
+#include "postcells/large_picture.h"
 #include "postcells/set_comment.h"
 #include "ui/btn.h"
-#include "ui/loading.h"
 #include "ui/menu.h"
 #include "ui/response_popup.h"
 #include "ui/screen_helpers.h"
@@ -16,13 +15,11 @@
 namespace vx::openspace {
 namespace {
 
-constexpr Color kWarningRed{197, 55, 48};
 constexpr double kOwnLikeAlpha = 0.3;
 constexpr double kLikeCountWidth = 30;
 
 constexpr double kViewerBarHeight = 80;
 constexpr Size kViewerButtonSize{W / 4, kViewerBarHeight};
-constexpr double kPictureFadeTime = 180;
 
 }  // namespace
 
@@ -41,11 +38,11 @@ void CommentActions::share() const {
 
 void CommentActions::menu() const {
   const ui::MenuItem remove{
-      .str = core::tr(app_, "DeleteVoice"), .fontColor = kWarningRed, .action = [*this] {
+      .str = core::tr(app_, "DeleteVoice"), .fontColor = ui::kWarningColor, .action = [*this] {
         app_.runtime().dispatchEvent(CommentDeleteEvent{comment_->tweet_id});
       }};
   const ui::MenuItem report{.str = core::tr(app_, "ReportInappropriate_3"),
-                            .fontColor = kWarningRed,
+                            .fontColor = ui::kWarningColor,
                             .close = false,
                             .action = [*this] {
                               app_.get<contracts::Users>().spamPopup(
@@ -101,7 +98,7 @@ void CommentActions::showLargePic() const {
   const Group viewer = sheet.group();
   sheet.lifetime().onEnd([&app = app_] { app.stage().setMultitouch(false); });
   const Rect bar(0, app_.H - kViewerBarHeight, W, kViewerBarHeight);
-  addLargePicture(viewer, {0, SH, W, bar.y - SH});
+  postcells::addLargePicture(app_, viewer, *comment_, {0, SH, W, bar.y - SH});
   ui::createBlackFilter(viewer, bar, kBlack);
 
   const auto slot = [&](int i) {
@@ -127,23 +124,6 @@ void CommentActions::showLargePic() const {
                  .fontSize = 21,
                  .fontColor = kWhite});
   button(3, "Images/ver3_openspace/menuBtnBg.png", [*this] { menu(); });
-}
-
-void CommentActions::addLargePicture(const Group& viewer, Rect frame) const {
-  const Group holder = viewer.newGroup();
-  // Taps pass through it, so that a slow download never shuts the user in.
-  const Group loading =
-      ui::loadingModal(app_, {.group = holder, .passTouches = true, .name = "largePicture"});
-  const auto show = [&app = app_, holder, loading, frame](const core::Download& file) {
-    loading.removeSelf();
-    const Image picture = holder.newImage(file.name, file.dir).named("largePicture");
-    if (!picture) return;
-    ui::vxscale(frame.size(), picture.at(frame.center()));
-    picture.faded(0).transitionTo({.time = kPictureFadeTime, .alpha = 1});
-    ui::pinchAndMove(app, picture);
-  };
-  app_.get<core::Downloads>().checkDownload(holder.lifetime(),
-                                            largePictureUrl(pictureUrl(*comment_)), show);
 }
 
 }  // namespace vx::openspace

@@ -42,7 +42,6 @@ class CommentActions {
  private:
   bool isOwn() const { return comment_->user_id == app_.userInfoData.id; }
   void tapFavoriteBtn() const;
-  void addLargePicture(const Group& viewer, Rect frame) const;
 
   App& app_;
   Lifetime owner_;

@@ -139,7 +139,7 @@ void addTagRow(const CellState& cell, const Group& body, double centerY) {
     // The gaps do not count towards the row's width, but they must not lead out of the bubble.
     const double room = std::min(rowWidth - drawn, bubbleEnd - x);
     if (room <= kFirstTagX) break;
-    const Color color = tag.color.value_or(tag.event ? Color{236, 89, 82} : Color{123, 203, 65});
+    const Color color = tag.color.value_or(tag.event ? Color{236, 89, 82} : ui::kDarkGreen);
     const Text title =
         body.newText({.text = core::textTruncate(app, tag.title, "...", room, kTagSize),
                       .size = kTagSize,

@@ -7,6 +7,7 @@
 #include "postcells/page_rule.h"
 #include "postcells/post_actions.h"
 #include "postcells/post_menu.h"
+#include "postcells/set_comment.h"
 #include "ui/menu.h"
 #include "ui/response_popup.h"
 
@@ -36,10 +37,8 @@ void toggleGood(CellState& cell) {
   if (on) ui::toast(app, ui::Toast::favorited);
   if (showsOpenspacePosts(pageOnShow(app))) {
     openspaceGood(app, cell.post->tweet_id, on);
-  } else if (on) {
-    tlPostGood(app, cell.post->mid);
   } else {
-    tlDeleteGood(app, cell.post->mid);
+    app.get<SetComment>().setLiked(cell.post->mid, on);
   }
   change(cell, cell.good, on);
 }

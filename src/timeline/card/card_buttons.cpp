@@ -24,7 +24,6 @@ constexpr auto kRevoicePushed = "Images/timeline/revoiceiconpushed.png";
 constexpr Color kOffColor = Color::grey(139);
 constexpr Color kGoodColor{241, 82, 100};
 constexpr Color kRevoiceColor{254, 202, 86};
-constexpr Color kWarningColor{197, 55, 48};
 
 constexpr double kMiddle = 24;
 constexpr double kIconOffset = -12;  // of an icon's centre from its button's x
@@ -132,23 +131,22 @@ void CardButtons::unrevoice() {
 
 void CardButtons::share() const {
   app_.get<TimelineCommentView>().stopAllCard();
-  app_.get<TimelineCommentOption>().share(post_->mid, post_->link);
+  app_.get<TimelineCommentOption>().share({.status = post_->mid, .share_url = post_->link});
   announce(Name::share);
 }
 
 void CardButtons::openMenu() const {
   app_.get<TimelineCommentView>().stopAllCard();
   std::vector<ui::MenuItem> items;
-  const auto add = [&](const char* key, Action action, Color color = ui::kDarkGreen) {
-    items.push_back({.str = core::tr(app_, key), .fontColor = color, .action = std::move(action)});
+  const auto add = [&](const char* key, Action action) {
+    items.push_back({.str = core::tr(app_, key), .action = std::move(action)});
   };
   if (isOwn()) {
-    add(
-        "DeleteVoice", [this] { destroy(); }, kWarningColor);
+    add("DeleteVoice", [this] { destroy(); });
   } else {
-    add(
-        "ReportInappropriate_3", [this] { spam(); }, kWarningColor);
+    add("ReportInappropriate_3", [this] { spam(); });
   }
+  items.back().fontColor = ui::kWarningColor;
   if (offersPostPage_) {
     add("VoicePage", [this] { gotoPage("Controller.singleComment", "voice_page"); });
   }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ranges>
 
 #include "contracts/ads.h"
 #include "contracts/users.h"
 #include "core/library.h"
 #include "core/translations.h"
 #include "playback/media_card.h"
+#include "postcells/large_picture.h"
 #include "timeline/card/card_buttons.h"
 #include "timeline/card/card_tags.h"
 #include "timeline/timeline_model.h"
@@ -42,14 +44,18 @@ bool isPicture(const PostRecord& post) {
   return post.type == PostType::picture || post.type == PostType::pictureWithVoice;
 }
 
-}  // namespace
-
-double getPhoteHeight(const PostRecord& post) {
-  if (!isPicture(post)) return kSquare;
-  const std::string& url = post.type == PostType::picture ? post.status : post.sub_status;
+double pictureHeight(const std::string& url) {
   const double width = sizeIn(url, "w=");
   const double height = sizeIn(url, "h=");
   return width > 0 && height > 0 ? std::min(height * W / width, kTallestPicture) : kSquare;
+}
+
+}  // namespace
+
+double getPhoteHeight(const PostRecord& post) {
+  if (isPicture(post)) return pictureHeight(postcells::pictureUrl(post, false));
+  if (post.type != PostType::manga || post.page_images.empty()) return kSquare;
+  return std::ranges::max(post.page_images | std::views::transform(pictureHeight));
 }
 
 PostCard::PostCard(App& app, PostPtr record, CardOptions options)
@@ -58,7 +64,7 @@ PostCard::PostCard(App& app, PostPtr record, CardOptions options)
       options_(std::move(options)),
       mediaHeight_(record_->type == PostType::voice ? kVoiceHeight : getPhoteHeight(*record_)),
       tagsHeight_(tagsHeight(app, *record_)) {
-  app.get<TimelineModel>().addEventListener(scope_, [this](const GetCommentEvent& event) {
+  app.get<TimelineModel>().addEventListener<GetCommentEvent>(scope_, [this](const auto& event) {
     if (event.mid == record_->mid) modelHandler(*event.data);
   });
 }

@@ -21,7 +21,8 @@ struct CardOptions {
   Action onResize;        // a tag or the picture has changed the card's height
 };
 
-// The height of a post's picture on a card, as its address tells it.
+// The height of a post's picture on a card, as its address tells it; of a flip book, that of its
+// tallest page.
 double getPhoteHeight(const PostRecord& post);
 
 class PostCard {

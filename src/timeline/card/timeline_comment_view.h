@@ -19,8 +19,6 @@ class TimelineCommentView : public contracts::Timeline, public Vxobject<CardEven
   explicit TimelineCommentView(App& app);
 
   void stopAllCard() override { players(); }
-  void setLiked(PostId mid, bool liked) override;
-  void setRevoiced(PostId mid, bool revoiced) override;
   Group newCommentRow(const Group& parent, double y,
                       std::function<void(const std::string&)> hundler) override;
 

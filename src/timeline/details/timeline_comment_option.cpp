@@ -53,12 +53,18 @@ Lifetime TimelineCommentOption::open() {
   return sheet.lifetime();
 }
 
-void TimelineCommentOption::share(PostId status, const std::string& share_url) {
+void TimelineCommentOption::share(Share post) {
+  const Action closed = [this, post] {
+    dispatchEvent(ShareEvent{post.status, post.share_url});
+    if (post.onComplete) post.onComplete();
+  };
+  const ShareOptions options{.status = post.status.value,
+                             .tag = std::move(post.tag),
+                             .comment_url = std::move(post.share_url),
+                             .action = closed};
   const Lifetime session = app_.get<core::Session>().lifetime();
-  app_.timers().post(session, [=, this] {
-    app_.get<contracts::Sharing>().createPopup(session,
-                                               {.status = status.value, .comment_url = share_url});
-  });
+  app_.timers().post(session,
+                     [=, this] { app_.get<contracts::Sharing>().createPopup(session, options); });
 }
 
 }  // namespace vx::timeline

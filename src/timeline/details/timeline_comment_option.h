@@ -21,13 +21,27 @@ class TimelineCommentOption : public EventDispatcher {
   struct CancelEvent {
     static constexpr auto name = "timeline_comment_option-cancel";
   };
+  // The share sheet has closed.
+  struct ShareEvent {
+    static constexpr auto name = "timeline_comment_option-share";
+    PostId shareId;
+    std::string share_url;
+  };
+
+  struct Share {
+    PostId status;
+    std::string share_url;
+    std::vector<std::string> tag;  // those picked for this post, to be offered in the text
+    Action onComplete;             // after the event; guard it with Lifetime::guard
+  };
 
   explicit TimelineCommentOption(App& app) : app_(app) {}
 
   // Opens the sheet. The lifetime ends when it closes, which makes it the owner for listeners.
   Lifetime open();
 
-  void share(PostId status, const std::string& share_url);
+  // Opens the share sheet once the caller has returned.
+  void share(Share post);
 
  private:
   App& app_;

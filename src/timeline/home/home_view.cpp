@@ -13,7 +13,9 @@ namespace {
 constexpr Rect kTitleBar{0, 0, W, ui::kTitleBarHeight};
 constexpr Size kTabSize{105, 96};
 constexpr double kTabStep = 109;
-constexpr Color kOffColor{88, 149, 52};
+constexpr Rect kMarker{2, 2, kTabSize.width - 4, 80};  // behind the selected tab
+constexpr Color kMarkerColor{88, 149, 52};
+constexpr Color kOffColor{52, 98, 20};
 constexpr double kSlideTime = 500;
 constexpr double kSwipeDistance = 40;
 
@@ -39,26 +41,32 @@ HomeView::Contents HomeView::setContents(HomeTabOptions options) {
   const HomeTab id = options.id;
   const Group tab = titleBar_.newGroup().at({kTabStep * number(id) + 50, SH + 4});
   tab.newHitArea({0, 0, kTabSize.width, kTabSize.height});
-  tab.onTap([this, id] { contensSelect(id); });
+  // Only a tap scrolls: a page that sends the user back to this tab must not cost the reader's
+  // place.
+  tab.onTap([this, id] {
+    if (selected_ == id) pages_.at(id).options.scrollTop();
+    contensSelect(id);
+  });
+  const Shape marker = tab.newRoundedRect(kMarker, 18, kMarkerColor);
   const double middle = kTabSize.width / 2;
-  const double drop = app_.osIos() ? 0 : 6;
   const Image icon =
-      tab.newMovieClip({options.offIcon, options.onIcon}).at(Anchor::topCenter, {middle, drop});
+      tab.newMovieClip({options.offIcon, options.onIcon}).at(Anchor::topCenter, {middle, 5});
   const Text title = tab.newText({.text = options.title, .size = 18, .bold = true})
-                         .at(Anchor::topCenter, {middle, drop + 48});
+                         .at(Anchor::topCenter, {middle, 50});
 
   const Contents contents{strip_.newContainer(app_.screen()).at({pageX(id), 0}),
                           tabBars_.newGroup().hidden()};
   contents.page.newHitArea(app_.screen());
-  pages_[id] = {std::move(options), contents.tabBar, icon, title};
+  pages_[id] = {std::move(options), contents.tabBar, marker, icon, title};
   return contents;
 }
 
 void HomeView::contensSelect(HomeTab id, bool instant) {
   HomeTabOptions& options = pages_.at(id).options;
-  if (std::exchange(selected_, id) == id) options.scrollTop();
+  selected_ = id;
   slideTo(id, instant ? 0 : kSlideTime);
   for (const auto& [other, page] : pages_) {
+    page.marker.setVisible(other == id);
     page.icon.setFrame(other == id ? 1 : 0);
     page.title.setTextColor(other == id ? kWhite : kOffColor);
     page.tabBar.setVisible(other == id);

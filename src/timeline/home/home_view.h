@@ -15,7 +15,7 @@ struct HomeTabOptions {
   std::string onIcon;
   Action firstDisplayFunction;  // at the first selection
   Action displayFunction;       // at every selection
-  Action scrollTop;             // when the tab is selected while it is shown
+  Action scrollTop;             // when the tab is tapped while it is shown
 };
 
 class HomeView {
@@ -42,6 +42,7 @@ class HomeView {
   struct Page {
     HomeTabOptions options;
     Group tabBar;
+    Shape marker;
     Image icon;
     Text title;
   };

@@ -11,7 +11,7 @@ namespace vx::timeline {
 void SingleComment::build(const Group& /*page*/) {
   card_.reset();
   replies_ = scrollView_.content().newGroup();
-  app_.get<TimelineModel>().addEventListener(visit(), [this](const GetCommentEvent& event) {
+  app_.get<TimelineModel>().addEventListener<GetCommentEvent>(visit(), [this](const auto& event) {
     if (event.mid == mid_ && !card_) showContents(*event.data);
   });
   app_.get<TimelineCommentView>().addEventListener(visit(), [this](const CardEvent& event) {

@@ -41,9 +41,9 @@ void sendToggle(App& app, const LayoutElement& element) {
   if (element.type == Kind::follow) {
     app.get<contracts::Users>().setFollowing(element.uid, element.on);
   } else if (element.type == Kind::favorite) {
-    app.get<contracts::Timeline>().setLiked(element.mid, element.on);
+    app.get<contracts::Postcells>().setLiked(element.mid, element.on);
   } else {
-    app.get<contracts::Timeline>().setRevoiced(element.mid, element.on);
+    app.get<contracts::Postcells>().setRevoiced(element.mid, element.on);
   }
 }
 
