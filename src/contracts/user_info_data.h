@@ -29,9 +29,6 @@ struct UserInfoData {
   std::optional<int> follow;
   std::optional<int> follower;
   int point = 0;
-  // The follow state of the user being acted on, set by the follow model's callers.
-  std::optional<bool> following;
-  bool follow_geted = false;
   bool getFavoriteSpaces = false;
   bool getNotifiSpaces = false;
 
