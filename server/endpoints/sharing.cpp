@@ -39,8 +39,9 @@ struct Template {
 // Short, since a link and the tags must also fit the app's 118 characters. The share sheet appends
 // tags without a blank, hence the one before "@tag".
 constexpr Template kTemplates[] = {
-    {"my_timeline_comment", "声を投稿しました！ @comment_url @tag",
-     "Hear my voice! @comment_url @tag"},
+    // The share button of a timeline card uses this one for anybody's post.
+    {"my_timeline_comment", "Voxiroで声を聞いてみて！ @comment_url @tag",
+     "Hear it on Voxiro! @comment_url @tag"},
     {"another_timeline_comment", "この声、聞いてみて！ @comment_url @tag",
      "Listen to this! @comment_url @tag"},
     {"my_openspace_comment", "スペースでおしゃべり中！ @comment_url @tag",

@@ -9,15 +9,15 @@ constexpr char kHead[] = R"html(<!doctype html>
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <meta name="referrer" content="no-referrer">
 <style>
-  html { font: min(4.2vw, 24px) / 1.6 "Noto Sans CJK JP", sans-serif; color: #333; }
-  body { margin: 0; background: #f2f2f2; }
-  h1 { margin: 0; padding: .7rem; font-size: 1.25rem; text-align: center; color: #fff;
-       background: #98d24d; }
-  main { max-width: 26rem; margin: 1rem auto; width: 80%; padding: .6rem 1.2rem;
+  html { font: min(4.2vw, 24px) / 1.6 "Noto Sans CJK JP", "Noto Color Emoji", sans-serif;
+         color: #333; }
+  body { margin: 0; background: #ecf0f1; }
+  h1 { margin: .8rem 0; font-size: 1.25rem; text-align: center; }
+  main { max-width: 26rem; margin: 1.2rem auto; width: 80%; padding: .6rem 1.2rem;
          border-radius: .8rem; background: #fff; }
   p { white-space: pre-wrap; overflow-wrap: anywhere; }
-  .note { font-size: .8rem; color: #888; }
-  a { display: block; margin: .8rem 0; padding: .7rem; border-radius: .6rem; font-weight: bold;
+  .note { font-size: .8rem; color: #666; }
+  a { display: block; margin: .8rem 0; padding: .7rem; border-radius: 2rem; font-weight: bold;
       text-align: center; text-decoration: none; }
   .primary { color: #fff; background: #98d24d; }
   .quiet { color: #666; background: #eee; }
@@ -47,7 +47,7 @@ std::string linkButton(std::string_view label, std::string_view url, Emphasis em
 
 Page htmlPage(std::string_view title, std::string_view body) {
   const std::string heading = escapeHtml(title);
-  return {.body = kHead + ("<title>" + heading + "</title>\n<h1>" + heading + "</h1>\n<main>\n") +
+  return {.body = kHead + ("<title>" + heading + "</title>\n<main>\n<h1>" + heading + "</h1>\n") +
                   std::string(body) + "</main>\n"};
 }
 

@@ -16,7 +16,7 @@ std::string footnote(std::string_view text);
 enum class Emphasis { primary, quiet };
 std::string linkButton(std::string_view label, std::string_view url, Emphasis emphasis);
 
-// A white card under a green title bar. `body` is HTML.
+// A white card with a heading; the app puts its own title bar above it. `body` is HTML.
 Page htmlPage(std::string_view title, std::string_view body);
 
 }  // namespace server

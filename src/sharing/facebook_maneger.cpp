@@ -4,6 +4,7 @@
 #include "core/set_user_info.h"
 #include "core/translations.h"
 #include "core/vxnetwork.h"
+#include "sharing/vx_text_field.h"
 #include "ui/response_popup.h"
 
 namespace vx::sharing {
@@ -25,8 +26,9 @@ void FacebookManeger::connect(Lifetime owner, Action endAction) {
 }
 
 void FacebookManeger::postInfo(const FacebookSession& session, const Json& me) {
-  const auto onReply = [this](const core::ServerReply& reply) {
-    if (!reply.succeeded()) return void(ui::toast(app_, core::tr(app_, "FailedToConnectSns")));
+  const auto fail = [this] { ui::toast(app_, core::tr(app_, "FailedToConnectSns")); };
+  const auto onReply = [this, fail](const core::ServerReply& reply) {
+    if (!reply.succeeded()) return fail();
     app_.userInfoData.connectFacebook = true;
     app_.get<core::SetUserInfo>().reload();
     endAction_.runOnce();
@@ -37,7 +39,36 @@ void FacebookManeger::postInfo(const FacebookSession& session, const Json& me) {
                                                    {"expiration", session.expiration.value_or("B")},
                                                    {"fbUsername", me["name"].text()},
                                                    {"fbId", me["id"].text()}}),
-                 .listener = onReply});
+                 .listener = onReply,
+                 .gaveUp = fail});
+}
+
+void FacebookManeger::whenConnected(const Action& action) {
+  if (app_.userInfoData.connectFacebook) return action();
+  connect(app_.get<core::Session>().lifetime(), action);
+}
+
+void FacebookManeger::post(const NetworkPost& share) {
+  whenConnected([this, share] {
+    app_.get<core::Vxnetwork>().networkRequest2(
+        app_.lifetime(), {.url = "/share/post.php",
+                          .fields = core::userFields(app_, {{"type", share.type},
+                                                            {"postFacebook", 1},
+                                                            {"status", share.status},
+                                                            {"sub_status", share.sub_status},
+                                                            {"message", share.msg}})});
+  });
+}
+
+void FacebookManeger::share(const std::string& type, const std::string& status) {
+  const auto postAction = [this, type, status](const std::string& text) {
+    if (type == "openspace" || type == "openspaceComment" || type == "timelineComment") {
+      post({.type = type, .status = status, .msg = text});
+    }
+  };
+  whenConnected([this, postAction] {
+    app_.get<VxTextField>().share({.sns = Sns::facebook, .postAction = postAction});
+  });
 }
 
 void FacebookManeger::apprequest() {

@@ -91,8 +91,9 @@ void ShareModel::whenConnected(Lifetime owner, Sns sns, const Action& action) {
 void ShareModel::unconnect(Lifetime owner, Sns sns, Action endAction) {
   if (sns == Sns::line) return;
   const bool twitter = sns == Sns::twitter;
+  const auto fail = [this] { announce({.text = core::tr(app_, "FailedToDisconnectSns")}); };
   const auto onReply = [=, this](const core::ServerReply& reply) {
-    if (!reply.succeeded()) return announce({.text = core::tr(app_, "FailedToDisconnectSns")});
+    if (!reply.succeeded()) return fail();
     (twitter ? app_.userInfoData.connectTwitter : app_.userInfoData.connectFacebook) = false;
     app_.get<core::SetUserInfo>().reload();
     announce({twitter ? ui::Toast::twitterDisconnected : ui::Toast::facebookDisconnected});
@@ -101,7 +102,8 @@ void ShareModel::unconnect(Lifetime owner, Sns sns, Action endAction) {
   app_.get<core::Vxnetwork>().networkRequest2(
       session(), {.url = "/account/disconnect_sns.php",
                   .fields = core::userFields(app_, {{"type", twitter ? "twitter" : "facebook"}}),
-                  .listener = onReply});
+                  .listener = onReply,
+                  .gaveUp = fail});
 }
 
 void ShareModel::post(const SharePost& share) {
@@ -137,14 +139,16 @@ void ShareModel::send(std::string url, const core::Fields& fields, std::optional
                                                           .gaveUp = fail});
 }
 
-void ShareModel::openLine(const SharePost& share) const {
+void ShareModel::openLine(const SharePost& share) {
   using core::url_encode;
   std::string url = app_.config.urlBase + "/share/line_share.php?type=" + url_encode(share.type) +
                     "&uid=" + app_.userInfoData.id.text() +
                     "&token=" + url_encode(app_.userInfoData.token);
   if (share.status) url += "&status=" + url_encode(*share.status);
   if (share.comment) url += "&message=" + url_encode(*share.comment);
-  app_.get<core::Links>().openURL(url);
+  if (!app_.get<core::Links>().openURL(url)) {
+    return announce({.text = core::tr(app_, "NoBrowser")});
+  }
   if (share.endAction) app_.timers().performWithDelay(session(), kLineEndDelay, share.endAction);
 }
 

@@ -58,7 +58,7 @@ class ShareModel {
 
  private:
   Lifetime session() const;
-  void openLine(const SharePost& share) const;
+  void openLine(const SharePost& share);
   void send(std::string url, const core::Fields& fields, std::optional<ui::Toast> toast,
             Action endAction);
 

@@ -58,8 +58,9 @@ void SharePageView::edit() {
 void SharePageView::share(bool line) {
   auto& model = app_.get<ShareModel>();
   // Only a template can be too long here: the editor lets no such text out.
-  if (!fitsLimit(text_))
+  if (!fitsLimit(text_)) {
     return model.announce({.text = core::tr(app_, "NumberOfCharactersIsOver")});
+  }
   model.post({.type = options_.type, .comment = text_, .twitter = !line, .line = line});
   app_.get<SharePageModel>().postedShare(options_.type);
   recordShare(app_, line);

@@ -4,9 +4,11 @@
 #include <cctype>
 
 #include "core/library.h"
+#include "core/session.h"
 #include "core/set_user_info.h"
 #include "core/translations.h"
 #include "core/vxnetwork.h"
+#include "sharing/vx_text_field.h"
 #include "ui/loading.h"
 #include "ui/page_view.h"
 #include "ui/response_popup.h"
@@ -22,6 +24,15 @@ bool carries(std::string_view url, std::string_view key) {
   return !url.empty() && std::isalnum(static_cast<unsigned char>(url.front()));
 }
 
+std::optional<std::string> serverTypeOf(const std::string& type) {
+  if (type == "openspace") return type;
+  if (type == "my_openspace_comment" || type == "another_openspace_comment") {
+    return "openspaceComment";
+  }
+  if (type == "my_timeline_comment" || type == "another_timeline_comment") return "timelineComment";
+  return std::nullopt;
+}
+
 }  // namespace
 
 void TwitterManeger::connect(Lifetime owner, Action endAction) {
@@ -31,34 +42,63 @@ void TwitterManeger::connect(Lifetime owner, Action endAction) {
 
   // A one-time ticket proves the session to the page, and keeps the token out of its address.
   const Group loading = ui::loadingModal(app_, {.name = "twitterTicket", .owner = owner});
-  const auto onTicket = [this, loading](const core::ServerReply& reply) {
+  const auto fail = [this, loading] {
     loading.removeSelf();
-    const std::string ticket = reply["ticket"].textOr();
-    if (reply.failed() || ticket.empty()) {
-      ui::toast(app_, core::tr(app_, "FailedToConnectSns"));
-    } else {
-      openPage(ticket);
-    }
+    ui::toast(app_, core::tr(app_, "FailedToConnectSns"));
   };
-  app_.get<core::Vxnetwork>().networkRequest2(loading.lifetime(),
-                                              {.url = "/twitter/ticket.php",
-                                               .fields = core::userFields(app_),
-                                               .listener = onTicket,
-                                               .gaveUp = [loading] { loading.removeSelf(); }});
+  const auto onTicket = [this, loading, fail](const core::ServerReply& reply) {
+    const std::string ticket = reply["ticket"].textOr();
+    if (reply.failed() || ticket.empty()) return fail();
+    loading.removeSelf();
+    openPage(ticket);
+  };
+  app_.get<core::Vxnetwork>().networkRequest2(loading.lifetime(), {.url = "/twitter/ticket.php",
+                                                                   .fields = core::userFields(app_),
+                                                                   .listener = onTicket,
+                                                                   .gaveUp = fail});
+}
+
+void TwitterManeger::whenConnected(Lifetime owner, const Action& action) {
+  if (app_.userInfoData.connectTwitter) return action();
+  connect(std::move(owner), [this, action] {
+    if (app_.userInfoData.connectTwitter) action();
+  });
 }
 
 void TwitterManeger::follow(Lifetime owner, Action endAction) {
-  const auto send = [this, owner, endAction] {
+  whenConnected(owner, [this, owner, endAction] {
     const UserInfoData& user = app_.userInfoData;
-    if (!user.connectTwitter) return;
     app_.get<core::Vxnetwork>().networkRequest2(
         owner, {.url = "/friendships/follow_twitter_account.php",
                 .fields = {{"uid", user.id}, {"token", user.token}},
                 .listener = [endAction](const core::ServerReply&) {
                   if (endAction) endAction();
                 }});
+  });
+}
+
+void TwitterManeger::post(const NetworkPost& share) const {
+  const UserInfoData& user = app_.userInfoData;
+  if (!user.connectTwitter) return;
+  app_.get<core::Vxnetwork>().networkRequest2(app_.lifetime(),
+                                              {.url = "/share/post.php",
+                                               .fields = {{"token", user.token},
+                                                          {"uid", user.id},
+                                                          {"type", share.type},
+                                                          {"postTwitter", 1},
+                                                          {"status", share.status},
+                                                          {"sub_status", share.sub_status},
+                                                          {"message", share.msg}}});
+}
+
+void TwitterManeger::share(const std::string& type, const std::string& status,
+                           const std::optional<std::string>& defaultText) {
+  const auto postAction = [this, type = serverTypeOf(type), status](const std::string& text) {
+    if (type) post({.type = *type, .status = status, .msg = text});
   };
-  app_.userInfoData.connectTwitter ? send() : connect(owner, send);
+  whenConnected(app_.get<core::Session>().lifetime(), [=, this] {
+    app_.get<VxTextField>().share({Sns::twitter, defaultText, postAction});
+  });
 }
 
 void TwitterManeger::openPage(const std::string& ticket) {

@@ -2,9 +2,11 @@
 // tokens; the app only watches where that page goes.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "contracts/app.h"
+#include "sharing/network_post.h"
 #include "ui/sheet.h"
 
 namespace vx::sharing {
@@ -18,8 +20,15 @@ class TwitterManeger {
   void connect(Lifetime owner, Action endAction);
   // Follows the official account, once the user's own is connected.
   void follow(Lifetime owner, Action endAction);
+  // Dropped while the account is not connected.
+  void post(const NetworkPost& share) const;
+  // Opens the editor, once the account is connected. `type` is the template type of a space or of a
+  // post; with any other nothing is sent.
+  void share(const std::string& type, const std::string& status,
+             const std::optional<std::string>& defaultText = {});
 
  private:
+  void whenConnected(Lifetime owner, const Action& action);
   void openPage(const std::string& ticket);
   bool shouldLoad(const std::string& url);
 

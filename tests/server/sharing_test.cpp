@@ -72,6 +72,21 @@ TEST_F(SharingTest, AShareNeedsEveryNetworkItNames) {
               testing::ElementsAre("twitter: 50% + more", "facebook: 50% + more"));
 }
 
+TEST_F(SharingTest, InvitationsAndTheFollowNeedTheirOwnNetwork) {
+  get(consentLink("Allow"));
+  for (const char* path :
+       {"/share/invite_twitter.php", "/friendships/follow_twitter_account.php"}) {
+    EXPECT_EQ(refusal(ann_, path, {}), "");
+    EXPECT_EQ(refusal(signUp("Ben", "en"), path, {}), "twitter not connected");
+  }
+  for (const char* path : {"/share/invite_facebook.php", "/share/invite_log.php"}) {
+    EXPECT_EQ(refusal(ann_, path, {}), "facebook not connected");
+  }
+  ok(ann_, "/account/post_facebook_info.php", {{"fbId", "1"}});
+  ok(ann_, "/share/invite_log.php", {{"sns", "facebook"}});
+  EXPECT_THAT(recordedShares(), testing::ElementsAre("twitter: ", "facebook: "));
+}
+
 TEST_F(SharingTest, TheLinePageChecksItsUserAndEscapesTheMessage) {
   const std::string address =
       "/share/line_share.php?type=openspace&status=&message=%3Cb%3Ehi&uid=" +
@@ -83,7 +98,7 @@ TEST_F(SharingTest, TheLinePageChecksItsUserAndEscapesTheMessage) {
 
 TEST_F(SharingTest, TemplatesComeBesideTheProfileInTheUsersLanguage) {
   EXPECT_EQ(ok(ann_, "/users/customer_info.php")["share_comment"]["my_timeline_comment"],
-            "Hear my voice! @comment_url @tag");
+            "Hear it on Voxiro! @comment_url @tag");
 }
 
 TEST_F(SharingTest, ThePresentIsOfferedAndGivenOnce) {

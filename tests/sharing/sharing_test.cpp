@@ -3,6 +3,7 @@
 #include "core/back_library.h"
 #include "core/session.h"
 #include "sharing/advertise_page.h"
+#include "sharing/facebook_maneger.h"
 #include "sharing/share_model.h"
 #include "sharing/twitter_maneger.h"
 #include "sharing/vx_text_field.h"
@@ -111,6 +112,45 @@ TEST_F(Sharing, NoValueCanChangeTheLineQuery) {
   EXPECT_EQ(device().openedUrls,
             (std::vector{page + "a%26uid%3D2&uid=1&token=test%2Dtoken&status=1%23x&message=b+c",
                          page + "playlist&uid=1&token=test%2Dtoken&status="}));
+}
+
+TEST_F(Sharing, ALineShareEndsOnlyWhenTheBrowserOpened) {
+  for (const bool opens : {false, true}) {
+    device().opensUrls = opens;
+    model().post({.type = "present", .line = true, .endAction = counted});
+    wait(400);
+    EXPECT_EQ(runs, opens);
+    EXPECT_EQ(shows("NoBrowser"), !opens);
+    wait(2000);
+  }
+}
+
+TEST_F(Sharing, EachNetworksOwnShareConnectsFirstAndSendsTheServersType) {
+  get<sharing::TwitterManeger>().post({.type = "popup"});
+  get<sharing::TwitterManeger>().share("another_openspace_comment", "7", "Hi");
+  visit({std::string(kSite) + "?oauth_token=a&oauth_token_secret=b"});
+  tap("PostTweet");
+  EXPECT_EQ(http().last(kPost).fields, (Fields{{"token", "test-token"},
+                                               {"uid", "1"},
+                                               {"type", "openspaceComment"},
+                                               {"postTwitter", "1"},
+                                               {"status", "7"},
+                                               {"message", "Hi"}}));
+
+  http().reply("/account/post_facebook_info.php", Reply::success());
+  get<sharing::FacebookManeger>().share("timelineComment", "8");
+  device().choose(0);
+  waitFor("ShareFallbackText");
+  type("Edited");
+  tap("Post");
+  EXPECT_EQ(http().last(kPost).field("postFacebook"), "1");
+  EXPECT_EQ(http().last(kPost).field("message"), "Edited");
+
+  get<sharing::TwitterManeger>().share("playlist", "9", "Not for this editor");
+  waitFor("Not for this editor");
+  tap("PostTweet");
+  EXPECT_EQ(http().count(kPost), 2);
+  EXPECT_FALSE(holds());
 }
 
 TEST_F(Sharing, OnlyBothValuesOfThisHandOffConnectTwitter) {

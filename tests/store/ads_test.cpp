@@ -126,6 +126,33 @@ TEST_F(Ads, AnUnpaidClaimGivesTheButtonAndTheScreenBack) {
   EXPECT_EQ(http().last(kClaim).field("deal_token"), "first");
 }
 
+TEST_F(Ads, AClaimWithoutAnAnswerIsRepeatedUntilTheNextTokenComes) {
+  init();
+  newCard();
+  watch();
+  wait(31'000);  // until the request is given up
+  letToastGo();
+  for (const Reply& reply : {Reply("<html>"), Reply::failure("daily limit"), Reply(kPaid)}) {
+    watch();
+    http().last(kClaim).reply(reply);
+    letToastGo();
+  }
+  const auto id = [&](int claim) { return http().sent(kClaim).at(claim)->field("transaction_id"); };
+  EXPECT_EQ(id(1), id(0));
+  EXPECT_EQ(id(2), id(0));
+  EXPECT_NE(id(3), id(0));
+}
+
+TEST_F(Ads, PreparingASlotShowsNothing) {
+  init();
+  std::vector<std::string> events;
+  ads().addEventListener(lifetime(), [&](const AdsEvent& event) { events.push_back(event.name); });
+  for (const char* slot : {"rewardedVideo", "header", "icon", "footer"}) ads().prepare(slot);
+  settle();
+  EXPECT_EQ(events, (std::vector<std::string>{"cached", "cached"}));
+  EXPECT_FALSE(shows(kCloseAd));
+}
+
 TEST_F(Ads, TheWallAlwaysClosesAndHandsOnOnlyStoreLinks) {
   const auto closedBy = [&](const Action& action) {
     ads().showVxWall();

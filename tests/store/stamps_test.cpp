@@ -96,6 +96,36 @@ TEST_F(Stamps, AStampGoesToThePageOnShowAndToTheFrontOfTheLog) {
   waitFor(kEmptyLog);
 }
 
+TEST_F(Stamps, TheEndActionFollowsEachPostUntilItsPageIsGone) {
+  http().reply(kList, stamps(1));
+  app().G.nowPage = "openspace";
+  int runs = 0;
+  Scope page;
+  area().endAction.set(page, [&] { ++runs; });
+  postStamp(1);
+  pickPicture();
+  tap("NoSound");
+  EXPECT_EQ(runs, 2);
+  page.end();
+  http().last("/upload/postPicture.php").reply(test::Reply::failure());
+  wait(3000);
+  postStamp(1);
+  EXPECT_EQ(runs, 2);
+}
+
+TEST_F(Stamps, IconsAndThumbnailsAreFetchedAheadOfNeed) {
+  auto& model = get<StampModel>();
+  int runs = 0;
+  model.downloadedAction.set(lifetime(), [&] { ++runs; });
+  model.genreDownload();
+  http().reply("/getStampData.php", stamps(2));
+  model.download();
+  settle();
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(http().last("/getStampData.php").url.ends_with("?uid=1"));
+  EXPECT_TRUE(files().readText(thumbnail(2), Dir::temporary));
+}
+
 TEST_F(Stamps, OnlyAListIsCachedAndOnlyAListIsReadFromTheCache) {
   http().replyOnce(kList, "<html>");
   http().reply(kList, stamps(1));
@@ -178,6 +208,28 @@ TEST_F(Stamps, AVoiceKeepsItsPictureThoughThePageIsLeftDuringItsUpload) {
   http().reply("/voice/tts.php", R"({"status": "OK", "abs_url": "http://server.test/v.m4a"})");
   settle();
   EXPECT_EQ(http().count("/upload/postPicture.php"), 1);
+}
+
+TEST_F(Stamps, AMangaPageIsSavedWithoutACard) {
+  int runs = 0;
+  for (const bool picked : {false, true}) {
+    device().pick(picked ? std::optional(fileOutside("page.png", test::png({50, 80})))
+                         : std::nullopt);
+    area().showManga([&] { ++runs; });
+    settle();
+    EXPECT_EQ(runs, picked);
+    EXPECT_EQ(files().readText("Picture.jpg", Dir::temporary).has_value(), picked);
+  }
+  EXPECT_FALSE(shows("AddSound"));
+}
+
+TEST_F(Stamps, TheVideoMenuTakesThePanelsPlace) {
+  area().open();
+  area().createVideoGroup();
+  tap("ChooseFromMaterial");
+  settle();
+  EXPECT_FALSE(shows(kEmptyLog) || shows("ChooseFromMaterial"));
+  EXPECT_EQ(get<core::BackLibrary>().check(), 0);
 }
 
 TEST_F(Stamps, AFileThatIsNoPictureOpensNoCard) {

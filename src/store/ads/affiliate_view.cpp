@@ -32,7 +32,7 @@ Group newAffiliateView(App& app, const Group& parent, const AffiliateItem& item)
   const Text clicks =
       cell.newText({.text = std::to_string(item.click_num) + core::tr(app, "AffiliateClicks"),
                     .color = ui::kSubTextColor});
-  ui::shrinkToWidth(220, clicks.at(Anchor::topLeft, {220, 127}));
+  ui::shrinkToWidth(220, clicks.at(Anchor::topLeft, {200, 127}));
 
   const auto buy = [&app, id = item.id] {
     app.get<core::Links>().openURL(app.config.urlBase +

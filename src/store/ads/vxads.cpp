@@ -56,10 +56,14 @@ Group Vxads::newAffiliateCell(const Group& parent, const AffiliateItem& item) {
 }
 
 void Vxads::addRewardButton(const Group& card, const char* image, Point center) {
-  const Ref<RewardButton> button = card.attach<RewardButton>();
-  ui::newPushImage(app_, {.group = card, .image = image, .focus = center, .action = [this, button] {
-                            button->claimed ? nullItem() : tapRewardBtn(button);
-                          }});
+  ui::newPushImage(
+      app_, {.group = card, .image = image, .focus = center, .action = newRewardAction(card)});
+}
+
+Action Vxads::newRewardAction(const Group& cell) {
+  return cell.lifetime().guard([this, button = cell.attach<RewardButton>()] {
+    button->claimed ? nullItem() : tapRewardBtn(button);
+  });
 }
 
 void Vxads::tapRewardBtn(const Ref<RewardButton>& button) {
@@ -87,6 +91,12 @@ void Vxads::adsListener(const AdsEvent& event) {
 
 void Vxads::endRewardedVideo() {
   transactionIsFresh_ = false;
+  // The server may have spent the token on a claim whose answer was lost. Only that same claim gets
+  // the next token then, and it is paid once either way.
+  if (!unanswered_ || unanswered_->deal_token != deal_token_) {
+    unanswered_ = {deal_token_, transaction_id_};
+  }
+  const Claim claim = *unanswered_;
   const auto setClaimed = [button = reward_btn_](bool claimed) {
     if (button) button->claimed = claimed;
   };
@@ -99,6 +109,7 @@ void Vxads::endRewardedVideo() {
     ui::toast(app_, core::tr(app_, "RewardFailed"));
   };
   const auto answered = [this, loading, unpaid](const core::ServerReply& reply) {
+    if (reply["result"].text()) unanswered_.reset();
     if (!reply.succeeded()) return unpaid();
     loading.removeSelf();
     deal_token_ = reply["deal_token"].textOr();
@@ -111,18 +122,18 @@ void Vxads::endRewardedVideo() {
                                       {.url = "/ads/rewarded.php",
                                        .fields = {{"uid", app_.userInfoData.id},
                                                   {"token", app_.userInfoData.token},
-                                                  {"deal_token", deal_token_},
-                                                  {"transaction_id", transaction_id_}},
+                                                  {"deal_token", claim.deal_token},
+                                                  {"transaction_id", claim.transaction_id}},
                                        .listener = answered,
                                        .gaveUp = unpaid});
 }
 
 void Vxads::showVxWall() {
   const ui::Sheet wall(app_, {.motion = ui::Motion::fromRight});
-  const std::string address =
-      app_.config.urlBase + "/ads/vxwall.php?token=" + core::url_encode(app_.userInfoData.token);
-  const auto follow = [this, wall, address](const std::string& url) {
-    if (url == address) return true;
+  const std::string page = app_.config.urlBase + "/ads/vxwall.php?token=";
+  const std::string address = page + core::url_encode(app_.userInfoData.token);
+  const auto follow = [this, wall, page](const std::string& url) {
+    if (url.starts_with(page)) return true;  // whatever words the server's name or the token hold
     if (mentions(url, "store")) {
       if (app_.get<core::Links>().openURL(url)) wall.remove();
       return false;

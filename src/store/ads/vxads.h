@@ -2,6 +2,7 @@
 // them, and the app wall.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "store/ads/ad_hub.h"
@@ -17,10 +18,17 @@ class Vxads : public AdHub {
   Group showSpaceList(const Group& parent, const std::string& imageUrl) override;
   Group newAffiliateCell(const Group& parent, const AffiliateItem& item) override;
 
+  // The tap action of a reward button in `cell`: plays the video, until that has paid once.
+  Action newRewardAction(const Group& cell);
+
  private:
-  // Lives in its card.
+  // Lives in its cell.
   struct RewardButton {
     bool claimed = false;
+  };
+  struct Claim {
+    std::string deal_token;
+    std::string transaction_id;
   };
 
   void addRewardButton(const Group& card, const char* image, Point center);
@@ -33,6 +41,7 @@ class Vxads : public AdHub {
   std::string transaction_id_;  // of the video being watched
   bool transactionIsFresh_ = false;
   Ref<RewardButton> reward_btn_;
+  std::optional<Claim> unanswered_;
 };
 
 }  // namespace vx::store

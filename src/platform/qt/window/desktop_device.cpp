@@ -2,13 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "platform/log.h"
@@ -105,8 +106,17 @@ void DesktopDevice::setBadgeNumber(int count) {
   window_.setWindowTitle(count > 0 ? QString("%1 (%2)").arg(name).arg(count) : name);
 }
 
+// An address may hold the session token. Qt's own opener, and whatever it starts, would write it to
+// our log when they fail.
 bool DesktopDevice::openURL(const std::string& url) {
-  return QDesktopServices::openUrl(QUrl(toQt(url)));
+  const QUrl address(toQt(url));
+  if (!address.isValid() || address.isRelative()) return false;
+  QProcess opener;
+  opener.setProgram("xdg-open");
+  opener.setArguments({address.toString(QUrl::FullyEncoded)});
+  opener.setStandardOutputFile(QProcess::nullDevice());
+  opener.setStandardErrorFile(QProcess::nullDevice());
+  return opener.startDetached();
 }
 
 void DesktopDevice::showAlert(Lifetime owner, AlertOptions options) {
