@@ -73,6 +73,7 @@ TEST_F(Groups, APictureIsViewedAnsweredByVoiceAndDeleted) {
   waitUntil([&] { return ann.count("picture") == 2; });
 
   ben.tap("picture");
+  settle();  // until the viewer has faded in over the page's own menu button
   ben.tap("menuBtnBg.png");
   ben.tap("DeleteVoice");
   settle();

@@ -112,13 +112,11 @@ TEST_F(JourneyTest, APostIsReportedFromItsCardAndAnsweredFromItsPicture) {
   ann.waitFor("LINE");
   settle();
   ann.back();
+  settle();
   ann.tap("svReplyBtn.png");
   ann.waitFor("replyBox");
-  ann.tap("recButton");
-  ann.tap("Recording_Start");
-  wait(2500);
-  ann.tap("Recording_Stop");
-  ann.tap("Post");
+  settle();
+  ann.hold("recButton", 2500);  // a user page's button records while it is held
   wait(3000);
   EXPECT_FALSE(ann.shows("replyBox"));
   const Json answer = post(ann, "/timeline/home_timeline.php")["tweets"].at(0);

@@ -2,6 +2,7 @@
 
 #include "contracts/notifications.h"
 #include "core/back_library.h"
+#include "platform/display/input.h"
 #include "playback/player.h"
 #include "postcells/large_picture.h"
 #include "postcells/set_comment.h"

@@ -54,6 +54,7 @@ TEST_P(Tour, LeftMenu) {
   phone.tap("genre_music");
   phone.tap("Done");
   phone.waitUntilGone("genre_music");
+  settle();  // taps are not taken while the page slides away
   phone.tap("Settings");
   phone.tap("MicrophoneSettings");
   phone.waitFor("MicrophoneType");
