@@ -276,9 +276,10 @@ TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
   EXPECT_TRUE(shows("NumberOfCharactersIsOver"));
   back();
   settle();
-  tap("twitterSharePostBtn.jpg");
+  for (const char* button : {"twitterSharePostBtn.jpg", "linePostBtn.jpg"}) tap(button);
   EXPECT_TRUE(shows("NumberOfCharactersIsOver"));
   EXPECT_EQ(http().count(kPost) + runs, 0);
+  EXPECT_TRUE(device().openedUrls.empty());
 
   editText(kana(110));
   tap("#rain");
