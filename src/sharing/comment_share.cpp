@@ -81,6 +81,7 @@ class ShareBody {
   }
 
   void shareToLine() const {
+    if (!fitsLimit(text_)) return overLimit_.setVisible(true);
     SharePost message = share();
     message.line = true;
     app_.get<ShareModel>().post(message);

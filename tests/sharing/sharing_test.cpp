@@ -158,6 +158,8 @@ TEST_F(Sharing, OnlyBothValuesOfThisHandOffConnectTwitter) {
   const std::string secret = "https://api.test/?oauth_token_secret=def";
   const std::pair<std::vector<std::string>, bool> cases[] = {
       {{token, secret, kSite}, true},
+      // empty values erase nothing that was seen before
+      {{token, "https://api.test/?oauth_token=&oauth_token_secret=", secret, kSite}, true},
       {{kSite}, false},  // what the hand-off before carried does not count
       {{token, kSite}, false},
       {{secret, kSite}, false},
@@ -276,9 +278,10 @@ TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
   EXPECT_TRUE(shows("NumberOfCharactersIsOver"));
   back();
   settle();
-  tap("twitterSharePostBtn.jpg");
+  for (const char* button : {"twitterSharePostBtn.jpg", "linePostBtn.jpg"}) tap(button);
   EXPECT_TRUE(shows("NumberOfCharactersIsOver"));
   EXPECT_EQ(http().count(kPost) + runs, 0);
+  EXPECT_TRUE(device().openedUrls.empty());
 
   editText(kana(110));
   tap("#rain");

@@ -204,6 +204,18 @@ TEST_F(DealJournal, AnEntryStaysUntilTheServerLetsItsOwnerDeleteIt) {
   EXPECT_EQ(http().last(kRestore).field("transaction_id"), "t1");
 }
 
+TEST_F(DealJournal, ATransactionIdDigestsTimeCountUserAndChance) {
+  for (const auto& [count, written] :
+       {std::pair{42LL, "000000042"}, {1234567890LL, "1234567890"}}) {
+    Random chance = app().random();  // what the next draw will be
+    const std::string time = std::to_string(static_cast<std::int64_t>(timers().wallTime()));
+    const std::string salt = std::to_string(chance.between(0, 1'000'000));
+    EXPECT_EQ(get<Transaction>().newId(count), sha256(time + written + "1" + salt));
+  }
+  get<core::Session>().logout();
+  EXPECT_FALSE(get<Transaction>().newId(1));
+}
+
 TEST_F(DealJournal, NoTokenLeadsOutOfTheFolder) {
   for (const char* token : {"../x", "sub/x", "sub\\x", ""}) {
     EXPECT_FALSE(get<Transaction>().save("t", token)) << token;
