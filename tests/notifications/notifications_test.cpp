@@ -281,9 +281,10 @@ TEST_F(Drawers, BothFollowSwipesOfMoreThanThirtyUnits) {
   http().replyOnce(kNotices, page({notice(1)}));
   open("home");
   // Travel towards the middle of the screen, and whether the drawer is open after it.
-  const std::pair<double, bool> kSwipes[] = {{30, false},  {31, true},  {-20, true},
-                                             {-40, false}, {200, true}, {15, false},
-                                             {0, false},   {40, true},  {0, false}};
+  // The last two: a tap closes a drawer opened by a swipe, and a still touch on the edge follows.
+  const std::pair<double, bool> kSwipes[] = {{30, false}, {31, true},  {-20, true}, {-40, false},
+                                             {200, true}, {15, false}, {0, false},  {40, true},
+                                             {0, false},  {0, false}};
   for (const double inward : {1, -1}) {
     for (const auto& [travel, opens] : kSwipes) {
       drag({W / 2 + inward * (isOpen() ? 280 : -315), 600}, {travel * inward, 0});
