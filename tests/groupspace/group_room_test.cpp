@@ -196,12 +196,16 @@ TEST_F(GroupRoom, OneThreadIsOpenAtATimeAndALostOneCanBeTriedAgain) {
 }
 
 TEST_F(GroupRoom, TheUserCanLeaveWhenNothingArrives) {
-  http().stall(kInfo);
-  enter();
-  EXPECT_TRUE(shows("Loading"));
-  wait(kTimeout);
-  tap("back");
-  waitForScene("home");
+  for (const char* lost : {kInfo, kPage}) {
+    http().stall(lost);
+    enter();
+    EXPECT_TRUE(shows("Loading")) << lost;
+    wait(kTimeout);
+    EXPECT_FALSE(shows("Loading")) << lost;
+    tap("back");
+    waitForScene("home");
+    http().reply(kInfo, info());
+  }
 }
 
 TEST_F(GroupRoom, AFailedInfoReplyKeepsTheCachedRecord) {
