@@ -216,6 +216,11 @@ TEST_F(GroupRoom, AFailedInfoReplyKeepsTheCachedRecord) {
   EXPECT_FALSE(shows("Loading"));
   EXPECT_TRUE(shows("Campers"));
   EXPECT_EQ(get<ClosespaceModel>().data.size(), 1u);
+
+  // The server has answered, so asking again would only be refused again.
+  http().reply("/", Reply::success());
+  wait(10'000);
+  EXPECT_EQ(http().count(kInfo), 1);
 }
 
 TEST_F(GroupRoom, ShowsEightFacesAndResetsTheOwnPostedStatus) {
