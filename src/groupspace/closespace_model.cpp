@@ -24,19 +24,22 @@ GroupSpaceRecord* ClosespaceModel::getSpaceInfo(SpaceId sid) {
   return record;
 }
 
-void ClosespaceModel::requestInfo(Lifetime owner, SpaceId sid, std::function<void(bool)> onDone) {
-  const auto done = [onDone = std::move(onDone)](bool received) {
-    if (onDone) onDone(received);
+void ClosespaceModel::requestInfo(Lifetime owner, SpaceId sid,
+                                  std::function<void(InfoOutcome)> onDone) {
+  const auto done = [onDone = std::move(onDone)](InfoOutcome outcome) {
+    if (onDone) onDone(outcome);
   };
   const auto listener = [this, sid, done](const core::ServerReply& reply) {
+    // A refusal has no `sid`, `type` or title, and must not take the place of what is cached.
     const auto record = GroupSpaceRecord::read(reply.json);
-    const bool received = record && record->sid == sid;
-    if (received) data[sid] = *record;
-    done(received);
+    if (!record || record->sid != sid) return done(InfoOutcome::refused);
+    data[sid] = *record;
+    done(InfoOutcome::received);
   };
-  send(
-      std::move(owner), sid,
-      {.url = "/closespace/get_info.php", .listener = listener, .gaveUp = [done] { done(false); }});
+  send(std::move(owner), sid,
+       {.url = "/closespace/get_info.php", .listener = listener, .gaveUp = [done] {
+          done(InfoOutcome::unanswered);
+        }});
 }
 
 void ClosespaceModel::leaveSpace(Lifetime owner, SpaceId sid, Action onDone) {

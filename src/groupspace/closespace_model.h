@@ -9,6 +9,9 @@
 
 namespace vx::groupspace {
 
+// How a request for a group's record ended.
+enum class InfoOutcome { received, refused, unanswered };
+
 class ClosespaceModel {
  public:
   explicit ClosespaceModel(App& app);
@@ -17,8 +20,8 @@ class ClosespaceModel {
   GroupSpaceRecord* find(SpaceId sid);
   // The same, but a missing record is asked for.
   GroupSpaceRecord* getSpaceInfo(SpaceId sid);
-  // Asks for the record and caches it. `onDone` gets whether one came, and runs in any case.
-  void requestInfo(Lifetime owner, SpaceId sid, std::function<void(bool received)> onDone = {});
+  // Asks for the record and caches it. `onDone` runs in any case.
+  void requestInfo(Lifetime owner, SpaceId sid, std::function<void(InfoOutcome)> onDone = {});
 
   // Gives up the membership. `onDone` runs at the reply.
   void leaveSpace(Lifetime owner, SpaceId sid, Action onDone = {});

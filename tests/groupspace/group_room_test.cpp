@@ -196,12 +196,16 @@ TEST_F(GroupRoom, OneThreadIsOpenAtATimeAndALostOneCanBeTriedAgain) {
 }
 
 TEST_F(GroupRoom, TheUserCanLeaveWhenNothingArrives) {
-  http().stall(kInfo);
-  enter();
-  EXPECT_TRUE(shows("Loading"));
-  wait(kTimeout);
-  tap("back");
-  waitForScene("home");
+  for (const char* lost : {kInfo, kPage}) {
+    http().stall(lost);
+    enter();
+    EXPECT_TRUE(shows("Loading")) << lost;
+    wait(kTimeout);
+    EXPECT_FALSE(shows("Loading")) << lost;
+    tap("back");
+    waitForScene("home");
+    http().reply(kInfo, info());
+  }
 }
 
 TEST_F(GroupRoom, AFailedInfoReplyKeepsTheCachedRecord) {
@@ -212,6 +216,11 @@ TEST_F(GroupRoom, AFailedInfoReplyKeepsTheCachedRecord) {
   EXPECT_FALSE(shows("Loading"));
   EXPECT_TRUE(shows("Campers"));
   EXPECT_EQ(get<ClosespaceModel>().data.size(), 1u);
+
+  // The server has answered, so asking again would only be refused again.
+  http().reply("/", Reply::success());
+  wait(10'000);
+  EXPECT_EQ(http().count(kInfo), 1);
 }
 
 TEST_F(GroupRoom, ShowsEightFacesAndResetsTheOwnPostedStatus) {

@@ -45,7 +45,7 @@ TEST_F(JourneyTest, ThePortalLeadsIntoAnOpenSpace) {
   EXPECT_EQ(ann.app().G.openspace_id, space["sid"].id<SpaceId>());
 }
 
-TEST_F(JourneyTest, ANewGroupShowsItsMemberAnUnreadBadgeUntilTheyHaveBeenThere) {
+TEST_F(JourneyTest, ANewGroupShowsEachMemberAnUnreadBadgeUntilTheyHaveBeenThere) {
   Phone& ann = newUser("Ann");
   Phone& ben = newUser("Ben");
   ben.tap("Group");
@@ -64,6 +64,13 @@ TEST_F(JourneyTest, ANewGroupShowsItsMemberAnUnreadBadgeUntilTheyHaveBeenThere) 
   ben.waitForScene(groupspace::kGroupScene);
   EXPECT_EQ(ben.app().G.closespace_id, ann.app().G.closespace_id);
   settle();
+  ann.back();
+  ann.waitForScene("home");
+  settle();
+  EXPECT_FALSE(ann.shows("unread badge")) << "her own post is no news to her";
+  ben.hold("recButton", 1500);
+  ann.waitFor("unread badge");
+
   ben.back();
   ben.waitForScene("home");
   ben.waitUntilGone("unread badge");

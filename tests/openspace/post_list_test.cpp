@@ -1,6 +1,7 @@
 // Where an open space's column differs from a group's, whose tests cover what the two share.
 #include "openspace/openspace_cache.h"
 #include "openspace/post_list/openspace_post_list.h"
+#include "recording/post_comment.h"
 #include "support/test_app.h"
 
 namespace vx::test {
@@ -80,6 +81,17 @@ TEST_F(OpenspaceColumn, ThePollWaitsAfterAFailureOrAPauseAndEndsForAnotherSpace)
   poll(R"({"users":[{"uid":2}]})");
   EXPECT_EQ(http().count(kPoll), 3);
   EXPECT_FALSE(shows("presentUser"));
+}
+
+TEST_F(OpenspaceColumn, APostingBarGoesWithItsList) {
+  auto& pipeline = get<recording::PostComment>();
+  list_->postingBar(page_);
+  EXPECT_FALSE(pipeline.postingAction.empty());
+  page_.removeSelf();
+  settle();
+  EXPECT_TRUE(pipeline.postingAction.empty());
+  EXPECT_FALSE(pipeline.failAction);
+  pipeline.postingActionStart();
 }
 
 }  // namespace

@@ -55,9 +55,10 @@ void CloseSpaceTweet::willEnterScene(const Json& params) {
   if (const GroupSpaceRecord* record = model.find(sid_)) groupView_->show(*record, false);
   setDataText();
   const auto arrived = std::bind_front(&CloseSpaceTweet::infoArrived, this);
-  model.requestInfo(visit(), sid_, [this, &model, arrived](bool received) {
-    arrived(received);
-    if (received) return;
+  // Only a request that went unanswered is worth repeating, once the server is back.
+  model.requestInfo(visit(), sid_, [this, &model, arrived](InfoOutcome outcome) {
+    arrived(outcome);
+    if (outcome != InfoOutcome::unanswered) return;
     core::whenServerAnswers(app_, visit(),
                             [=, this, &model] { model.requestInfo(visit(), sid_, arrived); });
   });
@@ -106,9 +107,9 @@ void CloseSpaceTweet::showPage() const {
   app_.G.pageStatus = sid_.value;
 }
 
-void CloseSpaceTweet::infoArrived(bool received) {
+void CloseSpaceTweet::infoArrived(InfoOutcome outcome) {
   if (list_) list_->removeLoadingModal();
-  if (!received) return;
+  if (outcome != InfoOutcome::received) return;
   auto& model = app_.get<ClosespaceModel>();
   const GroupSpaceRecord& record = model.data.at(sid_);
   model.notificationData[sid_] = record.is_notification;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "contracts/app.h"
+#include "groupspace/closespace_model.h"
 #include "groupspace/room/group_post_list.h"
 #include "groupspace/room/group_view.h"
 #include "groupspace/room/room_music.h"
@@ -20,7 +21,7 @@ class CloseSpaceTweet : public Scene {
 
  private:
   void showPage() const;
-  void infoArrived(bool received);
+  void infoArrived(InfoOutcome outcome);
   void setDataText() const;
   void startList();
   void setRecordingHooks();
