@@ -251,7 +251,8 @@ TEST_F(GroupRoom, ThePostingBarStaysUntilTheOwnPostArrives) {
 
 TEST_F(GroupRoom, TheMusicLoopsKeepsOutOfRecordingsAndEndsWithTheVisit) {
   http().serve("/bgm.m4a", toneM4a(3));
-  http().reply(kInfo, info().with("bgm", "http://server.test/bgm.m4a"));
+  // Music from a secure address plays as well as from a plain one.
+  http().reply(kInfo, info().with("bgm", "https://server.test/bgm.m4a"));
   enterWith({});
   waitUntil([&] { return speaker().timesPlayed("bgm.m4a") == 2; });
 

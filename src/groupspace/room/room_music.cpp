@@ -1,5 +1,6 @@
 #include "groupspace/room/room_music.h"
 
+#include "platform/network.h"
 #include "recording/post_comment.h"
 
 namespace vx::groupspace {
@@ -21,7 +22,7 @@ void RoomMusic::start(std::string url) {
   sound_.reset();
   playing_.renew();
   url_ = std::move(url);
-  if (!url_.starts_with("http://")) return;
+  if (!isWebAddress(url_)) return;
   fetchIn(kStartDelay);
   // The effect screen replays a recording after the button has reported its end.
   app_.timers().onEnterFrame(playing_, [this] { update(); });

@@ -13,7 +13,7 @@ class RoomMusic {
   // Falls silent for good when `owner` ends.
   RoomMusic(App& app, const Lifetime& owner);
 
-  // Stops what plays, and starts `url` a moment later if it begins with "http://".
+  // Stops what plays, and starts `url` a moment later if it is a web address.
   void start(std::string url);
   void setPaused(bool paused);
 
