@@ -99,6 +99,7 @@ TEST_F(Card, ANewTagJoinsTheSharedRecordAndMakesRoomForItself) {
   const PostPtr record = get<TimelineModel>().find(PostId(7));
   const double next = yOf("post 6");
   choose("AddTag");
+  type("x");  // typed, and then erased
   for (const std::string& refused : {std::string(), kana(21)}) {
     type(refused);
     tap("RegisterTag");
