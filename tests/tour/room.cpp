@@ -97,6 +97,9 @@ TEST_P(Tour, TimedRoom) {
   phone.tap("knock/close.png");
   phone.tap("backBtn.png");
   shot("timed-room-leave");
+  // Only the confirmation leads out of a timed room, so the monkey that follows starts at home.
+  phone.tap("openspace/ok.png");
+  phone.waitForScene("home");
 }
 
 }  // namespace
