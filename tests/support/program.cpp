@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 #include "support/folders.h"
 
 // Fontconfig keeps its tables in a way that the leak checker cannot follow.
@@ -14,6 +18,9 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 namespace vx::test {
 
 int runTests(int argc, char** argv) {
+  // The app loads FFmpeg when it first plays or records. Its libraries keep thread-local data,
+  // which the leak checker cannot walk in a library loaded that late, so tests load it at start.
+  static_cast<void>(avformat_version());
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_NO_GLIB", "1");
   const TempFolder runtimeFolder;
