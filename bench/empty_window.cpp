@@ -1,9 +1,8 @@
 // An empty window with a line of Japanese text. At its first paint it prints the monotonic clock,
-// in seconds, and ends.
+// in seconds; it stays open until it is closed.
 #include <QApplication>
 #include <QLabel>
 #include <QPaintEvent>
-#include <QTimer>
 #include <cstdio>
 #include <ctime>
 
@@ -25,7 +24,7 @@ class Label : public QLabel {
     if (painted_) return;
     painted_ = true;
     std::printf("%.6f\n", monotonicSeconds());
-    QTimer::singleShot(0, qApp, &QApplication::quit);
+    std::fflush(stdout);
   }
 
  private:
