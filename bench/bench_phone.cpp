@@ -1,0 +1,115 @@
+#include "bench_phone.h"
+
+#include <algorithm>
+#include <set>
+
+#include <httplib.h>
+
+#include "platform/qt/convert.h"
+#include "platform/qt/qt_graphics.h"
+#include "support/form.h"
+
+namespace vx::bench {
+namespace {
+
+constexpr double kLatency = 10;
+// What the server holds until it has news.
+const std::set<std::string> kPolls{"/openspace/polling.php", "/closespace/polling.php",
+                                   "/matching/match_polling.php",
+                                   "/notification/get_app_notification.php"};
+
+}  // namespace
+
+Action Forwarder::send(const HttpRequest& request, NetworkListener done) {
+  ++requests_;
+  const std::string path = test::pathOf(request.url);
+  if (kPolls.contains(path)) {
+    const int id = nextPoll_++;
+    polls_[id] = {path, std::move(done)};
+    return [this, id] { polls_.erase(id); };
+  }
+  auto live = std::make_shared<bool>(true);
+  timers_.performWithDelay(scope_, kLatency,
+                           [live, done = std::move(done), event = forward(request, path)] {
+                             if (*live) done(event);
+                           });
+  return [live] { *live = false; };
+}
+
+NetworkEvent Forwarder::forward(const HttpRequest& request, const std::string& path) {
+  if (!request.url.starts_with(url_)) return {.status = 404};
+  const std::string target = request.url.substr(url_.size());
+  httplib::Client client(url_);
+  if (request.method == "GET") {
+    if (const auto kept = files_.find(target); kept != files_.end()) {
+      return {.status = 200, .response = kept->second};
+    }
+    const auto reply = client.Get(target);
+    if (!reply) return {};
+    if (reply->status == 200) files_[target] = reply->body;
+    return {.status = reply->status, .response = reply->body};
+  }
+  httplib::Headers headers;
+  std::string type = "application/x-www-form-urlencoded";
+  for (const auto& [name, value] : request.headers) {
+    if (name == "Content-Type") {
+      type = value;
+    } else {
+      headers.emplace(name, value);
+    }
+  }
+  const auto reply = client.Post(target, headers, request.body, type);
+  if (!reply) return {};
+  if (const auto change = rewrite.find(path); change != rewrite.end() && reply->status == 200) {
+    return {.status = 200, .response = change->second(Json::parse(reply->body)).dump()};
+  }
+  return {.status = reply->status, .response = reply->body};
+}
+
+bool Forwarder::isPolling(const std::string& path) const {
+  return std::ranges::any_of(polls_, [&](const auto& entry) { return entry.second.path == path; });
+}
+
+void Forwarder::answerPolls(const std::string& path, const Json& reply) {
+  const std::string body = reply.dump();
+  std::erase_if(polls_, [&](auto& entry) {
+    if (entry.second.path != path) return false;
+    timers_.performWithDelay(scope_, kLatency, [done = std::move(entry.second.done), body] {
+      done({200, body});
+    });
+    return true;
+  });
+}
+
+BenchPhone::BenchPhone()
+    : test::TestApp({.serverUrl = server().url(),
+                     .newHttpClient =
+                         [this](Timers& timers) {
+                           auto client = std::make_unique<Forwarder>(server().url(), timers);
+                           ServerFirst::forwarder = client.get();
+                           return client;
+                         }}),
+      screen_(qt::toQt(stage().screen().size()).toSize(), QImage::Format_RGB32) {}
+
+Json BenchPhone::newAccount(const std::string& name) {
+  const Json reply = server().post("/account/create.php", {{"username", name}, {"language", "en"}});
+  if (!reply["profile"].isObject()) test::failTest("No account for " + name);
+  return reply["profile"];
+}
+
+Json BenchPhone::startAsNewUser() {
+  const Json profile = newAccount("Bench");
+  storeSession(profile);
+  start();
+  settle();
+  return profile;
+}
+
+void BenchPhone::frame() {
+  wait(Timers::kFrameTime);
+  screen_.fill(Qt::white);
+  stage().painted();
+  static_cast<qt::QtGraphics&>(backend().graphics).paintFrame(stage().root(), screen_, 1);
+}
+
+}  // namespace vx::bench
