@@ -2,12 +2,15 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <cmath>
 #include <numbers>
 
 #include "platform/audio/aac_writer.h"
 #include "platform/audio/notes.h"
 #include "platform/audio/sound_reader.h"
+#include "support/folders.h"
 
 namespace vx::test {
 namespace {
@@ -48,6 +51,21 @@ std::string spokenWav(double seconds) {
 std::string png(Size size, Color color) {
   QImage image(QSizeF(size.width, size.height).toSize(), QImage::Format_ARGB32);
   image.fill(QColor(color.r, color.g, color.b, color.a));
+  QBuffer file;
+  image.save(&file, "PNG");
+  return file.data().toStdString();
+}
+
+std::string photo(Size size) {
+  QImage image(QSizeF(size.width, size.height).toSize(), QImage::Format_ARGB32);
+  QSvgRenderer drawing(QString::fromStdString(programFolder() + "/server-art/pictures/camp.svg"));
+  QPainter painter(&image);
+  // Cropped to fill, as a camera's picture would be.
+  const QSizeF natural = drawing.defaultSize().scaled(image.size(), Qt::KeepAspectRatioByExpanding);
+  drawing.render(&painter, QRectF(QPointF((image.width() - natural.width()) / 2,
+                                          (image.height() - natural.height()) / 2),
+                                  natural));
+  painter.end();
   QBuffer file;
   image.save(&file, "PNG");
   return file.data().toStdString();

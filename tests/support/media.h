@@ -14,6 +14,8 @@ std::string toneM4a(double seconds = 1, double pitch = 440);
 // A babble of vowels, with the pauses and the changing pitch of speech.
 std::string spokenWav(double seconds = 2);
 std::string png(Size size = {64, 64}, Color color = {90, 160, 230});
+// A photo with something in it, for screens that are looked at.
+std::string photo(Size size);
 
 // All of a sound file, at SoundReader::kRate; empty when it cannot be played.
 std::vector<float> samplesOf(const std::string& path);

@@ -88,7 +88,7 @@ TEST_P(Tour, RecordingAReply) {
 TEST_P(Tour, RecordingForAPicture) {
   Phone& phone = newUser(say("はな", "Hana"));
   enterSampleRoom(*this, phone);
-  phone.device().pick(phone.fileOutside("photo.png", png({800, 600})));
+  phone.device().pick(phone.fileOutside("photo.png", photo({800, 600})));
   phone.get<contracts::Stamps>().openCameraMenu();
   phone.tap("ChooseFromAlbum");
   phone.tap("AddSound");

@@ -22,7 +22,7 @@ TEST_P(Tour, Stamps) {
   phone.tap("Images/stampBtn.png");
   phone.tap("pictureBtn.png");
   shot("picture-menu");
-  phone.device().pick(phone.fileOutside("photo.png", png({600, 800})));
+  phone.device().pick(phone.fileOutside("photo.png", photo({600, 800})));
   phone.tap("ChooseFromAlbum");
   phone.tap("AddSound");
   shot("picture-prompt-room");
@@ -34,7 +34,7 @@ TEST_P(Tour, PicturePost) {
   Phone& phone = newUser(say("はなこ", "Hannah"));
   phone.tap("HomeTabTimeline");
   wait(2500);
-  phone.device().pick(phone.fileOutside("photo.png", png({800, 600})));
+  phone.device().pick(phone.fileOutside("photo.png", photo({800, 600})));
   phone.tap("postPicture");
   phone.tap("TakePhoto");
   shot("picture-card");
