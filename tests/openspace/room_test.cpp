@@ -134,6 +134,20 @@ TEST_F(Room, PollsOneAtATimeFromTheFirstPageUntilItIsLeft) {
   EXPECT_TRUE(http().pending(kPoll).empty());
 }
 
+TEST_F(Room, ARefusedPollIsNotRepeatedButAsksWhetherTheSpaceIsGone) {
+  enter();
+  http().last(kInfo).reply(R"({"type": 1})");
+  http().last(kPoll).reply(Reply::failure());
+  wait(10'000);
+  EXPECT_EQ(http().count(kPoll), 1);
+  ASSERT_EQ(http().count(kInfo), 2);
+  EXPECT_EQ(scene(), RoomScene::kName);
+
+  http().last(kInfo).reply(R"({"result": "failure", "is_deleted": 1})");
+  wait(3000);
+  EXPECT_EQ(scene(), "second");
+}
+
 TEST_F(Room, LateRepliesForTheRoomJustLeftDoNotReachTheNext) {
   enterRoom(app(), {.sid = SpaceId(6)});
   settle();

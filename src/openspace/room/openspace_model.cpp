@@ -155,11 +155,19 @@ void OpenspaceModel::polling() {
   const std::string url = app_.config.urlBase + "/openspace/polling.php";
   app_.network().request(
       polling_, form.post(url, core::Vxnetwork::kTimeout), [this](const NetworkEvent& event) {
-        const Json reply = event.ok() ? Json::parse(event.response) : Json();
+        const core::ServerReply reply{.json = event.ok() ? Json::parse(event.response) : Json()};
+        if (reply.json.isObject() && reply.failed()) return pollRefused();
         const bool usable = reply["tweets"].isArray() && reply["users"].isArray();
         schedulePoll(usable ? kPollPause : kPauseAfterFailure);
-        if (usable) applyPoll(reply);
+        if (usable) applyPoll(reply.json);
       });
+}
+
+// The server is there and has said no, so asking again would only be refused again. The facts
+// tell whether the space has gone, which leads the user out.
+void OpenspaceModel::pollRefused() {
+  polling_.end();
+  getData();
 }
 
 void OpenspaceModel::applyPoll(const Json& reply) {

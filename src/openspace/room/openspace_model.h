@@ -102,6 +102,7 @@ class OpenspaceModel : public EventDispatcher {
   bool setCommentData(const PostRecord& comment);
   void schedulePoll(double delay);
   void polling();
+  void pollRefused();
   void applyPoll(const Json& reply);
   void announceFlags(const Json& reply);
 
