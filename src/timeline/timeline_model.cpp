@@ -73,6 +73,7 @@ void TimelineModel::update(PostId mid, const std::function<void(PostRecord&)>& c
 void TimelineModel::setTag(PostId mid, const std::string& title) {
   const PostPtr post = find(mid);
   if (!post || !post->tags) return;
+  if (std::ranges::count(*post->tags, title, &PostTagRecord::title) > 0) return;
   post->tags->push_back({.title = title});
   putComment(mid, post);
 }

@@ -46,6 +46,7 @@ class TimelineModel : public EventDispatcher {
   // Null when the post is not cached. Announces nothing.
   PostPtr find(PostId mid) const;
 
+  // Adds the tag to the cached post, unless the post has it already, as the server does.
   void setTag(PostId mid, const std::string& title);
   void postLike(PostId mid);
   void postUnlike(PostId mid);

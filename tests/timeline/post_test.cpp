@@ -120,6 +120,17 @@ TEST_F(Card, ANewTagJoinsTheSharedRecordAndMakesRoomForItself) {
   EXPECT_GT(yOf("post 6"), next + 40);
 }
 
+TEST_F(Card, ATagThePostHasAlreadyIsNotShownTwice) {
+  openTimeline({post(7, {{"tags", Json::array({Json::object({{"title", "night"}})})}})});
+  choose("AddTag");
+  type(" night ");
+  tap("RegisterTag");
+  EXPECT_EQ(http().last(kTag).field("tag"), "night");
+  http().last(kTag).reply(Json::object({{"result", "success"}, {"tag", "night"}}));
+  EXPECT_EQ(get<TimelineModel>().find(PostId(7))->tags->size(), 1);
+  EXPECT_EQ(count("night"), 2);  // in the popup and on the card
+}
+
 TEST_F(Card, TheCacheForgetsItsPostsAtLogout) {
   openTimeline({post(7)});
   get<core::Session>().logout();

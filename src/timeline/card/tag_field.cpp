@@ -1,5 +1,7 @@
 #include "timeline/card/tag_field.h"
 
+#include <algorithm>
+
 #include "core/library.h"
 #include "core/translations.h"
 #include "core/vxnetwork.h"
@@ -71,8 +73,9 @@ class TagField {
   }
 
   void tapPostEventHandler() {
-    const std::string tag = textField_.text();
-    if (core::trim(tag).empty()) return;
+    // The server keeps the tag without the blanks around it, and each tag once.
+    const std::string tag = core::trim(textField_.text());
+    if (tag.empty()) return;
     if (core::utf8len(tag) > kLongestTag) {
       ui::toast(app_, core::tr(app_, "TagTooLong"));
       return;
@@ -89,6 +92,7 @@ class TagField {
 
   void eventHandler(const core::ServerReply& reply) {
     if (const auto tag = reply["tag"].text(); tag && reply.succeeded()) {
+      if (std::ranges::count(tags_, *tag) > 0) return;
       tags_.push_back(*tag);
       setTags();
     } else if (reply.failed() && reply.reason() == "invalid string") {
