@@ -29,6 +29,9 @@ TEST_P(Tour, FirstRun) {
   phone.tap("genre_conversation");
   shot("first-run-interests");
   phone.tap("Done");
+  phone.waitFor("SelectAllOff");
+  shot("first-run-popular");
+  phone.tap("Next");
   shot("first-run-home", 1500);
 }
 
