@@ -146,5 +146,33 @@ TEST_F(Accounts, ACoachMarkShowsOnceAndNeverOverAnother) {
   EXPECT_TRUE(shows("tutorialTalkText"));
 }
 
+TEST_F(Accounts, TheMainTutorialKeepsItsStageBesideTheCoachMarks) {
+  signIn();
+  files().writeText("1/tutorial.txt", R"({"tutorial":"1","talk":"1"})");
+  const auto state = [this] {
+    return Json::parse(files().readText("1/tutorial.txt").value_or(""));
+  };
+  auto& tutorial = get<account::Tutorial>();
+  tutorial.setInfo();
+  EXPECT_EQ(app().userInfoData.mainTutorial, 1);
+  EXPECT_EQ(state()["tweet"].textOr(), "0");
+  EXPECT_EQ(state()["talk"].textOr(), "1");
+
+  tutorial.create2();
+  tap("tutorial/tuto_main2.png");
+  waitFor("NotAvailable");  // the fashion editor would open here
+  EXPECT_FALSE(shows("tutorial/tuto_main2.png"));
+  EXPECT_EQ(state()["tutorial"].intOr(), 2);
+
+  tutorial.create3();
+  EXPECT_EQ(app().userInfoData.mainTutorial, 3);
+  EXPECT_EQ(state()["tutorial"].intOr(), 3);
+  tutorial.editAccount();
+  tutorial.tweet();
+  settle();
+  EXPECT_FALSE(shows("tutorialAccountText"));
+  EXPECT_TRUE(shows("tutorialTweetText"));
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -79,5 +79,11 @@ TEST_P(Tour, Popups) {
   shot("invalid-token");
 }
 
+TEST_P(Tour, MainTutorial) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  phone.app().get<account::Tutorial>().create2();
+  shot("tutorial-fashion", 900);
+}
+
 }  // namespace
 }  // namespace vx::test
