@@ -38,6 +38,7 @@ struct Tutorial::Mark {
   double delay = 0;  // lets the screen behind it arrive first
   const char* shownEvent = nullptr;
   const char* closedEvent = nullptr;
+  const char* button = nullptr;  // the text of key "OK" unless given
 };
 
 void Tutorial::talk() {
@@ -52,7 +53,7 @@ void Tutorial::tweet() {
 
 void Tutorial::message() { show({"message", "tutorialMessage", "tutorialMessageText", 500}); }
 
-void Tutorial::tag() { show({"tag", "Tags", "tutorialTagText", 0, "B016", "B017"}); }
+void Tutorial::tag() { show({"tag", "Tags", "tutorialTagText", 0, "B016", "B017", "O K"}); }
 
 void Tutorial::editAccount() {
   show({"editAccount", "tutorialAccount", "tutorialAccountText", 0, "B011"});
@@ -66,12 +67,14 @@ void Tutorial::show(const Mark& mark) {
     markSeen(mark);
     logEvent(app_, mark.shownEvent);
     const Action closed = [this, mark] { logEvent(app_, mark.closedEvent); };
-    showing_ = ui::showDialog(app_, {.icon = std::string("Images/tutorial/") + mark.field + ".png",
-                                     .title = core::tr(app_, mark.titleKey),
-                                     .message = core::tr(app_, mark.textKey),
-                                     .buttons = {{.str = core::tr(app_, "OK"), .action = closed}},
-                                     .onCancel = closed})
-                   .lifetime();
+    showing_ =
+        ui::showDialog(app_, {.icon = std::string("Images/tutorial/") + mark.field + ".png",
+                              .title = core::tr(app_, mark.titleKey),
+                              .message = core::tr(app_, mark.textKey),
+                              .buttons = {{.str = mark.button ? mark.button : core::tr(app_, "OK"),
+                                           .action = closed}},
+                              .onCancel = closed})
+            .lifetime();
   };
   app_.timers().performWithDelay(app_.get<core::Session>().lifetime(), mark.delay, open);
 }
