@@ -2,10 +2,14 @@
 
 #include "account/accounts.h"
 #include "account/genre_setting_view.h"
+#include "contracts/users.h"
 #include "core/library.h"
 #include "core/scene_library.h"
+#include "core/set_user_info.h"
 #include "core/start_user_info.h"
 #include "core/translations.h"
+#include "core/vxanalysis.h"
+#include "platform/display/scroll_view.h"
 #include "ui/btn.h"
 #include "ui/loading.h"
 #include "ui/response_popup.h"
@@ -74,7 +78,10 @@ void FirstEdit::askName() {
     form->send({.url = "/account/create.php",
                 .fields = {{"username", core::url_encode(name)}, {"language", app_.isLanguage}},
                 .listener = [this, form](const core::ServerReply& reply) {
-                  if (accept(reply, *form)) askInterests(reply["profile"]);
+                  if (!accept(reply, *form)) return;
+                  // The account exists now, and the pages that follow act in its name.
+                  app_.get<core::SetUserInfo>().set(reply["profile"]);
+                  askInterests(reply["profile"]);
                 }});
   });
   field.setKeyboardFocus();
@@ -107,8 +114,8 @@ bool FirstEdit::accept(const core::ServerReply& reply, const Form& form) const {
 }
 
 void FirstEdit::askInterests(const Json& profile) {
-  // The account exists by now, so every way out of this page leads home.
-  const Action goHome = [&app = app_] { app.get<Accounts>().enterSession(); };
+  // The account exists by now, so every way out of this page leads on.
+  const Action goHome = [this] { askPopular(); };
   formPage_.remove();
   const ui::Sheet sheet(app_, {.owner = visit(), .motion = ui::Motion::none, .onClose = goHome});
   const ui::PageView page = ui::newPageView(app_, {.group = sheet.group(),
@@ -137,6 +144,37 @@ void FirstEdit::askInterests(const Json& profile) {
                        .str = tr(app_, "Done"),
                        .frame = {Form::kMargin, app_.H - 160, Form::kWidth, Form::kRowHeight},
                        .action = save});
+}
+
+void FirstEdit::askPopular() {
+  // Closing the interests page brings this one, which must not come twice.
+  if (askedPopular_) return;
+  askedPopular_ = true;
+  const auto followed = std::make_shared<std::function<std::size_t()>>();
+  const Action goHome = [&app = app_, followed] {
+    const std::size_t count = *followed ? (*followed)() : 0;
+    app.get<core::Vxanalysis>().event({.name = "A011", .status1 = static_cast<int>(count)});
+    app.get<Accounts>().enterSession();
+  };
+  const ui::Sheet sheet(
+      app_, {.owner = visit(), .motion = ui::Motion::fromRight, .time = 230, .onClose = goHome});
+  const ui::PageView page = ui::newPageView(app_, {.group = sheet.group(),
+                                                   .title = tr(app_, "account_Popular"),
+                                                   .back = ui::BackStyle::none,
+                                                   .background = kWhite});
+  Form intro(app_, page.content, kFormTop);
+  intro.addHeading("account_PopularHeading");
+  intro.addNote("account_PopularNote");
+
+  const double listTop = kFormTop + 130;
+  const Rect frame{0, listTop, W, app_.H - 180 - listTop};
+  const ScrollView list(page.content, {.frame = frame});
+  ui::loadingModal(app_, {.group = page.content, .frame = frame, .passTouches = true});
+  *followed = app_.get<contracts::Users>().listPopularAccounts(list.content());
+  ui::newButton(app_, {.group = page.content,
+                       .str = tr(app_, "Next"),
+                       .frame = {Form::kMargin, app_.H - 160, Form::kWidth, Form::kRowHeight},
+                       .action = goHome});
 }
 
 }  // namespace vx::account

@@ -18,11 +18,14 @@ class FirstEdit : public Scene {
   void askName();
   void askLogin();
   void askInterests(const Json& profile);
+  // Accounts to follow, all chosen at first; then home.
+  void askPopular();
   // Keeps the session that a reply brings, or shows why there is none.
   bool accept(const core::ServerReply& reply, const Form& form) const;
 
   App& app_;
   ui::Sheet formPage_;
+  bool askedPopular_ = false;
 };
 
 }  // namespace vx::account

@@ -1,5 +1,8 @@
 #include "account/tutorial.h"
 
+#include <array>
+
+#include "core/scene_library.h"
 #include "core/session.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
@@ -9,9 +12,17 @@ namespace vx::account {
 namespace {
 
 constexpr auto kStateFile = "tutorial.txt";
+constexpr auto kStage = "tutorial";
+constexpr std::array kStateFields = {kStage,   "postComment", "talk",    "spacetweet", "tweet",
+                                     "listen", "tag",         "message", "editAccount"};
+constexpr auto kFashionEditor = "avatarFashionEdit";
 
 Json readState(const App& app) {
   return Json::parse(app.files().readText(app.userInfoData.file(kStateFile)).value_or(""));
+}
+
+void writeState(const App& app, const Json& state) {
+  app.files().writeText(app.userInfoData.file(kStateFile), state.dump());
 }
 
 void logEvent(App& app, const char* name) {
@@ -27,6 +38,7 @@ struct Tutorial::Mark {
   double delay = 0;  // lets the screen behind it arrive first
   const char* shownEvent = nullptr;
   const char* closedEvent = nullptr;
+  const char* button = nullptr;  // the text of key "OK" unless given
 };
 
 void Tutorial::talk() {
@@ -41,7 +53,7 @@ void Tutorial::tweet() {
 
 void Tutorial::message() { show({"message", "tutorialMessage", "tutorialMessageText", 500}); }
 
-void Tutorial::tag() { show({"tag", "Tags", "tutorialTagText", 0, "B016", "B017"}); }
+void Tutorial::tag() { show({"tag", "Tags", "tutorialTagText", 0, "B016", "B017", "O K"}); }
 
 void Tutorial::editAccount() {
   show({"editAccount", "tutorialAccount", "tutorialAccountText", 0, "B011"});
@@ -55,21 +67,58 @@ void Tutorial::show(const Mark& mark) {
     markSeen(mark);
     logEvent(app_, mark.shownEvent);
     const Action closed = [this, mark] { logEvent(app_, mark.closedEvent); };
-    showing_ = ui::showDialog(app_, {.icon = std::string("Images/tutorial/") + mark.field + ".png",
-                                     .title = core::tr(app_, mark.titleKey),
-                                     .message = core::tr(app_, mark.textKey),
-                                     .buttons = {{.str = core::tr(app_, "OK"), .action = closed}},
-                                     .onCancel = closed})
-                   .lifetime();
+    showing_ =
+        ui::showDialog(app_, {.icon = std::string("Images/tutorial/") + mark.field + ".png",
+                              .title = core::tr(app_, mark.titleKey),
+                              .message = core::tr(app_, mark.textKey),
+                              .buttons = {{.str = mark.button ? mark.button : core::tr(app_, "OK"),
+                                           .action = closed}},
+                              .onCancel = closed})
+            .lifetime();
   };
   app_.timers().performWithDelay(app_.get<core::Session>().lifetime(), mark.delay, open);
+}
+
+void Tutorial::setInfo() {
+  UserInfoData& user = app_.userInfoData;
+  if (!user.signedIn() || user.mainTutorial) return;
+  Json state = readState(app_);
+  for (const char* field : kStateFields) {
+    if (!state[field].exists()) state = state.with(field, "0");
+  }
+  user.mainTutorial = state[kStage].intOr();
+  writeState(app_, state);
+}
+
+void Tutorial::create2() {
+  const ui::Sheet sheet(app_, {.filter = Color::grey(255, 230), .backEntry = false});
+  sheet.group().newImage("Images/tutorial/tuto_main2.png").at(app_.screen().center());
+  sheet.group().newHitArea(app_.screen()).onTap([this, sheet] {
+    if (!sheet) return;
+    sheet.remove();
+    logEvent(app_, "B422");
+    app_.userInfoData.mainTutorial = 2;
+    postComplete();
+    if (!app_.scenes().has(kFashionEditor)) return notBuiltYet("fashion editor", app_);
+    app_.get<core::SceneLibrary>().gotoScene(kFashionEditor, Json::object({{"mode", 1}}));
+  });
+}
+
+void Tutorial::create3() {
+  app_.userInfoData.mainTutorial = 3;
+  writeState(app_, readState(app_).with("editAccount", "1"));
+  postComplete();
+}
+
+void Tutorial::postComplete() const {
+  if (!app_.userInfoData.signedIn()) return;
+  writeState(app_, readState(app_).with(kStage, app_.userInfoData.mainTutorial.value_or(0)));
 }
 
 bool Tutorial::seen(const Mark& mark) const { return readState(app_)[mark.field].truthy(); }
 
 void Tutorial::markSeen(const Mark& mark) const {
-  app_.files().writeText(app_.userInfoData.file(kStateFile),
-                         readState(app_).with(mark.field, "1").dump());
+  writeState(app_, readState(app_).with(mark.field, "1"));
 }
 
 }  // namespace vx::account

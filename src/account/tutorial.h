@@ -1,4 +1,5 @@
-// Coach marks: cards that explain a screen the first time that a user comes to it.
+// Coach marks: cards that explain a screen the first time that a user comes to it. And the stages
+// of the main tutorial, which the avatar editors go through.
 #pragma once
 
 #include "contracts/app.h"
@@ -15,6 +16,16 @@ class Tutorial {
   void message();      // direct messages
   void tag();          // tags
   void editAccount();  // the own page
+
+  // Reads the main tutorial's stage from the state file, once a session, and writes "0" for every
+  // step and mark that the file does not name yet.
+  void setInfo();
+  // Leaving the face editor: a card over the screen whose tap leads to the fashion editor.
+  void create2();
+  // Leaving the fashion editor: the tutorial has ended, and the own page needs no coach mark.
+  void create3();
+  // Writes the stage into the state file.
+  void postComplete() const;
 
  private:
   struct Mark;

@@ -41,6 +41,9 @@ struct UserInfoData {
   bool lightMode = false;
   bool face_edit = false;
   bool avatarTutorialEnded = false;
+  // The main tutorial's stage: 1 the face editor, 2 the fashion editor, 3 what follows them.
+  // Unknown until account::Tutorial::setInfo() has read it.
+  std::optional<int> mainTutorial;
   int avata_item_limit = 6;
 
   bool signedIn() const { return id && !token.empty(); }

@@ -1,10 +1,13 @@
 // What earlier folders ask of users and their relations.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "contracts/ids.h"
+#include "platform/display/display.h"
 
 namespace vx {
 
@@ -50,6 +53,9 @@ class Users {
   virtual void unblock(UserId uid) = 0;
   // Merges a room's news of a user into the profile cache, and sends SetUserInfoEvent.
   virtual void setUserInfo(UserId uid, const UserUpdate& fields) = 0;
+  // The first run's popular accounts, listed in `group`, the content of a scroll view, and all
+  // followed as soon as they come. The answer tells how many of them are followed by then.
+  virtual std::function<std::size_t()> listPopularAccounts(const Group& group) = 0;
 
   // While this is set the mini card does not lead to the user's page.
   bool sceneTranstionDisabled = false;

@@ -26,8 +26,8 @@ FieldValue::FieldValue(double value) {
       std::to_chars(digits.begin(), digits.end(), value, std::chars_format::general, 14).ptr);
 }
 
-MultipartFormData::MultipartFormData(const Fields& fields, Variant variant)
-    : variant_(variant), boundary_("MPFD-" + sha1(newUuid())) {
+MultipartFormData::MultipartFormData(const Fields& fields, Variant /*variant*/)
+    : boundary_("MPFD-" + sha1(newUuid())) {
   for (const auto& [name, value] : fields) addField(name, value);
 }
 
@@ -55,10 +55,7 @@ std::string MultipartFormData::getBody() const {
       body += "; filename=" + quoted(part.fileName) + "\r\nContent-Type: " + *part.contentType +
               "\r\nContent-Transfer-Encoding: binary";
     }
-    const bool stripped = variant_ == Variant::text && !part.contentType && &part == &parts_.back();
-    body += "\r\n\r\n";
-    body += stripped ? replaceAll(part.bytes, kCrLf, "") : part.bytes;
-    body += kCrLf;
+    body += "\r\n\r\n" + part.bytes + kCrLf;
   }
   return body + "--" + boundary_ + "--\r\n";
 }

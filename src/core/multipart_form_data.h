@@ -37,7 +37,8 @@ using Fields = std::vector<Field>;
 
 class MultipartFormData {
  public:
-  // The text variant drops the line breaks of a last field; forms with files use the binary one.
+  // Forms with files are made as binary. Both kinds keep every field as it is given, a last one
+  // with line breaks included (a comment may have them).
   enum class Variant { text, binary };
 
   explicit MultipartFormData(const Fields& fields = {}, Variant variant = Variant::text);
@@ -60,7 +61,6 @@ class MultipartFormData {
     std::string fileName;
   };
 
-  Variant variant_;
   std::string boundary_;
   std::vector<Part> parts_;
   Headers headers_{{"MIME-Version", "1.0"}};

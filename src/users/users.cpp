@@ -1,5 +1,6 @@
 #include "users/users.h"
 
+#include "users/lists/set_user.h"
 #include "users/profile/mini_user_page_view.h"
 #include "users/profile/user_model.h"
 #include "users/relations/block_model.h"
@@ -30,6 +31,18 @@ void Users::unblock(UserId uid) { app_.get<BlockModel>().unblock(uid); }
 
 void Users::setUserInfo(UserId uid, const UserUpdate& fields) {
   app_.get<UserModels>().cells.setUserInfo(uid, fields);
+}
+
+std::function<std::size_t()> Users::listPopularAccounts(const Group& group) {
+  // The list does not own this slot, so the two make no cycle.
+  const auto list = std::make_shared<Ref<SetUser>>();
+  *list = group.attach<SetUser>(app_, group,
+                                SetUser::Options{.firstEdit = true, .requestEnded = [list] {
+                                                   if (*list && !(*list)->users().empty()) {
+                                                     (*list)->allCheck();
+                                                   }
+                                                 }});
+  return [list] { return *list ? (*list)->check().size() : 0; };
 }
 
 }  // namespace vx::users

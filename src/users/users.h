@@ -20,6 +20,7 @@ class Users : public contracts::Users {
   bool checkBlocked(UserId uid) override;
   void unblock(UserId uid) override;
   void setUserInfo(UserId uid, const UserUpdate& fields) override;
+  std::function<std::size_t()> listPopularAccounts(const Group& group) override;
 
  private:
   App& app_;

@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include "account/guest_popup.h"
 #include "account/login_page.h"
 #include "account/tutorial.h"
+#include "core/library.h"
 #include "core/scene_library.h"
+#include "core/vxanalysis.h"
 #include "core/vxnetwork.h"
 #include "support/test_app.h"
 #include "ui/loading.h"
@@ -34,6 +38,37 @@ TEST_F(Accounts, ABadNameOrAReplyWithoutASessionKeepsTheForm) {
   http().last("/account/create.php").reply(R"({"result":"success","profile":{"uid":3}})");
   EXPECT_TRUE(shows("account_Failed"));
   EXPECT_FALSE(files().checkDocument("guestUserInfo.txt"));
+}
+
+TEST_F(Accounts, ANewAccountFollowsThePopularAccountsThatItKeepsChosen) {
+  start();
+  tap("account_GetStarted");
+  type("Ann");
+  submit();
+  http()
+      .last("/account/create.php")
+      .reply(R"({"result":"success","profile":{"uid":3,"token":"t3","status":"1"}})");
+  tap("Skip");
+  http()
+      .last("/friendships/recommend.php")
+      .reply(R"({"users":[{"uid":7,"username":"Ed"},{"uid":8,"username":"Flo"}]})");
+  const SentRequest& all = http().last("/friendships/create.php");
+  EXPECT_EQ(all.field("uid"), "7,8");
+  EXPECT_EQ(all.field("token"), "t3");
+  tap("Flo");
+  tap("UnFollow");
+  EXPECT_EQ(http().last("/friendships/destroy.php").field("uid"), "8");
+
+  settle();  // the menu goes
+  tap("Next");
+  waitForScene("home");
+  for (int i = 0; i < 10; ++i) get<core::Vxanalysis>().event({.name = "later"});
+  const std::vector<Json> events =
+      Json::parse(core::url_decode(http().last("/event/post.php").field("data"))).items();
+  const auto chosen = std::ranges::find_if(
+      events, [](const Json& event) { return event["event_name"].textOr() == "A011"; });
+  ASSERT_NE(chosen, events.end());
+  EXPECT_EQ((*chosen)["status1"].textOr(), "1");
 }
 
 TEST_F(Accounts, AForcedLogoutLeavesNothing) {
@@ -109,6 +144,34 @@ TEST_F(Accounts, ACoachMarkShowsOnceAndNeverOverAnother) {
   settle();
   EXPECT_FALSE(shows("tutorialTweetText"));
   EXPECT_TRUE(shows("tutorialTalkText"));
+}
+
+TEST_F(Accounts, TheMainTutorialKeepsItsStageBesideTheCoachMarks) {
+  signIn();
+  files().writeText("1/tutorial.txt", R"({"tutorial":"1","talk":"1"})");
+  const auto state = [this] {
+    return Json::parse(files().readText("1/tutorial.txt").value_or(""));
+  };
+  auto& tutorial = get<account::Tutorial>();
+  tutorial.setInfo();
+  EXPECT_EQ(app().userInfoData.mainTutorial, 1);
+  EXPECT_EQ(state()["tweet"].textOr(), "0");
+  EXPECT_EQ(state()["talk"].textOr(), "1");
+
+  tutorial.create2();
+  tap("tutorial/tuto_main2.png");
+  waitFor("NotAvailable");  // the fashion editor would open here
+  EXPECT_FALSE(shows("tutorial/tuto_main2.png"));
+  EXPECT_EQ(state()["tutorial"].intOr(), 2);
+
+  tutorial.create3();
+  EXPECT_EQ(app().userInfoData.mainTutorial, 3);
+  EXPECT_EQ(state()["tutorial"].intOr(), 3);
+  tutorial.editAccount();
+  tutorial.tweet();
+  settle();
+  EXPECT_FALSE(shows("tutorialAccountText"));
+  EXPECT_TRUE(shows("tutorialTweetText"));
 }
 
 }  // namespace

@@ -102,6 +102,10 @@ TEST(MultipartFormData, FilesGoUnchangedAndTextsGetCrLf) {
   EXPECT_EQ(read.files.at("data").bytes, bytes);
   EXPECT_EQ(read.files.at("data").filename, "x.m4a");
   EXPECT_EQ(request.headers.at("Content-Length"), std::to_string(request.body.size()));
+
+  // A comment is often the last field, and keeps its lines.
+  const HttpRequest text = MultipartFormData({{"a", "1"}, {"comment", "x\ny"}}).post("http://s/");
+  EXPECT_EQ(Form::of(text).fields, (Fields{{"a", "1"}, {"comment", "x\r\ny"}}));
 }
 
 TEST_F(Requests, ADownloadIsSharedCachedAndAlwaysAnswered) {

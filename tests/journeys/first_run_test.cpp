@@ -12,6 +12,8 @@ TEST_F(JourneyTest, FromTheFirstRunThroughARestartALogoutAndALogin) {
   phone.tap("Next");
   phone.tap("genre_music");
   phone.tap("Done");
+  phone.waitFor("SelectAllOff");
+  phone.tap("Next");
   phone.waitForScene("home");
 
   phone.restart();
@@ -57,6 +59,7 @@ TEST_F(JourneyTest, AStoppedServerBringsThePopupAndTheFirstRunGoesOnAfterIt) {
   settle();
   phone.tap("Next");
   phone.tap("Skip");
+  phone.tap("Next");
   phone.waitForScene("home");
 }
 

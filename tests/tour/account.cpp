@@ -29,6 +29,9 @@ TEST_P(Tour, FirstRun) {
   phone.tap("genre_conversation");
   shot("first-run-interests");
   phone.tap("Done");
+  phone.waitFor("SelectAllOff");
+  shot("first-run-popular");
+  phone.tap("Next");
   shot("first-run-home", 1500);
 }
 
@@ -74,6 +77,12 @@ TEST_P(Tour, Popups) {
   ui::removeLoadingModal(app);
   app.get<contracts::Account>().blockInvalidToken();
   shot("invalid-token");
+}
+
+TEST_P(Tour, MainTutorial) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  phone.app().get<account::Tutorial>().create2();
+  shot("tutorial-fashion", 900);
 }
 
 }  // namespace
