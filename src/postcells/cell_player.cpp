@@ -124,7 +124,9 @@ void CellPlayer::failed() {
   error_ = true;
   // A voice that nobody asked for must not disturb the one that plays.
   if (!retry_ && state_ == State::idle) return;
-  if (state_ != State::stopping) start();  // which now tells the user
+  // A play that waits for the download is answered now; a voice that was refused as it began is
+  // only marked, and the next play tells the user.
+  if (retry_) start();
   stopedAction();
 }
 

@@ -218,6 +218,19 @@ TEST_F(Cells, ABrokenVoiceIsReportedOnlyWhenAskedFor) {
   sound.player->newCommentPlay();
   wait(100);
   EXPECT_THAT(heard(), ElementsAre("start 3"));
+  cells().playStop();
+  settle();
+  heard();
+
+  // Refused as it begins: the cell falls idle at once, and only the next play tells the user.
+  http().serve("/noise.m4a", "no sound");
+  const PostCell noise = add(4, R"({"status":"http://server.test/noise.m4a"})");
+  noise.player->playOfBtn();
+  settle();
+  EXPECT_THAT(heard(), ElementsAre("end 4"));
+  EXPECT_FALSE(shows("BrokenVoice"));
+  noise.player->playOfBtn();
+  waitFor("BrokenVoice");
 }
 
 TEST_F(Cells, AGoodGoesWhereThePageSays) {
