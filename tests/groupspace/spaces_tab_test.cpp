@@ -87,6 +87,16 @@ TEST_F(SpacesTab, TheTimedUpdateChangesRowsButAddsNone) {
   EXPECT_FALSE(shows("Room 3"));
 }
 
+TEST_F(SpacesTab, AnUnchangedUpdateLeavesTheScreenStill) {
+  http().last(kSpaces).reply(page({space(1, 2), space(2)}));
+  wait(30'000);
+  settle();
+  stage().painted();
+  http().last("/openspace/selected_spaces.php").reply(page({space(1, 2), space(2)}));
+  EXPECT_FALSE(stage().needsPaint());
+  EXPECT_EQ(count("face"), 2);
+}
+
 TEST_F(SpacesTab, OnlyALongPullRefreshes) {
   http().last(kSpaces).reply(page({space(1)}));
   const double top = find("Room 1").contentBounds().y;

@@ -26,7 +26,11 @@ OpenspacecellView::OpenspacecellView(App& app, const Group& cell, const OpenSpac
   });
 }
 
-void OpenspacecellView::reload(const OpenSpaceRecord& record) const {
+void OpenspacecellView::reload(const OpenSpaceRecord& record) {
+  std::vector<std::string> faces;
+  for (const PresenceRecord& user : record.users) faces.push_back(user.userimage_url);
+  if (faces == shownFaces_) return;
+  shownFaces_ = std::move(faces);
   present_.removeChildren();
   if (record.users.empty()) return;
   const CellCount count{static_cast<int>(record.users.size()), "Images/background/loginNumBg.png"};
