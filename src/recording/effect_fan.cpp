@@ -172,7 +172,7 @@ void EffectFan::sendBubble(BubbleEnd end) {
                           .easing = Easing::inQuad,
                           .onComplete = remove});
   } else {
-    bubble_.transitionTo({.time = 300, .y = 20, .delta = true, .easing = Easing::outQuad});
+    bubble_.transitionTo({.time = 400, .y = 20, .delta = true, .easing = Easing::outQuad});
     bubble_.transitionTo(
         {.time = 1400, .delay = 300, .y = -400, .easing = Easing::inQuad, .onComplete = remove});
   }

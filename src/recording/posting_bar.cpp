@@ -19,7 +19,7 @@ PostingBar::PostingBar(App& app, const Group& parent)
   innerGroup_.newRect(kStrip).setStroke(Color::grey(220), 1);
   const double middle = kStrip.center().y;
   loadingIcon_ = innerGroup_.newImage("Images/loading/loadingIcon.png").at({W / 2 - 120, middle});
-  innerGroup_.newText({.text = core::tr(app, "Loading_2"), .size = 22, .color = Color::grey(140)})
+  innerGroup_.newText({.text = core::tr(app, "Loading_2"), .size = 22, .color = Color::grey(174)})
       .at(Anchor::centerLeft, {loadingIcon_.bounds().right() + 20, middle});
   app.get<PostingBars>().stops.add(lifetime(), [bar = *this] { bar.close(); });
 }
