@@ -80,8 +80,8 @@ class ShareBody {
     sheet_.close();
   }
 
+  // The limit is Twitter's: the browser takes a longer text to LINE as it stands.
   void shareToLine() const {
-    if (!fitsLimit(text_)) return overLimit_.setVisible(true);
     SharePost message = share();
     message.line = true;
     app_.get<ShareModel>().post(message);

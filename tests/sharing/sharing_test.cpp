@@ -1,6 +1,7 @@
 #include "contracts/notifications.h"
 #include "contracts/timeline.h"
 #include "core/back_library.h"
+#include "core/library.h"
 #include "core/session.h"
 #include "sharing/advertise_page.h"
 #include "sharing/facebook_maneger.h"
@@ -278,10 +279,12 @@ TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
   EXPECT_TRUE(shows("NumberOfCharactersIsOver"));
   back();
   settle();
-  for (const char* button : {"twitterSharePostBtn.jpg", "linePostBtn.jpg"}) tap(button);
+  tap("twitterSharePostBtn.jpg");
   EXPECT_TRUE(shows("NumberOfCharactersIsOver"));
   EXPECT_EQ(http().count(kPost) + runs, 0);
-  EXPECT_TRUE(device().openedUrls.empty());
+  tap("linePostBtn.jpg");
+  EXPECT_TRUE(device().openedUrls.at(0).ends_with("&message=" + core::url_encode(kana(119))));
+  EXPECT_TRUE(shows("shareSheet"));
 
   editText(kana(110));
   tap("#rain");

@@ -138,6 +138,23 @@ TEST_F(Stamps, OnlyAListIsCachedAndOnlyAListIsReadFromTheCache) {
   EXPECT_TRUE(shows(thumbnail(1)));
 }
 
+TEST_F(Stamps, APanelWithoutGenresAsksForThemAgain) {
+  http().reply(kGenres, Json::object({{"data", Json::array()}}));
+  area().genreDownload();
+  settle();
+  const int asked = http().count(kGenres);
+  http().reply(kGenres, genres());
+  area().open();
+  settle();
+  EXPECT_EQ(http().count(kGenres), asked + 1);
+  EXPECT_FALSE(shows("genre.png"));
+  area().close();
+  settle();
+  area().open();
+  settle();
+  EXPECT_TRUE(shows("genre.png"));
+}
+
 TEST_F(Stamps, ALateListDoesNotReplaceAnotherTab) {
   openGenre();
   tap("StampBtnPast.jpg");

@@ -64,8 +64,9 @@ class StampPanel {
     addGenre(slots.newGroup(), kRecent, "Images/stamp/StampBtnPast.jpg",
              "Images/stamp/StampBtnPastPushed.jpg", Dir::resource);
 
+    // A user who has none yet may just have been given some.
     const auto& genres = model_.stampGenreData();
-    if (!genres) return model_.genreDownload();
+    if (!genres || genres->empty()) return model_.genreDownload();
     double x = 0;
     for (const StampGenreRecord& genre : *genres) {
       addGenre(slots.newGroup().at({x += kGenreWidth, 0}), genre.id,
