@@ -146,6 +146,16 @@ TEST_F(Users, AMissingUserLeavesNothingLoading) {
   EXPECT_FALSE(shows("ui/spinner.png"));
 }
 
+TEST_F(Users, ALostConnectionIsNoMissingUser) {
+  http().fail(kShow);
+  visit(2);
+  users().toggleMiniUserPage(UserId(3));
+  wait(10000);
+  EXPECT_FALSE(shows("UserNotFound"));
+  EXPECT_TRUE(shows("ui/spinner.png"));
+  EXPECT_TRUE(shows("loading"));
+}
+
 TEST_F(Users, TheButtonsFollowBlockingOnEveryVisit) {
   http().reply("/block/add_list.php", Reply::success());
   visit(1);

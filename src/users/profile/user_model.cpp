@@ -47,8 +47,7 @@ void UserModel::getUserInfo(UserId uid, Lifetime owner,
                                                                    {"country", app_.isCountry},
                                                                    {"language", app_.isLanguage},
                                                                    {"uid", uid}},
-                                                        .listener = store,
-                                                        .gaveUp = [done] { done(nullptr); }});
+                                                        .listener = store});
 }
 
 void UserModel::setUserInfo(UserId uid, const UserUpdate& fields) {

@@ -27,7 +27,8 @@ class UserModel {
 
   // Null when the user is not cached. Good until the next reply.
   const CachedProfile* data(UserId uid) const;
-  // Always asks the server. `onDone` gets null when there is no such user, or no answer.
+  // Always asks the server. `onDone` gets null when there is no such user; without an answer it
+  // does not run, and the request frame tells of the lost connection.
   void getUserInfo(UserId uid, Lifetime owner, std::function<void(const CachedProfile*)> onDone);
   // Merges the fields into the user's record, which it makes if need be, and announces that.
   void setUserInfo(UserId uid, const UserUpdate& fields);
