@@ -2,6 +2,7 @@
 
 #include "account/accounts.h"
 #include "account/genre_setting_view.h"
+#include "account/tutorial_view.h"
 #include "contracts/users.h"
 #include "core/library.h"
 #include "core/scene_library.h"
@@ -155,6 +156,7 @@ void FirstEdit::askPopular() {
     const std::size_t count = *followed ? (*followed)() : 0;
     app.get<core::Vxanalysis>().event({.name = "A011", .status1 = static_cast<int>(count)});
     app.get<Accounts>().enterSession();
+    app.get<TutorialView>().afterFirstRun();
   };
   const ui::Sheet sheet(
       app_, {.owner = visit(), .motion = ui::Motion::fromRight, .time = 230, .onClose = goHome});

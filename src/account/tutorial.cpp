@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "account/tutorial_view.h"
 #include "core/scene_library.h"
 #include "core/session.h"
 #include "core/translations.h"
@@ -13,8 +14,10 @@ namespace {
 
 constexpr auto kStateFile = "tutorial.txt";
 constexpr auto kStage = "tutorial";
-constexpr std::array kStateFields = {kStage,   "postComment", "talk",    "spacetweet", "tweet",
-                                     "listen", "tag",         "message", "editAccount"};
+// Apart from the stages, whose numbers stay as they are.
+constexpr auto kPractice = "practice";
+constexpr std::array kStateFields = {kStage,   "postComment", "talk",    "spacetweet",  "tweet",
+                                     "listen", "tag",         "message", "editAccount", kPractice};
 constexpr auto kFashionEditor = "avatarFashionEdit";
 
 Json readState(const App& app) {
@@ -63,7 +66,10 @@ void Tutorial::show(const Mark& mark) {
   if (!app_.userInfoData.signedIn() || seen(mark)) return;
   const auto open = [this, mark, scene = app_.scenes().getCurrentSceneName()] {
     // A mark that would cover another, or the wrong page, waits for the next visit.
-    if (showing_ || seen(mark) || scene != app_.scenes().getCurrentSceneName()) return;
+    if (showing_ || app_.get<TutorialView>().isShown() || seen(mark) ||
+        scene != app_.scenes().getCurrentSceneName()) {
+      return;
+    }
     markSeen(mark);
     logEvent(app_, mark.shownEvent);
     const Action closed = [this, mark] { logEvent(app_, mark.closedEvent); };
@@ -113,6 +119,12 @@ void Tutorial::create3() {
 void Tutorial::postComplete() const {
   if (!app_.userInfoData.signedIn()) return;
   writeState(app_, readState(app_).with(kStage, app_.userInfoData.mainTutorial.value_or(0)));
+}
+
+bool Tutorial::practiced() const { return readState(app_)[kPractice].truthy(); }
+
+void Tutorial::practiceDone() const {
+  if (app_.userInfoData.signedIn()) writeState(app_, readState(app_).with(kPractice, "1"));
 }
 
 bool Tutorial::seen(const Mark& mark) const { return readState(app_)[mark.field].truthy(); }

@@ -24,6 +24,9 @@ class Tutorial {
   void create2();
   // Leaving the fashion editor: the tutorial has ended, and the own page needs no coach mark.
   void create3();
+  // Whether the account has had the practice step, which comes once.
+  bool practiced() const;
+  void practiceDone() const;
   // Writes the stage into the state file.
   void postComplete() const;
 

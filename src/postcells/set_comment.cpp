@@ -28,6 +28,10 @@ PostCell SetComment::t_create(const Group& parent, const PostPtr& post, Action r
   return create(parent, post, {.replyBtn = std::move(replyBtn)});
 }
 
+Group SetComment::newLocalCell(const Group& parent, const PostRecord& post) {
+  return t_create(parent, std::make_shared<PostRecord>(post)).group;
+}
+
 PostCell SetComment::createReply(const Group& parent, const PostPtr& post) {
   const CellPtr cell = newCellState(app_, parent.newGroup(), post);
   cell->isReply = true;

@@ -28,6 +28,7 @@ class SetComment : public contracts::Postcells {
   void replyRemove(bool atOnce) override;
   Group replyGroup() override;
   void cancelBtnVisible(bool visible) override;
+  Group newLocalCell(const Group& parent, const PostRecord& post) override;
 
   void setLiked(PostId mid, bool liked) override;
   void setRevoiced(PostId mid, bool revoiced) override;

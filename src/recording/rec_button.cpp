@@ -10,6 +10,7 @@
 #include "recording/post_comment.h"
 #include "recording/record_setting_view.h"
 #include "recording/recording_flow.h"
+#include "recording/uploads.h"
 
 namespace vx::recording {
 namespace {
@@ -129,6 +130,24 @@ Group RecButton::create(const Group& parent, bool isHome) {
 }
 
 void RecButton::changeBtn() { redraw_(); }
+
+Group RecButton::practiceButton(const Group& parent) {
+  set();
+  return create(parent);
+}
+
+void RecButton::uploadPracticeVoice(Lifetime owner, const std::string& voicePath,
+                                    VoiceUploaded done) {
+  const auto finish = [this, done](const UploadResult& result) {
+    if (!result.stored()) {
+      PostComment& pipeline = app_.get<PostComment>();
+      pipeline.failAction();
+      pipeline.createMicPermission();
+    }
+    done(result.stored(), result.stored() ? result.abs_url : "", result.duration);
+  };
+  if (!uploadVoice(app_, owner, {.name = voicePath}, finish)) finish({});
+}
 
 void RecButton::getMicData(Lifetime owner, Action endAction) {
   const auto listener = [this, owner, endAction](const core::ServerReply& reply) {

@@ -25,6 +25,9 @@ class RecButton : public contracts::Recording {
   // Redraws the buttons for the mode in the user's file. Home's always records in switch mode.
   void changeBtn();
   void getMicData(Lifetime owner, Action endAction) override;
+  Group practiceButton(const Group& parent) override;
+  void uploadPracticeVoice(Lifetime owner, const std::string& voicePath,
+                           VoiceUploaded done) override;
 
   Hook<> recStartAction;   // at every accepted press, and at switch mode's Start
   Hook<> recCancelAction;  // at every release, and whenever a recording is put aside

@@ -95,8 +95,11 @@ void timeOverPopup(App& app, const TimeOverOptions& options) {
                       .action = closeAnd(options.onPost)});
 }
 
-void tooShortPopup(App& app, Lifetime owner) {
-  const ui::Sheet sheet(app, {.owner = std::move(owner), .filter = kDark, .holdNotices = false});
+void tooShortPopup(App& app, Lifetime owner, Action onClosed) {
+  const ui::Sheet sheet(app, {.owner = std::move(owner),
+                              .filter = kDark,
+                              .holdNotices = false,
+                              .onClosed = std::move(onClosed)});
   const Group box = ui::vxpopup::create(
       app, {.group = sheet.group(), .size = {W - 130, 270}, .position = {W / 2, app.H / 2 + SH}});
   box.newImage("Images/icon/errorIcon1.png").at({0, -42});

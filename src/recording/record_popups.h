@@ -32,7 +32,8 @@ struct TimeOverOptions {
 };
 
 void timeOverPopup(App& app, const TimeOverOptions& options);
-void tooShortPopup(App& app, Lifetime owner);
+// `onClosed` runs once it has gone.
+void tooShortPopup(App& app, Lifetime owner, Action onClosed = {});
 ui::Sheet recordSettingPopup(App& app, Lifetime owner, Action onClose);
 
 }  // namespace vx::recording

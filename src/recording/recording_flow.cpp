@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "account/tutorial_view.h"
 #include "contracts/discovery.h"
 #include "contracts/notifications.h"
 #include "contracts/players.h"
@@ -24,7 +25,9 @@ using BubbleEnd = EffectFan::BubbleEnd;
 using contracts::Postcells;
 
 constexpr double kReplyOffset = 200;
-constexpr double kLongestCount = 1e6;  // seconds; the calendar clock may be set while it counts
+constexpr double kLongestCount = 1e6;    // seconds; the calendar clock may be set while it counts
+constexpr double kPracticeLinger = 500;  // the practice post stays in view a moment
+constexpr double kFailedDelay = 1000;
 
 VoiceEffect effectOf(FanChoice choice) {
   switch (choice) {
@@ -134,6 +137,7 @@ void RecordingFlow::holdEnded() {
   } else if (seconds_ == 0) {
     tooShort();
   } else if (choice == FanChoice::cancel || interrupted_) {
+    if (page_.isTutorial()) app_.get<account::TutorialModel>().listener();
     recButton_.recCancelAction();
     offAction(BubbleEnd::fall);
   } else if (choice == FanChoice::twitter || choice == FanChoice::share) {
@@ -257,6 +261,10 @@ void RecordingFlow::timeOver() {
   }
   const auto cancel = [this] {
     recButton_.recCancelAction();
+    if (page_.isTutorial()) {
+      app_.timers().performWithDelay(take_, kFailedDelay,
+                                     [this] { app_.get<account::TutorialView>().failed(); });
+    }
     // The settings, which open over this popup, may have changed the mode.
     if (!page_.isHome()) mode_ = app_.userInfoData.micType;
     if (!isHold()) return openSwitchPopup();
@@ -274,7 +282,9 @@ void RecordingFlow::timeOver() {
 }
 
 void RecordingFlow::tooShort() {
-  tooShortPopup(app_, take_);
+  Action closed;
+  if (page_.isTutorial()) closed = [this] { app_.get<account::TutorialView>().failed(); };
+  tooShortPopup(app_, take_, closed);
   recButton_.recCancelAction();
   offAction(BubbleEnd::fall);
 }
@@ -327,7 +337,7 @@ void RecordingFlow::holdTalkEnded(std::optional<Sns> sns) {
 
 void RecordingFlow::recordPost(const Decision& decision) {
   offFilter(app_);
-  if (page_.isTutorial()) return notBuiltYet("the tutorial's practice post", app_);
+  if (page_.isTutorial()) return practicePost();
 
   PostOption option{.replyID = app_.G.replyID,
                     .effect = decision.choices.effect,
@@ -358,6 +368,19 @@ void RecordingFlow::recordPost(const Decision& decision) {
   // There the reply box outlasts the list above when a picture was waiting.
   app_.get<Postcells>().replyRemove(false);
   hideReplyTools(app_);
+}
+
+void RecordingFlow::practicePost() {
+  // The practice voice is only uploaded and shown; the steps go soon after the user has seen it.
+  auto& tutorial = app_.get<account::TutorialModel>();
+  const Lifetime steps = app_.get<account::TutorialView>().lifetime();
+  tutorial.postedAction.add(steps, [this, steps] {
+    app_.timers().performWithDelay(steps, kPracticeLinger,
+                                   [this] { app_.get<account::TutorialView>().destroyAll(); });
+  });
+  tutorial.normal(voiceName_);
+  recButton_.recEndAction();
+  app_.G.recEndAction.runOnce();
 }
 
 void RecordingFlow::sharePopup(const ShareOptions& options) {

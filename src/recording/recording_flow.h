@@ -60,6 +60,7 @@ class RecordingFlow {
   void openSettings();
   void holdTalkEnded(std::optional<Sns> sns = {});
   void recordPost(const Decision& decision);
+  void practicePost();
   void sharePopup(const ShareOptions& options);
 
   App& app_;

@@ -15,6 +15,7 @@ TEST_F(JourneyTest, FromTheFirstRunThroughARestartALogoutAndALogin) {
   phone.waitFor("SelectAllOff");
   phone.tap("Next");
   phone.waitForScene("home");
+  phone.tap("Skip");
 
   phone.restart();
   phone.waitForScene("home");
@@ -61,6 +62,9 @@ TEST_F(JourneyTest, AStoppedServerBringsThePopupAndTheFirstRunGoesOnAfterIt) {
   phone.tap("Skip");
   phone.tap("Next");
   phone.waitForScene("home");
+  phone.tap("Skip");
+  settle();
+  EXPECT_FALSE(phone.shows("tutorialPracticeTitle"));
 }
 
 }  // namespace

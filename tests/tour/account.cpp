@@ -32,6 +32,23 @@ TEST_P(Tour, FirstRun) {
   phone.waitFor("SelectAllOff");
   shot("first-run-popular");
   phone.tap("Next");
+  phone.waitFor("tutorialPracticeTitle");
+  shot("tutorial-practice", 1500);
+  // Let go over the fan's cancel icon.
+  phone.press("recButton");
+  phone.wait(2000);
+  phone.moveBy(phone.find("Images/recIcon/voice_filter_cancel.png").contentBounds().center() -
+               phone.find("recButton").contentBounds().center());
+  phone.release();
+  phone.waitFor("tutorialFailedTitle");
+  shot("tutorial-failed");
+  phone.tap("TryAgain");
+  settle();
+  phone.hold("recButton", 2000);
+  phone.waitFor("tutorialPostedTitle");
+  shot("tutorial-posted", 1500);
+  phone.tap("OK");
+  phone.waitUntilGone("tutorialPostedTitle");
   shot("first-run-home", 1500);
 }
 
