@@ -9,6 +9,7 @@ namespace {
 
 TEST_P(Tour, Playlists) {
   Phone& phone = newUser(say("あん", "Ann"));
+  fromHome(phone);
   phone.open("Controller.playlist");
   shot("playlist-list", 1500);
   phone.tap({400, 220});

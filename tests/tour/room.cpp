@@ -11,6 +11,7 @@ constexpr char kPlay[] = "avatarComment/playIcon.png";
 constexpr double kBackgroundFadeTime = 2000;
 
 void enter(Phone& phone, const openspace::RoomParams& params, int people) {
+  fromHome(phone);
   openspace::enterRoom(phone.app(), params);
   phone.waitUntil([&] { return phone.count("avatar/head.png") == people; });
 }

@@ -56,6 +56,7 @@ TEST_P(Tour, Ads) {
   wait(2000);
 
   // The local server puts none of these on a page.
+  staged = true;
   auto& ads = phone.get<contracts::Ads>();
   const Group page = phone.stage().newGroup();
   page.newRect(phone.app().screen(), ui::kBackground);

@@ -49,6 +49,7 @@ TEST_P(Tour, Post) {
   shot("post-replies");
   phone.openLink("voxiro://open?page=singleComment&status=13");
   shot("post-page-picture", 1500);
+  fromHome(phone);
   phone.open("Controller.timelineReply", Json::object({{"mid", 1}}));
   shot("post-replies-none");
 }

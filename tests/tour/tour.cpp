@@ -5,6 +5,7 @@
 
 #include <gtest/gtest-spi.h>
 
+#include "core/scene_library.h"
 #include "support/havoc/aftermath.h"
 #include "support/havoc/monkey.h"
 #include "support/havoc/saboteur.h"
@@ -59,6 +60,11 @@ void Tour::TearDown() {
     EXPECT_TRUE(findsTheWayHome(*phone));
     EXPECT_TRUE(keptToItsFolder(*phone));
   }
+}
+
+void fromHome(TestApp& phone) {
+  if (!phone.app().userInfoData.signedIn()) failTest("Signed out on the way.");
+  phone.get<core::SceneLibrary>().goHome();
 }
 
 void Tour::shot(TestApp& phone, const std::string& name, double wait) {

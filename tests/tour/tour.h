@@ -12,6 +12,10 @@ inline constexpr auto kTourSeedVariable = "VOXIRO_TOUR_SEED";
 
 class Saboteur;
 
+// Before a leg opens a page by hand, as a link does: from home, and only while someone is signed
+// in. A damaged reply may have signed the user out, and then the leg ends here.
+void fromHome(TestApp& phone);
+
 class Tour : public testing::TestWithParam<const char*>, public Journey {
  protected:
   explicit Tour(std::vector<std::string> serverOptions = {});

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
+#include <iostream>
+#include <regex>
 
 #include "contracts/notifications.h"
 #include "contracts/timeline.h"
 #include "core/back_library.h"
+#include "core/scene_library.h"
 #include "platform/display/input.h"
 #include "platform/display/node.h"
 #include "support/havoc/controls.h"
@@ -62,32 +64,86 @@ std::string whatIsInTheWay(TestApp& phone) {
   return tabsAnswer(phone) ? "" : "tabs that do not answer";
 }
 
-bool tapAWayOut(TestApp& phone, int attempt) {
-  std::set<std::string> labels{"back", "close"};
-  for (const char* key : {"Close", "Cancel", "account_LogInAgain"}) labels.insert(phone.tr(key));
-  std::vector<Control> controls = controlsOn(phone.stage());
-  std::erase_if(controls, [&](const Control& control) { return !labels.contains(control.label); });
-  if (controls.empty()) return false;
-  phone.tap(controls[attempt % controls.size()].point);
-  return true;
+// What a user who wants out looks for: a back or close button, or a question's Cancel. Pictures
+// say it in their file names.
+bool leadsAway(TestApp& phone, const std::string& label) {
+  static const std::regex kPicture(
+      R"((^|/|_)(popup)?close(btn|icon|pushicon|-green|-white)?\d*\.png$|/backbtn\.png$|cancel\.png$)",
+      std::regex::icase);
+  if (label == "back" || label == "close" || std::regex_search(label, kPicture)) return true;
+  for (const char* key : {"Close", "Cancel", "account_LogInAgain"}) {
+    if (label == phone.tr(key)) return true;
+  }
+  return false;
 }
+
+// Some screens ask before they let the user go, as a timed room does; the way out is to say yes.
+bool agrees(TestApp& phone, const std::string& label) {
+  return label == phone.tr("OK") || label.ends_with("/ok.png");
+}
+
+// A user who wants home presses back a few times, and then looks for a way out on the screen.
+class WayHome {
+ public:
+  explicit WayHome(TestApp& phone) : phone_(phone) {}
+
+  void step() {
+    std::vector<Control> away;
+    std::vector<Control> yes;
+    for (const Control& control : controlsOn(phone_.stage())) {
+      if (leadsAway(phone_, control.label)) away.push_back(control);
+      if (agrees(phone_, control.label)) yes.push_back(control);
+    }
+    const int attempt = attempts_++;
+    // A question is answered as soon as it is up, since the back key would only put it away, and
+    // by turns with yes and no, so that a yes that leads to nothing is not given for ever. Never
+    // twice running, so that a yes that stays on screen leaves room for the back key.
+    const bool answering = !yes.empty() && !std::exchange(answered_, false);
+    if (attempt >= kBackKeysFirst && answering) {
+      answered_ = true;
+      const bool agreeing = answers_++ % 2 == 0 || away.empty();
+      return tap(agreeing ? yes : away, answers_ / 2);
+    }
+    if (attempt >= kBackKeysFirst && attempt % 2 == 0 && !away.empty()) {
+      return tap(away, attempt / 2);
+    }
+    std::cout << "home? [" << phone_.scene() << "] back" << std::endl;
+    phone_.back();
+  }
+
+ private:
+  void tap(const std::vector<Control>& controls, int turn) {
+    const Control& control = controls[turn % controls.size()];
+    std::cout << "home? [" << phone_.scene() << "] " << control.label << std::endl;
+    phone_.tap(control.point);
+  }
+
+  TestApp& phone_;
+  int attempts_ = 0;
+  int answers_ = 0;
+  bool answered_ = false;
+};
 
 }  // namespace
 
 testing::AssertionResult findsTheWayHome(TestApp& phone) {
   const double start = phone.timers().now();
   std::string obstacle;
-  for (int attempt = 0; phone.timers().now() - start < kLongestWayHome; ++attempt) {
+  WayHome way(phone);
+  while (phone.timers().now() - start < kLongestWayHome) {
     while (!phone.device().alerts.empty()) phone.device().choose(-1);
     obstacle = whatIsInTheWay(phone);
     if (obstacle.empty()) return testing::AssertionSuccess();
-    const bool byButton = attempt >= kBackKeysFirst && attempt % 2 == 0;
-    if (!byButton || !tapAWayOut(phone, attempt / 2)) phone.back();
+    way.step();
     phone.wait(kPause);
   }
-  return testing::AssertionFailure()
-         << "In the way home: " << obstacle << ". On screen, in scene \"" << phone.scene()
-         << "\":" << describe(sightsOn(phone.stage()));
+  std::string history;
+  for (const core::SceneEntry& entry : phone.get<core::SceneLibrary>().sceneTable) {
+    history += (history.empty() ? "" : " > ") + entry.page;
+  }
+  return testing::AssertionFailure() << "In the way home: " << obstacle << ". History: " << history
+                                     << ". On screen, in scene \"" << phone.scene()
+                                     << "\":" << describe(sightsOn(phone.stage()));
 }
 
 testing::AssertionResult keptToItsFolder(TestApp& phone) {
