@@ -65,6 +65,9 @@ void CloseSpaceTweet::willEnterScene(const Json& params) {
 }
 
 void CloseSpaceTweet::enterScene(const Json& params) {
+  // The room can be taken down while the page still slides in; a page with nothing on it leads
+  // home rather than leaving the user on it.
+  if (!groupView_) return app_.get<core::SceneLibrary>().goHome();
   app_.get<core::Vxanalysis>().session("in_group");
   app_.get<core::Analytics>().logEvent("groupspacePage");
   app_.get<contracts::Postcells>().playStop();
@@ -109,7 +112,7 @@ void CloseSpaceTweet::showPage() const {
 
 void CloseSpaceTweet::infoArrived(InfoOutcome outcome) {
   if (list_) list_->removeLoadingModal();
-  if (outcome != InfoOutcome::received) return;
+  if (outcome != InfoOutcome::received || !groupView_) return;
   auto& model = app_.get<ClosespaceModel>();
   const GroupSpaceRecord& record = model.data.at(sid_);
   model.notificationData[sid_] = record.is_notification;
@@ -120,7 +123,7 @@ void CloseSpaceTweet::infoArrived(InfoOutcome outcome) {
 }
 
 void CloseSpaceTweet::setDataText() const {
-  groupView_->showPushMark(app_.get<ClosespaceModel>().checkNotification(sid_));
+  if (groupView_) groupView_->showPushMark(app_.get<ClosespaceModel>().checkNotification(sid_));
 }
 
 void CloseSpaceTweet::startList() {
