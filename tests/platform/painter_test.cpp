@@ -117,6 +117,23 @@ TEST_F(PainterTest, AFlattenedGroupIsRedrawnOnlyForChangesInside) {
   EXPECT_EQ(graphics().cachedBytes(), cached);
 }
 
+// Cards that scroll past leave nothing behind in the cache: no one can ask for a layer again.
+TEST_F(PainterTest, TheLayerOfAGroupThatHasGoneLeavesTheCache) {
+  frame();
+  const std::size_t before = graphics().cachedBytes();
+  for (int card = 0; card < 40; ++card) {
+    const Group layer = group.newGroup().at({150, 150});
+    layer.newRect({-100, -100, 200, 200}, kRed);
+    layer.setFlattened(true);
+    EXPECT_EQ(frame().pixelColor(150, 150), Qt::red);
+    EXPECT_GT(graphics().cachedBytes(), before);
+    layer.removeSelf();
+    wait(1);
+  }
+  frame();
+  EXPECT_EQ(graphics().cachedBytes(), before);
+}
+
 TEST_F(PainterTest, WhatHasStoppedGrowingIsSharpAgain) {
   const Text text = group.newText({.text = "こえ voice"});
   frame();

@@ -57,9 +57,18 @@ struct Painter::Memo {
   RasterKey drawn;
 
   QSize layerWanted;
-  RasterKey layer;
+  RasterKey layer;  // of this node alone
   Rect layerArea;
   std::uint64_t layerRevision = 0;
+  std::weak_ptr<std::vector<RasterKey>> orphans;
+
+  // Goes with the node.
+  Memo() = default;
+  Memo(const Memo&) = delete;
+  Memo& operator=(const Memo&) = delete;
+  ~Memo() {
+    if (const auto keys = orphans.lock(); keys && layer.id) keys->push_back(layer);
+  }
 };
 
 Painter::Painter(QImage& target, RasterCache& cache, const Options& options)
@@ -240,6 +249,7 @@ void Painter::paintLayer(const Node& node, const Context& context) {
     if (auto fresh = renderLayer(node, area, pixels)) {
       cache_.erase(memo.layer);
       memo.layer = {cache_.newId(), pixels.width(), pixels.height()};
+      memo.orphans = cache_.orphans();
       memo.layerArea = area;
       memo.layerRevision = node.revision;
       cache_.insert(memo.layer, std::move(*fresh));

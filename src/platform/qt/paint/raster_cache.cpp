@@ -1,6 +1,7 @@
 #include "platform/qt/paint/raster_cache.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vx::qt {
 namespace {
@@ -23,6 +24,7 @@ std::size_t RasterCache::Entry::bytes() const {
 
 void RasterCache::beginFrame() {
   ++frame_;
+  for (const RasterKey& key : std::exchange(*orphans_, {})) erase(key);
   evict();
 }
 

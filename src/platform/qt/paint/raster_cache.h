@@ -5,7 +5,9 @@
 #include <QThreadPool>
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "platform/qt/paint/drawable.h"
 
@@ -44,6 +46,9 @@ class RasterCache {
 
   // An id for something that looks like nothing else.
   std::uint64_t newId() { return ++lastId_; }
+  // Where the owner of such a raster leaves its key when it goes, as nothing can ask for that
+  // raster again. The next frame frees it. The list may outlive the cache.
+  std::weak_ptr<std::vector<RasterKey>> orphans() const { return orphans_; }
 
  private:
   struct Entry {
@@ -63,6 +68,7 @@ class RasterCache {
   std::uint64_t frame_ = 0;
   std::uint64_t lastId_ = 0;
   std::set<std::uint64_t> pending_;
+  std::shared_ptr<std::vector<RasterKey>> orphans_ = std::make_shared<std::vector<RasterKey>>();
   QObject receiver_;
   QThreadPool workers_;
 };
