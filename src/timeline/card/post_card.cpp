@@ -91,7 +91,14 @@ void PostCard::show(const Group& parent, double y) {
   group_.faded(0).transitionTo({.time = kFadeTime, .alpha = 1});
 }
 
-void PostCard::remove() { group_.removeSelf(); }
+void PostCard::remove() {
+  // A handle keeps the memory of what it names, and a long list keeps every card: let go of all.
+  group_ = Group();
+  tags_ = Group();
+  background_ = {};
+  footer_ = {};
+  separator_ = {};
+}
 
 void PostCard::moveTo(double y, double time) {
   move_.cancel();
