@@ -1,5 +1,6 @@
 #include <QEventLoop>
 #include <QImage>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -130,6 +131,37 @@ TEST_F(PainterTest, TheLayerOfAGroupThatHasGoneLeavesTheCache) {
     layer.removeSelf();
     wait(1);
   }
+  frame();
+  EXPECT_EQ(graphics().cachedBytes(), before);
+}
+
+// Every post's text differs, so a long list would fill the cache with texts no one shows.
+TEST_F(PainterTest, TheTextThatHasGoneLeavesTheCacheUnlessAnotherShowsIt) {
+  frame();
+  const std::size_t before = graphics().cachedBytes();
+  for (int post = 0; post < 40; ++post) {
+    const Text text = group.newText({.text = "post " + std::to_string(post)});
+    frame();
+    EXPECT_GT(graphics().cachedBytes(), before);
+    text.removeSelf();
+    wait(1);
+  }
+  frame();
+  EXPECT_EQ(graphics().cachedBytes(), before);
+
+  // Out of sight, so that nothing draws the text again after it has gone.
+  const Text first = group.newText({.text = "the same words"});
+  const Text second = group.newText({.text = "the same words"}).at({0, 200});
+  frame();
+  const std::size_t shown = graphics().cachedBytes();
+  EXPECT_GT(shown, before);
+  second.setVisible(false);
+  first.removeSelf();
+  wait(1);
+  frame();
+  EXPECT_EQ(graphics().cachedBytes(), shown);
+  second.removeSelf();
+  wait(1);
   frame();
   EXPECT_EQ(graphics().cachedBytes(), before);
 }

@@ -60,14 +60,28 @@ struct Painter::Memo {
   RasterKey layer;  // of this node alone
   Rect layerArea;
   std::uint64_t layerRevision = 0;
-  std::weak_ptr<std::vector<RasterKey>> orphans;
+  RasterKey text;  // as other nodes may show the same text, it goes with the last of them
+  std::weak_ptr<RasterCache::Holders> holders;
 
   // Goes with the node.
   Memo() = default;
   Memo(const Memo&) = delete;
   Memo& operator=(const Memo&) = delete;
   ~Memo() {
-    if (const auto keys = orphans.lock(); keys && layer.id) keys->push_back(layer);
+    release(layer);
+    release(text);
+  }
+
+  void hold(RasterKey& held, const RasterKey& key, const RasterCache& cache) {
+    if (held == key) return;
+    release(held);
+    holders = cache.holders();
+    if (const auto all = holders.lock(); all && key.id) all->hold(key);
+    held = key;
+  }
+  void release(RasterKey& held) {
+    if (const auto all = holders.lock(); all && held.id) all->release(held);
+    held = {};
   }
 };
 
@@ -174,10 +188,13 @@ void Painter::paintLine(const LineContent& line, const Context& context) {
 void Painter::paintText(const Node& node, const TextContent& text, const Context& context) {
   const auto& block = static_cast<const TextBlock&>(*text.layout);
   const Rect area = Rect::around({}, block.size());
+  Memo& memo = memoOf(node);
   if (fitsCache(area.size(), context.transform)) {
-    paintDrawable(block, {area}, text.options.color, memoOf(node), context);
+    paintDrawable(block, {area}, text.options.color, memo, context);
+    memo.hold(memo.text, memo.drawn, cache_);
     return;
   }
+  memo.release(memo.text);
   prepare(context.transform, context.alpha);
   painter_.translate(area.x, area.y);
   block.draw(painter_, toQt(text.options.color));
@@ -248,8 +265,7 @@ void Painter::paintLayer(const Node& node, const Context& context) {
     // While one of its pictures is being decoded the layer stays as it was.
     if (auto fresh = renderLayer(node, area, pixels)) {
       cache_.erase(memo.layer);
-      memo.layer = {cache_.newId(), pixels.width(), pixels.height()};
-      memo.orphans = cache_.orphans();
+      memo.hold(memo.layer, {cache_.newId(), pixels.width(), pixels.height()}, cache_);
       memo.layerArea = area;
       memo.layerRevision = node.revision;
       cache_.insert(memo.layer, std::move(*fresh));

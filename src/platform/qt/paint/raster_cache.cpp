@@ -24,8 +24,17 @@ std::size_t RasterCache::Entry::bytes() const {
 
 void RasterCache::beginFrame() {
   ++frame_;
-  for (const RasterKey& key : std::exchange(*orphans_, {})) erase(key);
+  for (const RasterKey& key : std::exchange(holders_->released_, {})) {
+    if (!holders_->count_.contains(key)) erase(key);
+  }
   evict();
+}
+
+void RasterCache::Holders::release(const RasterKey& key) {
+  const auto found = count_.find(key);
+  if (found == count_.end() || --found->second > 0) return;
+  count_.erase(found);
+  released_.push_back(key);
 }
 
 void RasterCache::setDensity(double density) {

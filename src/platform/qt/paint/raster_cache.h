@@ -46,9 +46,21 @@ class RasterCache {
 
   // An id for something that looks like nothing else.
   std::uint64_t newId() { return ++lastId_; }
-  // Where the owner of such a raster leaves its key when it goes, as nothing can ask for that
-  // raster again. The next frame frees it. The list may outlive the cache.
-  std::weak_ptr<std::vector<RasterKey>> orphans() const { return orphans_; }
+
+  // Who shows a raster that no one else will ask for: a flattened group, or a text, which is
+  // seldom shown twice. The next frame after its last holder has let go frees it.
+  class Holders {
+   public:
+    void hold(const RasterKey& key) { ++count_[key]; }
+    void release(const RasterKey& key);
+
+   private:
+    friend class RasterCache;
+    std::map<RasterKey, int> count_;
+    std::vector<RasterKey> released_;
+  };
+  // They may outlive the cache.
+  std::weak_ptr<Holders> holders() const { return holders_; }
 
  private:
   struct Entry {
@@ -68,7 +80,7 @@ class RasterCache {
   std::uint64_t frame_ = 0;
   std::uint64_t lastId_ = 0;
   std::set<std::uint64_t> pending_;
-  std::shared_ptr<std::vector<RasterKey>> orphans_ = std::make_shared<std::vector<RasterKey>>();
+  std::shared_ptr<Holders> holders_ = std::make_shared<Holders>();
   QObject receiver_;
   QThreadPool workers_;
 };
