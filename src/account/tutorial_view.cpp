@@ -89,16 +89,21 @@ void TutorialView::practice() {
                      .action = skip});
 }
 
+void TutorialView::addClosingButton(const Card& card, double height, const char* key,
+                                    const Action& action) const {
+  ui::newButton(app_, {.group = card.group,
+                       .str = tr(app_, key),
+                       .frame = {kPadding, height - kPadding - kButtonHeight,
+                                 kCardWidth - 2 * kPadding, kButtonHeight},
+                       .action = action});
+}
+
 void TutorialView::failed() {
   // A recording may end after the steps have been skipped.
   if (!shown_) return;
   const Action again = [this] { practice(); };
   const Card card = openStep("tutorialFailedTitle", "tutorialFailedText", kFailedHeight, again);
-  ui::newButton(app_, {.group = card.group,
-                       .str = tr(app_, "TryAgain"),
-                       .frame = {kPadding, kFailedHeight - kPadding - kButtonHeight,
-                                 kCardWidth - 2 * kPadding, kButtonHeight},
-                       .action = again});
+  addClosingButton(card, kFailedHeight, "TryAgain", again);
 }
 
 void TutorialView::uploading() {
@@ -110,11 +115,7 @@ void TutorialView::posted(const PostRecord& post, Action done) {
   const Group holder = card.group.newGroup();
   app_.get<contracts::Postcells>().newLocalCell(holder, post);
   holder.setPosition({(kCardWidth - 470) / 2, card.bottom + 30});
-  ui::newButton(app_, {.group = card.group,
-                       .str = tr(app_, "OK"),
-                       .frame = {kPadding, kPostedHeight - kPadding - kButtonHeight,
-                                 kCardWidth - 2 * kPadding, kButtonHeight},
-                       .action = done});
+  addClosingButton(card, kPostedHeight, "OK", done);
 }
 
 void TutorialView::destroyAll() {

@@ -40,6 +40,9 @@ class TutorialView {
     double bottom;  // of the texts
   };
   Card openStep(const char* titleKey, const char* textKey, double height, Action onBack);
+  // The wide button along the bottom of a card `height` high.
+  void addClosingButton(const Card& card, double height, const char* key,
+                        const Action& action) const;
 
   App& app_;
   ui::Sheet step_;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "account/first_run.h"
 #include "account/guest_popup.h"
 #include "account/login_page.h"
 #include "account/tutorial.h"
@@ -41,13 +42,7 @@ TEST_F(Accounts, ABadNameOrAReplyWithoutASessionKeepsTheForm) {
 }
 
 TEST_F(Accounts, ANewAccountFollowsThePopularAccountsThatItKeepsChosen) {
-  start();
-  tap("account_GetStarted");
-  type("Ann");
-  submit();
-  http()
-      .last("/account/create.php")
-      .reply(R"({"result":"success","profile":{"uid":3,"token":"t3","status":"1"}})");
+  createAccountOnFirstRun(*this);
   tap("Skip");
   http()
       .last("/friendships/recommend.php")

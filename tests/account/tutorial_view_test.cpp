@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "account/first_run.h"
 #include "account/tutorial.h"
 #include "support/test_app.h"
 
@@ -96,13 +97,7 @@ TEST_F(Practice, SkipOrTheBackKeyEndsIt) {
 
 struct FirstRun : AppTest {
   void newAccount() {
-    start();
-    tap("account_GetStarted");
-    type("Ann");
-    submit();
-    http()
-        .last("/account/create.php")
-        .reply(R"({"result":"success","profile":{"uid":3,"token":"t3","status":"1"}})");
+    createAccountOnFirstRun(*this);
     tap("Skip");
     http().last("/friendships/recommend.php").reply(R"({"users":[]})");
     settle();

@@ -1,6 +1,8 @@
 #include <QEventLoop>
 #include <QImage>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -118,36 +120,36 @@ TEST_F(PainterTest, AFlattenedGroupIsRedrawnOnlyForChangesInside) {
   EXPECT_EQ(graphics().cachedBytes(), cached);
 }
 
-// Cards that scroll past leave nothing behind in the cache: no one can ask for a layer again.
-TEST_F(PainterTest, TheLayerOfAGroupThatHasGoneLeavesTheCache) {
-  frame();
-  const std::size_t before = graphics().cachedBytes();
-  for (int card = 0; card < 40; ++card) {
-    const Group layer = group.newGroup().at({150, 150});
-    layer.newRect({-100, -100, 200, 200}, kRed);
-    layer.setFlattened(true);
-    EXPECT_EQ(frame().pixelColor(150, 150), Qt::red);
-    EXPECT_GT(graphics().cachedBytes(), before);
-    layer.removeSelf();
+// Cards that scroll past leave nothing behind in the cache: no one can ask for their layers again,
+// and every post's text differs, so a long list would fill it with pictures that no one shows.
+TEST_F(PainterTest, WhatHasGoneLeavesTheCacheUnlessAnotherShowsIt) {
+  const std::vector<std::function<DisplayObject(int)>> makers{
+      [&](int) {
+        const Group layer = group.newGroup().at({150, 150});
+        layer.newRect({-100, -100, 200, 200}, kRed);
+        layer.setFlattened(true);
+        EXPECT_EQ(frame().pixelColor(150, 150), Qt::red);
+        return layer;
+      },
+      [&](int post) { return group.newText({.text = "post " + std::to_string(post)}); },
+  };
+  // What goes is let go of at the next frame.
+  const auto removeAndPaint = [&](const DisplayObject& object) {
+    object.removeSelf();
     wait(1);
-  }
-  frame();
-  EXPECT_EQ(graphics().cachedBytes(), before);
-}
-
-// Every post's text differs, so a long list would fill the cache with texts no one shows.
-TEST_F(PainterTest, TheTextThatHasGoneLeavesTheCacheUnlessAnotherShowsIt) {
-  frame();
-  const std::size_t before = graphics().cachedBytes();
-  for (int post = 0; post < 40; ++post) {
-    const Text text = group.newText({.text = "post " + std::to_string(post)});
     frame();
-    EXPECT_GT(graphics().cachedBytes(), before);
-    text.removeSelf();
-    wait(1);
-  }
+  };
   frame();
-  EXPECT_EQ(graphics().cachedBytes(), before);
+  const std::size_t before = graphics().cachedBytes();
+  for (const auto& make : makers) {
+    for (int card = 0; card < 40; ++card) {
+      const DisplayObject shown = make(card);
+      frame();
+      EXPECT_GT(graphics().cachedBytes(), before);
+      removeAndPaint(shown);
+    }
+    EXPECT_EQ(graphics().cachedBytes(), before);
+  }
 
   // Out of sight, so that nothing draws the text again after it has gone.
   const Text first = group.newText({.text = "the same words"});
@@ -156,13 +158,9 @@ TEST_F(PainterTest, TheTextThatHasGoneLeavesTheCacheUnlessAnotherShowsIt) {
   const std::size_t shown = graphics().cachedBytes();
   EXPECT_GT(shown, before);
   second.setVisible(false);
-  first.removeSelf();
-  wait(1);
-  frame();
+  removeAndPaint(first);
   EXPECT_EQ(graphics().cachedBytes(), shown);
-  second.removeSelf();
-  wait(1);
-  frame();
+  removeAndPaint(second);
   EXPECT_EQ(graphics().cachedBytes(), before);
 }
 
