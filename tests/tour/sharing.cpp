@@ -1,5 +1,6 @@
 #include "contracts/sharing.h"
 
+#include "contracts/users.h"
 #include "core/scene_library.h"
 #include "sharing/social_connecting.h"
 #include "tour/tour.h"
@@ -53,6 +54,21 @@ TEST_P(Tour, Sharing) {
 
   phone.openLink("voxiro://open?page=advertisePage");
   shot("share-page", 1500);
+}
+
+TEST_P(Tour, UserLink) {
+  Phone& phone = newUser(say("はな", "Hana"));
+  const auto openLinkOf = [&](UserId uid, const char* name) {
+    phone.get<contracts::Users>().openUserPage(uid);
+    settle();
+    phone.tap("avatar");
+    phone.tap("UserUrl");
+    shot(name, 1500);
+    phone.back();
+    settle();
+  };
+  openLinkOf(phone.app().userInfoData.id, "user-link-own");
+  openLinkOf(UserId(2), "user-link-other");
 }
 
 // Reached only from server-driven screens, which open it by name.
