@@ -3,6 +3,7 @@
 #include "contracts/users.h"
 #include "core/scene_library.h"
 #include "sharing/social_connecting.h"
+#include "sharing/space_share.h"
 #include "tour/tour.h"
 
 namespace vx::test {
@@ -69,6 +70,19 @@ TEST_P(Tour, UserLink) {
   };
   openLinkOf(phone.app().userInfoData.id, "user-link-own");
   openLinkOf(UserId(2), "user-link-other");
+}
+
+// The older share popup, which nothing in the app opens.
+TEST_P(Tour, SpaceSharePopup) {
+  Phone& phone = newUser(say("はな", "Hana"));
+  staged = true;
+  phone.get<sharing::SpaceShare>().createPopup(ShareOptions{.type = "openspace", .status = 1});
+  shot("space-share-popup", 1000);
+  phone.tap("shareMessage");
+  phone.type(say("みんなで話そう！", "Come and talk with us!"));
+  shot("space-share-text", 1000);
+  phone.tap("Done");
+  shot("space-share-message", 1000);
 }
 
 // Reached only from server-driven screens, which open it by name.
