@@ -148,7 +148,8 @@ void Home::enterScene(const Json& params) {
     app_.timers().performWithDelay(lifetime(), kReloadDelay,
                                    [&timeline] { timeline.set(Timeline::Mode::first); });
   }
-  playController_.emplace(app_, timelineView_->list());
+  playController_.emplace(app_, timelineView_->list(),
+                          ScrollPlayOptions{.countsFromSecondTick = true});
   if (frame_->getShowContents() == HomeTab::timeline) startCards();
   app_.get<core::Vxlisten>().playType = "timeline";
 }
