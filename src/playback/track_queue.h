@@ -15,7 +15,9 @@ struct Track {
   int track = 0;  // from 1
   PostId id;
   std::string url;
-  double duration = 0;  // seconds
+  double duration = 0;    // seconds
+  std::string userimage;  // of the poster, where a player shows them
+  std::string username;
 };
 
 class TrackQueue {
