@@ -1,5 +1,7 @@
 #include "contracts/sharing.h"
 
+#include "core/scene_library.h"
+#include "sharing/social_connecting.h"
 #include "tour/tour.h"
 
 namespace vx::test {
@@ -51,6 +53,15 @@ TEST_P(Tour, Sharing) {
 
   phone.openLink("voxiro://open?page=advertisePage");
   shot("share-page", 1500);
+}
+
+// Reached only from server-driven screens, which open it by name.
+TEST_P(Tour, SocialConnecting) {
+  Phone& phone = newUser(say("はな", "Hana"));
+  fromHome(phone);
+  phone.get<core::SceneLibrary>().gotoScene(sharing::kSocialConnecting,
+                                            Json::object({{"name", "twitter"}}));
+  shot("social-connecting", 1000);
 }
 
 }  // namespace
