@@ -1,5 +1,6 @@
 #include "timeline/contents/illust.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/downloads.h"
@@ -91,8 +92,10 @@ void Illust::show(IllustTile& tile) {
             tiles_.newContainer({tile.corner.x, tile.corner.y, kSide - 2, kSide - 2});
         const Image picture = cell.newImage(file.name, file.dir);
         if (!picture) return cell.removeSelf();
-        picture.setScale((W - 2) / 3.0 / picture.width());
-        picture.at(Anchor::topLeft, tile.corner);
+        // It covers its cell, and the cell cuts off what stands out, so no tile shows a gap.
+        const double side = kSide - 2;
+        picture.setScale(std::max(side / picture.width(), side / picture.height()));
+        picture.at(Anchor::center, tile.corner + Point(side / 2, side / 2));
         cell.setAlpha(0);
         cell.transitionTo({.time = kFadeTime, .alpha = 1});
         cell.onTap([this, mid = tile.mid] {
