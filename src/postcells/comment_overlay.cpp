@@ -1,0 +1,144 @@
+#include "postcells/comment_overlay.h"
+
+#include <cmath>
+
+#include "core/translations.h"
+#include "core/vxnetwork.h"
+#include "playback/sound.h"
+#include "postcells/set_comment.h"
+#include "ui/btn.h"
+#include "ui/palette.h"
+#include "ui/userimage.h"
+
+namespace vx::postcells {
+namespace {
+
+constexpr double kSlideTime = 200;
+constexpr Color kTitleColor{141, 204, 68};
+constexpr Color kHeaderColor{36, 41, 45};
+constexpr Color kRowBorder{224, 232, 237};
+constexpr double kHeaderHeight = 280;
+constexpr double kThreadIndent = 200;
+constexpr double kThreadGap = 10;
+
+}  // namespace
+
+CommentOverlay::CommentOverlay(App& app) : app_(app) {}
+CommentOverlay::~CommentOverlay() = default;
+
+void CommentOverlay::show(const PostPtr& post) {
+  group_.removeSelf();
+  parents_.clear();
+  group_ = app_.stage().newGroup().at({W, 0});
+  group_.newRect(app_.screen(), Color::grey(248)).swallowInput();
+  scrollView_ = ScrollView(group_, {.frame = {0, 0, W + 10, app_.H - 280}});
+
+  const double top = ui::kTitleBarHeight;
+  addHeader(*post, top);
+  addDisc(*post);
+  addRows(*post, top + kHeaderHeight);
+
+  const Group bar = group_.newGroup();
+  bar.newRect({0, 0, W, ui::kTitleBarHeight}, kTitleColor).swallowInput();
+  bar.newText({.text = core::tr(app_, "Voices"), .size = 36, .color = kWhite, .bold = true})
+      .at({W / 2, ui::kTitleY});
+  const Group chevron = bar.newGroup();
+  chevron.newLine({{40, SH + 30}, {25, SH + 45}, {40, SH + 60}}, kWhite, 5);
+  bar.newHitArea({0, SH, 90, 90}).onTap([this] { close(); });
+
+  if (post->reply_to) askForParent(post->reply_to);
+  group_.transitionTo({.time = kSlideTime, .x = 0, .easing = Easing::inQuad});
+}
+
+void CommentOverlay::close() {
+  voice_.reset();
+  if (!group_) return;
+  const Group group = std::exchange(group_, {});
+  group.transitionTo({.time = kSlideTime, .x = W, .easing = Easing::inQuad, .onComplete = [group] {
+                        group.removeSelf();
+                      }});
+}
+
+void CommentOverlay::addHeader(const PostRecord& post, double top) {
+  const Group content = scrollView_.content();
+  content.newRect({0, top, W, kHeaderHeight}, kHeaderColor);
+  constexpr double kIcon = ui::kIconSize * 1.22;
+  ui::newCircle(app_, {.group = content,
+                       .image_url = post.user_image,
+                       .position = {20, top + (kHeaderHeight - kIcon) / 2},
+                       .size = kIcon});
+  content.newText({.text = post.user_name, .size = 35, .color = kWhite})
+      .at(Anchor::centerLeft, {155, top + kHeaderHeight / 2 - 23});
+}
+
+// Downloads the voice at each tap and plays it as soon as it is there.
+void CommentOverlay::addDisc(const PostRecord& post) {
+  const Group disc = scrollView_.content().newGroup().at({W - 185, 265});
+  disc.newCircle({0, 3}, 70, {75, 90, 104});
+  disc.newRect({0, 3 - 70, 300, 140}, {75, 90, 104});
+  disc.newCircle({0, 0}, 70, kWhite);
+  disc.newRect({0, -70, 300, 140}, kWhite);
+  disc.newCircle({0, 3}, 52, {63, 184, 114});
+  const Shape button = disc.newCircle({0, 0}, 52, {141, 208, 95}).named("play disc");
+  disc.newImage("Images/image/playIcon.png").at({4, 0});
+  disc.newText({.text = std::to_string(static_cast<int>(std::ceil(post.duration))) + "s",
+                .size = 40,
+                .color = {141, 208, 95},
+                .bold = true})
+      .at(Anchor::centerLeft, {80, 0});
+  button.onTap([this, url = post.status] {
+    voice_ = std::make_unique<playback::Sound>(app_, group_.lifetime(), [this](auto phase) {
+      if (phase == playback::Sound::Phase::downloaded) voice_->play();
+    });
+    voice_->download(url);
+  });
+}
+
+void CommentOverlay::addRows(const PostRecord& post, double top) {
+  const Group content = scrollView_.content();
+  content.newRect({0, top, W, 60}, Color::grey(248)).setStroke(kRowBorder, 2);
+  content.newImage("Images/icon/gooded.png").at(Anchor::centerLeft, {15, top + 30});
+  const Text count =
+      content.newText({.text = std::to_string(post.favorite_count), .size = 30, .color = kBlack})
+          .at(Anchor::centerLeft, {70, top + 30});
+  content.newText({.text = core::tr(app_, "LikedBy"), .size = 22, .color = Color::grey(130)})
+      .at(Anchor::centerLeft, {count.contentBounds().right() + 12, top + 30});
+  const double icons = top + 60;
+  content.newRect({0, icons, W, 85}, kWhite).setStroke(kRowBorder, 1);
+  const double xs[] = {W / 5 - 50, 2 * W / 5 - 25, 3 * W / 5 + 25, 4 * W / 5 + 50};
+  const char* pictures[] = {"Images/icon/reply.png", "Images/icon/good.png",
+                            "Images/icon/share.png", "Images/icon/menu.png"};
+  for (int i = 0; i < 4; ++i) content.newImage(pictures[i]).at({xs[i], icons + 42});
+  threadTop_ = icons + 85 + kThreadGap;
+}
+
+// The thread goes up one post at a time, until a post answers none.
+void CommentOverlay::askForParent(PostId mid) {
+  app_.get<core::Vxnetwork>().networkRequest2(
+      group_.lifetime(), {.url = "/timeline/show.php",
+                          .fields = core::userFields(app_, {{"mid", mid}}),
+                          .listener =
+                              [this](const core::ServerReply& reply) {
+                                const PostPtr parent = PostRecord::read(reply["data"]);
+                                if (!parent) return showThread();
+                                parents_.push_back(parent);
+                                if (parent->reply_to) return askForParent(parent->reply_to);
+                                showThread();
+                              },
+                          .gaveUp = [this] { showThread(); }});
+}
+
+void CommentOverlay::showThread() {
+  const Group thread = scrollView_.content().newGroup().at({kThreadIndent, threadTop_}).faded(0);
+  double y = 0;
+  // The first post of the thread on top, the direct parent lowest.
+  for (auto parent = parents_.rbegin(); parent != parents_.rend(); ++parent) {
+    const PostCell cell = app_.get<SetComment>().t_create(thread, *parent);
+    if (!cell.group) continue;
+    cell.group.setY(y);
+    y += cell.height + kThreadGap;
+  }
+  thread.transitionTo({.time = 120, .delay = 100, .alpha = 1});
+}
+
+}  // namespace vx::postcells
