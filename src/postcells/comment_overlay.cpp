@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "core/translations.h"
-#include "core/vxnetwork.h"
 #include "playback/sound.h"
-#include "postcells/set_comment.h"
+#include "postcells/parent_thread.h"
 #include "ui/btn.h"
 #include "ui/palette.h"
 #include "ui/userimage.h"
@@ -28,7 +27,6 @@ CommentOverlay::~CommentOverlay() = default;
 
 void CommentOverlay::show(const PostPtr& post) {
   group_.removeSelf();
-  parents_.clear();
   group_ = app_.stage().newGroup().at({W, 0});
   group_.newRect(app_.screen(), Color::grey(248)).swallowInput();
   scrollView_ = ScrollView(group_, {.frame = {0, 0, W + 10, app_.H - 280}});
@@ -46,7 +44,10 @@ void CommentOverlay::show(const PostPtr& post) {
   chevron.newLine({{40, SH + 30}, {25, SH + 45}, {40, SH + 60}}, kWhite, 5);
   bar.newHitArea({0, SH, 90, 90}).onTap([this] { close(); });
 
-  if (post->reply_to) askForParent(post->reply_to);
+  if (post->reply_to) {
+    loadParentThread(app_, group_.lifetime(), post->reply_to,
+                     [this](const std::vector<PostPtr>& thread) { showThread(thread); });
+  }
   group_.transitionTo({.time = kSlideTime, .x = 0, .easing = Easing::inQuad});
 }
 
@@ -112,33 +113,10 @@ void CommentOverlay::addRows(const PostRecord& post, double top) {
   threadTop_ = icons + 85 + kThreadGap;
 }
 
-// The thread goes up one post at a time, until a post answers none.
-void CommentOverlay::askForParent(PostId mid) {
-  app_.get<core::Vxnetwork>().networkRequest2(
-      group_.lifetime(), {.url = "/timeline/show.php",
-                          .fields = core::userFields(app_, {{"mid", mid}}),
-                          .listener =
-                              [this](const core::ServerReply& reply) {
-                                const PostPtr parent = PostRecord::read(reply["data"]);
-                                if (!parent) return showThread();
-                                parents_.push_back(parent);
-                                if (parent->reply_to) return askForParent(parent->reply_to);
-                                showThread();
-                              },
-                          .gaveUp = [this] { showThread(); }});
-}
-
-void CommentOverlay::showThread() {
-  const Group thread = scrollView_.content().newGroup().at({kThreadIndent, threadTop_}).faded(0);
-  double y = 0;
-  // The first post of the thread on top, the direct parent lowest.
-  for (auto parent = parents_.rbegin(); parent != parents_.rend(); ++parent) {
-    const PostCell cell = app_.get<SetComment>().t_create(thread, *parent);
-    if (!cell.group) continue;
-    cell.group.setY(y);
-    y += cell.height + kThreadGap;
-  }
-  thread.transitionTo({.time = 120, .delay = 100, .alpha = 1});
+void CommentOverlay::showThread(const std::vector<PostPtr>& thread) {
+  const Group group = scrollView_.content().newGroup().at({kThreadIndent, threadTop_}).faded(0);
+  addThreadCells(app_, group, thread, kThreadGap);
+  group.transitionTo({.time = 120, .delay = 100, .alpha = 1});
 }
 
 }  // namespace vx::postcells

@@ -29,14 +29,12 @@ class CommentOverlay {
   void addHeader(const PostRecord& post, double top);
   void addDisc(const PostRecord& post);
   void addRows(const PostRecord& post, double top);
-  void askForParent(PostId mid);
-  void showThread();
+  void showThread(const std::vector<PostPtr>& thread);
 
   App& app_;
   Group group_;
   ScrollView scrollView_;
   double threadTop_ = 0;
-  std::vector<PostPtr> parents_;  // from the direct parent up
   std::unique_ptr<playback::Sound> voice_;
 };
 
