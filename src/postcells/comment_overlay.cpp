@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/library.h"
 #include "core/translations.h"
 #include "playback/sound.h"
 #include "postcells/parent_thread.h"
@@ -29,7 +30,7 @@ void CommentOverlay::show(const PostPtr& post) {
   group_.removeSelf();
   group_ = app_.stage().newGroup().at({W, 0});
   group_.newRect(app_.screen(), Color::grey(248)).swallowInput();
-  scrollView_ = ScrollView(group_, {.frame = {0, 0, W + 10, app_.H - 280}});
+  scrollView_ = ScrollView(group_, {.frame = {0, 0, W + 10, app_.H}, .endPadding = 280});
 
   const double top = ui::kTitleBarHeight;
   addHeader(*post, top);
@@ -68,7 +69,11 @@ void CommentOverlay::addHeader(const PostRecord& post, double top) {
                        .image_url = post.user_image,
                        .position = {20, top + (kHeaderHeight - kIcon) / 2},
                        .size = kIcon});
-  content.newText({.text = post.user_name, .size = 35, .color = kWhite})
+  // The play disc takes the right of the block.
+  content
+      .newText({.text = core::textTruncate(app_, post.user_name, "...", 215, 35),
+                .size = 35,
+                .color = kWhite})
       .at(Anchor::centerLeft, {155, top + kHeaderHeight / 2 - 23});
 }
 
@@ -82,7 +87,8 @@ void CommentOverlay::addDisc(const PostRecord& post) {
   disc.newCircle({0, 3}, 52, {63, 184, 114});
   const Shape button = disc.newCircle({0, 0}, 52, {141, 208, 95}).named("play disc");
   disc.newImage("Images/image/playIcon.png").at({4, 0});
-  disc.newText({.text = std::to_string(static_cast<int>(std::ceil(post.duration))) + "s",
+  disc.newText({.text = std::to_string(static_cast<int>(std::ceil(post.duration))) +
+                        core::tr(app_, "playlist_seconds"),
                 .size = 40,
                 .color = {141, 208, 95},
                 .bold = true})
@@ -103,7 +109,7 @@ void CommentOverlay::addRows(const PostRecord& post, double top) {
       content.newText({.text = std::to_string(post.favorite_count), .size = 30, .color = kBlack})
           .at(Anchor::centerLeft, {70, top + 30});
   content.newText({.text = core::tr(app_, "LikedBy"), .size = 22, .color = Color::grey(130)})
-      .at(Anchor::centerLeft, {count.contentBounds().right() + 12, top + 30});
+      .at(Anchor::centerLeft, {70 + count.bounds().width + 12, top + 30});
   const double icons = top + 60;
   content.newRect({0, icons, W, 85}, kWhite).setStroke(kRowBorder, 1);
   const double xs[] = {W / 5 - 50, 2 * W / 5 - 25, 3 * W / 5 + 25, 4 * W / 5 + 50};

@@ -51,7 +51,8 @@ void SinglePostScene::willEnterScene(const Json& params) {
   const ui::PageView page = ui::newPageView(
       app_, {.group = view(), .title = core::tr(app_, "Voices"), .background = kPage});
   page_ = page.group;
-  scrollView_ = ScrollView(page.content, {.frame = {0, 0, W + 10, app_.H - 280}});
+  // The reply tools take the foot of the screen only while they are shown.
+  scrollView_ = ScrollView(page.content, {.frame = {0, 0, W + 10, app_.H}, .endPadding = 280});
   page.titleBarGroup.toFront();
   loading_ = ui::loadingModal(
       app_, {.group = page.content, .frame = Rect{0, 120, W, app_.H - 120}, .passTouches = true});
@@ -191,7 +192,7 @@ void SinglePostScene::layOutRest(double top) {
   y = addLink(y);
   y = addTags(y);
   addThread(y);
-  scrollView_.setContentLength(top + y + 300);
+  scrollView_.setContentLength(top + y);
 }
 
 // The counts lie under the bar until the first revoice or good.
