@@ -88,12 +88,11 @@ void Mic::settingUserStatus(const std::string& status) const {
        .fields = core::userFields(app_, {{"sid", app_.G.openspace_id}, {"status", status}})});
 }
 
-void Mic::createCountdownTimer(const Group& parent, Point center) {
+void Mic::createCountdownTimer(const Group& parent, Point center, const char* prompt) {
   countdown_.removeSelf();
   countdown_ = parent.newGroup().at(center);
   countdown_.newImage("Images/stampArea/recordIcon.png").at({-150, 0});
-  countdown_.newText({.text = core::tr(app_, "Recording_StartToTalk"), .size = 26, .color = kWhite})
-      .at({0, -50});
+  countdown_.newText({.text = core::tr(app_, prompt), .size = 26, .color = kWhite}).at({0, -50});
   const int limit = static_cast<int>(std::floor(app_.userInfoData.recLimit / 1000));
   elapsedText_ = countdown_.newText({.text = "0", .size = 40, .color = kWhite, .bold = true})
                      .at(Anchor::centerRight, {10, 0});
@@ -114,7 +113,7 @@ void Mic::creatBehind(const Group& parent, double buttonTop) {
 
 Group MicForSong::create(const Group& parent) {
   group_ = parent.newGroup();
-  const Image button = group_.newImage("Images/recordingBtnForSong.png").at(Anchor::topLeft, {});
+  const Image button = group_.newImage("Images/recordingBtnForSong.png").at(kFanOrigin);
   button.setRotation(180);
   button.onTap([this] { open(); });
   return group_;
@@ -124,7 +123,7 @@ void MicForSong::open() {
   popup_.removeSelf();
   popup_ = app_.stage().newGroup();
   creatBehind(popup_, app_.H);
-  createCountdownTimer(popup_, {W / 2, app_.H / 2 - 200});
+  createCountdownTimer(popup_, {W / 2, app_.H / 2 - 200}, "Recording_StartToTalk");
   const auto button = [this](const char* key, double y, Action action,
                              std::optional<Group> group = {}) {
     return ui::newRect(app_, {.group = group.value_or(popup_),
@@ -197,7 +196,7 @@ void MicForTalk::began(Point finger) {
   overlay_ = app_.stage().newGroup();
   const Point origin = group_.localToContent(kFanOrigin);
   creatBehind(overlay_, origin.y - kFanOrigin.y);
-  createCountdownTimer(overlay_, {W / 2, 200});
+  createCountdownTimer(overlay_, {W / 2, 200}, "Recording_HoldToTalk");
 
   std::vector<std::string> frames;
   for (const MicFilter& filter : kMicFilters) frames.emplace_back(filter.bubble);

@@ -49,7 +49,7 @@ class Mic {
 
  protected:
   // The countdown, and the dimmed screen above the button.
-  void createCountdownTimer(const Group& parent, Point center);
+  void createCountdownTimer(const Group& parent, Point center, const char* prompt);
   void removeCountdownTimer() { countdown_.removeSelf(); }
   void creatBehind(const Group& parent, double buttonTop);
   void removeBehind() { behind_.removeSelf(); }
