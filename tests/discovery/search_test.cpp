@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "discovery/search/hot_user_page.h"
 #include "discovery/search/search_page.h"
 #include "openspace/list/openspacelist_model.h"
 #include "support/test_app.h"
@@ -120,6 +121,46 @@ TEST_F(SearchScreen, CancelLeavesAndForgetsTheWord) {
   EXPECT_TRUE(app().G.searchWord.empty());
   EXPECT_TRUE(app().G.target_uid.empty());
   EXPECT_NE(app().scenes().getCurrentSceneName(), discovery::kSearchPage);
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+struct HotUsers : AppTest {
+  HotUsers() {
+    signIn();
+    http().serve("http://server.test/u.png", "");
+  }
+};
+
+TEST_F(HotUsers, EachEntryAsksAgainAndShowsWhomTheUserFollows) {
+  const auto hot = [](int uid, bool followed) {
+    return Json::object({{"uid", uid},
+                         {"username", "Hot " + std::to_string(uid)},
+                         {"alias", "hot" + std::to_string(uid)},
+                         {"profile", uid == 4 ? std::string(200, 'w') : ""},
+                         {"userimage_url", "http://server.test/u.png"},
+                         {"is_followed", followed}});
+  };
+  open(discovery::kHotUser);
+  EXPECT_TRUE(shows("loading"));
+  http()
+      .last("/friendships/get_hot_list.php")
+      .reply(Json::array({hot(4, true), hot(5, false), hot(1, false)}));
+  settle();
+  EXPECT_FALSE(shows("loading"));
+  EXPECT_EQ(count("ver3_follow/followOnBtn.png"), 1);
+  EXPECT_EQ(count("ver3_follow/followOffBtn.png"), 1);  // none on the own row
+  // A long bio makes its row higher, and the next row follows without a gap.
+  EXPECT_EQ(find("Hot 5").contentBounds().y - find("Hot 4").contentBounds().y, 140 + 84);
+
+  back();
+  settle();
+  open(discovery::kHotUser);
+  EXPECT_EQ(http().count("/friendships/get_hot_list.php"), 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/links.h"
 #include "discovery/message_tag_list.h"
+#include "discovery/search/hot_user_page.h"
 #include "discovery/search/search_page.h"
 #include "main/wiring.h"
 
@@ -12,6 +13,7 @@ void wireDiscovery(App& app) {
   app.provide<contracts::Discovery, Discovery>();
   addScene<MessageTagList>(app, kMessageTagList);
   addScene<SearchPage>(app, kSearchPage);
+  addScene<HotUserPage>(app, kHotUser);
   app.get<core::Links>().addRoute("tag", [&app](const core::DeepLink& link) {
     app.get<contracts::Discovery>().openTagTimeline(link["status"]);
   });
