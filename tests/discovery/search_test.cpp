@@ -23,15 +23,6 @@ Json user(int uid, const Json::Members& changes = {}) {
   return row;
 }
 
-void expectOrder(const SentRequest& request, std::initializer_list<const char*> names) {
-  std::size_t at = 0;
-  for (const char* name : names) {
-    const std::size_t next = request.body.find("name=\"" + std::string(name) + "\"");
-    EXPECT_TRUE(next != std::string::npos && next >= at) << name << " missing or out of order";
-    at = next;
-  }
-}
-
 struct SearchScreen : AppTest {
   SearchScreen() {
     signIn();
@@ -64,8 +55,8 @@ TEST_F(SearchScreen, AllKindsAskInOrderAndOnlyTheScreensOwnAnswersCount) {
   EXPECT_EQ(sent[1]->path, kTags);
   EXPECT_EQ(sent[2]->path, kSpaces);
   EXPECT_EQ(sent[3]->path, kPast);
-  expectOrder(*sent[0], {"token", "uid", "language", "word"});
-  expectOrder(*sent[3], {"token", "uid", "language", "sort", "word"});
+  expectFieldOrder(*sent[0], {"token", "uid", "language", "word"});
+  expectFieldOrder(*sent[3], {"token", "uid", "language", "sort", "word"});
   EXPECT_EQ(sent[0]->field("word"), "rain+day");
   EXPECT_TRUE(shows("loading"));
 

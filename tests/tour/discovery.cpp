@@ -33,6 +33,19 @@ TEST_P(Tour, Search) {
   shot("search-nothing", 1500);
 }
 
+TEST_P(Tour, TrendTags) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  phone.tap("icon/leftMenuBtn.png");
+  settle();
+  phone.tap("Search");
+  settle();
+  phone.tap("TrendTags");
+  shot("trend-tags", 2000);
+  phone.type(say("お", "o"));
+  phone.submit();
+  shot("trend-tags-search", 1500);
+}
+
 // Only server-driven screens open it, by name.
 TEST_P(Tour, HotUsers) {
   Phone& phone = newUser(say("はなこ", "Hannah"));

@@ -4,6 +4,7 @@
 #include "discovery/message_tag_list.h"
 #include "discovery/search/hot_user_page.h"
 #include "discovery/search/search_page.h"
+#include "discovery/tag_sign_page.h"
 #include "main/wiring.h"
 
 namespace vx {
@@ -14,6 +15,7 @@ void wireDiscovery(App& app) {
   addScene<MessageTagList>(app, kMessageTagList);
   addScene<SearchPage>(app, kSearchPage);
   addScene<HotUserPage>(app, kHotUser);
+  addScene<TagSignPage>(app, kTagSignPage);
   app.get<core::Links>().addRoute("tag", [&app](const core::DeepLink& link) {
     app.get<contracts::Discovery>().openTagTimeline(link["status"]);
   });
