@@ -7,8 +7,23 @@
 
 namespace server {
 
+// What the profile pictures' uploads and the profile update do in place of their work (ours), so
+// that the app's failure paths can be tried against the real server.
+enum class ProfileFault {
+  none,
+  late,   // answer after kLateAnswer
+  fail,   // refuse with "refused for a test"
+  noUrl,  // the uploads answer without `url`
+};
+
+inline constexpr std::chrono::seconds kLateAnswer{3};
+
+// Sleeps or refuses as the fault says; noUrl is for the uploads to act on.
+void misbehave(Call& call, ProfileFault fault);
+
 struct Settings {
   std::chrono::seconds timedSpaceLength{900};
+  ProfileFault profileFault = ProfileFault::none;
 };
 
 // All of them together.
@@ -17,8 +32,10 @@ Api makeApi(const Settings& settings = {});
 void addAccounts(Api& api);
 void addAvatars(Api& api);
 void addDiagnostics(Api& api);
-void addUploads(Api& api);
-void addProfiles(Api& api);
+void addUploads(Api& api, ProfileFault fault = ProfileFault::none);
+void addProfiles(Api& api, ProfileFault fault = ProfileFault::none);
+void addPushSettings(Api& api);
+void addFeedback(Api& api);
 void addFriendships(Api& api);
 void addReports(Api& api);
 void addNotifications(Api& api);

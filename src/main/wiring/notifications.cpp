@@ -4,6 +4,9 @@
 #include "notifications/banner/notification_view.h"
 #include "notifications/drawers/drawers.h"
 #include "notifications/list/space_post_page.h"
+#include "notifications/settings/inquiry_page.h"
+#include "notifications/settings/push_setting_page.h"
+#include "notifications/settings/settings_pages.h"
 
 namespace vx {
 
@@ -12,6 +15,12 @@ void wireNotifications(App& app) {
   app.provide<contracts::Notifications, NotificationModel>();
   app.provide<contracts::Drawers, Drawers>();
   addScene<SpacePostPage>(app, SpacePostPage::kName);
+  addScene<SettingManagePage>(app, kSettingManagePage);
+  addScene<SocialSettingPage>(app, kSocialSettingPage);
+  addScene<RecordSettingPage>(app, kRecordSettingPage);
+  addScene<GenreSettingPage>(app, kGenreSettingPage);
+  addScene<PushSettingPage>(app, kPushSettingPage);
+  addScene<InquiryPage>(app, kInquiryPage);
 
   auto& poller = app.get<NotificationModel>();
   auto& banner = app.get<NotificationView>();
