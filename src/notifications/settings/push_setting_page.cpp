@@ -179,15 +179,23 @@ void PushSettingPage::layOut(bool animated) {
 // With the master off, a panel hides and holds everything below its row.
 void PushSettingPage::cover(bool animated) {
   const bool on = settings_->on("notification");
-  if (on) return cover_.removeSelf();
+  const auto showBelow = [this](bool visible) {
+    const Section& master = sections_.front();
+    for (std::size_t r = 1; r < master.rows.size(); ++r) master.rows[r].group.setVisible(visible);
+    for (std::size_t i = 1; i < sections_.size(); ++i) sections_[i].group.setVisible(visible);
+  };
+  if (on) {
+    cover_.removeSelf();
+    return showBelow(true);
+  }
   if (cover_) return;
   cover_ = rows_.newGroup();
-  const double top = kRowHeight;
-  cover_.newRect({0, top, W, sections_.size() * kRowHeight * 6 + app_.H}, ui::rgbFunction(2))
+  cover_.newRect({0, kRowHeight, W, sections_.size() * kRowHeight * 6 + app_.H}, ui::rgbFunction(2))
       .onTouch([](const TouchEvent&) { return true; });
-  if (!animated) return;
+  if (!animated) return showBelow(false);
   cover_.setY(app_.H);
-  cover_.transitionTo({.time = kCoverTime, .y = 0});
+  cover_.transitionTo(
+      {.time = kCoverTime, .y = 0, .onComplete = [showBelow] { showBelow(false); }});
 }
 
 }  // namespace vx::notifications
