@@ -36,6 +36,11 @@ constexpr Flag kFlags[] = {
 };
 
 constexpr char kSchema[] = R"sql(
+CREATE TABLE IF NOT EXISTS push_devices (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  user_id INTEGER NOT NULL REFERENCES users,
+  platform TEXT NOT NULL);
+
 CREATE TABLE IF NOT EXISTS push_settings (
   user_id INTEGER NOT NULL REFERENCES users,
   flag TEXT NOT NULL,
@@ -67,12 +72,28 @@ Json set(Call& call) {
   return settingsOf(call);
 }
 
+// A device of the caller's that the push service reaches, and the tags that it should carry.
+Json registerDevice(Call& call) {
+  const auto known = call.optionalInteger("id");
+  Id device = 0;
+  if (known && call.db.exists("SELECT 1 FROM push_devices WHERE id = ? AND user_id = ?", *known,
+                              call.uid())) {
+    device = *known;
+  } else {
+    device = call.db.insert("INSERT INTO push_devices (user_id, platform) VALUES (?, ?)",
+                            call.uid(), call.optionalText("platform").value_or(""));
+  }
+  return {{"id", device},
+          {"tags", {{"uid", std::to_string(call.uid())}, {"language", call.language()}}}};
+}
+
 }  // namespace
 
 void addPushSettings(Api& api) {
   api.schema(kSchema);
   api.post("/push/get_setting.php", get);
   api.post("/push/setting.php", set);
+  api.post("/notification/init.php", registerDevice);
 }
 
 }  // namespace server

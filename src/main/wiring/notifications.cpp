@@ -7,6 +7,7 @@
 #include "notifications/settings/inquiry_page.h"
 #include "notifications/settings/push_setting_page.h"
 #include "notifications/settings/settings_pages.h"
+#include "notifications/settings/timeline_setting_page.h"
 
 namespace vx {
 
@@ -21,6 +22,8 @@ void wireNotifications(App& app) {
   addScene<GenreSettingPage>(app, kGenreSettingPage);
   addScene<PushSettingPage>(app, kPushSettingPage);
   addScene<InquiryPage>(app, kInquiryPage);
+  // Only the timeline's side panel would open it, and nothing shows that panel.
+  addScene<TimelineSettingPage>(app, kTimelineSettingPage);
 
   auto& poller = app.get<NotificationModel>();
   auto& banner = app.get<NotificationView>();
