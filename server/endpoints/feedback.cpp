@@ -45,7 +45,7 @@ Page feedback(Call& call) {
     if (message.find_first_not_of(" \t\r\n") == std::string::npos) throw Failure("empty message");
     call.db.run("INSERT INTO feedback (user_id, message, created_at) VALUES (?, ?, ?)", user.id,
                 message, call.now());
-    return {.status = 303, .location = call.url(std::string(kPath) + "?save=1")};
+    return {.location = call.url(std::string(kPath) + "?save=1")};
   }
   return htmlPage(
       say({"ご意見・お問い合わせ", "Feedback"}),
