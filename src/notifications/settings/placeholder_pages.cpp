@@ -1,5 +1,6 @@
 #include "notifications/settings/placeholder_pages.h"
 
+#include "core/translations.h"
 #include "ui/btn.h"
 #include "ui/sheet.h"
 
@@ -19,10 +20,7 @@ void settingPage(App& app) {
                              .filter = std::nullopt});
   const Group group = page.group();
   group.newRect({0, SH, W, app.H - SH}, ui::kBackground).swallowInput();
-  ui::newRect(app, {.group = group,
-                    .frame = {20, SH + 10, 70, 70},
-                    .color = ui::kHairline,
-                    .action = page.closer()});
+  ui::close(app, {.group = group, .green = true, .action = page.closer()});
   for (const double y : {app.H / 2 - 150, app.H / 2 + 50}) {
     ui::newRect(app, {.group = group,
                       .frame = {(W - kBox.width) / 2, y, kBox.width, kBox.height},
@@ -39,19 +37,23 @@ void slideAccontSetting(App& app) {
   const Rect panel{0, app.H - height, W, height};
   group.newRect(panel, ui::kBackground).swallowInput();
   const double middle = panel.center().y;
-  const auto button = [&](double top, Action action) {
+  const auto button = [&](double top, const char* key, Action action) {
     ui::newRect(app, {.group = group,
+                      .str = core::tr(app, key),
                       .frame = {25, top, W - 50, kButtonHeight},
+                      .rounded = 16,
                       .edgeColor = ui::kHairline,
+                      .fontSize = 30,
+                      .fontColor = ui::kTextColor,
                       .action = std::move(action)});
   };
   // The profile button had no editor behind it, so it only closes the sheet.
-  button(middle - 250, sheet.closer());
-  button(middle - 130, [&app, sheet] {
+  button(middle - 250, "Profile", sheet.closer());
+  button(middle - 130, "SnsSettings", [&app, sheet] {
     sheet.close();
     settingPage(app);
   });
-  button(middle - 10, [&app] {
+  button(middle - 10, "RegisterAndLogOut", [&app] {
     // A logout that asks and does nothing: only its lower box closes it.
     const ui::Sheet confirm(app, {.filter = Color::grey(0, 150)});
     const Group box = confirm.group();
@@ -66,7 +68,7 @@ void slideAccontSetting(App& app) {
                       .edgeColor = ui::kHairline,
                       .action = confirm.closer()});
   });
-  button(middle + 130, sheet.closer());
+  button(middle + 130, "Cancel", sheet.closer());
 }
 
 }  // namespace vx::notifications
