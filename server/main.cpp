@@ -1,4 +1,5 @@
-// voxiro-server [--port N] [--data DIR] [--timed-space SECONDS] [--profile-faults MODE]
+// voxiro-server [--port N] [--data DIR] [--timed-space SECONDS] [--twitter-consumer KEY:SECRET]
+//               [--profile-faults MODE]
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -52,6 +53,13 @@ std::optional<CommandLine> parse(const std::vector<std::string_view>& arguments)
       const auto fault = profileFault(arguments[i + 1]);
       if (!fault) return std::nullopt;
       options.settings.profileFault = *fault;
+    } else if (arguments[i] == "--twitter-consumer") {
+      // KEY:SECRET of the one app that the Twitter stand-in accepts.
+      const std::string_view pair = arguments[i + 1];
+      const auto colon = pair.find(':');
+      if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+      options.settings.twitterConsumer = {std::string(pair.substr(0, colon)),
+                                          std::string(pair.substr(colon + 1))};
     } else {
       return std::nullopt;
     }
@@ -65,7 +73,7 @@ int main(int argc, char** argv) {
   const auto options = parse({argv + 1, argv + argc});
   if (!options) {
     std::cerr << "usage: voxiro-server [--port N] [--data DIR] [--timed-space SECONDS]"
-                 " [--profile-faults late|fail|no-url]\n";
+                 " [--twitter-consumer KEY:SECRET] [--profile-faults late|fail|no-url]\n";
     return 2;
   }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "server/http/api.h"
 
@@ -21,8 +22,15 @@ inline constexpr std::chrono::seconds kLateAnswer{3};
 // Sleeps or refuses as the fault says; noUrl is for the uploads to act on.
 void misbehave(Call& call, ProfileFault fault);
 
+// The one app that the Twitter stand-in knows; with no key it refuses every app.
+struct TwitterConsumer {
+  std::string key;
+  std::string secret;
+};
+
 struct Settings {
   std::chrono::seconds timedSpaceLength{900};
+  TwitterConsumer twitterConsumer;
   ProfileFault profileFault = ProfileFault::none;
 };
 
@@ -40,6 +48,8 @@ void addFriendships(Api& api);
 void addReports(Api& api);
 void addNotifications(Api& api);
 void addNetworks(Api& api);
+void addProfileLinks(Api& api);
+void addTwitterApi(Api& api, const TwitterConsumer& consumer);
 void addSharing(Api& api);
 void addStamps(Api& api);
 void addAds(Api& api);
@@ -54,6 +64,7 @@ void addSpaces(Api& api);
 void addRoomPolling(Api& api);
 void addRoomPosts(Api& api);
 void addGroupSpaces(Api& api);
+void addFavorites(Api& api);
 void addMatching(Api& api, std::chrono::seconds timedSpaceLength);
 
 }  // namespace server

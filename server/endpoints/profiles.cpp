@@ -127,12 +127,6 @@ void sendLoginAlerts(const Call& call, Json& /*reply*/) {
   }
 }
 
-// A link that opens the user's page in the app (ours: share links are deep links).
-Json profileLink(Call& call) {
-  const Id uid = requireUser(call, call.integer("target_uid")).id;
-  return {{"url", "voxiro://open?page=userpageCreate&status=" + std::to_string(uid)}};
-}
-
 }  // namespace
 
 void misbehave(Call& call, ProfileFault fault) {
@@ -151,7 +145,6 @@ void addProfiles(Api& api, ProfileFault fault) {
   api.hooks.sessionStart.push_back(sendLoginAlerts);
   api.post("/users/show.php", show);
   api.post("/users/update_profile.php", [fault](Call& call) { return update(call, fault); });
-  api.post("/users/profilelink.php", profileLink);
   api.post("/users/set_light_mode.php", setLightMode);
   api.post("/users/set_login_push.php", setLoginAlert);
   api.post("/users/remove_login_push.php", removeLoginAlert);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ids.h"
 #include "platform/lifetime.h"
 
 namespace vx {
@@ -46,6 +47,8 @@ class Sharing {
   virtual bool connectCheck(Sns sns) = 0;
   virtual void connect(Lifetime owner, Sns sns, Action endAction) = 0;
   virtual void unconnect(Lifetime owner, Sns sns, Action endAction) = 0;
+  // The sheet with the web address of a user's page.
+  virtual void userLinkSheet(UserId target_uid) = 0;
 };
 
 }  // namespace vx::contracts

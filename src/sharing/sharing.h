@@ -4,6 +4,7 @@
 #include "contracts/sharing.h"
 #include "sharing/comment_share.h"
 #include "sharing/first_comment_popup.h"
+#include "sharing/link_copy.h"
 #include "sharing/share_model.h"
 
 namespace vx::sharing {
@@ -26,6 +27,7 @@ class Sharing : public contracts::Sharing {
   void unconnect(Lifetime owner, Sns sns, Action endAction) override {
     app_.get<ShareModel>().unconnect(std::move(owner), sns, std::move(endAction));
   }
+  void userLinkSheet(UserId target_uid) override { app_.get<LinkCopy>().open(target_uid); }
 
  private:
   App& app_;

@@ -62,11 +62,6 @@ TEST_F(Settings, FeedbackNeedsTheSessionAndEndsAtTheThankYouAddress) {
   EXPECT_THAT(get("/feedback/feedback.php?save=1").body, HasSubstr("Thank you"));
 }
 
-TEST_F(Settings, AProfileLinkOpensTheUserPage) {
-  EXPECT_EQ(ok(ben_, "/users/profilelink.php", {{"target_uid", ann_.uid}})["url"],
-            "voxiro://open?page=userpageCreate&status=" + std::to_string(ann_.uid));
-}
-
 TEST_F(Settings, TheProfileFaultsBringAboutEachFailurePath) {
   settings_.profileFault = ProfileFault::noUrl;
   restart();
