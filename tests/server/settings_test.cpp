@@ -23,7 +23,9 @@ TEST_F(Settings, AProfileKeepsToTheEditorsLimitsInCharacters) {
   std::string kana;
   for (int i = 0; i < 20; ++i) kana += "あ";
   ok(ann_, "/users/update_profile.php", {{"username", urlEncode(kana)}, {"profile", ""}});
-  EXPECT_EQ(ok(ben_, "/users/show.php", {{"my_uid", ben_.uid}, {"uid", ann_.uid}})["profile"]["username"], kana);
+  EXPECT_EQ(
+      ok(ben_, "/users/show.php", {{"my_uid", ben_.uid}, {"uid", ann_.uid}})["profile"]["username"],
+      kana);
   EXPECT_EQ(refusal(ann_, "/users/update_profile.php", {{"username", urlEncode(kana + "い")}}),
             "username too long");
   EXPECT_EQ(refusal(ann_, "/users/update_profile.php", {{"profile", std::string(161, 'x')}}),
@@ -32,12 +34,16 @@ TEST_F(Settings, AProfileKeepsToTheEditorsLimitsInCharacters) {
 }
 
 TEST_F(Settings, ABadgeIsOneOfTheOwnUploadsAndShowsToEveryone) {
-  EXPECT_FALSE(ok(ben_, "/users/show.php", {{"my_uid", ben_.uid}, {"uid", ann_.uid}})["profile"].contains("badge_url"));
+  EXPECT_FALSE(
+      ok(ben_, "/users/show.php", {{"my_uid", ben_.uid}, {"uid", ann_.uid}})["profile"].contains(
+          "badge_url"));
   const std::string badge = uploadBadge(ann_);
   EXPECT_EQ(refusal(ben_, "/users/update_profile.php", {{"badge_url", badge}}),
             "invalid badge_url");
   ok(ann_, "/users/update_profile.php", {{"badge_url", badge}});
-  EXPECT_EQ(ok(ben_, "/users/show.php", {{"my_uid", ben_.uid}, {"uid", ann_.uid}})["profile"]["badge_url"], badge);
+  EXPECT_EQ(ok(ben_, "/users/show.php",
+               {{"my_uid", ben_.uid}, {"uid", ann_.uid}})["profile"]["badge_url"],
+            badge);
 }
 
 TEST_F(Settings, PushFlagsStartAsDefaultsAndKeepWhatIsNotSent) {
