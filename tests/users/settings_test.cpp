@@ -217,6 +217,17 @@ TEST_F(AccountSettings, TheOwnProfileCardShowsTheSessionRecordAndClosesWithBack)
   EXPECT_FALSE(shows("I sing."));
 }
 
+// The files that a save leaves for the next start are read once and never taken for the icon.
+TEST_F(AccountSettings, TheNextStartReadsTheSavedUrlsOnceAndKeepsTheIcon) {
+  files().writeText("1/userIconUrl.txt", kBadgeUrl);
+  files().writeText("1/userHeadderUrl.txt", kHeaderUrl);
+  startSignedIn();
+  EXPECT_EQ(app().userInfoData.userImageUrl, "http://server.test/media/tester.png");
+  EXPECT_EQ(app().userInfoData.userBackgroundUrl, kHeaderUrl);
+  EXPECT_FALSE(files().readText("1/userIconUrl.txt"));
+  EXPECT_FALSE(files().readText("1/userHeadderUrl.txt"));
+}
+
 Json trendUser(int uid, bool following) {
   return Json::object({{"uid", uid},
                        {"username", "User " + std::to_string(uid)},
