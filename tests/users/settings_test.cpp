@@ -142,6 +142,7 @@ TEST_F(AccountSettings, ASecondSaveIsIgnoredAndALateReplyClosesOnlyTheOverlay) {
   bool pageBelowClosed = false;
   const auto entry = get<core::BackLibrary>().save(lifetime(), [&] { pageBelowClosed = true; });
   openOverlay();
+  rename("Ann");
   tap("Save");
   tap("Save");
   wait(0);
@@ -153,6 +154,8 @@ TEST_F(AccountSettings, ASecondSaveIsIgnoredAndALateReplyClosesOnlyTheOverlay) {
   wait(500);
   EXPECT_FALSE(pageBelowClosed);
   EXPECT_EQ(app().G.nowPage, "lib.userpageCreate");
+  // The closed overlay heard no answer, so the record keeps what the server surely has.
+  EXPECT_EQ(app().userInfoData.username, "Tester");
 }
 
 TEST_F(AccountSettings, NamesAreCountedInCharactersAndRefusedOutsideTheLimits) {

@@ -57,7 +57,7 @@ void UserSearchPage::createScene(const Json& /*params*/) {
                          .underline = ui::kGreen,
                          .action = [this, step, kind] {
                            app_.get<core::Vxanalysis>().session(step);
-                           build(kind);
+                           build(kind, 0);
                          }};
   };
   ui::Tab(app_, {.group = page_.content,
@@ -69,12 +69,12 @@ void UserSearchPage::enterScene(const Json& /*params*/) {
   app_.get<contracts::Postcells>().playStop();
   app_.get<core::SceneLibrary>().enterPage(visit(), {kUserSearchPage});
   // The return from a user page starts again from the popular accounts.
-  build(Kind::recommend);
+  build(Kind::recommend, kFirstBuild);
 }
 
 void UserSearchPage::exitScene() { app_.get<contracts::Postcells>().playStop(); }
 
-void UserSearchPage::build(Kind kind) {
+void UserSearchPage::build(Kind kind, double delay) {
   const bool trend = kind == Kind::trend;
   app_.get<core::Analytics>().logEvent("userSearchPage",
                                        Json::object({{"type", trend ? "trend" : "recommend"}}));
@@ -83,8 +83,8 @@ void UserSearchPage::build(Kind kind) {
   app_.G.target_uid.clear();
   const double top = page_.body.y + kTabHeight;
   const Rect frame{0, top, W, app_.H - top};
-  // The list asks at once; its first page waits until the scene has slid in.
-  app_.timers().performWithDelay(list_.lifetime(), trend ? 0 : kFirstBuild, [this, kind, frame] {
+  // On entry the first page waits until the scene has slid in.
+  app_.timers().performWithDelay(list_.lifetime(), delay, [this, kind, frame] {
     list_.attach<UserTable>(
         app_, list_,
         UserTable::Options{

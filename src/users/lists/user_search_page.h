@@ -23,7 +23,7 @@ class UserSearchPage : public Scene {
 
  private:
   enum class Kind { recommend, trend };
-  void build(Kind kind);
+  void build(Kind kind, double delay);
 
   App& app_;
   ui::PageView page_;

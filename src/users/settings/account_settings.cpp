@@ -62,6 +62,7 @@ class AccountSettings {
   void sendUpdate();
   void saved();
   void failed(const std::string& reason);
+  void restore();
 
   App& app_;
   ui::Sheet sheet_;
@@ -109,6 +110,10 @@ AccountSettings::AccountSettings(App& app, ui::Sheet sheet, Action onSaveStarted
                          .action = [this] { save(); }});
   const ScrollView scrollView(page.content, {.frame = page.body, .endPadding = 60});
   addRows(scrollView.content());
+  // A close during a save drops its answers, so the record must not keep what may not be saved.
+  sheet_.lifetime().onEnd(app.lifetime().guard([this] {
+    if (saving_) restore();
+  }));
 }
 
 Group AccountSettings::addRow(const Group& content, double& y, double height, Action action) const {
@@ -406,14 +411,18 @@ void AccountSettings::saved() {
 }
 
 // Nothing is kept of the save, and Save may be pressed again.
-void AccountSettings::failed(const std::string& reason) {
-  save_.renew();
+void AccountSettings::restore() {
   UserInfoData& user = app_.userInfoData;
   user.username = before_.username;
   user.profile = before_.profile;
   user.badge_url = before_.badge_url;
   user.userBackgroundUrl = before_.userBackgroundUrl;
   saving_ = false;
+}
+
+void AccountSettings::failed(const std::string& reason) {
+  save_.renew();
+  restore();
   modal_.removeSelf();
   if (!reason.empty()) core::vxprint(app_, "profile not saved: " + reason);
   ui::responsePopup(app_, {.type = ui::Toast::twoLines,
