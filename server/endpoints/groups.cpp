@@ -18,8 +18,10 @@ Api makeApi(const Settings& settings) {
   addAccounts(api);
   addAvatars(api);
   addDiagnostics(api);
-  addUploads(api);
-  addProfiles(api);
+  addUploads(api, settings.profileFault);
+  addProfiles(api, settings.profileFault);
+  addPushSettings(api);
+  addFeedback(api);
   addFriendships(api);
   addReports(api);
   addNotifications(api);
