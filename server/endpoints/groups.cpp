@@ -26,6 +26,7 @@ Api makeApi(const Settings& settings) {
   addReports(api);
   addNotifications(api);
   addNetworks(api);
+  addOAuthPages(api);
   addSearch(api);
   addProfileLinks(api);
   addTwitterApi(api, settings.twitterConsumer);

@@ -48,6 +48,7 @@ void addFriendships(Api& api);
 void addReports(Api& api);
 void addNotifications(Api& api);
 void addNetworks(Api& api);
+void addOAuthPages(Api& api);
 void addSearch(Api& api);
 void addProfileLinks(Api& api);
 void addTwitterApi(Api& api, const TwitterConsumer& consumer);
