@@ -40,6 +40,8 @@ Api makeApi(const Settings& settings) {
   addRoomPosts(api);
   addGroupSpaces(api);
   addMatching(api, settings.timedSpaceLength);
+  addGacha(api);
+  addHarvest(api);
 
   return api;
 }

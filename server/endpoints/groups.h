@@ -37,6 +37,8 @@ void addSpaces(Api& api);
 void addRoomPolling(Api& api);
 void addRoomPosts(Api& api);
 void addGroupSpaces(Api& api);
+void addGacha(Api& api);
+void addHarvest(Api& api);
 void addMatching(Api& api, std::chrono::seconds timedSpaceLength);
 
 }  // namespace server
