@@ -93,7 +93,10 @@ std::string prizeName(const Prize& prize) {
 void renderPrize(const MediaStore& media, const Prize& prize) {
   constexpr std::array<Rgb, 5> kBackgrounds{0xe4f4d2, 0xd6ecfa, 0xe6dcfa, 0xffdcea, 0xfff0b8};
   Look look = sampleLook(2);
-  std::erase_if(look.parts, [&](const AvatarPart& part) { return part.slot == prize.slot; });
+  // Nothing on the head hides the prize.
+  std::erase_if(look.parts, [&](const AvatarPart& part) {
+    return part.slot == prize.slot || part.slot == "headGoods";
+  });
   look.parts.push_back(partOf(prize));
   media.putAs(prizeName(prize), renderPortrait(look, kBackgrounds[prize.reality - 1]));
 }

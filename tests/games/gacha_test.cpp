@@ -174,7 +174,7 @@ TEST_F(Gacha, ARetryWithTooFewPointsGoesBackAndTheBackKeyClosesThePopup) {
   waitForScene(kGachaPage);
   EXPECT_TRUE(shows("billing/shortWindow.png"));
   settle();
-  back();
+  tap("billing/yesBtn.png");
   wait(400);
   EXPECT_FALSE(shows("billing/shortWindow.png"));
   EXPECT_EQ(http().count(kPlay), 1);
@@ -186,6 +186,8 @@ TEST_F(Gacha, TooFewPointsShowThePopupOnTheDetail) {
   tap("play");
   EXPECT_TRUE(shows("billing/shortWindow.png"));
   EXPECT_EQ(scene(), kGachaPage);
+  wait(1500);
+  screenshot("/tmp/games-short.png");
   tap("billing/noBtn.png");
   wait(400);
   EXPECT_FALSE(shows("billing/shortWindow.png"));

@@ -99,11 +99,11 @@ Group HarbestView::create(const Group& parent) {
 
   const Point buttons{W - 120, app_.osAndroid() ? H - 78 : H - 240};
   reviewBtn = group_.newGroup().at(buttons).hidden();
-  reviewBtn.newImage("Images/harbest/review.png").onTap([this] {
+  reviewBtn.newImage("Images/harbest/review.png").at(Anchor::center, {0, 0}).onTap([this] {
     dispatchEvent(HarvestReviewTap{});
   });
   twitterBtn = group_.newGroup().at(buttons).hidden();
-  twitterBtn.newImage("Images/harbest/twitter.png").onTap([this] {
+  twitterBtn.newImage("Images/harbest/twitter.png").at(Anchor::center, {0, 0}).onTap([this] {
     dispatchEvent(HarvestTweetTap{});
   });
 
@@ -173,7 +173,7 @@ void HarbestView::addPotion() {
   const Image melo = melo_area_.newImage(kMelo).at(
       Anchor::center,
       {double(app_.random().between(0, int(W))), double(app_.random().between(250, int(H - 70)))});
-  if (!melo_area_.isOnScreen()) return melo.removeSelf();
+  if (!melo) return;  // the screen has gone
   melo.named("melo");
   melo.onTap([this, key] { dispatchEvent(HarvestPotionTap{key}); });
   BodyOptions options{.friction = kPotionFriction, .bounce = 1, .fixedRotation = true};
