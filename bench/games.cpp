@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kFieldBodies = 40;
 constexpr int kMostFrames = 2000;
+constexpr int kShotFrame = 200;    // a few steps up
+constexpr int kClimbFrames = 540;  // of the 590 that it takes
 
 void keepShot(BenchPhone& phone, const std::string& name) {
   if (const char* folder = std::getenv("VOXIRO_BENCH_SHOTS")) {
@@ -29,7 +31,8 @@ void drawStage(benchmark::State& state) {
     if (reply["result"].textOr() == "success") {
       lastWin = reply.with("data", reply["data"].with("reality", 5));
     }
-    return lastWin;
+    // The app looks at the balance before each draw.
+    return lastWin.with("time_is_money", 1'000'000);
   };
   phone.startAsNewUser();
   phone.open(games::kGachaPage, Json::object({{"id", 1}}));
@@ -38,28 +41,36 @@ void drawStage(benchmark::State& state) {
   phone.waitForScene("Controller.gachaPlay");
   phone.settle();
   const auto climbing = [&] {
-    return phone.shows("gacha/animation/stage4.png") && !phone.shows("card/retry.png");
+    return phone.shows("gacha/animation/stage1.png") && !phone.shows("card/retry.png");
   };
   // Frames until the ladder shows, drawing again from the card when need be.
+  bool picked = false;
   const auto toLadder = [&] {
     for (int i = 0; !climbing(); ++i) {
       if (i > kMostFrames) test::failTest("The ladder never showed.");
-      if (phone.shows("melody1")) phone.tap("melody1");
+      if (!picked) {
+        phone.tap("melody1");
+        picked = true;
+      }
       if (phone.shows("card/retry.png")) {
         phone.wait(1000);
         phone.tap("card/retry.png");
         phone.settle();
+        picked = false;
       }
       phone.frame();
     }
   };
   toLadder();
-  for (int i = 0; i < 240; ++i) phone.frame();
+  for (int i = 0; i < kShotFrame; ++i) phone.frame();
   keepShot(phone, "draw-stage");
+  int climbed = kShotFrame;
   for (auto _ : state) {
-    if (!climbing()) {
+    // The climb of the rarest prize lasts about 9.8 s; its frames are the ones timed.
+    if (++climbed > kClimbFrames) {
       state.PauseTiming();
       toLadder();
+      climbed = 0;
       state.ResumeTiming();
     }
     phone.frame();
