@@ -105,7 +105,6 @@ void Tutorial::create2() {
     logEvent(app_, "B422");
     app_.userInfoData.mainTutorial = 2;
     postComplete();
-    if (!app_.scenes().has(kFashionEditor)) return notBuiltYet("fashion editor", app_);
     app_.get<core::SceneLibrary>().gotoScene(kFashionEditor, Json::object({{"mode", 1}}));
   });
 }
