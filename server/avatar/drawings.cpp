@@ -162,7 +162,8 @@ std::string storeThumbnail(const MediaStore& media, const CataloguePart& part) {
 
   const std::string_view slot = part.pieces.empty() ? "" : std::string_view(part.pieces[0].slot);
   if (part.type == "skinColor") {
-    base("head", part.color.value_or(kThumbnailSkin));
+    // The app tints the thumbnail of a colour with the colour itself.
+    base("head", 0xffffff);
     for (const auto& [folder, name] :
          {std::pair{"eyes", "dot"}, {"nose", "dot"}, {"mouth", "smile"}, {"eyebrow", "soft"}}) {
       layers += Drawing(folder, name).layer();
