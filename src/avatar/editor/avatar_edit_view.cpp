@@ -513,14 +513,16 @@ void AvatarEditView::closeTutorialPopupGroup(App& app) {
   std::exchange(app.get<AvatarEditModule>().tutorialPopupGroup, {}).close();
 }
 
-// The three answers of a save come in any order, and the last two may come after the editor has
-// gone: they belong to the session.
+// The answers of a save come in any order, and the last ones may come after the editor has gone:
+// they belong to the session. The profile takes the new icon only once the parts are saved, so that
+// a refused save keeps the old one.
 struct AvatarEditView::Save {
   explicit Save(Lifetime session) : scope(std::move(session)) {}
 
-  std::optional<bool> parts;  // whether the worn parts were saved
-  std::optional<bool> icon;   // whether the icon was uploaded and the profile took it
-  bool uploaded = false;
+  std::optional<bool> parts;       // whether the worn parts were saved
+  std::optional<std::string> url;  // of the uploaded icon; empty when the upload failed
+  bool updating = false;
+  std::optional<bool> icon;  // whether the profile took the icon
   Scope scope;
 };
 
@@ -534,31 +536,24 @@ void AvatarEditView::saveBtn() {
   AvatarPartsModule& parts = app_.get<AvatarPartsModule>();
   parts.addEventListener<PostPartsFinishEvent>(
       save->scope, [this, save, view](const PostPartsFinishEvent& event) {
+        if (save->parts) return;
         save->parts = true;
         if (event.tutorial && view.alive()) {
           isSaved_ = true;
           back();
         }
-        finishSave(save, view);
+        advanceSave(save, view);
       });
   parts.addEventListener<PostPartsFailedEvent>(save->scope, [this, save, view](const auto&) {
+    if (save->parts) return;
     save->parts = false;
-    finishSave(save, view);
+    advanceSave(save, view);
   });
   app_.runtime().addEventListener<recording::UploadFinishEvent>(
       save->scope, [this, save, view](const recording::UploadFinishEvent& event) {
-        if (std::exchange(save->uploaded, true)) return;
-        if (!event.url || event.url->empty()) {
-          save->icon = false;
-          return finishSave(save, view);
-        }
-        app_.runtime().addEventListener<UpdateProfileEvent>(
-            save->scope, [this, save, view](const UpdateProfileEvent& answer) {
-              if (save->icon) return;
-              save->icon = answer.answered;
-              finishSave(save, view);
-            });
-        app_.get<contracts::Users>().updateUserInfo({.userimage_url = *event.url});
+        if (save->url) return;
+        save->url = event.url.value_or("");
+        advanceSave(save, view);
       });
 
   model_.checkParts(app_.userInfoData.avatar_data);
@@ -569,7 +564,22 @@ void AvatarEditView::saveBtn() {
   module.saving = true;
 }
 
-void AvatarEditView::finishSave(const std::shared_ptr<Save>& save, const Lifetime& view) {
+void AvatarEditView::advanceSave(const std::shared_ptr<Save>& save, const Lifetime& view) {
+  if (save->parts && save->url && !save->icon && !save->updating) {
+    if (!*save->parts || save->url->empty()) {
+      save->icon = false;
+    } else {
+      save->updating = true;
+      app_.runtime().addEventListener<UpdateProfileEvent>(
+          save->scope, [this, save, view](const UpdateProfileEvent& answer) {
+            if (save->icon) return;
+            save->icon = answer.answered;
+            advanceSave(save, view);
+          });
+      app_.get<contracts::Users>().updateUserInfo({.userimage_url = *save->url});
+      return;
+    }
+  }
   if (!save->parts || !save->icon) return;
   const bool saved = *save->parts && *save->icon;
   save->scope.renew();

@@ -82,7 +82,7 @@ class AvatarEditView {
   void loading() const;
   void saveEntry();
   void askToLeave(Action leave);
-  void finishSave(const std::shared_ptr<Save>& save, const Lifetime& view);
+  void advanceSave(const std::shared_ptr<Save>& save, const Lifetime& view);
 
   App& app_;
   EditorOptions options_;
