@@ -18,7 +18,7 @@ constexpr auto kStage = "tutorial";
 constexpr auto kPractice = "practice";
 constexpr std::array kStateFields = {kStage,   "postComment", "talk",    "spacetweet",  "tweet",
                                      "listen", "tag",         "message", "editAccount", kPractice};
-constexpr auto kFashionEditor = "avatarFashionEdit";
+constexpr auto kFashionEditor = "Controller.avatarFashionEdit";
 
 Json readState(const App& app) {
   return Json::parse(app.files().readText(app.userInfoData.file(kStateFile)).value_or(""));

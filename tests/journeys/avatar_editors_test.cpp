@@ -85,18 +85,21 @@ TEST_F(Editors, TheFaceAndThenTheFashionEditorDressTheAvatarForTheRoomAndTheIcon
 
 TEST_F(Editors, LeavingWithUnsavedChangesAsksAndCancelKeepsTheEditorsOneWayOut) {
   Phone& ann = newUser("Ann");
-  openFromOwnPage(ann, "FaceEdit", "part-101");
+  ann.openLink("voxiro://open?page=avatarFaceEdit");
+  ann.waitFor("part-101");
   const Json eyes = worn(ann, "eyes");
   choose(ann, "tab-eyes", "part-328");
-  for (int time = 0; time < 2; ++time) {
+  // Cancel, and the back key, close the question and stay; each time it is asked again.
+  for (int time = 0; time < 3; ++time) {
     ann.back();
     ann.waitFor("AvatarUnsaved");
-    ann.tap("Cancel");
+    time < 2 ? ann.tap("Cancel") : ann.back();
     ann.waitUntilGone("AvatarUnsaved");
+    EXPECT_EQ(ann.app().scenes().getCurrentSceneName(), "Controller.avatarFaceEdit");
   }
   ann.tap("back");
   ann.tap("CommentReachedLimitBtn");
-  ann.waitForScene("lib.userpageCreate");
+  ann.waitForScene("home");
   EXPECT_EQ(worn(ann, "eyes"), eyes);
 }
 
@@ -107,7 +110,7 @@ TEST_F(Editors, TheTutorialsFashionStepLeadsIntoTheFashionEditorAndOn) {
   tutorial.setInfo();
   tutorial.create2();
   ann.tap("tutorial/tuto_main2.png");
-  ann.waitForScene("avatarFashionEdit");
+  ann.waitForScene("Controller.avatarFashionEdit");
   ann.waitFor("part-401");
   ann.waitUntilGone("Loading");
   EXPECT_FALSE(ann.shows("gacha/gachaBtn.png"));

@@ -16,7 +16,7 @@ void openEditor(Phone& phone, const char* scene, const char* firstPart) {
 
 TEST_P(Tour, AvatarEditors) {
   Phone& phone = newUser(say("はなこ", "Hannah"));
-  openEditor(phone, "avatarFaceEdit", "part-108");
+  openEditor(phone, "Controller.avatarFaceEdit", "part-108");
   shot("face-editor");
   phone.tap("tab-eyes");
   phone.waitFor("part-328");
@@ -32,7 +32,7 @@ TEST_P(Tour, AvatarEditors) {
   shot("editor-saved", 300);
   settle();
 
-  openEditor(phone, "avatarFashionEdit", "part-408");
+  openEditor(phone, "Controller.avatarFashionEdit", "part-408");
   shot("fashion-editor");
   phone.tap("tab-tops");
   phone.waitFor("part-508");

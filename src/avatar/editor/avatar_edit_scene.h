@@ -5,8 +5,11 @@
 
 namespace vx::avatar {
 
-inline constexpr char kFaceEditor[] = "avatarFaceEdit";
-inline constexpr char kFashionEditor[] = "avatarFashionEdit";
+inline constexpr char kFaceEditor[] = "Controller.avatarFaceEdit";
+inline constexpr char kFashionEditor[] = "Controller.avatarFashionEdit";
+// The pages of the deep links that open them.
+inline constexpr char kFaceEditorLink[] = "avatarFaceEdit";
+inline constexpr char kFashionEditorLink[] = "avatarFashionEdit";
 
 class AvatarEditScene : public Scene {
  public:

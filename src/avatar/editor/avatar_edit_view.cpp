@@ -441,7 +441,10 @@ void AvatarEditView::tapShopBtn() {
 }
 
 void AvatarEditView::askToLeave(Action leave) {
-  const ui::Sheet sheet(app_, {.owner = group_.lifetime(), .filter = Color::grey(0, 220)});
+  // However it closes, the editor has its one back entry again, which leaves the same way.
+  const ui::Sheet sheet(app_, {.owner = group_.lifetime(),
+                               .filter = Color::grey(0, 220),
+                               .onClose = [this] { saveEntry(); }});
   ui::vxpopup::create(
       app_, {.group = sheet.group(), .size = {W - 130, 250}, .position = app_.screen().center()});
   const double top = app_.H / 2 - 80;
@@ -466,11 +469,7 @@ void AvatarEditView::askToLeave(Action leave) {
                  .fontColor = kWhite,
                  .action = std::move(action)});
   };
-  button("Cancel", W / 2 - 205, ui::rgbFunction(14), [this, sheet] {
-    sheet.close();
-    // Staying: the editor keeps its one back entry, which leaves the same way.
-    saveEntry();
-  });
+  button("Cancel", W / 2 - 205, ui::rgbFunction(14), sheet.closer());
   button("CommentReachedLimitBtn", W / 2 + 20, ui::kGreen, [sheet, leave] {
     sheet.close();
     leave();
