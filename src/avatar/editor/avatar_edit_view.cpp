@@ -24,6 +24,9 @@ constexpr double kCellWidth = 160;
 constexpr Size kFrame{318, 332};
 constexpr Size kHalfFrame{159, 166};
 constexpr double kSwipe = 15;
+constexpr Point kThumbnailOffset{0, 15};
+// Toasts stand above the grid, clear of the loading box of a redraw.
+constexpr double kToastY = 330;
 constexpr double kDotGap = 35;
 constexpr const char* kGachaList = "Controller.gachaList";
 
@@ -209,10 +212,13 @@ void AvatarEditView::addCell(const std::shared_ptr<std::vector<AvatarPartOfferRe
         .at(Anchor::topCenter, {center.x - 50, center.y - 85});
   }
   const Size frame = halfSize_ ? kHalfFrame : kFrame;
+  // Rounded like the selection behind it, so that neighbouring thumbnails do not run together.
+  const Group tile = cell.newGroup();
+  tile.setMask("Images/avatar/thumbMask.png", center + kThumbnailOffset);
   const Image thumbnail =
       file.empty()
           ? Image()
-          : displayImage({.group = cell,
+          : displayImage({.group = tile,
                           .filePath = file,
                           .directory = Dir::documents,
                           .size = frame,
@@ -221,7 +227,7 @@ void AvatarEditView::addCell(const std::shared_ptr<std::vector<AvatarPartOfferRe
                                           offer.thumbnail->contentHeight.value_or(frame.height)},
                           .scale = halfSize_ ? 1 : 0.5});
   if (thumbnail) {
-    thumbnail.place(Anchor::center, center + Point{0, 15});
+    thumbnail.place(Anchor::center, center + kThumbnailOffset);
     if (offer.color) thumbnail.setFillColor(*offer.color);
   }
   offer.put_on = wornInList(app_, offer.pid);
@@ -582,7 +588,8 @@ void AvatarEditView::advanceSave(const std::shared_ptr<Save>& save, const Lifeti
   if (!save->parts || !save->icon) return;
   const bool saved = *save->parts && *save->icon;
   save->scope.renew();
-  ui::toast(app_, core::tr(app_, saved ? "AvatarSaved" : "AvatarNotSaved"));
+  ui::responsePopup(app_, {.text = core::tr(app_, saved ? "AvatarSaved" : "AvatarNotSaved"),
+                           .position = Point{W / 2, kToastY}});
   if (!view.alive()) {
     app_.get<AvatarEditModule>().saving = false;
     return;
