@@ -66,6 +66,7 @@ struct Editor : test::AppTest {
     get<core::SceneLibrary>().gotoScene(scene);
     waitFor("part-101");
     waitUntilGone("Loading");
+    settle();  // for the scene to slide in
   }
 
   SentRequest& pick(const char* tab, const std::string& part, Reply reply) {
@@ -155,6 +156,31 @@ TEST_F(Editor, ASaveIsDoneOnlyWhenThePartsAndTheIconAreBothThrough) {
       .reply(Json::object({{"result", "success"}, {"contents", ownAvatar().dump()}}).dump());
   waitFor("AvatarSaved");
   EXPECT_EQ(app().userInfoData.userImageUrl, "https://server.test/icon.png");
+}
+
+TEST_F(Editor, SixGoodsAreTheMostAndAWornOneComesOffAtATap) {
+  std::vector<Json> list = ownAvatar().items();
+  for (int pid = 801; pid <= 806; ++pid) list.push_back(piece("headGoods").with("id", pid));
+  http().reply("/avatar/get_avatar.php",
+               Json::object({{"contents", Json::array(list).dump()}}).dump());
+  open(kFashionEditor);
+  http().reply(kGetParts,
+               offers({offer(801, "frontGoods")
+                           .with("contents",
+                                 Json::object({{"p", Json::array({piece("headGoods")})}}).dump()),
+                       offer(807, "frontGoods")}));
+  tap("tab-frontGoods");
+  waitFor("part-807");
+  waitUntilGone("Loading");
+  const Json before = app().userInfoData.avatar_data;
+  tap("part-807");
+  waitFor("AccessoryLimit");
+  EXPECT_EQ(app().userInfoData.avatar_data, before);
+  waitUntilGone("AccessoryLimit");
+
+  tap("part-801");
+  waitUntilGone("Loading");
+  for (const Json& item : app().userInfoData.avatar_data.items()) EXPECT_NE(item["id"], Json(801));
 }
 
 TEST_F(Editor, TheGachaButtonAsksFirstWhenThereAreChanges) {
