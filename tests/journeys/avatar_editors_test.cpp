@@ -1,6 +1,7 @@
 // The avatar editors and light mode, as a new user meets them.
 #include "account/tutorial.h"
 #include "core/library.h"
+#include "core/scene_library.h"
 #include "openspace/room/room_scene.h"
 #include "support/journey.h"
 
@@ -106,9 +107,22 @@ TEST_F(Editors, LeavingWithUnsavedChangesAsksAndCancelKeepsTheEditorsOneWayOut) 
 TEST_F(Editors, TheTutorialsFashionStepLeadsIntoTheFashionEditorAndOn) {
   Phone& ann = newUser("Ann");
   ann.files().writeText(ann.uid() + "/tutorial.txt", R"({"tutorial":"1"})");
-  auto& tutorial = ann.app().get<account::Tutorial>();
-  tutorial.setInfo();
-  tutorial.create2();
+  ann.app().get<account::Tutorial>().setInfo();
+
+  // The face step: a save leaves the editor for the card of the fashion step.
+  ann.app().get<core::SceneLibrary>().gotoScene("Controller.avatarFaceEdit",
+                                                Json::object({{"mode", 1}}));
+  ann.waitFor("part-101");
+  EXPECT_FALSE(ann.shows("gacha/gachaBtn.png"));
+  choose(ann, "tab-eyes", "part-323");
+  ann.tap("btn/saveBtn.jpg");
+  ann.waitFor("tutorial/tuto_main2.png");
+  EXPECT_EQ(worn(ann, "eyes")["id"].intOr(), 323);
+  EXPECT_EQ(post(ann, "/avatar/post_parts.php", {{"parts_ids", "1"}})["reason"].textOr(),
+            "part not owned");
+  // The icon and the profile follow: the toast comes over the card.
+  ann.waitFor("AvatarSaved");
+  ann.waitUntilGone("AvatarSaved");
   ann.tap("tutorial/tuto_main2.png");
   ann.waitForScene("Controller.avatarFashionEdit");
   ann.waitFor("part-401");
@@ -121,6 +135,12 @@ TEST_F(Editors, TheTutorialsFashionStepLeadsIntoTheFashionEditorAndOn) {
   settle();
   EXPECT_EQ(ann.app().userInfoData.mainTutorial, 2);
   choose(ann, "tab-shoes", "part-703");
+  // The back key asks about the changes, and the stage waits until the editor is left.
+  ann.back();
+  ann.waitFor("AvatarUnsaved");
+  ann.tap("Cancel");
+  ann.waitUntilGone("AvatarUnsaved");
+  EXPECT_EQ(ann.app().userInfoData.mainTutorial, 2);
   ann.tap("btn/saveBtn.jpg");
   ann.tap("billing/yesBtn.png");
   ann.waitForScene("home");

@@ -522,8 +522,18 @@ void AvatarEditView::closeTutorialPopupGroup(App& app) {
 // they belong to the session. The profile takes the new icon only once the parts are saved, so that
 // a refused save keeps the old one.
 struct AvatarEditView::Save {
-  explicit Save(Lifetime session) : scope(std::move(session)) {}
+  Save(App& app, AvatarEditView& view)
+      : app(app),
+        view(view),
+        viewLifetime(view.group_.lifetime()),
+        scope(app.get<core::Session>().lifetime()) {}
 
+  // Null once the editor has gone.
+  AvatarEditView* editor() const { return viewLifetime.alive() ? &view : nullptr; }
+
+  App& app;
+  AvatarEditView& view;
+  Lifetime viewLifetime;
   std::optional<bool> parts;       // whether the worn parts were saved
   std::optional<std::string> url;  // of the uploaded icon; empty when the upload failed
   bool updating = false;
@@ -536,29 +546,28 @@ void AvatarEditView::saveBtn() {
   if (module.saving) return;
   resetEnabled_ = figureReady_ = false;
   loading();
-  const auto save = std::make_shared<Save>(app_.get<core::Session>().lifetime());
-  const Lifetime view = group_.lifetime();
+  const auto save = std::make_shared<Save>(app_, *this);
   AvatarPartsModule& parts = app_.get<AvatarPartsModule>();
   parts.addEventListener<PostPartsFinishEvent>(
-      save->scope, [this, save, view](const PostPartsFinishEvent& event) {
+      save->scope, [save](const PostPartsFinishEvent& event) {
         if (save->parts) return;
         save->parts = true;
-        if (event.tutorial && view.alive()) {
-          isSaved_ = true;
-          back();
+        if (AvatarEditView* editor = save->editor(); editor && event.tutorial) {
+          editor->isSaved_ = true;
+          editor->back();
         }
-        advanceSave(save, view);
+        advanceSave(save);
       });
-  parts.addEventListener<PostPartsFailedEvent>(save->scope, [this, save, view](const auto&) {
+  parts.addEventListener<PostPartsFailedEvent>(save->scope, [save](const auto&) {
     if (save->parts) return;
     save->parts = false;
-    advanceSave(save, view);
+    advanceSave(save);
   });
   app_.runtime().addEventListener<recording::UploadFinishEvent>(
-      save->scope, [this, save, view](const recording::UploadFinishEvent& event) {
+      save->scope, [save](const recording::UploadFinishEvent& event) {
         if (save->url) return;
         save->url = event.url.value_or("");
-        advanceSave(save, view);
+        advanceSave(save);
       });
 
   model_.checkParts(app_.userInfoData.avatar_data);
@@ -569,36 +578,38 @@ void AvatarEditView::saveBtn() {
   module.saving = true;
 }
 
-void AvatarEditView::advanceSave(const std::shared_ptr<Save>& save, const Lifetime& view) {
+void AvatarEditView::advanceSave(const std::shared_ptr<Save>& save) {
+  App& app = save->app;
   if (save->parts && save->url && !save->icon && !save->updating) {
     if (!*save->parts || save->url->empty()) {
       save->icon = false;
     } else {
       save->updating = true;
-      app_.runtime().addEventListener<UpdateProfileEvent>(
-          save->scope, [this, save, view](const UpdateProfileEvent& answer) {
-            if (save->icon) return;
-            save->icon = answer.answered;
-            advanceSave(save, view);
-          });
-      app_.get<contracts::Users>().updateUserInfo({.userimage_url = *save->url});
+      app.runtime().addEventListener<UpdateProfileEvent>(save->scope,
+                                                         [save](const UpdateProfileEvent& answer) {
+                                                           if (save->icon) return;
+                                                           save->icon = answer.answered;
+                                                           advanceSave(save);
+                                                         });
+      app.get<contracts::Users>().updateUserInfo({.userimage_url = *save->url});
       return;
     }
   }
   if (!save->parts || !save->icon) return;
   const bool saved = *save->parts && *save->icon;
   save->scope.renew();
-  ui::responsePopup(app_, {.text = core::tr(app_, saved ? "AvatarSaved" : "AvatarNotSaved"),
-                           .position = Point{W / 2, kToastY}});
-  if (!view.alive()) {
-    app_.get<AvatarEditModule>().saving = false;
+  ui::responsePopup(app, {.text = core::tr(app, saved ? "AvatarSaved" : "AvatarNotSaved"),
+                          .position = Point{W / 2, kToastY}});
+  AvatarEditView* editor = save->editor();
+  if (!editor) {
+    app.get<AvatarEditModule>().saving = false;
     return;
   }
-  if (*save->parts) isSaved_ = true;
+  if (*save->parts) editor->isSaved_ = true;
   // The figure went into the icon; the list, saved or not, draws it again.
-  ui::removeLoadingModal(app_);
-  avatarRecreate();
-  loading();
+  ui::removeLoadingModal(app);
+  editor->avatarRecreate();
+  editor->loading();
 }
 
 }  // namespace vx::avatar

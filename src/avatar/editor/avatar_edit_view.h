@@ -82,7 +82,7 @@ class AvatarEditView {
   void loading() const;
   void saveEntry();
   void askToLeave(Action leave);
-  void advanceSave(const std::shared_ptr<Save>& save, const Lifetime& view);
+  static void advanceSave(const std::shared_ptr<Save>& save);
 
   App& app_;
   EditorOptions options_;
