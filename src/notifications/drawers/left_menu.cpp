@@ -1,7 +1,9 @@
 #include "notifications/drawers/left_menu.h"
 
 #include "account/tutorial.h"
+#include "avatar/preavatar.h"
 #include "contracts/ads.h"
+#include "contracts/drawers.h"
 #include "core/scene_library.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
@@ -84,7 +86,8 @@ void choose(App& app, const LeftMenuEntry& entry) {
     case Row::settings:
       return openSettingsMenu(app);
     case Row::lightMode:
-      return notBuiltYet("light mode", app);
+      avatar::lightMode(app);
+      return app.get<contracts::Drawers>().changeInfo();
     default:
       return openPage(app, entry.page);
   }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "avatar/avatar.h"
+#include "avatar/editor/avatar_edit_scene.h"
 #include "contracts/sharing.h"
 #include "core/downloads.h"
+#include "core/scene_library.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
 #include "ui/btn.h"
@@ -56,7 +58,10 @@ Text newCappedText(App& app, const Group& group, TextOptions options, double max
 }
 
 void editFace(App& app) {
-  if (!app.userInfoData.face_edit) return notBuiltYet("face editor", app);
+  if (!app.userInfoData.face_edit) {
+    app.get<core::SceneLibrary>().gotoScene(avatar::kFaceEditor);
+    return;
+  }
   ui::responsePopup(app, {.type = ui::Toast::threeLines,
                           .text = core::tr(app, "FaceEditTooSoon_2"),
                           .tText = core::tr(app, "FaceEditTooSoon"),
@@ -248,7 +253,7 @@ void ProfileView::openMenu() const {
   if (uid_ == app.userInfoData.id) {
     add("EditProfile", [&app] { notBuiltYet("account settings", app); });
     add("FaceEdit", [&app] { editFace(app); });
-    add("FashionEdit", [&app] { notBuiltYet("fashion editor", app); });
+    add("FashionEdit", [&app] { app.get<core::SceneLibrary>().gotoScene(avatar::kFashionEditor); });
     // Where the header has no second page, the bio is read on the profile card.
     if (!bio_) add("Description", [&app] { notBuiltYet("own profile card", app); });
   }
