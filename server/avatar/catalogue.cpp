@@ -194,8 +194,53 @@ std::vector<CataloguePart> wardrobe() {
   return std::move(w.parts);
 }
 
+// The gacha's prizes, in colours that the wardrobe does not have, owned once they have been won.
+// Their pids lie above the wardrobe's in each category, with room for it to grow.
+std::vector<CataloguePart> prizes() {
+  constexpr Rgb kPink = 0xff9ec4, kMint = 0x8fdcc0, kGold = 0xf7c948, kPlum = 0x9a6bc0,
+                kCream = 0xfff1d0;
+  std::vector<CataloguePart> parts;
+  const auto add = [&](int pid, std::string type, std::string name, std::vector<AvatarPart> pieces,
+                       ClothType clothType, int rarity) {
+    parts.push_back({.pid = pid,
+                     .type = std::move(type),
+                     .name = std::move(name),
+                     .pieces = std::move(pieces),
+                     .clothType = clothType,
+                     .rarity = rarity,
+                     .everyoneOwnsIt = false});
+  };
+  const auto top = [&](int pid, std::string name, Piece body, Piece sleeves, int rarity) {
+    add(pid, "tops", std::move(name), topPieces(body, sleeves, ClothType::separate),
+        ClothType::separate, rarity);
+  };
+  const auto dress = [&](int pid, std::string name, Piece body, Piece sleeves, int rarity) {
+    add(pid, "setup", std::move(name), topPieces(body, sleeves, ClothType::onePiece),
+        ClothType::onePiece, rarity);
+  };
+  top(561, "prize-tee-pink", {"tee", kPink}, {"short", kPink}, 1);
+  add(631, "bottoms", "prize-shorts-mint", bottomPieces({"shorts", kMint}), ClothType::separate, 1);
+  add(751, "shoes", "prize-sneakers-pink", pairPieces("Shoes", {"sneakers", kPink}),
+      ClothType::none, 1);
+  top(562, "prize-hoodie-mint", {"hoodie", kMint}, {"long", kMint}, 2);
+  dress(681, "prize-dress-pink", {"dress", kPink}, {"short", kWhite}, 2);
+  top(563, "prize-overalls-pink", {"overalls", kPink}, {"short", kWhite}, 3);
+  top(564, "prize-sailor-pink", {"sailor", kPink}, {"long", kWhite}, 4);
+  dress(682, "prize-dress-gold", {"dress", kGold}, {"short", kGold}, 5);
+  top(565, "prize-stripes-plum", {"stripes", kPlum}, {"short", kWhite}, 1);
+  add(632, "bottoms", "prize-skirt-gold", bottomPieces({"skirt", kGold}), ClothType::overLegs, 1);
+  add(752, "shoes", "prize-boots-pink", pairPieces("Shoes", {"boots", kPink}), ClothType::none, 1);
+  top(566, "prize-jacket-plum", {"jacket", kPlum}, {"long", kPlum}, 2);
+  add(633, "bottoms", "prize-trousers-cream", bottomPieces({"trousers", kCream}),
+      ClothType::separate, 2);
+  dress(683, "prize-dress-plum", {"dress", kPlum}, {"long", kPlum}, 3);
+  top(567, "prize-hoodie-gold", {"hoodie", kGold}, {"long", kGold}, 4);
+  dress(684, "prize-dress-mint", {"dress", kMint}, {"long", kCream}, 5);
+  return parts;
+}
+
 // Each list is one function; a list that comes later takes pids that the earlier ones leave free.
-constexpr std::array kLists{wardrobe};
+constexpr std::array kLists{wardrobe, prizes};
 
 }  // namespace
 

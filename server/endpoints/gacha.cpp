@@ -4,12 +4,13 @@
 #include <array>
 #include <random>
 
+#include "server/avatar/catalogue.h"
 #include "server/avatar/drawings.h"
 #include "server/endpoints/groups.h"
 #include "server/media/picture.h"
 #include "server/model/deals.h"
-#include "server/model/owned_parts.h"
 #include "server/model/users.h"
+#include "server/model/wardrobe.h"
 #include "server/util/text.h"
 
 namespace server {
@@ -20,19 +21,21 @@ CREATE TABLE IF NOT EXISTS gacha_plays (
   id INTEGER PRIMARY KEY,
   user_id INTEGER NOT NULL REFERENCES users,
   gacha_id INTEGER NOT NULL,
-  slot TEXT NOT NULL,
-  drawing TEXT NOT NULL,
+  pid INTEGER NOT NULL,
   played_at INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS gacha_plays_by_user ON gacha_plays (user_id);
 )sql";
 
 constexpr char kShort[] = "Fatal error point is not enough";
 
+// A prize is a part of the avatar catalogue that has to be won.
 struct Prize {
-  const char* slot;
-  const char* drawing;
+  const char* type;
+  const char* part;
   int reality;
   Localized name;
+
+  const CataloguePart& catalogued() const { return partNamed(type, part); }
 };
 
 struct Gacha {
@@ -52,26 +55,26 @@ const std::vector<Gacha>& gachas() {
        {"ふんわりガチャ", "Fluffy gacha"},
        100,
        {92, 64, 30},
-       {{"headGoods", "sprout", 1, {"ふたば", "Sprout"}},
-        {"faceGoods", "plaster", 1, {"ばんそうこう", "Plaster"}},
-        {"centerTops", "stripes", 1, {"しましまシャツ", "Striped shirt"}},
-        {"headGoods", "beanie", 2, {"ニット帽", "Beanie"}},
-        {"eyes", "starry", 2, {"きらきら目", "Starry eyes"}},
-        {"centerTops", "overalls", 3, {"オーバーオール", "Overalls"}},
-        {"headGoods", "catEars", 4, {"ねこみみ", "Cat ears"}},
-        {"headGoods", "starPin", 5, {"ほしのピン", "Star pin"}}}},
+       {{"tops", "prize-tee-pink", 1, {"ピンクのTシャツ", "Pink tee"}},
+        {"bottoms", "prize-shorts-mint", 1, {"ミントのショートパンツ", "Mint shorts"}},
+        {"shoes", "prize-sneakers-pink", 1, {"ピンクのスニーカー", "Pink sneakers"}},
+        {"tops", "prize-hoodie-mint", 2, {"ミントのパーカー", "Mint hoodie"}},
+        {"setup", "prize-dress-pink", 2, {"ピンクのワンピース", "Pink dress"}},
+        {"tops", "prize-overalls-pink", 3, {"ピンクのオーバーオール", "Pink overalls"}},
+        {"tops", "prize-sailor-pink", 4, {"ピンクのセーラー服", "Pink sailor top"}},
+        {"setup", "prize-dress-gold", 5, {"きんいろのワンピース", "Golden dress"}}}},
       {2,
        {"きらきらガチャ", "Sparkle gacha"},
        200,
        {70, 40, 130},
-       {{"faceGoods", "frames", 1, {"まるめがね", "Round frames"}},
-        {"headGoods", "cap", 1, {"キャップ", "Cap"}},
-        {"centerTops", "sailor", 2, {"セーラー服", "Sailor top"}},
-        {"headGoods", "beret", 2, {"ベレー帽", "Beret"}},
-        {"headGoods", "ribbon", 3, {"おおきなリボン", "Big ribbon"}},
-        {"centerTops", "jacket", 3, {"ジャケット", "Jacket"}},
-        {"headGoods", "headphones", 4, {"ヘッドホン", "Headphones"}},
-        {"centerTops", "dress", 5, {"ワンピース", "Dress"}}}},
+       {{"tops", "prize-stripes-plum", 1, {"むらさきのボーダー", "Plum stripes"}},
+        {"bottoms", "prize-skirt-gold", 1, {"きんいろのスカート", "Golden skirt"}},
+        {"shoes", "prize-boots-pink", 1, {"ピンクのブーツ", "Pink boots"}},
+        {"tops", "prize-jacket-plum", 2, {"むらさきのジャケット", "Plum jacket"}},
+        {"bottoms", "prize-trousers-cream", 2, {"クリーム色のパンツ", "Cream trousers"}},
+        {"setup", "prize-dress-plum", 3, {"むらさきのワンピース", "Plum dress"}},
+        {"tops", "prize-hoodie-gold", 4, {"きんいろのパーカー", "Golden hoodie"}},
+        {"setup", "prize-dress-mint", 5, {"ミントのワンピース", "Mint dress"}}}},
   };
   return kGachas;
 }
@@ -83,21 +86,20 @@ const Gacha& requireGacha(const Call& call) {
   return *found;
 }
 
-AvatarPart partOf(const Prize& prize) { return {prize.slot, prize.drawing}; }
-
-std::string prizeName(const Prize& prize) {
-  return std::string("prize-") + prize.slot + "-" + prize.drawing + ".png";
-}
+std::string prizeName(const Prize& prize) { return "gacha-" + std::string(prize.part) + ".png"; }
 
 // The prize worn by a sample figure, on the colour of its rarity.
 void renderPrize(const MediaStore& media, const Prize& prize) {
   constexpr std::array<Rgb, 5> kBackgrounds{0xe4f4d2, 0xd6ecfa, 0xe6dcfa, 0xffdcea, 0xfff0b8};
   Look look = sampleLook(2);
-  // Nothing on the head hides the prize.
+  const std::vector<AvatarPart>& pieces = prize.catalogued().pieces;
+  // Nothing on the head hides the prize, and it replaces what it covers.
   std::erase_if(look.parts, [&](const AvatarPart& part) {
-    return part.slot == prize.slot || part.slot == "headGoods";
+    return part.slot == "headGoods" || std::ranges::any_of(pieces, [&](const AvatarPart& piece) {
+             return piece.slot == part.slot;
+           });
   });
-  look.parts.push_back(partOf(prize));
+  std::ranges::copy(pieces, std::back_inserter(look.parts));
   media.putAs(prizeName(prize), renderPortrait(look, kBackgrounds[prize.reality - 1]));
 }
 
@@ -148,7 +150,7 @@ Json info(Call& call) {
   Json prizes = Json::array();
   for (const Prize& prize : gacha.prizes) {
     Json item = card(call, prize);
-    item["is_owned"] = ownsPart(call, call.uid(), partOf(prize));
+    item["is_owned"] = ownsPart(call, call.uid(), prize.catalogued());
     prizes.push_back(std::move(item));
   }
   reply["gachas"] = prizes;
@@ -180,11 +182,9 @@ Json play(Call& call) {
   if (!settleDeal(call, "gacha")) throw Failure("already drawn");
   const Prize& prize = draw(gacha);
   const std::int64_t balance = addPoints(call, call.uid(), -gacha.point);
-  ownPart(call, call.uid(), partOf(prize));
-  call.db.run(
-      "INSERT INTO gacha_plays (user_id, gacha_id, slot, drawing, played_at) VALUES (?, ?, ?, ?, "
-      "?)",
-      call.uid(), gacha.id, prize.slot, prize.drawing, call.now());
+  givePart(call, call.uid(), prize.catalogued().pid);
+  call.db.run("INSERT INTO gacha_plays (user_id, gacha_id, pid, played_at) VALUES (?, ?, ?, ?)",
+              call.uid(), gacha.id, prize.catalogued().pid, call.now());
   return {{"data", card(call, prize)},
           {"next_deal_token", issueDealToken(call, call.uid())},
           {"play_count", playCount(call)},
@@ -198,7 +198,7 @@ void welcome(const World& world, Id uid) { addPoints(world, uid, 2 * gachas().fr
 
 void addGacha(Api& api) {
   api.schema(kDealSchema);
-  api.schema(kOwnedPartsSchema);
+  api.schema(kWardrobeSchema);
   api.schema(kSchema);
   api.hooks.newAccount.push_back(welcome);
   api.seed("gacha prizes", [](const World& world) {

@@ -185,9 +185,11 @@ TEST_F(Editor, SixGoodsAreTheMostAndAWornOneComesOffAtATap) {
 
 TEST_F(Editor, TheGachaButtonAsksFirstWhenThereAreChanges) {
   open(kFashionEditor);
+  http().stall("/gacha/get_gacha_list.php");
   tap("gacha/gachaBtn.png");
-  waitFor("NotAvailable");
-  waitUntilGone("NotAvailable");
+  waitForScene("Controller.gachaList");
+  open(kFashionEditor);
+  settle();
   http().reply(kGetParts, offers({offer(501, "tops")}));
   tap("tab-tops");
   waitFor("part-501");
@@ -197,7 +199,7 @@ TEST_F(Editor, TheGachaButtonAsksFirstWhenThereAreChanges) {
   tap("gacha/gachaBtn.png");
   waitFor("AvatarUnsaved");
   tap("CommentReachedLimitBtn");
-  waitFor("NotAvailable");
+  waitForScene("Controller.gachaList");
 }
 
 }  // namespace

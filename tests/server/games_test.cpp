@@ -53,6 +53,16 @@ TEST_F(Games, ANewUserCanDrawTwiceAndThePrizesAreOwned) {
     return prize["is_owned"] == true && prize["image_url"] == first["data"]["image_url"];
   }));
 
+  // The prize is among the parts that the editors offer.
+  int won = 0;
+  for (const char* type : {"tops", "bottoms", "shoes", "setup"}) {
+    const Json offers = ok(ann, "/avatar/get_parts.php", {{"type", type}})["contents"];
+    for (const Json& offer : offers) {
+      if (offer.value("having_num", 0) > 0) ++won;
+    }
+  }
+  EXPECT_EQ(won, 1);
+
   gacha["deal_token"] = first["next_deal_token"];
   EXPECT_EQ(play(gacha, "t2")["result"], "success");
   EXPECT_EQ(points(), 0);
