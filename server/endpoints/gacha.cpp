@@ -86,27 +86,9 @@ const Gacha& requireGacha(const Call& call) {
   return *found;
 }
 
-std::string prizeName(const Prize& prize) { return "gacha-" + std::string(prize.part) + ".png"; }
-
-// The prize worn by a sample figure, on the colour of its rarity.
-void renderPrize(const MediaStore& media, const Prize& prize) {
-  constexpr std::array<Rgb, 5> kBackgrounds{0xe4f4d2, 0xd6ecfa, 0xe6dcfa, 0xffdcea, 0xfff0b8};
-  Look look = sampleLook(2);
-  const std::vector<AvatarPart>& pieces = prize.catalogued().pieces;
-  // Nothing on the head hides the prize, and it replaces what it covers.
-  std::erase_if(look.parts, [&](const AvatarPart& part) {
-    return part.slot == "headGoods" || std::ranges::any_of(pieces, [&](const AvatarPart& piece) {
-             return piece.slot == part.slot;
-           });
-  });
-  std::ranges::copy(pieces, std::back_inserter(look.parts));
-  media.putAs(prizeName(prize), renderPortrait(look, kBackgrounds[prize.reality - 1]));
-}
-
+// The picture that the editors show of the part.
 std::string prizeUrl(const Call& call, const Prize& prize) {
-  const std::string path = MediaStore::pathOf(prizeName(prize));
-  if (!call.media.read(path)) renderPrize(call.media, prize);
-  return call.url(path);
+  return call.url(storeThumbnail(call.media, prize.catalogued()));
 }
 
 std::string indexUrl(const Call& call, const Gacha& gacha) {
@@ -203,7 +185,7 @@ void addGacha(Api& api) {
   api.hooks.newAccount.push_back(welcome);
   api.seed("gacha prizes", [](const World& world) {
     for (const Gacha& gacha : gachas()) {
-      for (const Prize& prize : gacha.prizes) renderPrize(world.media, prize);
+      for (const Prize& prize : gacha.prizes) storeThumbnail(world.media, prize.catalogued());
     }
   });
   api.post("/gacha/get_gacha_list.php", list);

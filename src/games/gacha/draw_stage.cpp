@@ -85,7 +85,7 @@ Group DrawStage::create(const Group& parent, std::int64_t genre_id) {
   const double H = app_.H;
   group_ = parent.newGroup();
   group_.newRect(app_.screen(), kWhite).swallowInput();
-  group_.newImage("Images/gacha/bg.jpg").at(Anchor::bottomCenter, {W / 2, H});
+  bg_ = group_.newImage("Images/gacha/bg.jpg").at(Anchor::bottomCenter, {W / 2, H});
   tree_ = group_.newImage("Images/gacha/animation/tree1.png").at(Anchor::bottomLeft, {0, H});
 
   const double top = tree_.bounds().y - kMelodyRise;
@@ -193,6 +193,11 @@ void DrawStage::createSkyPage() {
   const double H = app_.H;
   munch_.removeSelf();
   tree_.removeSelf();
+  // The sky covers the whole screen, and what it covers need not be painted.
+  for (const DisplayObject& covered :
+       {DisplayObject(bg_), DisplayObject(melodies_), DisplayObject(message_)}) {
+    covered.setVisible(false);
+  }
   if (!sky_) sky_ = group_.newGroup();
   skyContent_ = sky_.newGroup();
   double bottom = H;
@@ -306,6 +311,10 @@ void DrawStage::showResPopup() { ui::toast(app_, core::tr(app_, "GachaAlreadyPur
 void DrawStage::defaultView() {
   picked_ = false;
   run_.renew();
+  for (const DisplayObject& covered :
+       {DisplayObject(bg_), DisplayObject(melodies_), DisplayObject(message_)}) {
+    covered.setVisible(true);
+  }
   shaking_.renew();
   for (std::size_t i = 0; i < melodyImages_.size(); ++i) {
     const Image& melody = melodyImages_[i];

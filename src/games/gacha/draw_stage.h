@@ -67,6 +67,7 @@ class DrawStage : public EventDispatcher {
   App& app_;
   std::int64_t genre_id_ = 0;
   Group group_;
+  Image bg_;
   Image tree_;
   Group melodies_;
   std::vector<Image> melodyImages_;
