@@ -47,6 +47,8 @@ Api makeApi(const Settings& settings) {
   addGroupSpaces(api);
   addFavorites(api);
   addMatching(api, settings.timedSpaceLength);
+  addGacha(api);
+  addHarvest(api);
 
   return api;
 }

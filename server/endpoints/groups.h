@@ -67,6 +67,8 @@ void addRoomPolling(Api& api);
 void addRoomPosts(Api& api);
 void addGroupSpaces(Api& api);
 void addFavorites(Api& api);
+void addGacha(Api& api);
+void addHarvest(Api& api);
 void addMatching(Api& api, std::chrono::seconds timedSpaceLength);
 
 }  // namespace server
