@@ -41,6 +41,7 @@ Api makeApi(const Settings& settings) {
   addRoomPolling(api);
   addRoomPosts(api);
   addGroupSpaces(api);
+  addFavorites(api);
   addMatching(api, settings.timedSpaceLength);
 
   return api;
