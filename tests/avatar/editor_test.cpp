@@ -151,6 +151,13 @@ TEST_F(PartsModel, ASubstituteRemovedBeforeItsAnnouncementStaysSilent) {
   gone.destroy();
   wait(100);
   EXPECT_EQ(announced, 1);
+
+  // Its picture opens the user's mini profile card, and closes it again.
+  tap(shown.group());
+  waitFor("mini card");
+  settle();
+  tap(shown.group());
+  waitUntilGone("mini card");
 }
 
 }  // namespace

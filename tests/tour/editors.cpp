@@ -29,7 +29,7 @@ TEST_P(Tour, AvatarEditors) {
   settle();
   phone.tap("btn/saveBtn.jpg");
   phone.waitFor("AvatarSaved");
-  shot("editor-saved", 300);
+  shot("editor-saved", 900);
   settle();
 
   openEditor(phone, "Controller.avatarFashionEdit", "part-408");

@@ -25,8 +25,9 @@ constexpr Size kFrame{318, 332};
 constexpr Size kHalfFrame{159, 166};
 constexpr double kSwipe = 15;
 constexpr Point kThumbnailOffset{0, 15};
-// Toasts stand above the grid, clear of the loading box of a redraw.
-constexpr double kToastY = 330;
+// A save's toast stands over the grid, clear of the figure that it is about and of the loading box
+// of the redraw that follows it.
+constexpr double kToastFromBottom = 290;
 constexpr double kDotGap = 35;
 constexpr const char* kGachaList = "Controller.gachaList";
 
@@ -599,7 +600,7 @@ void AvatarEditView::advanceSave(const std::shared_ptr<Save>& save) {
   const bool saved = *save->parts && *save->icon;
   save->scope.renew();
   ui::responsePopup(app, {.text = core::tr(app, saved ? "AvatarSaved" : "AvatarNotSaved"),
-                          .position = Point{W / 2, kToastY}});
+                          .position = Point{W / 2, app.H - kToastFromBottom}});
   AvatarEditView* editor = save->editor();
   if (!editor) {
     app.get<AvatarEditModule>().saving = false;
