@@ -19,14 +19,16 @@ constexpr int kHotUsers = 20;
 constexpr int kTagsPerCategory = 12;
 constexpr std::size_t kMaxWordLength = 100;
 
-// ?1 is the word; a text matches when the word is a part of it or of its English.
+// ?1 is the word; a text matches when the word is a part of it or, for the sample world's texts
+// (`%2` holds), of its English.
 constexpr char kMatches[] =
-    "(instr(lower(%1), lower(?1)) OR EXISTS (SELECT 1 FROM sample_texts st WHERE st.ja = %1"
-    " AND instr(lower(st.en), lower(?1))))";
+    "(instr(lower(%1), lower(?1)) OR (%2 AND EXISTS (SELECT 1 FROM sample_texts st"
+    " WHERE st.ja = %1 AND instr(lower(st.en), lower(?1)))))";
 
-std::string matches(std::string_view column) {
+std::string matches(std::string_view column, std::string_view mayBeSample = "1") {
   std::string sql = kMatches;
   for (std::size_t at; (at = sql.find("%1")) != std::string::npos;) sql.replace(at, 2, column);
+  sql.replace(sql.find("%2"), 2, mayBeSample);
   return sql;
 }
 
