@@ -34,6 +34,7 @@ void addNetworks(Api& api);
 void addProfileLinks(Api& api);
 void addTwitterApi(Api& api, const TwitterConsumer& consumer);
 void addSharing(Api& api);
+void addInvitations(Api& api);
 void addStamps(Api& api);
 void addAds(Api& api);
 void addTimeline(Api& api);
