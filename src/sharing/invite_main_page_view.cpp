@@ -74,7 +74,7 @@ void InviteMainPageView::addCodeBox() {
   const std::string& code = app_.userInfoData.inviteCode;
   addHeading(app_, underArea_, "invite_YourCode", 30);
   const Image picture = underArea_.newImage("Images/background/inviteCode.png")
-                            .at({kCodeBox.x, kCodeBox.y})
+                            .at(Anchor::topLeft, {kCodeBox.x, kCodeBox.y})
                             .named("inviteCode");
   codeText_ =
       underArea_.newText({.text = code.empty() ? "ー" : code, .size = kCodeSize, .bold = true})

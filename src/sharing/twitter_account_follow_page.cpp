@@ -19,7 +19,7 @@ void TwitterAccountFollowPage::createScene(const Json& /*params*/) {
                             .at(Anchor::topCenter, {W / 2, page.body.y});
   ui::newPushImage(app_, {.group = page.content,
                           .image = "Images/Btn/followTwitterAccountBtn.png",
-                          .focus = Point{W / 2, picture.contentBounds().bottom() - 90},
+                          .focus = Point{W / 2, picture.contentBounds().bottom() - 300},
                           .action = [this] { follow(); }});
   page.titleBarGroup.toFront();
 }

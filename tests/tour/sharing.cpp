@@ -72,6 +72,33 @@ TEST_P(Tour, UserLink) {
   openLinkOf(UserId(2), "user-link-other");
 }
 
+TEST_P(Tour, Invitations) {
+  Phone& phone = newUser(say("はな", "Hana"));
+  phone.openLink("voxiro://open?page=invitePage");
+  shot("invite-page", 1500);
+  phone.tap("inviteCode");
+  shot("invite-code-box");
+  phone.tap(Point{W / 2, 1000});
+  phone.tap("twInviteBtn.jpg");
+  settle();
+  phone.webView().click("allow=1");
+  settle();
+  shot("invite-code-tweet");
+  phone.back();
+  settle();
+  phone.back();
+  settle();
+
+  phone.tap("leftMenuBtn.png");
+  settle();
+  phone.scrollTo("OfficialTweets");
+  settle();
+  phone.tap("OfficialTweets");
+  shot("official-account", 1000);
+  phone.tap("followTwitterAccountBtn.png");
+  shot("official-account-followed", 300);
+}
+
 // The older share popup, which nothing in the app opens.
 TEST_P(Tour, SpaceSharePopup) {
   Phone& phone = newUser(say("はな", "Hana"));
