@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/endpoints/groups.h"
+#include "server/http/html.h"
 #include "server/http/layout.h"
 #include "server/model/connections.h"
 #include "server/model/users.h"
@@ -156,6 +157,16 @@ Json inviteTwitterFriends(Call& call) {
   return {{"invited", targets.size()}};
 }
 
+// The LINE stand-in: what the message to friends would say.
+Page lineInvitation(Call& call) {
+  const auto say = [&](const Localized& text) { return text.in(call.language()); };
+  return htmlPage(
+      say({"LINEで招待（テスト用）", "Invite on LINE (stand-in)"}),
+      paragraph(say({"招待コード：", "Invite code: "}) + codeOf(call, call.uid())) +
+          footnote(say({"これはローカルサーバーの代用ページです。LINEには何も送信されません。",
+                        "This page is the local server's stand-in. Nothing reaches LINE."})));
+}
+
 }  // namespace
 
 void addInvitations(Api& api) {
@@ -167,6 +178,7 @@ void addInvitations(Api& api) {
   api.post("/friendships/get_twitter_users.php", twitterFriends);
   api.post("/friendships/get_facebook_users.php", facebookFriends);
   api.post("/share/invite_twitter.php", inviteTwitterFriends);
+  api.page("/share/invite_line.php", lineInvitation, Access::user);
 }
 
 }  // namespace server

@@ -46,6 +46,9 @@ TEST_F(InvitationsTest, ASignUpWithACodeIsCountedForItsOwner) {
               HasSubstr("招待コードで登録した友だち：2人"));
   EXPECT_THAT(ok(ann_, "/page/invite_page_nocode_area.php").at("src").dump(),
               HasSubstr("Facebook"));
+  const std::string line = "/share/invite_line.php?uid=" + std::to_string(ann_.uid) + "&token=";
+  EXPECT_THAT(get(line + ann_.token).body, HasSubstr(code));
+  EXPECT_THAT(get(line + "wrong").body, HasSubstr("invalid token"));
 }
 
 TEST_F(InvitationsTest, TwitterFriendsComeInPagesUntilTheCursorIsZero) {
