@@ -61,6 +61,7 @@ void InvitePageModel::sendLine() const {
 void InvitePageModel::fbApprequest() const { app_.get<ShareModel>().apprequest(); }
 
 void InvitePageModel::restartTwitterUsers() {
+  twitterData.users.clear();
   twitterData.next_cursor.reset();
   stopReload = false;
 }

@@ -49,7 +49,7 @@ class InvitePageModel {
   std::optional<std::string> insentiveData;
   struct {
     std::vector<SnsFriendRecord> now_users;
-    std::vector<SnsFriendRecord> users;  // every page so far
+    std::vector<SnsFriendRecord> users;  // every page since the list was last started
     std::optional<std::string> next_cursor;
     Json last_id;
   } twitterData;

@@ -4,8 +4,10 @@
 #include "core/session.h"
 #include "sharing/invite_page.h"
 #include "sharing/invite_page_model.h"
+#include "sharing/invite_page_view.h"
 #include "sharing/share_model.h"
 #include "sharing/twitter_account_follow_page.h"
+#include "sharing/twitter_invite_page_view.h"
 #include "support/test_app.h"
 
 namespace vx::test {
@@ -167,6 +169,107 @@ TEST_F(FollowPage, SaysFollowedOnlyWhenTheServerDid) {
   back();
   settle();
   EXPECT_FALSE(shows("Images/Btn/followTwitterAccountBtn.png"));
+}
+
+struct FriendLists : Invitations {
+  FriendLists() {
+    app().userInfoData.connectTwitter = true;
+    app().userInfoData.connectFacebook = true;
+    http().reply(kTwitterUsers, friends({1, 2}, 0));
+    http().reply(kFacebookUsers, friends({4}, 0));
+  }
+  sharing::InvitePageView& openOlderView() {
+    view.reset();
+    view.createPage(stage().sceneLayer().newGroup());
+    settle();
+    return view;
+  }
+  void openList(int header) {
+    tap(nth(header, "Invitation"));
+    settle();
+  }
+
+  sharing::InvitePageView view{app()};
+};
+
+TEST_F(FriendLists, TheOlderViewInvitesTheCheckedFriendsOnceTheServerAgrees) {
+  openOlderView();
+  openList(1);  // Twitter
+  EXPECT_TRUE(view.showPostArea);
+  EXPECT_TRUE(shows("F1") && shows("F2"));
+  tap("F1");
+  tap("F1");
+  EXPECT_FALSE(model().inviteMember.twitter.at(UserId(1)));
+  view.allCheck(true, Sns::twitter);
+  EXPECT_EQ(view.twCheckNum, 2);
+  EXPECT_TRUE(shows("Images/accountEdit/checkedBockIcon.png"));
+  tap("F2");
+  EXPECT_EQ(view.twCheckNum, 1);
+
+  http().replyOnce(kInvite, Reply::failure("twitter not connected"));
+  view.inviteUsers();
+  settle();
+  EXPECT_TRUE(shows("invite_SendFailed"));
+  EXPECT_FALSE(view.posted);
+  wait(3000);
+  http().replyOnce(kInvite, Reply::success());
+  view.inviteUsers();
+  settle();
+  EXPECT_EQ(http().last(kInvite).field("target_uid"), "[1]");
+  EXPECT_TRUE(shows("invite_Sent"));
+  wait(2500);
+  EXPECT_TRUE(shows("invite_GotPresent"));
+  wait(3000);
+  view.inviteUsers();
+  settle();
+  EXPECT_TRUE(shows("invite_AlreadySent"));
+  EXPECT_EQ(http().count(kInvite), 2);
+
+  view.allCheck(false, Sns::twitter);
+  EXPECT_FALSE(view.showPostArea);
+}
+
+TEST_F(FriendLists, OnlyFacebookChosenSendsNothingAndSaysNothing) {
+  openOlderView();
+  openList(0);
+  EXPECT_TRUE(shows("F4"));
+  tap("F4");
+  tap("F4");
+  view.inviteUsers();
+  settle();
+  EXPECT_EQ(http().count(kInvite), 0);
+  EXPECT_FALSE(view.posted);
+  EXPECT_FALSE(shows("invite_Sent"));
+}
+
+TEST_F(FriendLists, AFlowLeftUnconnectedTakesTheLoadingBoxAway) {
+  app().userInfoData.connectTwitter = false;
+  openOlderView();
+  openList(1);
+  EXPECT_TRUE(shows("loading"));
+  webView().navigate("http://server.test/site/");  // the flow ends without a connection
+  settle();
+  EXPECT_FALSE(shows("loading"));
+  EXPECT_EQ(http().count(kTwitterUsers), 0);
+}
+
+TEST_F(FriendLists, TheTwitterListPagesAndStartsAgainWhenReopened) {
+  http().reply(kTwitterUsers, friends({1, 2}, 5));
+  sharing::TwitterInvitePageView list(app());
+  list.createPage();
+  settle();
+  EXPECT_TRUE(shows("F1"));
+  EXPECT_EQ(http().count(kTwitterUsers), 1);
+  back();
+  settle();
+  EXPECT_FALSE(shows("F1"));
+  list.createPage();
+  settle();
+  EXPECT_FALSE(http().last(kTwitterUsers).has("next_cursor"));
+  tap("F2");
+  tap("Invitation");
+  settle();
+  EXPECT_EQ(http().last(kInvite).field("target_uid"), "[2]");
 }
 
 }  // namespace
