@@ -40,7 +40,7 @@ FriendCell createFriendCell(App& app, const FriendCellOptions& options) {
                .height = kNameSize * 1.5})
       .at(Anchor::centerLeft, {150, nameY});
   if (!user.alias.empty()) {
-    row.newText({.text = "@" + user.alias, .size = 22, .color = ui::kHairline})
+    row.newText({.text = "@" + user.alias, .size = 22, .color = Color::grey(140)})
         .at(Anchor::centerLeft, {150, kHeight / 2 + 22});
   }
   const Group icon = row.newGroup().at({20, 14});
