@@ -251,6 +251,17 @@ TEST_F(FriendLists, AFlowLeftUnconnectedTakesTheLoadingBoxAway) {
   settle();
   EXPECT_FALSE(shows("loading"));
   EXPECT_EQ(http().count(kTwitterUsers), 0);
+
+  // A flow closed with back says nothing, but the list's own back still works and takes the box.
+  sharing::TwitterInvitePageView list(app());
+  list.createPage();
+  settle();
+  back();  // the sign-in page
+  settle();
+  EXPECT_TRUE(shows("loading"));
+  tap("back");
+  settle();
+  EXPECT_FALSE(shows("loading"));
 }
 
 TEST_F(FriendLists, TheTwitterListPagesAndStartsAgainWhenReopened) {
