@@ -31,6 +31,7 @@ Api makeApi(const Settings& settings) {
   addProfileLinks(api);
   addTwitterApi(api, settings.twitterConsumer);
   addSharing(api);
+  addInvitations(api);
   addStamps(api);
   addAds(api);
   addTimeline(api);

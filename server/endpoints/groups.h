@@ -53,6 +53,7 @@ void addSearch(Api& api);
 void addProfileLinks(Api& api);
 void addTwitterApi(Api& api, const TwitterConsumer& consumer);
 void addSharing(Api& api);
+void addInvitations(Api& api);
 void addStamps(Api& api);
 void addAds(Api& api);
 void addTimeline(Api& api);

@@ -53,6 +53,8 @@ constexpr Template kTemplates[] = {
      "Listening to \"@playlist_name\" on Voxiro."},
     {"inviteShare", "@usernameです。Voxiroで声の投稿を楽しもう！ #Voxiro",
      "It's @username. Come and talk with me on Voxiro! #Voxiro"},
+    {"inviteCode", "招待コード「@invite_code」でVoxiroに来てね！ @usernameより #Voxiro",
+     "Join me on Voxiro with my invite code @invite_code! @username #Voxiro"},
     {"Advertisement", "Voxiroで声の投稿を楽しもう！ #Voxiro",
      "Say it with your voice on Voxiro! #Voxiro"},
     {"first_login", "今日もVoxiroで声を投稿しました！ #Voxiro",
@@ -144,7 +146,6 @@ void addSharing(Api& api) {
   api.page("/share/line_share.php", lineShare, Access::user);
   api.post("/page/share_page.php", sharePage);
   api.post("/share/ended.php", ended);
-  api.post("/share/invite_twitter.php", invitation(kTwitter));
   api.post("/share/invite_facebook.php", invitation(kFacebook));
   api.post("/share/invite_log.php", invitation(kFacebook));
 }

@@ -46,14 +46,15 @@ void TwitterManeger::whenConnected(Lifetime owner, const Action& action) {
   });
 }
 
-void TwitterManeger::follow(Lifetime owner, Action endAction) {
+void TwitterManeger::follow(Lifetime owner,
+                            std::function<void(const core::ServerReply&)> endAction) {
   whenConnected(owner, [this, owner, endAction] {
     const UserInfoData& user = app_.userInfoData;
     app_.get<core::Vxnetwork>().networkRequest2(
         owner, {.url = "/friendships/follow_twitter_account.php",
                 .fields = {{"uid", user.id}, {"token", user.token}},
-                .listener = [endAction](const core::ServerReply&) {
-                  if (endAction) endAction();
+                .listener = [endAction](const core::ServerReply& reply) {
+                  if (endAction) endAction(reply);
                 }});
   });
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "contracts/app.h"
+#include "core/vxnetwork.h"
 #include "sharing/network_post.h"
 #include "ui/sheet.h"
 
@@ -18,8 +19,13 @@ class TwitterManeger {
   // Does nothing when the account is connected. `endAction` runs when the page ends by itself,
   // with or without a connection, and not when the user backs out of it.
   void connect(Lifetime owner, Action endAction);
-  // Follows the official account, once the user's own is connected.
-  void follow(Lifetime owner, Action endAction);
+  // Follows the official account, once the user's own is connected. `endAction` hears the reply.
+  void follow(Lifetime owner, std::function<void(const core::ServerReply&)> endAction = {});
+  void follow(Lifetime owner, const Action& endAction) {
+    follow(std::move(owner), [endAction](const core::ServerReply&) {
+      if (endAction) endAction();
+    });
+  }
   // Dropped while the account is not connected.
   void post(const NetworkPost& share) const;
   // Opens the editor, once the account is connected. `type` is the template type of a space or of a

@@ -2,9 +2,13 @@
 
 #include "contracts/users.h"
 #include "core/scene_library.h"
+#include "platform/display/scroll_view.h"
+#include "sharing/invite_page_view.h"
 #include "sharing/social_connecting.h"
 #include "sharing/space_share.h"
+#include "sharing/twitter_invite_page_view.h"
 #include "tour/tour.h"
+#include "ui/page_view.h"
 
 namespace vx::test {
 namespace {
@@ -70,6 +74,64 @@ TEST_P(Tour, UserLink) {
   };
   openLinkOf(phone.app().userInfoData.id, "user-link-own");
   openLinkOf(UserId(2), "user-link-other");
+}
+
+TEST_P(Tour, Invitations) {
+  Phone& phone = newUser(say("はな", "Hana"));
+  phone.openLink("voxiro://open?page=invitePage");
+  shot("invite-page", 1500);
+  phone.tap("inviteCode");
+  shot("invite-code-box");
+  phone.tap(Point{W / 2, 1000});
+  phone.tap("twInviteBtn.jpg");
+  settle();
+  phone.webView().click("allow=1");
+  settle();
+  shot("invite-code-tweet");
+  phone.back();
+  settle();
+  phone.back();
+  settle();
+
+  phone.tap("leftMenuBtn.png");
+  settle();
+  phone.scrollTo("OfficialTweets");
+  settle();
+  phone.tap("OfficialTweets");
+  shot("official-account", 1000);
+  phone.tap("followTwitterAccountBtn.png");
+  shot("official-account-followed", 300);
+}
+
+// The friend invite lists, which nothing in the app opens.
+TEST_P(Tour, FriendInviteLists) {
+  Phone& phone = newUser(say("はな", "Hana"));
+  staged = true;
+  const ui::Sheet sheet(phone.app(), {.motion = ui::Motion::none});
+  const ui::PageView page = ui::newPageView(
+      phone.app(), {.group = sheet.group(), .title = say("友だちを招待", "Invite friends")});
+  const ScrollView scroll(page.content, {.frame = page.body});
+  sharing::InvitePageView view(phone.app());
+  view.createPage(scroll.content());
+  shot("invite-lists", 1500);
+  phone.tap(nth(1, "Invitation"));
+  settle();
+  phone.webView().click("allow=1");
+  settle();
+  phone.tap(nth(0, "Invitation"));
+  phone.device().choose(0);
+  settle();
+  shot("invite-lists-open");
+  view.allCheck(true, Sns::twitter);
+  shot("invite-lists-checked");
+  view.inviteUsers();
+  shot("invite-lists-sent", 300);
+  sheet.remove();
+  settle();
+
+  sharing::TwitterInvitePageView list(phone.app());
+  list.createPage();
+  shot("twitter-invite-list", 1500);
 }
 
 // The older share popup, which nothing in the app opens.

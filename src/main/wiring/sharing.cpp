@@ -6,8 +6,10 @@
 #include "main/wiring.h"
 #include "platform/facebook.h"
 #include "sharing/advertise_page.h"
+#include "sharing/invite_page.h"
 #include "sharing/share_page_model.h"
 #include "sharing/social_connecting.h"
+#include "sharing/twitter_account_follow_page.h"
 
 namespace vx {
 
@@ -18,6 +20,13 @@ void wireSharing(App& app) {
 
   addScene<AdvertisePage>(app, kAdvertisePage);
   addScene<SocialConnecting>(app, kSocialConnecting);
+  addScene<InvitePage>(app, kInvitePage);
+  addScene<TwitterAccountFollowPage>(app, kTwitterAccountFollowPage);
+  for (const char* page : {"sharePage", "invitePage"}) {
+    app.get<core::Links>().addRoute(page, [&app](const core::DeepLink&) {
+      app.get<core::SceneLibrary>().gotoScene(kInvitePage);
+    });
+  }
   app.get<core::Links>().addRoute("advertisePage", [&app](const core::DeepLink&) {
     app.get<core::SceneLibrary>().gotoScene(kAdvertisePage);
   });
