@@ -3,6 +3,7 @@
 #include "core/library.h"
 #include "groupspace/closespace_model.h"
 #include "groupspace/list/ended_spaces.h"
+#include "openspace/list/ranking_page.h"
 #include "openspace/room/room_scene.h"
 #include "support/journey.h"
 #include "support/journey_posts.h"
@@ -156,6 +157,23 @@ TEST_F(JourneyTest, AnOwnersEndedSpacesPlayBackAndOnlyTheOwnerDeletesThem) {
   owner.tap("Delete");
   owner.waitFor("Failed");
   owner.waitFor("NoYourSpace");
+}
+
+TEST_F(JourneyTest, TheRankingFromTheSearchScreenOpensASpace) {
+  Phone& ann = newUser("Ann");
+  ann.tap("icon/leftMenuBtn.png");
+  ann.wait(1000);
+  ann.tap("Search");
+  ann.tap("PopularSpace");
+  ann.waitForScene(openspace::kRankingPage);
+  const Json first = post(ann, "/openspace/ranking_spaces.php")["spaces"].at(0);
+  ann.waitFor(first["title"].textOr());
+  ann.tap(first["title"].textOr());
+  ann.waitForScene(kRoom);
+  EXPECT_EQ(ann.app().G.openspace_id, first["sid"].id<SpaceId>());
+  ann.back();
+  ann.waitForScene(openspace::kRankingPage);
+  ann.waitFor(first["title"].textOr());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/scene_library.h"
 #include "groupspace/closespace_model.h"
 #include "groupspace/list/ended_spaces.h"
+#include "openspace/list/ranking_page.h"
 #include "openspace/openspace_cache.h"
 #include "tour/tour.h"
 
@@ -120,6 +121,12 @@ TEST_P(Tour, EndedSpaces) {
   phone.get<core::SceneLibrary>().gotoScene(groupspace::kMySpaceManagePage,
                                             Json::object({{"target_uid", other.uid()}}));
   shot("ended-spaces-empty", 1500);
+}
+
+TEST_P(Tour, SpaceRanking) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  phone.get<core::SceneLibrary>().gotoScene(openspace::kRankingPage);
+  shot("space-ranking", 2500);
 }
 
 }  // namespace
