@@ -91,6 +91,10 @@ TEST_F(EndedSpaces, ADeletedRowGoesAtOnceAndARefusalIsToldBeforeTheListIsLoadedA
 TEST_F(EndedSpaces, ATappedRowPlaysTheSpaceBack) {
   openList();
   http().last(kPast).reply(spaces(5, 1));
+  tap("menuBtn");
+  waitFor("SpaceShare");
+  back();
+  settle();
   tap("Space 5");
   waitForScene(openspace::RoomScene::kName);
   EXPECT_EQ(app().G.openspace_id, SpaceId(5));
