@@ -43,6 +43,7 @@ Api makeApi(const Settings& settings) {
 
   addStyles(api);
   addSpaces(api);
+  addKnock(api);
   addRoomPolling(api);
   addRoomPosts(api);
   addGroupSpaces(api);

@@ -71,5 +71,6 @@ void addFavorites(Api& api);
 void addGacha(Api& api);
 void addHarvest(Api& api);
 void addMatching(Api& api, std::chrono::seconds timedSpaceLength);
+void addKnock(Api& api);
 
 }  // namespace server

@@ -71,7 +71,17 @@ Json searchTags(Call& call) {
 }
 
 // Open spaces that have ended. "login" puts the most visited first, "new" the latest.
+// One user's ended spaces, the last ended first: their lists of ended spaces.
+Json endedSpacesOf(Call& call, Id owner) {
+  return spacePageJson(call,
+                       call.db.integers("SELECT id FROM spaces WHERE owner_id = ? AND kind = ?"
+                                        " AND ended_at IS NOT NULL"
+                                        " ORDER BY ended_at DESC, id DESC",
+                                        owner, SpaceKind::open));
+}
+
 Json pastSpaces(Call& call) {
+  if (const auto owner = call.optionalInteger("target_uid")) return endedSpacesOf(call, *owner);
   const std::string word = wordOf(call);
   const bool newest = call.optionalText("sort").value_or("login") == "new";
   std::vector<Id> sids = call.db.integers(

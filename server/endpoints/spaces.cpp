@@ -9,6 +9,8 @@
 namespace server {
 namespace {
 
+constexpr std::int64_t kRankedSpaces = 20;
+
 Json info(Call& call, Wing wing) {
   const auto space = findAccessibleSpace(call, wing, call.integer("sid"));
   if (!space) return {{"result", "failure"}, {"reason", "space not found"}, {"is_deleted", 1}};
@@ -85,6 +87,31 @@ Json selectedSpaces(Call& call) {
   return recordsOf(call, Wing::open, sids);
 }
 
+// The owner ends a live space, which then stands among their ended ones; an ended one goes with
+// its posts.
+Json destroySpace(Call& call) {
+  const Space space = requireSpace(call, Wing::open);
+  if (space.owner != call.uid()) throw Failure("not owner");
+  if (!space.endedAt) {
+    endSpace(call, space.id);
+  } else {
+    call.db.run("UPDATE match_searches SET space_id = NULL WHERE space_id = ?", space.id);
+    call.db.run("DELETE FROM spaces WHERE id = ?", space.id);
+  }
+  return {{"result", "success"}};
+}
+
+// The live spaces most visited, the most posted to first among equals.
+Json rankingSpaces(Call& call) {
+  return recordsOf(
+      call, Wing::open,
+      call.db.integers("SELECT s.id FROM spaces s WHERE s.kind = ? AND s.ended_at IS NULL"
+                       " ORDER BY s.views DESC,"
+                       " (SELECT count(*) FROM space_posts p WHERE p.space_id = s.id) DESC,"
+                       " s.id DESC LIMIT ?",
+                       SpaceKind::open, kRankedSpaces));
+}
+
 }  // namespace
 
 void addSpaces(Api& api) {
@@ -100,6 +127,8 @@ void addSpaces(Api& api) {
   api.post("/openspace/create.php", createOpenSpace);
   api.post("/openspace/new_spaces.php", liveSpaces);
   api.post("/openspace/selected_spaces.php", selectedSpaces);
+  api.post("/openspace/destroy.php", destroySpace);
+  api.post("/openspace/ranking_spaces.php", rankingSpaces);
   api.post("/favorites/create.php", switchMark(Wing::open, Mark::favorite, true));
   api.post("/favorites/destroy.php", switchMark(Wing::open, Mark::favorite, false));
   api.post("/favorites/space_list.php", listMarked(Wing::open, Mark::favorite));

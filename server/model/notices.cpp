@@ -44,6 +44,7 @@ constexpr Kind kKinds[] = {
     {"closespace_reply", "closespace", "さんが「{}」で返信しました", " replied to you in \"{}\""},
     {"openspace_reply", "openspace", "さんが「{}」で返信しました", " replied to you in \"{}\""},
     {"openspace_create", "openspace", "さんが「{}」を作りました", " opened \"{}\""},
+    {"knock", "openspace", "さんが「{}」にあなたを呼んでいます", " is calling you into \"{}\""},
     {"favorite_openspace", "openspace", "さんが「{}」に「いいね！」しました", " liked \"{}\"",
      true},
     {"favorite_openspacetweet", "openspace", "さんが「{}」であなたの投稿に「いいね！」しました",

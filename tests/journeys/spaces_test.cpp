@@ -1,7 +1,12 @@
 // Making and finding spaces.
+#include "contracts/users.h"
+#include "core/library.h"
 #include "groupspace/closespace_model.h"
+#include "groupspace/list/ended_spaces.h"
+#include "openspace/list/ranking_page.h"
 #include "openspace/room/room_scene.h"
 #include "support/journey.h"
+#include "support/journey_posts.h"
 
 namespace vx::test {
 namespace {
@@ -94,6 +99,81 @@ TEST_F(TimedSpace, TwoSearchersMeetInARoomWhoseClockRunsOut) {
     EXPECT_TRUE(phone->shows(containing("00:0")));
   }
   for (Phone* phone : phones) phone->waitForScene("home");
+}
+
+TEST_F(JourneyTest, AnOwnersEndedSpacesPlayBackAndOnlyTheOwnerDeletesThem) {
+  const Account eve = newAccount("Eve");
+  const auto create = [&](const std::string& title) {
+    return post(eve, "/openspace/create.php", {{"title", title}, {"type", "3"}})["sid"].textOr();
+  };
+  const std::string tea = create("Tea");
+  for (int i = 0; i < 2; ++i) {
+    post(eve, "/openspace/post.php",
+         {{"sid", tea}, {"type", "0"}, {"status", uploadVoice(*this, eve, 2)}});
+  }
+  create("Cake");
+  create("Now");
+  const std::string first = core::basename(
+      post(eve, "/openspace/get_tweets_num.php", {{"sid", tea}, {"num", "0"}})["tweets"]
+          .at(0)["status"]
+          .textOr());
+
+  // Another user's list offers only sharing, and its spaces play through.
+  Phone& ann = newUser("Ann");
+  ann.get<contracts::Users>().openUserPage(UserId(std::stoll(eve.uid())));
+  ann.scrollTo("AllPastspace");
+  ann.tap("AllPastspace");
+  ann.waitForScene(groupspace::kMySpaceManagePage);
+  ann.waitFor("Cake");
+  EXPECT_FALSE(ann.shows("Now"));
+  ann.tap(nth(0, "menuBtn"));
+  ann.waitFor("SpaceShare");
+  EXPECT_FALSE(ann.shows("SpaceDelete"));
+  ann.tap("Cancel");
+  ann.waitUntilGone("SpaceShare");
+  ann.wait(500);
+  ann.tap("Tea");
+  ann.waitForScene(kRoom);
+  waitUntil([&] { return ann.speaker().isPlaying(first); });
+  ann.back();
+  ann.waitForScene(groupspace::kMySpaceManagePage);
+  wait(500);
+  EXPECT_FALSE(ann.speaker().isPlaying());
+
+  // The owner deletes one; one that has gone meanwhile is refused, and the list shows the truth.
+  Phone& owner = newUser(eve);
+  owner.tap("leftMenuBtn.png");
+  owner.wait(1000);
+  owner.tap("MyEndedSpaces");
+  owner.waitForScene(groupspace::kMySpaceManagePage);
+  owner.waitFor("Cake");
+  owner.tap(nth(0, "menuBtn"));
+  owner.tap("SpaceDelete");
+  owner.tap("Delete");
+  owner.waitUntilGone("Cake");
+  post(eve, "/openspace/destroy.php", {{"sid", tea}});
+  owner.tap(nth(0, "menuBtn"));
+  owner.tap("SpaceDelete");
+  owner.tap("Delete");
+  owner.waitFor("Failed");
+  owner.waitFor("NoYourSpace");
+}
+
+TEST_F(JourneyTest, TheRankingFromTheSearchScreenOpensASpace) {
+  Phone& ann = newUser("Ann");
+  ann.tap("icon/leftMenuBtn.png");
+  ann.wait(1000);
+  ann.tap("Search");
+  ann.tap("PopularSpace");
+  ann.waitForScene(openspace::kRankingPage);
+  const Json first = post(ann, "/openspace/ranking_spaces.php")["spaces"].at(0);
+  ann.waitFor(first["title"].textOr());
+  ann.tap(first["title"].textOr());
+  ann.waitForScene(kRoom);
+  EXPECT_EQ(ann.app().G.openspace_id, first["sid"].id<SpaceId>());
+  ann.back();
+  ann.waitForScene(openspace::kRankingPage);
+  ann.waitFor(first["title"].textOr());
 }
 
 }  // namespace

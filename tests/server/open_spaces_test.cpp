@@ -98,5 +98,56 @@ TEST_F(OpenSpacesTest, AnUploadedBackgroundIsCutToSizeAndOnlyItsOwnersToUse) {
   EXPECT_EQ(pictureSize(get(space["index_bgi"]).body).value().width, 618);
 }
 
+TEST_F(OpenSpacesTest, AnOwnersEndedSpacesArePagedAndKeepTheirPostsUntilDeleted) {
+  std::vector<Json> sids;
+  for (int i = 0; i < 22; ++i) {
+    sids.push_back(openSpace(ann_, "Tea" + std::to_string(i)));
+    if (i == 0) say(ann_, kOpenRoom, sids.front());
+  }
+  const Json live = sids.back();
+  const auto ended = [&](Form form) {
+    form.push_back({"target_uid", ann_.uid});
+    return ok(bob_, "/openspace/past_spaces.php", form);
+  };
+  // The live one is not among them, and the last ended comes first.
+  const Json first = ended({});
+  ASSERT_EQ(first["spaces"].size(), 20U);
+  EXPECT_EQ(first["spaces"][0]["sid"], sids[20]);
+  EXPECT_EQ(first["next_page"], 2);
+  const Json second = ended({{"sort", "date"}, {"page", 2}});
+  ASSERT_EQ(second["spaces"].size(), 1U);
+  EXPECT_EQ(second["spaces"][0]["sid"], sids.front());
+  EXPECT_TRUE(ended({{"sort", "date"}, {"page", 3}})["spaces"].empty());
+  EXPECT_TRUE(ok(ann_, "/openspace/past_spaces.php", {{"target_uid", bob_.uid}})["spaces"].empty());
+  EXPECT_EQ(ok(bob_, "/openspace/get_tweets_num.php", {{"sid", sids.front()}, {"num", 0}})["tweets"]
+                .size(),
+            1U);
+
+  // Only the owner deletes; a live space ends, an ended one goes.
+  EXPECT_EQ(refusal(bob_, "/openspace/destroy.php", {{"sid", sids.front()}}), "not owner");
+  EXPECT_EQ(refusal(ann_, "/openspace/destroy.php", {{"sid", 999999}}), "space not found");
+  ok(ann_, "/openspace/destroy.php", {{"sid", live}});
+  EXPECT_EQ(ended({})["spaces"][0]["sid"], live);
+  ok(ann_, "/openspace/destroy.php", {{"sid", sids.front()}});
+  EXPECT_EQ(post(ann_, "/openspace/get_info.php", {{"sid", sids.front()}})["is_deleted"], 1);
+  EXPECT_EQ(ended({{"sort", "date"}, {"page", 2}})["spaces"][0]["sid"], sids[1]);
+}
+
+TEST_F(OpenSpacesTest, TheRankingHoldsLiveSpacesTheMostVisitedFirst) {
+  const Json quiet = openSpace(ann_, "Quiet");
+  const Json busy = openSpace(bob_, "Busy");
+  server_->transact([&](const World& world) {
+    world.db.run("UPDATE spaces SET views = 1000 WHERE id = ?", busy.get<Id>());
+  });
+  const Json ranked = ok(ann_, "/openspace/ranking_spaces.php")["spaces"];
+  ASSERT_GE(ranked.size(), 2U);
+  EXPECT_EQ(ranked[0]["sid"], busy);
+  openSpace(ann_, "Later");
+  const Json later = ok(ann_, "/openspace/ranking_spaces.php");
+  for (const Json& space : later["spaces"]) {
+    EXPECT_NE(space["sid"], quiet);
+  }
+}
+
 }  // namespace
 }  // namespace server

@@ -43,7 +43,7 @@ TEST_P(Tour, MediaCards) {
   shot("media-cards-playing");
 }
 
-// The hosts, the ended spaces, are still to come, so the panel is put up on a space by hand.
+// The panel put up on a space by hand: one with posts and one without.
 TEST_P(Tour, PastSpacePlayer) {
   staged = true;
   const Account account = newAccount(say("あん", "Ann"));

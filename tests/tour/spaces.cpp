@@ -1,5 +1,8 @@
 // Home's lists of spaces and groups, the wizard, and the search for a partner.
+#include "core/scene_library.h"
 #include "groupspace/closespace_model.h"
+#include "groupspace/list/ended_spaces.h"
+#include "openspace/list/ranking_page.h"
 #include "openspace/openspace_cache.h"
 #include "tour/tour.h"
 
@@ -85,6 +88,45 @@ TEST_P(Tour, Matching) {
   partner.tap("matching/list.jpg");
   phone.waitFor("matching/success.jpg");
   shot("matching-success", 0);
+}
+
+TEST_P(Tour, EndedSpaces) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  // Each new space ends the one before it.
+  for (const std::string& title :
+       {say("朝の雑談", "Morning chat"),
+        say("好きな映画を語る夜、ネタバレは控えめにお願いします",
+            "Films we love, and a night with no spoilers"),
+        say("お昼休み", "Lunch break"), say("今の部屋", "The room now")}) {
+    post(phone, "/openspace/create.php", {{"title", title}, {"type", "3"}});
+  }
+  phone.tap("leftMenuBtn.png");
+  phone.wait(1000);
+  phone.tap("MyEndedSpaces");
+  phone.waitForScene(groupspace::kMySpaceManagePage);
+  shot("ended-spaces", 1500);
+  phone.tap(nth(1, "menuBtn"));
+  shot("ended-space-menu");
+  phone.tap("SpaceDelete");
+  shot("ended-space-delete");
+  phone.tap("Delete");
+  shot("ended-spaces-deleted", 1500);
+
+  phone.tap(say("朝の雑談", "Morning chat"));
+  shot("ended-space-player", 2500);
+  phone.back();
+  phone.waitForScene(groupspace::kMySpaceManagePage);
+
+  const Account other = newAccount(say("けんた", "Ken"));
+  phone.get<core::SceneLibrary>().gotoScene(groupspace::kMySpaceManagePage,
+                                            Json::object({{"target_uid", other.uid()}}));
+  shot("ended-spaces-empty", 1500);
+}
+
+TEST_P(Tour, SpaceRanking) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  phone.get<core::SceneLibrary>().gotoScene(openspace::kRankingPage);
+  shot("space-ranking", 2500);
 }
 
 }  // namespace

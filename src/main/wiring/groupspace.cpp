@@ -1,5 +1,6 @@
 #include "core/links.h"
 #include "groupspace/closespace_model.h"
+#include "groupspace/list/ended_spaces.h"
 #include "groupspace/list/spaces_tab.h"
 #include "groupspace/room/close_space_tweet.h"
 #include "main/wiring.h"
@@ -10,6 +11,7 @@ void wireGroupspace(App& app) {
   using namespace groupspace;
   app.provide<contracts::SpacesTab, SpacesTab>();
   addScene<CloseSpaceTweet>(app, kGroupScene);
+  addScene<MySpaceManagePage>(app, kMySpaceManagePage);
   for (const char* page : {"closespace", kGroupScene}) {
     app.get<core::Links>().addRoute(page, [&app](const core::DeepLink& link) {
       if (const auto sid = link.status<SpaceId>()) enterGroup(app, sid);

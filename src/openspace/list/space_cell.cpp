@@ -13,7 +13,6 @@ namespace {
 
 constexpr Rect kPanel{W - 18 - 505, 6, 505, 136};
 constexpr double kIconSize = 92;
-constexpr double kTitleX = 138;
 constexpr double kTitleSize = 28;
 constexpr double kTwoLinesHeight = 84;
 constexpr Rect kFirstFace{132, 94, 40, 40};
@@ -39,13 +38,13 @@ Group addCellIcon(App& app, const Group& cell, const std::string& url) {
       .scaled(kIconSize / ui::kIconSize);
 }
 
-bool addCellTitle(App& app, const Group& cell, const std::string& title, double width) {
+bool addCellTitle(App& app, const Group& cell, const std::string& title, double width, double x) {
   TextOptions options{
       .text = core::textTruncate(app, title.empty() ? "??" : title, "...", 2 * width, kTitleSize),
       .size = kTitleSize,
       .color = ui::rgbFunction(15)};
   if (app.stage().measureText(options).width <= width) {
-    cell.newText(options).at(Anchor::centerLeft, {kTitleX, 60});
+    cell.newText(options).at(Anchor::centerLeft, {x, 60});
     return false;
   }
   options.width = width;
@@ -55,7 +54,7 @@ bool addCellTitle(App& app, const Group& cell, const std::string& title, double 
     room -= kTitleSize;
     options.text = core::textTruncate(app, title, "...", room, kTitleSize);
   }
-  cell.newText(options).at(Anchor::centerLeft, {kTitleX, 52});
+  cell.newText(options).at(Anchor::centerLeft, {x, 52});
   return true;
 }
 

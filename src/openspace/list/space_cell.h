@@ -9,6 +9,7 @@ namespace vx::openspace {
 inline constexpr double kCellHeight = 148;
 inline constexpr double kCellStep = 156;
 inline constexpr double kCellEnterTime = 210;
+inline constexpr double kCellTitleX = 138;
 
 // The touch area, the space's theme picture, and the pale panel that the texts stand on.
 void addCellBase(App& app, const Group& cell, std::optional<int> type,
@@ -18,7 +19,8 @@ void addCellBase(App& app, const Group& cell, std::optional<int> type,
 Group addCellIcon(App& app, const Group& cell, const std::string& url);
 
 // On one line if it fits `width`, otherwise on two. Answers whether it took two.
-bool addCellTitle(App& app, const Group& cell, const std::string& title, double width);
+bool addCellTitle(App& app, const Group& cell, const std::string& title, double width,
+                  double x = kCellTitleX);
 
 struct CellCount {
   int count = 0;

@@ -4,10 +4,15 @@
 #include "core/idle_timer.h"
 #include "core/scene_library.h"
 #include "core/services.h"
+#include "core/translations.h"
 #include "core/vxanalysis.h"
+#include "core/vxnetwork.h"
+#include "openspace/openspace_cache.h"
 #include "openspace/room/live_room.h"
 #include "platform/device.h"
+#include "playback/auto_player.h"
 #include "ui/page_view.h"
+#include "ui/response_popup.h"
 
 namespace vx::openspace {
 namespace {
@@ -46,8 +51,7 @@ void RoomScene::willEnterScene(const Json& params) {
   auto& history = app_.get<core::SceneLibrary>();
   if (params_.pastSpace) {
     history.enterPage(visit(), {kName, params});
-    ui::newPageView(app_, {.group = view()});
-    return notBuiltYet("ended spaces", app_);
+    return showPastSpace();
   }
   history.saveScene({kName, params});
   const Group screen = view().newGroup();
@@ -75,10 +79,58 @@ void RoomScene::enterScene(const Json& /*params*/) {
 
 void RoomScene::exitScene() {
   app_.get<core::Vxanalysis>().session("leave_open");
+  if (params_.pastSpace) app_.get<playback::AutoPlayer>().destroy();
   if (room_) std::exchange(room_, {})->leave();
   app_.get<contracts::Players>().stopPlayerTable();
   app_.get<core::IdleTimer>().set(true, kPage);
   app_.G.pageStatus.reset();
+}
+
+// The panel plays the space's posts. Without a cached record the space's facts are asked for first.
+void RoomScene::showPastSpace() {
+  const SpaceId sid = params_.sid;
+  auto& cache = app_.get<OpenspaceCache>().data;
+  const auto build = [this, sid](const OpenSpaceRecord& record) {
+    auto& player = app_.get<playback::AutoPlayer>();
+    player.destroy();
+    player.employ = "openspace";
+    player.setSid(sid);
+    player.commentCountChanged.set(visit(), [this, sid](int count) {
+      if (auto* cached = cachedRecord(sid)) cached->comment_count = count;
+    });
+    player.followingChanged.set(visit(), [this, sid](bool following) {
+      if (auto* cached = cachedRecord(sid)) cached->following = following;
+    });
+    player.create(view(), {.title = record.title,
+                           .detail = record.detail,
+                           .link = record.link,
+                           .comment_count = record.comment_count,
+                           .user_id = record.user_id,
+                           .user_name = record.user_name,
+                           .user_alias = record.user_alias,
+                           .user_image = record.user_image,
+                           .following = record.following});
+  };
+  if (const auto cached = cache.find(sid); cached != cache.end()) return build(cached->second);
+  ui::newPageView(app_, {.group = view()});
+  app_.get<core::Vxnetwork>().networkRequest2(
+      visit(), {.url = "/openspace/get_info.php",
+                .fields = core::userFields(app_, {{"sid", sid}}),
+                .listener = [this, build](const core::ServerReply& reply) {
+                  auto record = OpenSpaceRecord::read(reply.json);
+                  if (!record || record->is_deleted || !record->sid) {
+                    ui::toast(app_, core::tr(app_, "Failed"));
+                    return app_.get<core::SceneLibrary>().goScene();
+                  }
+                  app_.get<OpenspaceCache>().data[record->sid] = *record;
+                  build(*record);
+                }});
+}
+
+OpenSpaceRecord* RoomScene::cachedRecord(SpaceId sid) const {
+  auto& cache = app_.get<OpenspaceCache>().data;
+  const auto found = cache.find(sid);
+  return found == cache.end() ? nullptr : &found->second;
 }
 
 void RoomScene::showPage() const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "contracts/app.h"
+#include "openspace/open_space_record.h"
 
 namespace vx::openspace {
 
@@ -40,6 +41,8 @@ class RoomScene : public Scene {
 
  private:
   void showPage() const;
+  void showPastSpace();
+  OpenSpaceRecord* cachedRecord(SpaceId sid) const;
 
   App& app_;
   RoomParams params_;

@@ -4,6 +4,7 @@
 #include "core/services.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
+#include "groupspace/list/ended_spaces.h"
 #include "ui/btn.h"
 #include "ui/empty_state.h"
 #include "ui/loading.h"
@@ -103,7 +104,7 @@ void UserPage::addRows(const std::vector<PostPtr>& pictures) {
     addRow("AllPhotos", opener(kPictureTimelinePage));
     y += kGap;
   }
-  addRow("AllPastspace", [&app] { notBuiltYet("past spaces", app); });
+  addRow("AllPastspace", opener(groupspace::kMySpaceManagePage));
   addRow("AllFavorites", opener(kFavoriteVoicePage));
 }
 
