@@ -29,6 +29,7 @@ Api makeApi(const Settings& settings) {
   addAds(api);
   addTimeline(api);
   addFeeds(api);
+  addFlipBooks(api);
   addTextReplies(api);
   addTags(api);
   addPlaylists(api);

@@ -28,6 +28,7 @@ void addStamps(Api& api);
 void addAds(Api& api);
 void addTimeline(Api& api);
 void addFeeds(Api& api);
+void addFlipBooks(Api& api);
 void addTextReplies(Api& api);
 void addTags(Api& api);
 void addPlaylists(Api& api);

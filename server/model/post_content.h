@@ -28,6 +28,8 @@ struct PostContent {
 // Reads and checks the fields that the app's posting pipeline sends. Whether the id of a space
 // link or a revoice names anything is left to the caller.
 PostContent readPostContent(const Call& call);
+// Reads the comment and the tags alone.
+void readCaption(const Call& call, PostContent& content);
 
 // The keys of a post record that are the same everywhere, from a row with the columns user_id,
 // type, status, sub_status, duration, comment and created_at.

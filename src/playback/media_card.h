@@ -14,7 +14,7 @@ namespace vx::playback {
 // Sent app-wide when a card is tapped, before it plays or stops.
 struct ContentsCardTap {
   static constexpr auto name = "contents_card-tap";
-  std::string_view type;  // "audio_card" or "phote_card"
+  std::string_view type;  // "audio_card", "phote_card" or "manga_card"
 };
 
 struct CardEvent {
@@ -68,5 +68,7 @@ class MediaCard {
 
 Ref<MediaCard> newAudioCard(App& app, const PostRecord& post, CardOptions options);
 Ref<MediaCard> newPhoteCard(App& app, const PostRecord& post, CardOptions options);
+// Null for a flip book without pages.
+Ref<MediaCard> newMangaCard(App& app, const PostRecord& post, CardOptions options);
 
 }  // namespace vx::playback

@@ -123,6 +123,13 @@ TEST_F(Timeline, WhoFollowsNobodyHearsPopularPosts) {
   EXPECT_EQ(reply["tweets"][0]["mid"], own);
   EXPECT_GT(reply["tweets"].size(), 10);
   for (const Json& post : reply["tweets"]) {
+    if (post["status"].is_array()) {  // the pages of a flip book
+      for (const Json& page : post["status"]) {
+        EXPECT_EQ(get(page["voice"]).status, 200);
+        EXPECT_EQ(get(page["image"]).status, 200);
+      }
+      continue;
+    }
     EXPECT_EQ(get(post["status"]).status, 200);
     EXPECT_EQ(get(post.value("sub_status", post["userbackground_url"])).status, 200);
   }

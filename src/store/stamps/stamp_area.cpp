@@ -110,11 +110,11 @@ Action StampArea::afterMenu(Action action) const {
 }
 
 void StampArea::showManga(const Action& done) {
-  pickPicture(app_, page_, MediaSource::photoLibrary, done);
+  recording::pickPicture(app_, page_, MediaSource::photoLibrary, done);
 }
 
 void StampArea::pick(MediaSource source) {
-  pickPicture(app_, page_, source, [this] {
+  recording::pickPicture(app_, page_, source, [this] {
     close();
     card_ = showPictureCard(app_, {.onAddSound = [this] { prompt_ = setVoice(app_); },
                                    .onNoSound = [this] { postPicture(); }});

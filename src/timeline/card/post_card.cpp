@@ -54,8 +54,10 @@ double pictureHeight(const std::string& url) {
 
 double getPhoteHeight(const PostRecord& post) {
   if (isPicture(post)) return pictureHeight(postcells::pictureUrl(post, false));
-  if (post.type != PostType::manga || post.page_images.empty()) return kSquare;
-  return std::ranges::max(post.page_images | std::views::transform(pictureHeight));
+  if (post.type != PostType::manga || post.pages.empty()) return kSquare;
+  return std::ranges::max(post.pages | std::views::transform([](const MangaPageRecord& page) {
+                            return pictureHeight(page.image);
+                          }));
 }
 
 PostCard::PostCard(App& app, PostPtr record, CardOptions options)
@@ -154,9 +156,11 @@ void PostCard::addMedia(double top) {
     case PostType::ad:
       app_.get<contracts::Ads>().newAdsCard(group_, frame);
       return;
-    case PostType::video:
     case PostType::manga:
-      notBuiltYet("video and flip-book cards");
+      contents_ = playback::newMangaCard(app_, *record_, std::move(media));
+      break;
+    case PostType::video:
+      notBuiltYet("video cards");
       group_.newRect(frame, ui::kBackground);
       group_.newText({.text = core::tr(app_, "NotAvailable"), .color = ui::kSubTextColor})
           .at(Anchor::center, frame.center());

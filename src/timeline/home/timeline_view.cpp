@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "contracts/stamps.h"
+#include "core/scene_library.h"
 #include "recording/post_comment.h"
 #include "recording/rec_button.h"
 #include "timeline/timeline.h"
@@ -61,7 +62,10 @@ void TimelineView::addRecorderBar() {
   };
   addShortcut("postPicture", 140, 240, [this] { app_.get<contracts::Stamps>().openCameraMenu(); });
   addShortcut("postVideo", 240, 350, [this] { notBuiltYet("video posts", app_); });
-  addShortcut("postFlipBook", 365, 475, [this] { notBuiltYet("flip-book posts", app_); });
+  addShortcut("postFlipBook", 365, 475, [this] {
+    app_.get<core::SceneLibrary>().gotoScene("Controller.mangaUpload", Json::object(),
+                                             Effect::crossFade);
+  });
 }
 
 void TimelineView::addPostingBar() {
