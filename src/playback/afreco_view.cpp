@@ -152,8 +152,8 @@ void AfrecoView::recTimer(const Group& area, Point at) {
   timer.newImage("Images/afreco/recordIcon.png").at({-150, 0});
   recTimerText_ = timer.newText({.text = "0", .size = 55, .color = kTimerColor, .bold = true})
                       .at(Anchor::centerRight, {-10, 0});
-  timer.newText({.text = "/ " + std::to_string(recLimit_) + "s", .size = 55, .color = kTimerColor})
-      .at(Anchor::centerLeft, {10, 0});
+  const std::string limit = "/ " + std::to_string(recLimit_) + core::tr(app_, "Afreco_Seconds");
+  timer.newText({.text = limit, .size = 55, .color = kTimerColor}).at(Anchor::centerLeft, {10, 0});
 }
 
 void AfrecoView::startRecTimer() {

@@ -15,7 +15,8 @@ namespace {
 using recording::MangaModel;
 
 constexpr double kListTop = 350;
-constexpr double kUploadHeight = 90;  // the list moves up by this once the tile has gone
+// Once the tile has gone, the list moves up to just below the title bar.
+constexpr double kUploadHeight = kListTop - ui::kTitleBarHeight - 10;
 constexpr Point kUploadTile{W / 2, ui::kTitleBarHeight + 90};
 constexpr double kLoadingTop = 120;
 constexpr int kPagesToPost = 2;
