@@ -1,6 +1,7 @@
 // What earlier folders ask of the timeline and its post cards.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/display/display.h"
@@ -15,6 +16,14 @@ class Timeline {
   virtual ~Timeline() = default;
 
   virtual void stopAllCard() = 0;
+
+  struct PostDetails {
+    std::optional<std::string> tags;  // joined by ", "
+    std::optional<std::string> comment;
+  };
+  // Opens the post details sheet. `onPost` hears what was written, while the sheet still shows.
+  // The answer ends when the sheet closes, whichever way.
+  virtual Lifetime openPostDetails(std::function<void(const PostDetails&)> onPost) = 0;
 
   // Draws the row that shows a post's comment, as wide as the screen and with its top at `y`.
   // A tap opens the comment editor, and `hundler` gets the text after every edit.
