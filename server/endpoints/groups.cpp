@@ -25,6 +25,8 @@ Api makeApi(const Settings& settings) {
   addReports(api);
   addNotifications(api);
   addNetworks(api);
+  addProfileLinks(api);
+  addTwitterApi(api, settings.twitterConsumer);
   addSharing(api);
   addStamps(api);
   addAds(api);

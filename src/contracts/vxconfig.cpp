@@ -15,7 +15,9 @@ Vxconfig Vxconfig::forServer(std::string url) {
           .menuDefaultCommentUrl = url + "/",
           .infoSiteUrl = url + "/info",
           .productSiteUrls = {url + "/site"},
-          .oauthDonePrefix = url + "/site"};
+          .oauthDonePrefix = url + "/site",
+          .webURL = url + "/twitter-api/callback",
+          .twitterApiUrl = url + "/twitter-api"};
 }
 
 bool Vxconfig::isOwnServer(std::string_view url) const {
