@@ -19,6 +19,7 @@ Api makeApi(const Settings& settings) {
   addAvatars(api);
   addDiagnostics(api);
   addUploads(api);
+  addVideoUploads(api);
   addProfiles(api);
   addFriendships(api);
   addReports(api);

@@ -26,6 +26,7 @@ void addAccounts(Api& api);
 void addAvatars(Api& api);
 void addDiagnostics(Api& api);
 void addUploads(Api& api);
+void addVideoUploads(Api& api);
 void addProfiles(Api& api);
 void addFriendships(Api& api);
 void addReports(Api& api);

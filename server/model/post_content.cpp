@@ -47,7 +47,7 @@ PostContent readDub(const Call& call) {
 PostContent readMedia(const Call& call) {
   const auto number = call.integer("type");
   if (number == kDubType) return readDub(call);
-  if (number < 0 || number > static_cast<int>(PostType::revoice)) throw Failure("invalid type");
+  if (number < 0 || number > static_cast<int>(PostType::video)) throw Failure("invalid type");
   switch (const auto type = static_cast<PostType>(number)) {
     case PostType::voice:
       return readVoice(call, type);
@@ -60,6 +60,10 @@ PostContent readMedia(const Call& call) {
       content.subStatus = ownUpload(call, "sub_status", MediaKind::picture).path;
       return content;
     }
+    case PostType::video:
+      return {.type = type,
+              .status = ownUpload(call, "status", MediaKind::video).path,
+              .subStatus = ownUpload(call, "sub_status", MediaKind::picture).path};
     default:
       return {.type = type, .status = std::to_string(call.integer("status"))};
   }

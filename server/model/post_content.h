@@ -12,13 +12,13 @@ inline constexpr std::size_t kMaxTagsPerPost = 30;
 inline constexpr std::size_t kMaxTagLength = 20;
 
 // The values of `type` on the wire.
-enum class PostType { voice, stamp, picture, pictureWithVoice, spaceLink, revoice };
+enum class PostType { voice, stamp, picture, pictureWithVoice, spaceLink, revoice, video };
 
 struct PostContent {
   PostType type = PostType::voice;
   // The media path of the sound, else of the picture; for a space link or a revoice, an id.
   std::string status;
-  // The media path of the picture that goes with a sound.
+  // The media path of the picture that goes with a sound, or of a video's still.
   std::string subStatus;
   double duration = 0;
   std::string comment;

@@ -52,12 +52,16 @@ void seedSampleUsers(const World& world) {
 }
 
 Upload sampleVoice(const World& world, const User& user, std::string_view text) {
+  return storeVoice(world.media, sampleSpeech(user, text));
+}
+
+Sound sampleSpeech(const User& user, std::string_view text) {
   const auto* sample = std::ranges::find(kSamples, user.alias, &Sample::alias);
   if (sample == std::end(kSamples)) throw std::logic_error(user.alias + " is no sample user");
   const auto sound =
       speak(text, {.language = sample->language, .female = sample->female, .pitch = sample->pitch});
   if (!sound) throw std::runtime_error("cannot speak \"" + std::string(text) + '"');
-  return storeVoice(world.media, *sound);
+  return *sound;
 }
 
 }  // namespace server

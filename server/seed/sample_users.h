@@ -11,7 +11,9 @@ namespace server {
 // Eight users, Japanese and English speakers in turn; `sampleUsers` lists them afterwards.
 void seedSampleUsers(const World& world);
 
-// Stores the text as spoken by this sample user, in their language and their own voice.
+// The text as spoken by this sample user, in their language and their own voice.
+Sound sampleSpeech(const User& user, std::string_view text);
+// The same, stored.
 Upload sampleVoice(const World& world, const User& user, std::string_view text);
 
 }  // namespace server

@@ -18,6 +18,14 @@ class Timeline {
 
   virtual void stopAllCard() = 0;
 
+  struct PostDetails {
+    std::optional<std::string> tags;  // joined by ", "
+    std::optional<std::string> comment;
+  };
+  // Opens the post details sheet. `onPost` hears what was written, while the sheet still shows.
+  // The answer ends when the sheet closes, whichever way.
+  virtual Lifetime openPostDetails(std::function<void(const PostDetails&)> onPost) = 0;
+
   // Draws the row that shows a post's comment, as wide as the screen and with its top at `y`.
   // A tap opens the comment editor, and `hundler` gets the text after every edit.
   virtual Group newCommentRow(const Group& parent, double y,
@@ -27,14 +35,6 @@ class Timeline {
   // sent it. Nothing comes for a post that cannot be had.
   virtual void getPost(Lifetime owner, PostId mid, std::function<void(const PostPtr&)> done) = 0;
 
-  // What the post details sheet collected.
-  struct PostDetails {
-    std::optional<std::string> tags;  // several are joined by ", "
-    std::optional<std::string> comment;
-  };
-  // Opens the sheet that asks for a post's comment and tags. `onPost` runs while it is still open;
-  // its close button runs nothing. The lifetime ends when the sheet closes.
-  virtual Lifetime openPostDetails(std::function<void(const PostDetails&)> onPost) = 0;
   // Opens the share sheet for a post once the caller has returned.
   virtual void share(PostId mid, std::string share_url) = 0;
 

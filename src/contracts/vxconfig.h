@@ -26,6 +26,8 @@ struct Vxconfig {
   std::string urlBaseAudio = kLocalServer;
   std::string urlBaseImage = kLocalServer;
   std::string maintenanceUrl;
+  // What the simulator, which has no video library, posts in place of a picked video.
+  std::string sampleVideoUrl;
   std::string userInfoDataFile = "guestUserInfo.txt";
 
   // The share links of a post that has none of its own.

@@ -1,14 +1,15 @@
 #include "playback/afreco.h"
 
-#include "contracts/not_built_yet.h"
 #include "contracts/players.h"
 #include "contracts/timeline.h"
+#include "core/library.h"
 #include "core/scene_library.h"
 #include "core/session.h"
 #include "platform/crypto.h"
 #include "recording/manga_model.h"
 #include "recording/post_comment.h"
 #include "recording/uploader_model.h"
+#include "recording/video_uploader.h"
 #include "recording/vxaudio.h"
 #include "ui/loading.h"
 
@@ -40,6 +41,7 @@ AfrecoParent pageParent(const recording::MangaSetDataEvent& page) {
 
 // Runs behind a closed scene too: the voice of a dub or a page is posted once it is stored.
 bool afterVoiceUpload(App& app, Afreco::Kind kind, recording::PostOption option,
+                      const std::string& video,
                       const std::shared_ptr<recording::PendingManga>& manga, int sort,
                       const VoiceUploadEvent& event) {
   auto& pipeline = app.get<PostComment>();
@@ -56,7 +58,9 @@ bool afterVoiceUpload(App& app, Afreco::Kind kind, recording::PostOption option,
       pipeline.postComment(option);
       break;
     case Afreco::Kind::video_upload:
-      notBuiltYet("video parent", app);
+      app.get<recording::VideoUploaderModel>().upload(
+          video,
+          {.tags = option.tags, .comment = option.comment, .additional_status = option.status});
       break;
     case Afreco::Kind::manga:
     case Afreco::Kind::manga_afreco: {
@@ -77,6 +81,13 @@ bool afterVoiceUpload(App& app, Afreco::Kind kind, recording::PostOption option,
     }
   }
   return true;
+}
+
+// Links and server layouts can name this scene with any path, so only the copy that the video pick
+// made in the temporary folder counts as the user's own video.
+std::string ownVideo(App& app, const std::string& path) {
+  const auto copy = app.files().pathForFile("video/" + core::basename(path), Dir::temporary);
+  return copy && *copy == path ? path : "";
 }
 
 }  // namespace
@@ -109,9 +120,7 @@ void Afreco::willEnterScene(const Json& params) {
       });
       break;
     case Kind::video_upload:
-      // A video of the user's own pick needs the platform's video view.
-      path_ = params["path"].textOr();
-      notBuiltYet("video parent", app_);
+      path_ = ownVideo(app_, params["path"].textOr());
       parentArrived({.post = {.type = PostType::video, .status = path_}, .ownPick = true});
       break;
     case Kind::manga:
@@ -149,6 +158,7 @@ void Afreco::exitScene() {
 void Afreco::parentArrived(const AfrecoParent& parent) {
   if (!view_) return;
   view_->showParentConetns(parent);
+  if (!view_->card()) return;
   status_ = Status::prepared;
   view_->recording("prepared");
 }
@@ -274,9 +284,9 @@ void Afreco::uploadVoice() {
   auto& app = app_;
   const int sort = manga_ ? app.get<MangaModel>().sort() : 0;
   const auto onScene = visit().guard([this](bool stored) { voiceUploaded(stored); });
-  const auto done = [&app, kind = kind_, option = option_, manga = manga_, sort,
+  const auto done = [&app, kind = kind_, option = option_, video = path_, manga = manga_, sort,
                      onScene](const VoiceUploadEvent& event) {
-    onScene(afterVoiceUpload(app, kind, option, manga, sort, event));
+    onScene(afterVoiceUpload(app, kind, option, video, manga, sort, event));
   };
   // The upload model deletes the recording after a reply, so a second try has nothing to send.
   if (!app.files().checkDocument(voiceName_, Dir::temporary)) return done(VoiceUploadEvent{});

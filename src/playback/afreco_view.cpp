@@ -15,6 +15,7 @@ using Name = AfrecoViewEvent::Name;
 
 constexpr double kParentTop = ui::kTitleBarHeight;
 constexpr double kPictureHeight = 400;
+constexpr double kVideoHeight = 640;
 constexpr Color kLowerBackground = Color::grey(246);
 constexpr Color kTimerColor = Color::grey(90);
 
@@ -61,12 +62,17 @@ void AfrecoView::showParentConetns(const AfrecoParent& parent) {
       .hundler = group_.lifetime().guard([this](const CardEvent& event) { hundler(event); })};
   if (type_ == PostType::voice) {
     card_ = newAudioCard(app_, parent.post, std::move(options));
+  } else if (type_ == PostType::video && !parent.post.status.empty()) {
+    // The video stays still until recording or listening starts it.
+    options.height = kVideoHeight;
+    options.ownPick = parent.ownPick;
+    card_ = newVideoCard(app_, parent.post, std::move(options));
   } else if (isPictureLike(type_)) {
     card_ = newPhoteCard(app_, parent.post, std::move(options));
   } else {
     card_ = {};
   }
-  contentHeight_ = kPictureHeight;
+  contentHeight_ = type_ == PostType::video ? kVideoHeight : kPictureHeight;
   if (card_) {
     card_->show();
     for (const std::string& voice : parent.voices) {
@@ -74,12 +80,12 @@ void AfrecoView::showParentConetns(const AfrecoParent& parent) {
       card_->prepare();
     }
   } else {
-    // Nothing that this screen can play: say so where the card would be.
-    parentArea_.newRect({0, kParentTop, W, contentHeight_}, ui::kBackground);
+    // Nothing that this screen can play, and so nothing to record over: say so.
     parentArea_
         .newText(
             {.text = core::tr(app_, "Afreco_NoParent"), .size = 26, .color = ui::kSubTextColor})
         .at(Anchor::center, {W / 2, kParentTop + contentHeight_ / 2});
+    return;
   }
   showAfrecoView();
 }

@@ -9,6 +9,7 @@
 #include "recording/manga_model.h"
 #include "recording/post_comment.h"
 #include "recording/vxaudio.h"
+#include "support/media.h"
 #include "support/test_app.h"
 
 namespace vx::test {
@@ -178,6 +179,26 @@ TEST_F(Dubbing, ADubIsPostedAsType8OfItsParentAndAFailedUploadSaysSo) {
   EXPECT_EQ(dub.field("type"), "8");
   EXPECT_EQ(dub.field("sub_status"), "5");
   EXPECT_EQ(dub.field("status"), "http://m/dub.m4a");
+}
+
+TEST_F(Dubbing, AVideoOfTheUsersOwnGoesUpWithTheDubAsItsVoice) {
+  http().reply(kVoiceUpload, kStored);
+  files().writeText("video/clip.mp4", videoMp4(3), Dir::temporary);
+  const std::string own = *files().pathForFile("video/clip.mp4", Dir::temporary);
+  // A path from anywhere else, as a link could give, is not taken for the user's own.
+  for (const std::string& path : {fileOutside("clip.mp4", videoMp4(3)), own}) {
+    open(Afreco::kName, Json::object({{"type", "video_upload"}, {"path", path}}));
+    closeEarphoneNote();
+    EXPECT_EQ(shows("video_card"), path == own);
+    EXPECT_EQ(shows("Afreco_NoParent"), path != own);
+  }
+  record(1500);
+  tap("afreco/post.jpg");
+  tap("Post");  // the post details sheet's
+  wait(1000);
+  const SentRequest& upload = http().last("/voice/uploadvideo.php");
+  EXPECT_THAT(upload.field("callback-arg"), testing::HasSubstr("http://m/dub.m4a"));
+  EXPECT_EQ(http().count("/timeline/update.php"), 0);
 }
 
 TEST_F(Dubbing, AFailedPageUploadCanBeRetakenAndPosted) {

@@ -14,6 +14,7 @@ struct Free {
   void operator()(AVFrame* frame) const { av_frame_free(&frame); }
   void operator()(AVPacket* packet) const { av_packet_free(&packet); }
   void operator()(SwrContext* resampler) const { swr_free(&resampler); }
+  void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
   void operator()(AVFormatContext* format) const {
     format->iformat ? avformat_close_input(&format) : avformat_free_context(format);
   }

@@ -151,20 +151,18 @@ void PostCard::addHeader(double top) {
 void PostCard::addMedia(double top) {
   const Rect frame{0, top, W, mediaHeight_};
   playback::CardOptions media{.group = group_, .y = top, .height = mediaHeight_};
-  media.tapAction = media.is_loop = record_->type == PostType::voice || isPicture(*record_);
+  media.tapAction = media.is_loop =
+      record_->type == PostType::voice || record_->type == PostType::video || isPicture(*record_);
   switch (record_->type) {
     case PostType::ad:
       app_.get<contracts::Ads>().newAdsCard(group_, frame);
       return;
+    case PostType::video:
+      contents_ = playback::newVideoCard(app_, *record_, std::move(media));
+      break;
     case PostType::manga:
       contents_ = playback::newMangaCard(app_, *record_, std::move(media));
       break;
-    case PostType::video:
-      notBuiltYet("video cards");
-      group_.newRect(frame, ui::kBackground);
-      group_.newText({.text = core::tr(app_, "NotAvailable"), .color = ui::kSubTextColor})
-          .at(Anchor::center, frame.center());
-      return;
     case PostType::voice:
       contents_ = playback::newAudioCard(app_, *record_, std::move(media));
       break;

@@ -31,12 +31,11 @@ void TimelineCommentView::getPost(Lifetime owner, PostId mid,
 }
 
 Lifetime TimelineCommentView::openPostDetails(std::function<void(const PostDetails&)> onPost) {
-  using Sheet = TimelineCommentOption;
-  auto& sheet = app_.get<Sheet>();
-  const Lifetime open = sheet.open();
-  sheet.addEventListener<Sheet::PostEvent>(
-      open, [onPost = std::move(onPost)](const Sheet::PostEvent& event) {
-        onPost({.tags = event.tags, .comment = event.comment});
+  auto& details = app_.get<TimelineCommentOption>();
+  const Lifetime open = details.open();
+  details.addEventListener<TimelineCommentOption::PostEvent>(
+      open, [onPost = std::move(onPost)](const TimelineCommentOption::PostEvent& event) {
+        onPost({event.tags, event.comment});
       });
   return open;
 }
