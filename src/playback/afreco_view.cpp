@@ -39,7 +39,11 @@ AfrecoView::AfrecoView(App& app, const Group& group,
 
 AfrecoParent AfrecoView::parentOf(const PostRecord& post) {
   AfrecoParent parent{.post = post};
-  for (const std::string& voice : post.additional_data) parent.voices.push_back(voice);
+  parent.voices = post.additional_data;
+  // One more voice comes with the earlier dubs, and only with them.
+  if (!parent.voices.empty() && !post.additional_status.empty()) {
+    parent.voices.push_back(post.additional_status);
+  }
   if (post.type == PostType::manga && !post.pages.empty()) {
     const MangaPageRecord& first = post.pages.front();
     parent.post.type = PostType::pictureWithVoice;
@@ -98,6 +102,10 @@ void AfrecoView::hundler(const CardEvent& event) {
             .is_video = type_ == PostType::video});
       return listening(Phase::finished);
     case CardEvent::Phase::finished:
+      // The video card tells the end of its video this way.
+      if (type_ == PostType::video) {
+        send({.name = Name::listeningEnd, .phase = Phase::ended, .is_video = true});
+      }
       return listening(Phase::finished);
     case CardEvent::Phase::started:
       return listening(Phase::started);

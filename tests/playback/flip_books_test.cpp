@@ -183,6 +183,7 @@ TEST_F(Dubbing, ADubIsPostedAsType8OfItsParentAndAFailedUploadSaysSo) {
 
 TEST_F(Dubbing, AVideoOfTheUsersOwnGoesUpWithTheDubAsItsVoice) {
   http().reply(kVoiceUpload, kStored);
+  app().userInfoData.recLimit = 30000;
   files().writeText("video/clip.mp4", videoMp4(3), Dir::temporary);
   const std::string own = *files().pathForFile("video/clip.mp4", Dir::temporary);
   // A path from anywhere else, as a link could give, is not taken for the user's own.
@@ -192,7 +193,13 @@ TEST_F(Dubbing, AVideoOfTheUsersOwnGoesUpWithTheDubAsItsVoice) {
     EXPECT_EQ(shows("video_card"), path == own);
     EXPECT_EQ(shows("Afreco_NoParent"), path != own);
   }
-  record(1500);
+  // The recording ends with the video, well before the limit.
+  tap("rec_start");
+  wait(2500);
+  EXPECT_TRUE(recording());
+  wait(1500);
+  EXPECT_FALSE(recording());
+  EXPECT_TRUE(shows("Afreco_Check"));
   tap("afreco/post.jpg");
   tap("Post");  // the post details sheet's
   wait(1000);
