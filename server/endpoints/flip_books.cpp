@@ -5,7 +5,6 @@
 #include "server/endpoints/groups.h"
 #include "server/model/posts.h"
 #include "server/model/uploads.h"
-#include "server/seed/sample_flip_books.h"
 
 namespace server {
 namespace {
@@ -70,7 +69,6 @@ Json post(Call& call) {
 
 void addFlipBooks(Api& api) {
   api.schema(kFlipBookSchema);
-  api.seed("sample flip books", seedSampleFlipBooks);
   api.post("/manga/post.php", post);
 }
 

@@ -60,7 +60,7 @@ void putMangaPage(const World& world, Id uid, const std::string& manga, const Ma
 }
 
 Id publishManga(const World& world, Id uid, const std::string& manga, PostContent content,
-                std::optional<Id> parent) {
+                std::optional<Id> parent, std::optional<Time> time) {
   // The app may send its closing post again; the book is published once.
   if (const Id published = world.db.integer(
           "SELECT post_id FROM mangas WHERE user_id = ? AND manga = ?", uid, manga)) {
@@ -74,7 +74,7 @@ Id publishManga(const World& world, Id uid, const std::string& manga, PostConten
   content.subStatus = pages.front().text("image");
   content.duration = 0;
   for (const Row& page : pages) content.duration += page.real("duration");
-  const Id mid = createPost(world, {.author = uid, .content = std::move(content)});
+  const Id mid = createPost(world, {.author = uid, .content = std::move(content), .time = time});
   world.db.run("INSERT INTO mangas VALUES (?, ?, ?, ?)", mid, uid, manga, parent);
   if (parent) {
     for (const Row& page : pages) {

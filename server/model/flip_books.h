@@ -54,7 +54,7 @@ void putMangaPage(const World& world, Id uid, const std::string& manga, const Ma
 // Publishes the user's book as a post; with `parent` it is a dub of that book, and its voices are
 // laid over the parent's pages. Refuses a book without pages.
 Id publishManga(const World& world, Id uid, const std::string& manga, PostContent content,
-                std::optional<Id> parent);
+                std::optional<Id> parent, std::optional<Time> time = std::nullopt);
 
 // The post that a dub of `mid` goes to: the post itself, or what a dub of it dubbed.
 Id dubbedPost(const Call& call, Id mid);

@@ -50,7 +50,7 @@ MangaPage makePage(const World& world, const User& author, const SamplePage& pag
 
 }  // namespace
 
-void seedSampleFlipBooks(const World& world) {
+void seedSampleFlipBooks(const World& world, Time time) {
   const std::vector<User> users = sampleUsers(world);
   for (const SampleBook& book : kBooks) {
     const User& author = users.at(book.author);
@@ -62,7 +62,7 @@ void seedSampleFlipBooks(const World& world) {
     }
     for (auto& page : pages) putMangaPage(world, author.id, book.key, page.get());
     publishManga(world, author.id, book.key,
-                 {.comment = book.comment, .tags = split(book.tags, ',')}, std::nullopt);
+                 {.comment = book.comment, .tags = split(book.tags, ',')}, std::nullopt, time++);
   }
 }
 

@@ -5,6 +5,7 @@
 
 namespace server {
 
-void seedSampleFlipBooks(const World& world);
+// Posted at `time`.
+void seedSampleFlipBooks(const World& world, Time time);
 
 }  // namespace server

@@ -4,12 +4,15 @@
 
 #include "server/model/playlists.h"
 #include "server/model/posts.h"
+#include "server/seed/sample_flip_books.h"
 #include "server/seed/sample_users.h"
 
 namespace server {
 namespace {
 
 constexpr Time kSecondsBetweenPosts = 37 * 60;
+// The sample flip books come among the last few voices, so that home opens on a voice.
+constexpr std::size_t kVoicesAboveFlipBooks = 4;
 
 enum Author { hana, leo, sora, mia, yui, max, ren, zoe };
 
@@ -103,6 +106,9 @@ void seedSamplePosts(const World& world) {
     addReactions(world, users, kSamples[i], mid, time);
     std::vector<Id>& tracks = (author.language == "en" ? english : japanese).posts;
     tracks.insert(tracks.begin(), mid);
+    if (i + 1 == contents.size() - kVoicesAboveFlipBooks) {
+      seedSampleFlipBooks(world, time + kSecondsBetweenPosts / 2);
+    }
   }
   createPlaylist(world, japanese);
   createPlaylist(world, english);

@@ -247,14 +247,14 @@ void Afreco::post() {
   if (status_ != Status::recorded) return;
   if (isManga(kind_)) return postManga();
   app_.get<contracts::Timeline>().openPostDetails(
-      [this](const contracts::Timeline::PostDetails& details) {
+      visit().guard([this](const contracts::Timeline::PostDetails& details) {
         app_.get<PostComment>().postingActionStart();
         option_.tags = details.tags;
         option_.comment = details.comment;
         uploadVoice();
         // The upload and the post finish behind the scene, which closes with the sheet.
         app_.timers().post(visit(), [this] { leave(); });
-      });
+      }));
 }
 
 void Afreco::postManga() {

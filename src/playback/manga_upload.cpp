@@ -56,8 +56,8 @@ void MangaUpload::create() {
                                  .back = ui::BackStyle::cross,
                                  .rightStr = core::tr(app_, "Post"),
                                  .rightAction = [this] {
-                                   app_.get<contracts::Timeline>().openPostDetails(
-                                       [this](const auto& details) { closingPost(details); });
+                                   app_.get<contracts::Timeline>().openPostDetails(visit().guard(
+                                       [this](const auto& details) { closingPost(details); }));
                                  }});
   page_.titleBarGroup.rightButton.setVisible(false);
 

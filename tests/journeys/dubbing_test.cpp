@@ -114,7 +114,7 @@ TEST_F(Dubbing, AFlipBookOfThreePagesIsPostedAndPlaysPageByPage) {
 
 TEST_F(Dubbing, APageOfTheSampleFlipBookIsDubbed) {
   openHome();
-  ann.tap(nth(0, kDubButton));  // the sample book is the newest post
+  ann.tap(dubButtonUnder(ann, "manga_card"));
   ann.waitFor("manga/play.jpg");
   ann.tap(nth(0, "manga/retake_rec.jpg"));
   settle();
@@ -134,8 +134,13 @@ TEST_F(Dubbing, APageOfTheSampleFlipBookIsDubbed) {
   EXPECT_EQ(dub["status"].at(1)["additional_data"].size(), 0u);
 
   // And the sample itself now carries that voice over its first page.
-  const Json sample = post(ann, "/timeline/home_timeline.php")["tweets"].at(1);  // below Ann's own
-  EXPECT_EQ(sample["type"].intOr(), 7);
+  Json sample;
+  for (const Json& book : post(ann, "/timeline/home_timeline.php")["tweets"].items()) {
+    if (book["type"].intOr() == 7 && !(book["user_id"] == dub["user_id"])) {
+      sample = book;
+      break;
+    }
+  }
   EXPECT_EQ(sample["status"].at(0)["additional_data"], dubbedPage["additional_data"]);
 }
 

@@ -1,4 +1,5 @@
 // Dubbing a voice post, and a flip book from its empty composer to its card on home and its dub.
+#include "support/journey_posts.h"
 #include "support/media.h"
 #include "tour/tour.h"
 
@@ -48,8 +49,6 @@ TEST_P(Tour, FlipBook) {
   Phone& phone = newUser(say("あん", "Ann"));
   phone.sayIntoMicrophone(spokenWav(8));
   openTimeline(*this, phone);
-  shot("flip-book-card", 2000);
-
   phone.tap("postFlipBook");
   shot("flip-book-empty");
   for (int page = 1; page <= 2; ++page) {
@@ -70,7 +69,9 @@ TEST_P(Tour, FlipBook) {
   phone.back();
   settle();
 
-  phone.tap(nth(0, kDubButton));  // the sample book, on top of home
+  const DisplayObject dub = dubButtonUnder(phone, "manga_card");
+  shot("flip-book-card", 2000);
+  phone.tap(dub);
   phone.waitFor("manga/retake_rec.jpg");
   shot("flip-book-dubbing", 1500);
 }
