@@ -43,6 +43,7 @@ Api makeApi(const Settings& settings) {
   addRoomPolling(api);
   addRoomPosts(api);
   addGroupSpaces(api);
+  addFavorites(api);
   addMatching(api, settings.timedSpaceLength);
 
   return api;

@@ -49,6 +49,7 @@ void addSpaces(Api& api);
 void addRoomPolling(Api& api);
 void addRoomPosts(Api& api);
 void addGroupSpaces(Api& api);
+void addFavorites(Api& api);
 void addMatching(Api& api, std::chrono::seconds timedSpaceLength);
 
 }  // namespace server

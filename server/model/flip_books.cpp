@@ -1,6 +1,7 @@
 #include "server/model/flip_books.h"
 
 #include "server/model/posts.h"
+#include "server/model/samples.h"
 
 namespace server {
 namespace {
@@ -9,6 +10,11 @@ Json voicesJson(const Call& call, const std::vector<Row>& rows) {
   Json voices = Json::array();
   for (const Row& row : rows) voices.push_back(call.url(row.text("voice")));
   return voices;
+}
+
+// A sample book speaks the reader's language.
+std::string pageVoice(const Call& call, const Row& page) {
+  return call.url(voiceForReader(call, {.path = page.text("voice")}).path);
 }
 
 // A book's pages as the app reads them: picture, voice and the voices dubbed over each.
@@ -28,7 +34,7 @@ Json pagesJson(const Call& call, Id mid) {
     for (const Row& page : pagesOf(*parent)) {
       pages.push_back(
           {{"image", call.url(page.text("image"))},
-           {"voice", call.url(page.text("voice"))},
+           {"voice", pageVoice(call, page)},
            {"additional_data",
             voicesJson(call, call.db.query("SELECT voice FROM manga_pages WHERE"
                                            " user_id = ? AND manga = ? AND sort = ?",
@@ -42,7 +48,7 @@ Json pagesJson(const Call& call, Id mid) {
         call.db.query("SELECT voice FROM manga_dubs WHERE post_id = ? AND sort = ? ORDER BY rowid",
                       mid, page.integer("sort"));
     pages.push_back({{"image", call.url(page.text("image"))},
-                     {"voice", call.url(page.text("voice"))},
+                     {"voice", pageVoice(call, page)},
                      {"additional_data", voicesJson(call, dubs)}});
   }
   return pages;
