@@ -5,11 +5,14 @@
 #include "server/model/playlists.h"
 #include "server/model/posts.h"
 #include "server/seed/sample_users.h"
+#include "server/seed/sample_videos.h"
 
 namespace server {
 namespace {
 
 constexpr Time kSecondsBetweenPosts = 37 * 60;
+// The samples that a video follows: home opens on two voices, then a video.
+constexpr std::size_t kVideosAfter[] = {5, 8, 11, 13};
 
 enum Author { hana, leo, sora, mia, yui, max, ren, zoe };
 
@@ -83,6 +86,7 @@ std::string cover(const World& world, const char* drawing) {
 void seedSamplePosts(const World& world) {
   const std::vector<User> users = sampleUsers(world);
   // Speaking is most of a first start's work and needs no database, so all speak at once.
+  SampleVideos videos(world);
   std::vector<std::future<PostContent>> contents;
   for (const Sample& sample : kSamples) {
     contents.push_back(std::async(
@@ -103,6 +107,7 @@ void seedSamplePosts(const World& world) {
     addReactions(world, users, kSamples[i], mid, time);
     std::vector<Id>& tracks = (author.language == "en" ? english : japanese).posts;
     tracks.insert(tracks.begin(), mid);
+    if (std::ranges::count(kVideosAfter, i)) videos.postNext(time + kSecondsBetweenPosts / 2);
   }
   createPlaylist(world, japanese);
   createPlaylist(world, english);

@@ -210,7 +210,8 @@ class Video::State {
       if (!frame && !decoder_->isDrained()) return;
       if (!frame) return fail("The video has no pictures");
       duration_ = decoder_->duration();
-      show(*frame);
+      // What cannot be seen keeps no picture: a list of many videos would hold one for each.
+      if (playing_ || group_.isOnScreen()) show(*frame);
       phase_ = Phase::loaded;
       report({VideoEvent::Phase::loaded});
       if (playing_) {

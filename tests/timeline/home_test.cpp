@@ -41,6 +41,14 @@ TEST_F(HomeTabs, OpensOnTheTabSeenLastAndElseOnTheSpaces) {
   EXPECT_EQ(get<core::BackLibrary>().check(), 1);
 }
 
+TEST_F(HomeTabs, TheRecorderBarOffersTheVideoLibrary) {
+  openTimeline(postsFrom(3, 3));
+  tap("postVideo");
+  tap("ChooseFromAlbum");
+  wait(200);
+  EXPECT_EQ(device().pickers.back(), MediaSource::videoLibrary);
+}
+
 TEST_F(HomeTabs, AShortDragSlidesBackAndNoSwipeLeavesTheThreePages) {
   openTimeline({post(1)});
   const double x = find("post 1").contentBounds().x;

@@ -1,0 +1,45 @@
+// A video from the library to its post, and video cards on home, still and playing.
+#include "tour/tour.h"
+
+namespace vx::test {
+namespace {
+
+TEST_P(Tour, VideoPosts) {
+  Phone& phone = newUser(say("そら", "Sora"));
+  phone.tap("HomeTabTimeline");
+  phone.waitFor("ShowingPopularPosts");
+  phone.waitUntilGone("ShowingPopularPosts");
+  // The library holds the server's sample clip.
+  phone.device().pick(
+      phone.fileOutside("sample.mp4", server().get("/media/sample-video.mp4").html));
+  phone.tap("postVideo");
+  shot("video-menu");
+  phone.tap("ChooseFromAlbum");
+  phone.waitFor("PostDetails");
+  phone.tap("EnterComment");
+  settle();
+  phone.type(say("海の鳥が歌っています", "A bird singing by the sea"));
+  phone.tap("Done");
+  settle();
+  phone.tap(say("動画", "video"));
+  shot("video-details", 1500);
+  phone.tap("Post");
+  shot("video-uploading", 900);
+  phone.waitFor("VideoBeingProcessed");
+  shot("video-uploaded", 300);
+
+  wait(3000);
+  phone.restart();
+  phone.tap("HomeTabTimeline");
+  phone.waitFor(say("海の鳥が歌っています", "A bird singing by the sea"));
+  phone.waitUntilGone("ShowingPopularPosts");
+  shot("video-card-home", 2500);
+  phone.scrollTo(nth(1, "video_card"));
+  phone.drag({320, 800}, {0, -250});
+  shot("video-card");
+  phone.tap(nth(1, "video_card"));
+  shot("video-card-playing", 1500);
+}
+
+}  // namespace
+}  // namespace vx::test
