@@ -33,12 +33,14 @@ TEST_P(Tour, VideoPosts) {
   phone.tap("HomeTabTimeline");
   phone.waitFor(say("海の鳥が歌っています", "A bird singing by the sea"));
   phone.waitUntilGone("ShowingPopularPosts");
-  shot("video-card-home", 2500);
-  phone.scrollTo(nth(1, "video_card"));
-  phone.drag({320, 800}, {0, -250});
-  shot("video-card");
-  phone.tap(nth(1, "video_card"));
-  shot("video-card-playing", 1500);
+  // The newest card plays by itself.
+  shot("video-card-playing", 2500);
+  phone.tap(nth(0, "video_card"));
+  shot("video-card-paused");
+  // Down to the first of the sample videos.
+  for (int i = 0; i < 3; ++i) phone.drag({320, 900}, {0, -620});
+  phone.drag({320, 900}, {0, -480});
+  shot("video-card-sample", 400);
 }
 
 }  // namespace
