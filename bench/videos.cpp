@@ -71,11 +71,13 @@ void home(benchmark::State& state) {
   state.counters["decoders"] = phone.app().videos().openDecoders();
 }
 
-// A finger scrolls past twenty video cards, the top one playing as it passes; the decoders
-// open at once and the memory before and after.
+// A finger scrolls past twenty video cards (1), the top one playing as it passes; the decoders
+// open at once and the memory before and after. The same with voices and pictures (0) shows what
+// the list and the picture cache take without any video.
 void videoList(benchmark::State& state) {
   BenchPhone phone;
-  serveFeed(phone, true, true);
+  const bool videos = state.range(0) == 1;
+  serveFeed(phone, videos, videos);
   phone.startAsNewUser();
   phone.tap("HomeTabTimeline");
   phone.settle();
@@ -106,7 +108,12 @@ void videoList(benchmark::State& state) {
 }
 
 BENCHMARK(home)->Name("frame/home")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(videoList)->Name("memory/video-list")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(videoList)
+    ->Name("memory/list")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vx::bench

@@ -13,7 +13,6 @@ namespace {
 // Playlists and the like, which name other files, are not among these.
 constexpr auto kFormats = "mov,matroska,webm";
 constexpr auto kCodecs = "h264,hevc,mpeg4,vp8,vp9,libvpx,libvpx-vp9,av1,libdav1d,mjpeg";
-constexpr std::size_t kAhead = 4;
 constexpr int kLargestSide = 4096;
 constexpr double kLongestVideo = 60 * 60;
 // Frame times are rounded by the container.
@@ -116,8 +115,10 @@ struct VideoDecoder::Stream {
   }
 };
 
-VideoDecoder::VideoDecoder(std::string path, int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)) {
+VideoDecoder::VideoDecoder(std::string path, int width, int height, std::size_t ahead)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      ahead_(std::max<std::size_t>(1, ahead)) {
   worker_ = std::thread([this, path = std::move(path)] { run(path); });
 }
 
@@ -178,6 +179,14 @@ void VideoDecoder::seek(double time) {
   changed_.notify_all();
 }
 
+void VideoDecoder::setAhead(std::size_t ahead) {
+  {
+    const std::scoped_lock lock(mutex_);
+    ahead_ = std::max<std::size_t>(1, ahead);
+  }
+  changed_.notify_all();
+}
+
 bool VideoDecoder::isDrained() const {
   const std::scoped_lock lock(mutex_);
   return state_ == State::ready && !seekTo_ && endOfStream_ && frames_.empty();
@@ -201,7 +210,7 @@ void VideoDecoder::run(std::string path) {
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] {
-      return stopping_ || seekTo_ || (frames_.size() < kAhead && !endOfStream_);
+      return stopping_ || seekTo_ || (frames_.size() < ahead_ && !endOfStream_);
     });
     if (stopping_) return;
     const std::optional<double> target = std::exchange(seekTo_, std::nullopt);
