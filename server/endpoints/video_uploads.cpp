@@ -11,7 +11,6 @@
 #include "server/media/video.h"
 #include "server/model/sessions.h"
 #include "server/model/uploads.h"
-#include "server/seed/sample_videos.h"
 
 namespace server {
 namespace {
@@ -130,7 +129,6 @@ void addVideoUploads(Api& api) {
   api.post(
       "/voice/uploadvideo.php", [poster](Call& call) { return uploadVideo(call, *poster); },
       Access::open);
-  api.seed("sample videos", seedSampleVideos);
 }
 
 }  // namespace server

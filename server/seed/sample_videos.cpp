@@ -17,7 +17,6 @@ namespace {
 constexpr int kSide = 320;
 constexpr int kFps = 12;
 constexpr double kTail = 0.6;  // seconds of picture after the voice
-constexpr Time kSecondsBetweenPosts = 37 * 60;
 constexpr auto kSimulatorClip = "sample-video.mp4";
 
 struct SampleVideo {
@@ -92,13 +91,21 @@ Clip animate(const SampleVideo& sample, Sound voice, bool captioned) {
   return clip;
 }
 
-struct Made {
+User authorOf(const std::vector<User>& users, const char* alias) {
+  const auto found = std::ranges::find(users, std::string(alias), &User::alias);
+  if (found == users.end()) throw std::logic_error(std::string(alias) + " is no sample user");
+  return *found;
+}
+
+}  // namespace
+
+struct SampleVideos::Made {
   std::string video;
   std::string still;
   double seconds = 0;
 };
 
-Made make(const User& author, const SampleVideo& sample) {
+static SampleVideos::Made make(const User& author, const SampleVideo& sample) {
   const Clip clip = animate(sample, sampleSpeech(author, sample.text), author.language == "ja");
   std::string video = encodeVideo(clip);
   auto still = firstFrameJpeg(video);
@@ -106,37 +113,33 @@ Made make(const User& author, const SampleVideo& sample) {
   return {std::move(video), std::move(*still), double(clip.frames) / clip.fps};
 }
 
-}  // namespace
-
-void seedSampleVideos(const World& world) {
+SampleVideos::SampleVideos(const World& world) : world_(world) {
   const std::vector<User> users = sampleUsers(world);
-  const auto author = [&](const char* alias) {
-    const auto found = std::ranges::find(users, std::string(alias), &User::alias);
-    if (found == users.end()) throw std::logic_error(std::string(alias) + " is no sample user");
-    return *found;
-  };
-  std::vector<std::future<Made>> made;
   for (const SampleVideo& sample : kVideos) {
-    made.push_back(
-        std::async(std::launch::async, [&] { return make(author(sample.alias), sample); }));
+    made_.push_back(std::async(std::launch::async, [author = authorOf(users, sample.alias),
+                                                    &sample] { return make(author, sample); }));
   }
-  Time time = world.now() - std::ssize(kVideos) * kSecondsBetweenPosts - kSecondsBetweenPosts / 2;
-  for (std::size_t i = 0; i < made.size(); ++i, time += kSecondsBetweenPosts) {
-    const SampleVideo& sample = kVideos[i];
-    const User poster = author(sample.alias);
-    const Made clip = made[i].get();
-    if (i == 0) world.media.putAs(kSimulatorClip, clip.video);
-    PostContent content{.type = PostType::video,
-                        .status = world.media.put(clip.video, ".mp4"),
-                        .subStatus = world.media.put(clip.still, ".jpg"),
-                        .duration = clip.seconds,
-                        .comment = sample.text,
-                        .tags = split(sample.tags, ',')};
-    const Id mid = createPost(world, {.author = poster.id, .content = content, .time = time});
-    for (int step = 1; step <= sample.likes; ++step) {
-      const Id fan = users[(i + step) % users.size()].id;
-      if (fan != poster.id) world.db.run("INSERT OR IGNORE INTO likes VALUES (?, ?)", mid, fan);
-    }
+}
+
+SampleVideos::~SampleVideos() = default;
+
+void SampleVideos::postNext(Time time) {
+  if (next_ >= made_.size()) return;
+  const std::vector<User> users = sampleUsers(world_);
+  const SampleVideo& sample = kVideos[next_];
+  const User poster = authorOf(users, sample.alias);
+  const Made clip = made_[next_++].get();
+  if (next_ == 1) world_.media.putAs(kSimulatorClip, clip.video);
+  const PostContent content{.type = PostType::video,
+                            .status = world_.media.put(clip.video, ".mp4"),
+                            .subStatus = world_.media.put(clip.still, ".jpg"),
+                            .duration = clip.seconds,
+                            .comment = sample.text,
+                            .tags = split(sample.tags, ',')};
+  const Id mid = createPost(world_, {.author = poster.id, .content = content, .time = time});
+  const auto at = std::ranges::find(users, poster.id, &User::id) - users.begin();
+  for (int step = 1; step <= sample.likes; ++step) {
+    world_.db.run("INSERT INTO likes VALUES (?, ?)", mid, users[(at + step) % users.size()].id);
   }
 }
 

@@ -149,8 +149,10 @@ class Video::State {
 
   void openDecoder() {
     const Size size = options_.size;
+    // Only a playing video needs frames in store.
     decoder_ = std::make_unique<VideoDecoder>(path_, int(std::lround(size.width)),
-                                              int(std::lround(size.height)));
+                                              int(std::lround(size.height)),
+                                              playing_ ? VideoDecoder::kPlayingAhead : 1);
     if (from_ > 0) decoder_->seek(from_);
     watch();
   }
@@ -167,6 +169,7 @@ class Video::State {
   }
 
   void begin() {
+    decoder_->setAhead(VideoDecoder::kPlayingAhead);
     since_ = services_.timers.now();
     startSound();
     watch();
@@ -210,7 +213,8 @@ class Video::State {
       if (!frame && !decoder_->isDrained()) return;
       if (!frame) return fail("The video has no pictures");
       duration_ = decoder_->duration();
-      show(*frame);
+      // What cannot be seen keeps no picture: a list of many videos would hold one for each.
+      if (playing_ || group_.isOnScreen()) show(*frame);
       phase_ = Phase::loaded;
       report({VideoEvent::Phase::loaded});
       if (playing_) {

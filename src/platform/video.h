@@ -35,7 +35,8 @@ struct VideoOptions {
   std::function<void(const VideoEvent&)> listener;
 };
 
-// A group, centred on its position, that shows the video's first picture once it is loaded.
+// A group, centred on its position, that shows the video's first picture once it is loaded; one
+// that is hidden or off the screen then keeps no picture until it plays or seeks.
 class Video : public Placeable<Video> {
  public:
   Video() = default;

@@ -90,24 +90,27 @@ std::string VideoPlayer::source() {
 void VideoPlayer::load() {
   if (status_) return;
   if (!simulator_) {
-    const std::string file = source();
-    if (file.empty()) {
-      app_.log().debug("video refused: " + options_.path);
-    } else {
-      const Size size{options_.width, options_.height};
-      video_ = app_.videos()
-                   .newVideo(group_, {.size = size,
-                                      .source = file,
-                                      .listener = group_.lifetime().guard(
-                                          [this](const VideoEvent& event) { onVideo(event); })})
-                   .at({size.width / 2, size.height / 2})
-                   .hidden();
-      // Above the thumbnail, under the icons.
-      group_.insert(1, video_);
-    }
+    file_ = source();
+    if (file_.empty()) app_.log().debug("video refused: " + options_.path);
+    makeVideo();
   }
   status_ = Status::prepared;
   if (waitForPlay_) play();
+}
+
+void VideoPlayer::makeVideo() {
+  if (file_.empty() || video_) return;
+  const Size size{options_.width, options_.height};
+  video_ = app_.videos()
+               .newVideo(group_, {.size = size,
+                                  .source = file_,
+                                  .listener = group_.lifetime().guard(
+                                      [this](const VideoEvent& event) { onVideo(event); })})
+               .at({size.width / 2, size.height / 2})
+               .hidden();
+  // Above the thumbnail, under the icons.
+  group_.insert(1, video_);
+  if (resumeAt_ > 0) video_.seekTo(resumeAt_);
 }
 
 void VideoPlayer::play() {
@@ -123,6 +126,7 @@ void VideoPlayer::play() {
     waitForPlay_ = true;
     return;
   }
+  makeVideo();
   if (video_) {
     videoListener({Phase::started});
     video_.play();
@@ -133,8 +137,11 @@ void VideoPlayer::play() {
 
 void VideoPlayer::stop() {
   call_stop_ = true;
-  video_.pause();
-  video_.setVisible(false);
+  // Hidden, the video is only its place: it goes, with its picture and decoder, and comes back
+  // there at the next play.
+  if (video_) resumeAt_ = video_.currentTime();
+  video_.removeSelf();
+  video_ = {};
   showIdle();
 }
 
@@ -212,6 +219,8 @@ void VideoPlayer::restartLoop() {
     status_ = Status::stopped;
     return;
   }
+  resumeAt_ = 0;
+  makeVideo();
   video_.seekTo(0);
   video_.play();
   video_.setVisible(true);

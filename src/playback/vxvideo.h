@@ -62,6 +62,7 @@ class VideoPlayer {
   void build();
   void addThumbnail(const std::string& file);
   std::string source();
+  void makeVideo();
   void onVideo(const VideoEvent& event);
   void videoListener(const VideoPlayerEvent& event);
   void restartLoop();
@@ -76,7 +77,9 @@ class VideoPlayer {
   Group signs_;
   Image loadingIcon_;
   Image playIcon_;
+  std::string file_;  // what the platform's video plays; empty for none
   Video video_;
+  double resumeAt_ = 0;  // where a stopped video goes on
   std::optional<Status> status_;
   bool call_stop_ = false;
   bool waitForPlay_ = false;

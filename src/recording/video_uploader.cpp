@@ -20,12 +20,6 @@ constexpr double kMenuCloseTime = 110;
 constexpr double kUploadDelay = 500;
 constexpr int kVideoPostType = 6;
 
-void twoLines(App& app, std::string_view text, std::string_view subText) {
-  ui::responsePopup(app, {.type = ui::Toast::twoLines,
-                          .text = core::tr(app, text),
-                          .subText = core::tr(app, subText)});
-}
-
 // A reply that says it failed, or says nothing; a 200 with any other body went through.
 bool isRefusal(const NetworkEvent& reply) {
   if (!reply.ok() || reply.response.empty()) return true;
@@ -52,7 +46,7 @@ void VideoUploaderModel::send(const std::string& file, const VideoUploadOptions&
   const auto bytes = copy ? readFile(copy->path) : std::nullopt;
   if (!bytes) return failed();
   pipeline.postingActionStart();
-  twoLines(app_, "VideoUploading", "DoNotCloseTheApp");
+  tell("VideoUploading", "DoNotCloseTheApp");
 
   const UserInfoData& user = app_.userInfoData;
   const auto given = [](const std::optional<std::string>& value) {
@@ -83,13 +77,19 @@ void VideoUploaderModel::send(const std::string& file, const VideoUploadOptions&
       form.post(app_.config.urlBaseAudio + "/voice/uploadvideo.php", kUploadTimeout),
       [this](const NetworkEvent& reply) {
         if (isRefusal(reply)) return failed();
-        twoLines(app_, "VideoUploaded", "VideoBeingProcessed");
+        tell("VideoUploaded", "VideoBeingProcessed");
         app_.get<PostComment>().postedActionEnd();
       });
 }
 
+void VideoUploaderModel::tell(std::string_view text, std::string_view subText) {
+  toast_ = ui::responsePopup(app_, {.type = subText.empty() ? ui::Toast::text : ui::Toast::twoLines,
+                                    .text = core::tr(app_, text),
+                                    .subText = core::tr(app_, subText)});
+}
+
 void VideoUploaderModel::failed() {
-  ui::responsePopup(app_, {.type = ui::Toast::text, .text = core::tr(app_, "VideoUploadFailed")});
+  tell("VideoUploadFailed");
   auto& pipeline = app_.get<PostComment>();
   pipeline.failAction();
   pipeline.postedActionEnd();
@@ -110,7 +110,7 @@ void VideoUploader::newMedia(Lifetime owner) {
                           [this](const std::optional<std::string>& path) {
                             if (path) postFlow(*path);
                           });
-  twoLines(app_, "VideoProcessing", "PleaseWaitAMoment");
+  app_.get<VideoUploaderModel>().tell("VideoProcessing", "PleaseWaitAMoment");
 }
 
 void VideoUploader::postFlow(const std::string& path) {
@@ -118,7 +118,7 @@ void VideoUploader::postFlow(const std::string& path) {
   // The sheet's own closing, by its button, the back key or a post, ends the flow with it.
   const Lifetime sheet =
       timeline.openPostDetails([this, path](const contracts::Timeline::PostDetails& details) {
-        twoLines(app_, "VideoProcessing", "PleaseWaitAMoment");
+        app_.get<VideoUploaderModel>().tell("VideoProcessing", "PleaseWaitAMoment");
         const VideoUploadOptions options{.tags = details.tags, .comment = details.comment};
         app_.timers().performWithDelay(app_.lifetime(), kUploadDelay, [this, path, options] {
           app_.get<VideoUploaderModel>().upload(path, options);

@@ -24,12 +24,15 @@ class VideoUploaderModel {
   // upload carries on behind any screen, and its toasts and the pipeline's hooks come with the
   // reply.
   void upload(const std::string& path, const VideoUploadOptions& options);
+  // A toast of the upload's progress, in place of the one before.
+  void tell(std::string_view text, std::string_view subText = "");
 
  private:
   void send(const std::string& file, const VideoUploadOptions& options);
   void failed();
 
   App& app_;
+  Owned<Group> toast_;
 };
 
 class VideoUploader {

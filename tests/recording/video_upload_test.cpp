@@ -14,7 +14,7 @@ using testing::ElementsAre;
 using testing::MatchesRegex;
 
 struct VideoUpload : AppTest {
-  VideoUpload() {
+  explicit VideoUpload(const TestOptions& options = {}) : AppTest(options) {
     signIn();
     http().reply("/messagetag/get_trend_tags.php", R"({"tags":[{"tag":"cats"}]})");
     auto& pipeline = get<recording::PostComment>();
@@ -141,6 +141,19 @@ TEST_F(VideoUpload, AClosedPickerStartsNothing) {
   device().pick(std::nullopt);
   settle();
   EXPECT_FALSE(shows("PostDetails"));
+}
+
+struct SimulatorUpload : VideoUpload {
+  SimulatorUpload() : VideoUpload({.platform = PlatformKind::simulator}) {}
+};
+
+TEST_F(SimulatorUpload, TheSampleVideoStandsInForThePick) {
+  http().serve("/media/sample-video.mp4", video);
+  get<recording::VideoUploader>().newMedia(lifetime());
+  waitFor("PostDetails");
+  EXPECT_TRUE(device().pickers.empty());
+  SentRequest& upload = postIt();
+  EXPECT_EQ(upload.files.at("video").bytes, video);
 }
 
 }  // namespace

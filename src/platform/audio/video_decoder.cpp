@@ -13,15 +13,10 @@ namespace {
 // Playlists and the like, which name other files, are not among these.
 constexpr auto kFormats = "mov,matroska,webm";
 constexpr auto kCodecs = "h264,hevc,mpeg4,vp8,vp9,libvpx,libvpx-vp9,av1,libdav1d,mjpeg";
-constexpr std::size_t kAhead = 4;
 constexpr int kLargestSide = 4096;
 constexpr double kLongestVideo = 60 * 60;
 // Frame times are rounded by the container.
 constexpr double kSlack = 1e-3;
-
-int refuseOtherFiles(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
-  return AVERROR(EPERM);
-}
 
 }  // namespace
 
@@ -49,25 +44,11 @@ struct VideoDecoder::Stream {
   }
 
   bool open(int width, int height) {
-    AVFormatContext* context = avformat_alloc_context();
-    context->pb = file.io();
-    context->io_open = refuseOtherFiles;
-    context->format_whitelist = av_strdup(kFormats);
-    context->codec_whitelist = av_strdup(kCodecs);
-    if (avformat_open_input(&context, "", nullptr, nullptr) < 0) return false;
-    format.reset(context);
-    if (avformat_find_stream_info(context, nullptr) < 0) return false;
-    const AVCodec* kind = nullptr;
-    const int index = av_find_best_stream(context, AVMEDIA_TYPE_VIDEO, -1, -1, &kind, 0);
-    if (index < 0) return false;
-    stream = context->streams[index];
-    codec.reset(avcodec_alloc_context3(kind));
-    codec->codec_whitelist = av_strdup(kCodecs);
-    codec->pkt_timebase = stream->time_base;
-    if (avcodec_parameters_to_context(codec.get(), stream->codecpar) < 0 ||
-        avcodec_open2(codec.get(), kind, nullptr) < 0) {
-      return false;
-    }
+    format = ffmpeg::openInput(file, kFormats, kCodecs);
+    auto input = format ? ffmpeg::openStream(*format, AVMEDIA_TYPE_VIDEO, kCodecs) : std::nullopt;
+    if (!input) return false;
+    stream = input->stream;
+    codec = std::move(input->codec);
     const int sourceWidth = codec->width;
     const int sourceHeight = codec->height;
     if (sourceWidth <= 0 || sourceHeight <= 0) return false;
@@ -117,13 +98,7 @@ struct VideoDecoder::Stream {
   }
 
  private:
-  bool nextPacket() {
-    do {
-      av_packet_unref(packet.get());
-      if (av_read_frame(format.get(), packet.get()) < 0) return false;
-    } while (packet->stream_index != stream->index);
-    return true;
-  }
+  bool nextPacket() { return ffmpeg::nextPacket(*format, *stream, *packet); }
 
   std::optional<VideoFrame> scaled(double time) {
     if (frame->width <= 0 || frame->height <= 0) return std::nullopt;
@@ -140,8 +115,10 @@ struct VideoDecoder::Stream {
   }
 };
 
-VideoDecoder::VideoDecoder(std::string path, int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)) {
+VideoDecoder::VideoDecoder(std::string path, int width, int height, std::size_t ahead)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      ahead_(std::max<std::size_t>(1, ahead)) {
   worker_ = std::thread([this, path = std::move(path)] { run(path); });
 }
 
@@ -202,6 +179,14 @@ void VideoDecoder::seek(double time) {
   changed_.notify_all();
 }
 
+void VideoDecoder::setAhead(std::size_t ahead) {
+  {
+    const std::scoped_lock lock(mutex_);
+    ahead_ = std::max<std::size_t>(1, ahead);
+  }
+  changed_.notify_all();
+}
+
 bool VideoDecoder::isDrained() const {
   const std::scoped_lock lock(mutex_);
   return state_ == State::ready && !seekTo_ && endOfStream_ && frames_.empty();
@@ -225,7 +210,7 @@ void VideoDecoder::run(std::string path) {
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] {
-      return stopping_ || seekTo_ || (frames_.size() < kAhead && !endOfStream_);
+      return stopping_ || seekTo_ || (frames_.size() < ahead_ && !endOfStream_);
     });
     if (stopping_) return;
     const std::optional<double> target = std::exchange(seekTo_, std::nullopt);

@@ -23,8 +23,11 @@ struct VideoFrame {
 
 class VideoDecoder {
  public:
+  static constexpr std::size_t kPlayingAhead = 4;
+
   // Frames come out scaled to fit inside `width` x `height` pixels, in the picture's own shape.
-  VideoDecoder(std::string path, int width, int height);
+  // It decodes `ahead` frames before they are taken: one will do for a look at the first.
+  VideoDecoder(std::string path, int width, int height, std::size_t ahead = kPlayingAhead);
   ~VideoDecoder();
   VideoDecoder(const VideoDecoder&) = delete;
   VideoDecoder& operator=(const VideoDecoder&) = delete;
@@ -40,6 +43,7 @@ class VideoDecoder {
   std::optional<VideoFrame> take(double time, bool orNext, bool wait);
   // Decodes from the frame that shows at `time`.
   void seek(double time);
+  void setAhead(std::size_t ahead);
   // Every frame has been taken, and none follows.
   bool isDrained() const;
 
@@ -52,6 +56,7 @@ class VideoDecoder {
   const int height_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;
+  std::size_t ahead_;
   State state_ = State::opening;
   double duration_ = 0;
   std::deque<VideoFrame> frames_;
