@@ -8,6 +8,7 @@ find_package(benchmark REQUIRED)
 find_package(box2d REQUIRED)
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswresample)
+pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswresample
+                  libswscale)
 pkg_check_modules(AvFilter REQUIRED IMPORTED_TARGET libavfilter)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

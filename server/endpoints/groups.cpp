@@ -22,6 +22,7 @@ Api makeApi(const Settings& settings) {
   addProfiles(api, settings.profileFault);
   addPushSettings(api);
   addFeedback(api);
+  addVideoUploads(api);
   addFriendships(api);
   addReports(api);
   addNotifications(api);
@@ -36,6 +37,7 @@ Api makeApi(const Settings& settings) {
   addAds(api);
   addTimeline(api);
   addFeeds(api);
+  addFlipBooks(api);
   addTextReplies(api);
   addTags(api);
   addPlaylists(api);

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -62,5 +65,59 @@ inline Owned<AVFrame> monoFrame(int rate, std::span<const float> samples, std::i
   std::ranges::copy(samples, samplesOf(*frame).begin());
   return frame;
 }
+
+constexpr int kIoBufferBytes = 16 << 10;
+
+// A file in memory for FFmpeg to read or write.
+class MemoryFile {
+ public:
+  MemoryFile(std::string_view bytes, bool writable)
+      : bytes_(bytes),
+        io_(avio_alloc_context(static_cast<unsigned char*>(av_malloc(kIoBufferBytes)),
+                               kIoBufferBytes, writable, this, read, write, seek)) {
+    av_log_set_level(AV_LOG_FATAL);
+  }
+
+  Owned<AVFormatContext> newFormat() const {
+    Owned<AVFormatContext> format(avformat_alloc_context());
+    format->pb = io_.get();
+    format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    return format;
+  }
+
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  static int read(void* self, std::uint8_t* buffer, int size) {
+    auto& file = *static_cast<MemoryFile*>(self);
+    if (file.position_ >= file.bytes_.size()) return AVERROR_EOF;
+    const auto count = file.bytes_.copy(reinterpret_cast<char*>(buffer), size, file.position_);
+    file.position_ += count;
+    return static_cast<int>(count);
+  }
+
+  static int write(void* self, std::uint8_t* buffer, int size) {
+    auto& file = *static_cast<MemoryFile*>(self);
+    file.bytes_.resize(std::max(file.bytes_.size(), file.position_ + size));
+    std::memcpy(file.bytes_.data() + file.position_, buffer, size);
+    file.position_ += size;
+    return size;
+  }
+
+  static std::int64_t seek(void* self, std::int64_t offset, int whence) {
+    auto& file = *static_cast<MemoryFile*>(self);
+    if (whence == AVSEEK_SIZE) return std::ssize(file.bytes_);
+    if (whence != SEEK_SET || offset < 0) return -1;
+    file.position_ = offset;
+    return offset;
+  }
+
+  std::string bytes_;
+  std::size_t position_ = 0;
+  Owned<AVIOContext> io_;
+};
+
+// Mono AAC for an MP4 file.
+Owned<AVCodecContext> openAacEncoder(int rate);
 
 }  // namespace server::ffmpeg

@@ -11,59 +11,9 @@ namespace {
 using namespace ffmpeg;
 
 constexpr double kMaxSeconds = 600;
-constexpr int kIoBufferBytes = 16 << 10;
 constexpr int kBitsPerSample = 2;
 // Playlists and the like could make FFmpeg open other files.
 constexpr char kReadableFormats[] = "mov,aac,mp3,wav,ogg,flac";
-
-// A file in memory for FFmpeg to read or write.
-class MemoryFile {
- public:
-  MemoryFile(std::string_view bytes, bool writable)
-      : bytes_(bytes),
-        io_(avio_alloc_context(static_cast<unsigned char*>(av_malloc(kIoBufferBytes)),
-                               kIoBufferBytes, writable, this, read, write, seek)) {
-    av_log_set_level(AV_LOG_FATAL);
-  }
-
-  Owned<AVFormatContext> newFormat() const {
-    Owned<AVFormatContext> format(avformat_alloc_context());
-    format->pb = io_.get();
-    format->flags |= AVFMT_FLAG_CUSTOM_IO;
-    return format;
-  }
-
-  const std::string& bytes() const { return bytes_; }
-
- private:
-  static int read(void* self, std::uint8_t* buffer, int size) {
-    auto& file = *static_cast<MemoryFile*>(self);
-    if (file.position_ >= file.bytes_.size()) return AVERROR_EOF;
-    const auto count = file.bytes_.copy(reinterpret_cast<char*>(buffer), size, file.position_);
-    file.position_ += count;
-    return static_cast<int>(count);
-  }
-
-  static int write(void* self, std::uint8_t* buffer, int size) {
-    auto& file = *static_cast<MemoryFile*>(self);
-    file.bytes_.resize(std::max(file.bytes_.size(), file.position_ + size));
-    std::memcpy(file.bytes_.data() + file.position_, buffer, size);
-    file.position_ += size;
-    return size;
-  }
-
-  static std::int64_t seek(void* self, std::int64_t offset, int whence) {
-    auto& file = *static_cast<MemoryFile*>(self);
-    if (whence == AVSEEK_SIZE) return std::ssize(file.bytes_);
-    if (whence != SEEK_SET || offset < 0) return -1;
-    file.position_ = offset;
-    return offset;
-  }
-
-  std::string bytes_;
-  std::size_t position_ = 0;
-  Owned<AVIOContext> io_;
-};
 
 Owned<AVFormatContext> openInput(const MemoryFile& file) {
   AVFormatContext* format = file.newFormat().release();
@@ -115,7 +65,11 @@ class Decoder {
   Sound sound_;
 };
 
-Owned<AVCodecContext> openEncoder(int rate) {
+}  // namespace
+
+namespace ffmpeg {
+
+Owned<AVCodecContext> openAacEncoder(int rate) {
   const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
   Owned<AVCodecContext> encoder(avcodec_alloc_context3(codec));
   encoder->sample_fmt = AV_SAMPLE_FMT_FLTP;
@@ -130,7 +84,7 @@ Owned<AVCodecContext> openEncoder(int rate) {
   return encoder;
 }
 
-}  // namespace
+}  // namespace ffmpeg
 
 std::optional<Sound> decodeSound(std::string_view bytes) {
   MemoryFile file(bytes, false);
@@ -156,7 +110,7 @@ std::string encodeSound(const Sound& sound) {
   MemoryFile file({}, true);
   const auto output = file.newFormat();
   output->oformat = av_guess_format("ipod", nullptr, nullptr);
-  const auto encoder = openEncoder(sound.rate);
+  const auto encoder = openAacEncoder(sound.rate);
   AVStream* stream = avformat_new_stream(output.get(), nullptr);
   stream->time_base = encoder->time_base;
   check(avcodec_parameters_from_context(stream->codecpar, encoder.get()));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/model/flip_books.h"
 #include "server/model/samples.h"
 #include "server/model/uploads.h"
 #include "server/model/users.h"
@@ -37,9 +38,17 @@ PostContent readStamp(const Call& call) {
           .duration = stamp->duration};
 }
 
+// A voice over another post, which is kept by its id.
+PostContent readDub(const Call& call) {
+  PostContent content = readVoice(call, static_cast<PostType>(kDubType));
+  content.subStatus = std::to_string(dubbedPost(call, call.integer("sub_status")));
+  return content;
+}
+
 PostContent readMedia(const Call& call) {
   const auto number = call.integer("type");
-  if (number < 0 || number > static_cast<int>(PostType::revoice)) throw Failure("invalid type");
+  if (number == kDubType) return readDub(call);
+  if (number < 0 || number > static_cast<int>(PostType::video)) throw Failure("invalid type");
   switch (const auto type = static_cast<PostType>(number)) {
     case PostType::voice:
       return readVoice(call, type);
@@ -52,6 +61,10 @@ PostContent readMedia(const Call& call) {
       content.subStatus = ownUpload(call, "sub_status", MediaKind::picture).path;
       return content;
     }
+    case PostType::video:
+      return {.type = type,
+              .status = ownUpload(call, "status", MediaKind::video).path,
+              .subStatus = ownUpload(call, "sub_status", MediaKind::picture).path};
     default:
       return {.type = type, .status = std::to_string(call.integer("status"))};
   }
@@ -61,11 +74,15 @@ PostContent readMedia(const Call& call) {
 
 PostContent readPostContent(const Call& call) {
   PostContent content = readMedia(call);
+  readCaption(call, content);
+  return content;
+}
+
+void readCaption(const Call& call, PostContent& content) {
   // A text that was turned into a voice is also its caption.
   content.comment = call.optionalText("comment", kMaxCommentLength)
                         .value_or(call.optionalText("tweetText", kMaxCommentLength).value_or(""));
   content.tags = readTags(call);
-  return content;
 }
 
 Json postContentJson(const Call& call, const Row& post) {

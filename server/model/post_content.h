@@ -12,13 +12,13 @@ inline constexpr std::size_t kMaxTagsPerPost = 30;
 inline constexpr std::size_t kMaxTagLength = 20;
 
 // The values of `type` on the wire.
-enum class PostType { voice, stamp, picture, pictureWithVoice, spaceLink, revoice };
+enum class PostType { voice, stamp, picture, pictureWithVoice, spaceLink, revoice, video };
 
 struct PostContent {
   PostType type = PostType::voice;
   // The media path of the sound, else of the picture; for a space link or a revoice, an id.
   std::string status;
-  // The media path of the picture that goes with a sound.
+  // The media path of the picture that goes with a sound, or of a video's still.
   std::string subStatus;
   double duration = 0;
   std::string comment;
@@ -28,6 +28,8 @@ struct PostContent {
 // Reads and checks the fields that the app's posting pipeline sends. Whether the id of a space
 // link or a revoice names anything is left to the caller.
 PostContent readPostContent(const Call& call);
+// Reads the comment and the tags alone.
+void readCaption(const Call& call, PostContent& content);
 
 // The keys of a post record that are the same everywhere, from a row with the columns user_id,
 // type, status, sub_status, duration, comment and created_at.

@@ -1,5 +1,6 @@
 #include "server/model/posts.h"
 
+#include "server/model/flip_books.h"
 #include "server/model/notices.h"
 #include "server/model/relations.h"
 #include "server/model/samples.h"
@@ -67,6 +68,7 @@ Json postJson(const Call& call, Id row) {
   const Id mid = post.integer("id");
 
   Json record = postContentJson(call, post);
+  addDubbing(call, record, post);
   record.update({
       {"mid", mid},
       {"original_mid", row},

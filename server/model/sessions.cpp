@@ -22,9 +22,12 @@ std::string openSession(const World& world, Id uid) {
   return token;
 }
 
+Id sessionUser(const World& world, std::string_view token) {
+  return world.db.integer("SELECT user_id FROM sessions WHERE token_hash = ?", sha256Hex(token));
+}
+
 void authenticate(Call& call, Access access) {
-  const Id uid = call.db.integer("SELECT user_id FROM sessions WHERE token_hash = ?",
-                                 sha256Hex(call.has("token") ? call.bytes("token") : ""));
+  const Id uid = sessionUser(call, call.has("token") ? call.bytes("token") : "");
   if (uid == 0 || (access == Access::user && claimsAnotherUser(call, uid))) {
     throw Failure("invalid token");
   }

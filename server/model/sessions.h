@@ -10,6 +10,9 @@ namespace server {
 // Returns a new token of the user; earlier ones stay valid.
 std::string openSession(const World& world, Id uid);
 
+// The user whose session the token is; 0 for none.
+Id sessionUser(const World& world, std::string_view token);
+
 // Signs the call in, or refuses it with "invalid token".
 void authenticate(Call& call, Access access);
 

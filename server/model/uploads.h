@@ -1,4 +1,4 @@
-// Uploaded voices and pictures. A post or a profile may only name its own user's.
+// Uploaded voices, pictures and videos. A post or a profile may only name its own user's.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace server {
 
-enum class MediaKind { voice, picture };
+enum class MediaKind { voice, picture, video };
 
 struct Upload {
   std::string path;

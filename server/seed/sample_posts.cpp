@@ -6,12 +6,18 @@
 #include "server/model/playlists.h"
 #include "server/model/posts.h"
 #include "server/model/samples.h"
+#include "server/seed/sample_flip_books.h"
 #include "server/seed/sample_users.h"
+#include "server/seed/sample_videos.h"
 
 namespace server {
 namespace {
 
 constexpr Time kSecondsBetweenPosts = 37 * 60;
+// The sample flip books come among the last few voices, so that home opens on a voice.
+constexpr std::size_t kVoicesAboveFlipBooks = 4;
+// The samples that a video follows: home opens on two voices, then a video.
+constexpr std::size_t kVideosAfter[] = {5, 8, 11, 13};
 
 enum Author { hana, leo, sora, mia, yui, max, ren, zoe };
 
@@ -163,6 +169,7 @@ std::string cover(const World& world, const char* drawing) {
 void seedSamplePosts(const World& world) {
   const std::vector<User> users = sampleUsers(world);
   // Speaking is most of a first start's work and needs no database, so all speak at once.
+  SampleVideos videos(world);
   std::vector<std::future<Made>> contents;
   for (const Sample& sample : kSamples) {
     contents.push_back(std::async(
@@ -184,6 +191,10 @@ void seedSamplePosts(const World& world) {
     addReactions(world, users, kSamples[i], mid, time);
     std::vector<Id>& tracks = (author.language == "en" ? english : japanese).posts;
     tracks.insert(tracks.begin(), mid);
+    if (std::ranges::count(kVideosAfter, i)) videos.postNext(time + kSecondsBetweenPosts / 2);
+    if (i + 1 == contents.size() - kVoicesAboveFlipBooks) {
+      seedSampleFlipBooks(world, time + kSecondsBetweenPosts / 3);
+    }
   }
   createPlaylist(world, japanese);
   createPlaylist(world, english);

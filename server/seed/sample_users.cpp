@@ -106,4 +106,13 @@ SampleVoice sampleVoice(const World& world, const User& user, const Localized& t
   return {.ja = say(text.ja, "ja"), .en = say(text.en, "en")};
 }
 
+Sound sampleSpeech(const User& user, std::string_view text) {
+  const auto* sample = std::ranges::find(kSamples, user.alias, &Sample::alias);
+  if (sample == std::end(kSamples)) throw std::logic_error(user.alias + " is no sample user");
+  const auto sound =
+      speak(text, {.language = sample->language, .female = sample->female, .pitch = sample->pitch});
+  if (!sound) throw std::runtime_error("cannot speak \"" + std::string(text) + '"');
+  return *sound;
+}
+
 }  // namespace server

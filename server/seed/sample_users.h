@@ -22,4 +22,7 @@ struct SampleVoice {
 // database, so several may speak at once; `keepSampleVoice` then records the pair.
 SampleVoice sampleVoice(const World& world, const User& user, const Localized& text);
 
+// The text as spoken by this sample user, in their own language and voice, unstored.
+Sound sampleSpeech(const User& user, std::string_view text);
+
 }  // namespace server

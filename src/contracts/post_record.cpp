@@ -26,6 +26,26 @@ std::vector<std::string> readUrls(const Json& list, std::string_view key) {
   return urls;
 }
 
+std::vector<std::string> readTexts(const Json& list) {
+  std::vector<std::string> texts;
+  for (const Json& item : list.items()) {
+    if (const auto text = item.text()) texts.push_back(*text);
+  }
+  return texts;
+}
+
+std::vector<MangaPageRecord> readPages(const Json& list) {
+  std::vector<MangaPageRecord> pages;
+  for (const Json& item : list.items()) {
+    if (!item.isObject()) continue;
+    pages.push_back({.id = static_cast<int>(pages.size()) + 1,
+                     .image = item["image"].textOr(),
+                     .voice = item["voice"].textOr(),
+                     .additional_data = readTexts(item["additional_data"])});
+  }
+  return pages;
+}
+
 int readCount(const Json& json) { return std::max(0, json.intOr()); }
 
 }  // namespace
@@ -63,7 +83,7 @@ PostPtr PostRecord::read(const Json& json) {
                  .type = static_cast<PostType>(json["type"].intOr()),
                  .status = json["status"].textOr(),
                  .sub_status = json["sub_status"].textOr(),
-                 .page_images = readUrls(json["status"], "image"),
+                 .pages = readPages(json["status"]),
                  .duration = std::clamp(json["duration"].numberOr(), 0.0, kLongestDuration),
                  .comment = json["comment"].textOr(),
                  .date = json["date"].textOr(),

@@ -31,6 +31,15 @@ struct PostTagRecord {
   std::optional<Color> color;
 };
 
+// One page of a flip book.
+struct MangaPageRecord {
+  int id = 0;  // the page number, from 1
+  std::string image;
+  std::string voice;
+  std::string add_voice;                     // a take that the user dubbed over the page
+  std::vector<std::string> additional_data;  // the voices that others dubbed over it
+};
+
 struct PostRecord;
 using PostPtr = std::shared_ptr<PostRecord>;
 
@@ -40,10 +49,10 @@ struct PostRecord {
   PostId tweet_id;
   PostId cid;
   PostType type = PostType::voice;
-  std::string status;      // the voice, sound, picture or video URL; a space link's sid
-  std::string sub_status;  // the stamp or picture that goes with a sound
-  std::vector<std::string> page_images;  // of a flip book, whose `status` is a list of pages
-  double duration = 0;                   // seconds
+  std::string status;                  // the voice, sound, picture or video URL; a space link's sid
+  std::string sub_status;              // the stamp or picture that goes with a sound
+  std::vector<MangaPageRecord> pages;  // of a flip book, whose `status` is a list of pages
+  double duration = 0;                 // seconds
   std::string comment;
   std::string date;
   std::string link;

@@ -10,6 +10,7 @@ Vxconfig Vxconfig::forServer(std::string url) {
           .urlBaseAudio = url,
           .urlBaseImage = url,
           .maintenanceUrl = url + "/maintenance.json",
+          .sampleVideoUrl = url + "/media/sample-video.mp4",
           .webHost = url,
           .defaultCommentUrl = url + "/",
           .menuDefaultCommentUrl = url + "/",

@@ -26,6 +26,8 @@ struct Vxconfig {
   std::string urlBaseAudio = kLocalServer;
   std::string urlBaseImage = kLocalServer;
   std::string maintenanceUrl;
+  // What the simulator, which has no video library, posts in place of a picked video.
+  std::string sampleVideoUrl;
   // The product's web host, over plain HTTP: the fixed clips of the player of a space's posts.
   std::string webHost = kLocalServer;
   std::string userInfoDataFile = "guestUserInfo.txt";

@@ -6,6 +6,8 @@ Platform::Platform(const Backend& backend)
     : backend_(backend),
       network_(backend.http, backend.timers, backend.files),
       random_(backend.randomSeed),
+      videos_({backend.timers, network_, backend.audio, backend.graphics, backend.files,
+               backend.waitForVideoPictures}),
       stage_(backend.screen,
              {backend.log, backend.files, backend.timers, backend.graphics, backend.nativeViews}),
       scenes_(stage_) {}

@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/network.h"
 #include "platform/timers.h"
+#include "platform/video.h"
 
 namespace vx {
 
@@ -29,6 +30,8 @@ struct Backend {
   Device& device;
   Size screen{640, 1136};
   std::uint64_t randomSeed = 1;
+  // A clock driven by hand waits for the pictures of videos: see Videos::Services.
+  bool waitForVideoPictures = false;
 };
 
 class Platform {
@@ -46,12 +49,15 @@ class Platform {
   EventDispatcher& runtime() { return runtime_; }
   Stage& stage() { return stage_; }
   Scenes& scenes() { return scenes_; }
+  Videos& videos() { return videos_; }
 
  private:
   Backend backend_;
   Network network_;
   Random random_;
   EventDispatcher runtime_;
+  // Before the stage, whose videos lean on it.
+  Videos videos_;
   Stage stage_;
   Scenes scenes_;
 };

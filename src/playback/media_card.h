@@ -1,4 +1,4 @@
-// The playable media area of one post: the voice card and the picture card. A card lives in the
+// The playable media area of one post: the voice, picture and video cards. A card lives in the
 // group that it was given, and falls silent when that goes.
 #pragma once
 
@@ -14,7 +14,7 @@ namespace vx::playback {
 // Sent app-wide when a card is tapped, before it plays or stops.
 struct ContentsCardTap {
   static constexpr auto name = "contents_card-tap";
-  std::string_view type;  // "audio_card" or "phote_card"
+  std::string_view type;  // "audio_card", "phote_card", "video_card" or "manga_card"
 };
 
 struct CardEvent {
@@ -40,6 +40,7 @@ struct CardOptions {
   bool is_loop = false;
   bool fullsize = false;  // the picture keeps its own height
   std::string picUrl;     // shown in place of the post's picture
+  bool ownPick = false;   // the video is a local file that the user picked, not a post's
   std::function<void(const CardEvent&)> hundler;
 };
 
@@ -68,5 +69,9 @@ class MediaCard {
 
 Ref<MediaCard> newAudioCard(App& app, const PostRecord& post, CardOptions options);
 Ref<MediaCard> newPhoteCard(App& app, const PostRecord& post, CardOptions options);
+// Plays the post's video (`status`, an address) over its thumbnail (`sub_status`).
+Ref<MediaCard> newVideoCard(App& app, const PostRecord& post, CardOptions options);
+// Null for a flip book without pages.
+Ref<MediaCard> newMangaCard(App& app, const PostRecord& post, CardOptions options);
 
 }  // namespace vx::playback

@@ -32,6 +32,8 @@ class PostComment {
 
   void timelineRefresh();
   void postingActionStart() { postingAction(); }
+  // What follows a failed upload or post: the toast, the failure hooks and the event.
+  void fail(bool withToast = true, const Action& ownFailAction = {});
   void postedActionEnd() { postedAction(); }
 
   // On iOS, explains how to allow the microphone.
@@ -57,7 +59,6 @@ class PostComment {
   void voiceStored(PostOption option);
   void posted(const PostOption& option, const core::ServerReply& reply);
   void voiceRefused();
-  void fail(bool withToast = true, const Action& ownFailAction = {});
   void report(const char* step);
   Lifetime session() const;
 

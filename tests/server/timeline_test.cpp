@@ -128,6 +128,13 @@ TEST_F(Timeline, WhoFollowsNobodyHearsPopularPosts) {
   EXPECT_EQ(reply["tweets"][0]["mid"], own);
   EXPECT_GT(reply["tweets"].size(), 10);
   for (const Json& post : reply["tweets"]) {
+    if (post["status"].is_array()) {  // the pages of a flip book
+      for (const Json& page : post["status"]) {
+        EXPECT_EQ(get(page["voice"]).status, 200);
+        EXPECT_EQ(get(page["image"]).status, 200);
+      }
+      continue;
+    }
     EXPECT_EQ(get(post["status"]).status, 200);
     EXPECT_EQ(get(post.value("sub_status", post["userbackground_url"])).status, 200);
   }
@@ -144,7 +151,10 @@ TEST_F(Timeline, EachLanguageMeetsASampleWorldOfItsOwn) {
     for (const Json& post : posts) {
       texts += post["user_name"].get<std::string>() + " " + post["comment"].get<std::string>();
       for (const Json& tag : post["tags"]) texts += " #" + tag["title"].get<std::string>();
-      voices.insert(post["status"]);
+      if (!post["status"].is_array()) voices.insert(post["status"]);
+      for (const Json& page : post["status"]) {  // of a flip book
+        if (page.is_object()) voices.insert(page["voice"]);
+      }
     }
     const Json spaces = ok(user, "/openspace/new_spaces.php", form)["spaces"];
     for (const Json& space : spaces) {

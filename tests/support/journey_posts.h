@@ -11,4 +11,7 @@ std::string uploadVoice(Journey& journey, const Account& user, double seconds);
 // A copy of one of the sample posts' pictures.
 std::string uploadSamplePicture(Journey& journey, const Account& user);
 
+// Brings the first card of this kind into view, and answers the dub button under it.
+DisplayObject dubButtonUnder(Phone& phone, const std::string& card);
+
 }  // namespace vx::test

@@ -10,6 +10,7 @@
 #include "platform/audio/aac_writer.h"
 #include "platform/audio/notes.h"
 #include "platform/audio/sound_reader.h"
+#include "server/media/video.h"
 #include "support/folders.h"
 
 namespace vx::test {
@@ -88,6 +89,24 @@ double pitchOf(std::span<const float> samples) {
     if (std::abs(sample) > kNoise) high = sample > 0;
   }
   return samples.empty() ? 0 : double(cycles) * SoundReader::kRate / samples.size();
+}
+
+std::string videoMp4(double seconds, Size size, bool withSound) {
+  constexpr int kFps = 10;
+  server::Clip clip{.width = int(size.width),
+                    .height = int(size.height),
+                    .fps = kFps,
+                    .frames = int(std::lround(seconds * kFps))};
+  clip.draw = [height = clip.height](int frame, std::uint8_t* rgb, int stride) {
+    const Color color = videoColors[(frame / kFps) % std::size(videoColors)];
+    for (std::uint8_t* pixel = rgb; pixel < rgb + std::ptrdiff_t(stride) * height; pixel += 3) {
+      pixel[0] = color.r;
+      pixel[1] = color.g;
+      pixel[2] = color.b;
+    }
+  };
+  if (withSound) clip.voice = {tone(seconds, 440), kRate};
+  return server::encodeVideo(clip);
 }
 
 }  // namespace vx::test

@@ -17,6 +17,12 @@ std::string png(Size size = {64, 64}, Color color = {90, 160, 230});
 // A photo with something in it, for screens that are looked at.
 std::string photo(Size size);
 
+// An MP4 whose pictures are one colour for each second, in the order of videoColors, with a
+// tone as its sound unless `withSound` is false.
+std::string videoMp4(double seconds = 2, Size size = {64, 64}, bool withSound = true);
+inline constexpr Color videoColors[] = {
+    {220, 40, 40}, {40, 200, 60}, {40, 60, 220}, {230, 200, 40}};
+
 // All of a sound file, at SoundReader::kRate; empty when it cannot be played.
 std::vector<float> samplesOf(const std::string& path);
 // In Hz, of a plain tone.

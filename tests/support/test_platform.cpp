@@ -69,7 +69,8 @@ Backend TestPlatform::backend() {
           .http = otherHttp_ ? *otherHttp_ : http_,
           .audio = audio_,
           .device = device_,
-          .screen = options_.screen};
+          .screen = options_.screen,
+          .waitForVideoPictures = true};
 }
 
 void TestPlatform::shutDown() {

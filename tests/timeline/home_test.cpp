@@ -57,6 +57,14 @@ TEST_F(HomeTabs, BackLeavesAPageThatHasLostItsOwnBackEntry) {
   EXPECT_EQ(scene(), "home");
 }
 
+TEST_F(HomeTabs, TheRecorderBarOffersTheVideoLibrary) {
+  openTimeline(postsFrom(3, 3));
+  tap("postVideo");
+  tap("ChooseFromAlbum");
+  wait(200);
+  EXPECT_EQ(device().pickers.back(), MediaSource::videoLibrary);
+}
+
 TEST_F(HomeTabs, AShortDragSlidesBackAndNoSwipeLeavesTheThreePages) {
   openTimeline({post(1)});
   const double x = find("post 1").contentBounds().x;

@@ -7,6 +7,10 @@ namespace {
 
 constexpr int kBufferSize = 16 << 10;
 
+int refuseOtherFiles(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
+  return AVERROR(EPERM);
+}
+
 }  // namespace
 
 MemoryFile::MemoryFile(std::string bytes, bool writable) : bytes_(std::move(bytes)) {
@@ -67,6 +71,41 @@ AVChannelLayout mono() {
   AVChannelLayout layout{};
   av_channel_layout_default(&layout, 1);
   return layout;
+}
+
+Ptr<AVFormatContext> openInput(const MemoryFile& file, const char* formats, const char* codecs) {
+  AVFormatContext* format = avformat_alloc_context();
+  format->pb = file.io();
+  format->io_open = refuseOtherFiles;
+  format->format_whitelist = av_strdup(formats);
+  format->codec_whitelist = av_strdup(codecs);
+  // On a failure this frees the context.
+  if (avformat_open_input(&format, "", nullptr, nullptr) < 0) return nullptr;
+  Ptr<AVFormatContext> input(format);
+  return avformat_find_stream_info(format, nullptr) >= 0 ? std::move(input) : nullptr;
+}
+
+std::optional<InputStream> openStream(AVFormatContext& format, AVMediaType kind,
+                                      const char* codecs) {
+  const AVCodec* decoder = nullptr;
+  const int index = av_find_best_stream(&format, kind, -1, -1, &decoder, 0);
+  if (index < 0) return std::nullopt;
+  InputStream input{format.streams[index], Ptr<AVCodecContext>(avcodec_alloc_context3(decoder))};
+  input.codec->codec_whitelist = av_strdup(codecs);
+  input.codec->pkt_timebase = input.stream->time_base;
+  if (avcodec_parameters_to_context(input.codec.get(), input.stream->codecpar) < 0 ||
+      avcodec_open2(input.codec.get(), decoder, nullptr) < 0) {
+    return std::nullopt;
+  }
+  return input;
+}
+
+bool nextPacket(AVFormatContext& format, const AVStream& stream, AVPacket& packet) {
+  do {
+    av_packet_unref(&packet);
+    if (av_read_frame(&format, &packet) < 0) return false;
+  } while (packet.stream_index != stream.index);
+  return true;
 }
 
 }  // namespace vx::ffmpeg

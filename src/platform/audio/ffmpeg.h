@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct Free {
   void operator()(AVFrame* frame) const { av_frame_free(&frame); }
   void operator()(AVPacket* packet) const { av_packet_free(&packet); }
   void operator()(SwrContext* resampler) const { swr_free(&resampler); }
+  void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
   void operator()(AVFormatContext* format) const {
     format->iformat ? avformat_close_input(&format) : avformat_free_context(format);
   }
@@ -62,5 +64,19 @@ class Resampler {
 };
 
 AVChannelLayout mono();
+
+// The file as one of `formats`, FFmpeg's names, which can name no other file; null when it is none.
+Ptr<AVFormatContext> openInput(const MemoryFile& file, const char* formats, const char* codecs);
+
+// The best stream of a kind, and its decoder; nothing when there is none.
+struct InputStream {
+  AVStream* stream = nullptr;
+  Ptr<AVCodecContext> codec;
+};
+std::optional<InputStream> openStream(AVFormatContext& format, AVMediaType kind,
+                                      const char* codecs);
+
+// The stream's next packet; false at the end.
+bool nextPacket(AVFormatContext& format, const AVStream& stream, AVPacket& packet);
 
 }  // namespace vx::ffmpeg

@@ -8,6 +8,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
 }
 
 namespace vx {
@@ -76,6 +77,9 @@ VX_FFMPEG(swr_convert);
 VX_FFMPEG(swr_free);
 VX_FFMPEG(swr_get_out_samples);
 VX_FFMPEG(swr_init);
+VX_FFMPEG(sws_freeContext);
+VX_FFMPEG(sws_getContext);
+VX_FFMPEG(sws_scale);
 #undef VX_FFMPEG
 
 }  // namespace vx

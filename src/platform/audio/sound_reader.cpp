@@ -22,10 +22,6 @@ constexpr double kLongestSound = 24 * 60 * 60;
 // A packet decodes rightly only after the few before it, which for AAC begin before time 0.
 constexpr double kRunUp = 0.2;
 
-int refuseOtherFiles(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
-  return AVERROR(EPERM);
-}
-
 class Decoder : public SoundReader {
  public:
   Decoder(std::string path, std::string bytes) : path_(std::move(path)), file_(std::move(bytes)) {}
@@ -59,26 +55,16 @@ class Decoder : public SoundReader {
   double tick() const { return av_q2d(stream_->time_base); }
 
   bool openFormat() {
-    AVFormatContext* format = avformat_alloc_context();
-    format->pb = file_.io();
-    format->io_open = refuseOtherFiles;
-    format->format_whitelist = av_strdup(kFormats);
-    format->codec_whitelist = av_strdup(kCodecs);
-    if (avformat_open_input(&format, "", nullptr, nullptr) < 0) return false;
-    format_.reset(format);
-    return avformat_find_stream_info(format, nullptr) >= 0;
+    format_ = ffmpeg::openInput(file_, kFormats, kCodecs);
+    return format_ != nullptr;
   }
 
   bool openCodec() {
-    const AVCodec* kind = nullptr;
-    const int index = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &kind, 0);
-    if (index < 0) return false;
-    stream_ = format_->streams[index];
-    codec_.reset(avcodec_alloc_context3(kind));
-    codec_->codec_whitelist = av_strdup(kCodecs);
-    codec_->pkt_timebase = stream_->time_base;
-    return avcodec_parameters_to_context(codec_.get(), stream_->codecpar) >= 0 &&
-           avcodec_open2(codec_.get(), kind, nullptr) >= 0;
+    auto input = ffmpeg::openStream(*format_, AVMEDIA_TYPE_AUDIO, kCodecs);
+    if (!input) return false;
+    stream_ = input->stream;
+    codec_ = std::move(input->codec);
+    return true;
   }
 
   // Goes by the packets that are there: a header may be missing, or promise more than arrived.
@@ -93,13 +79,7 @@ class Decoder : public SoundReader {
     return true;
   }
 
-  bool nextPacket() {
-    do {
-      av_packet_unref(packet_.get());
-      if (av_read_frame(format_.get(), packet_.get()) < 0) return false;
-    } while (packet_->stream_index != stream_->index);
-    return true;
-  }
+  bool nextPacket() { return ffmpeg::nextPacket(*format_, *stream_, *packet_); }
 
   // False at the end. A damaged packet is passed over.
   bool decodeMore() {

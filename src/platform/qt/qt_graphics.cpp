@@ -53,6 +53,18 @@ AlphaMap QtGraphics::alphaOf(std::string_view name) {
   return map;
 }
 
+std::shared_ptr<const Bitmap> QtGraphics::framePicture(int width, int height,
+                                                       const std::vector<std::uint8_t>& pixels,
+                                                       Size size) {
+  if (width <= 0 || height <= 0 || pixels.size() != std::size_t(width) * height * 4) return nullptr;
+  QImage image(width, height, QImage::Format_RGB32);
+  if (image.isNull()) return nullptr;
+  for (int row = 0; row < height; ++row) {
+    std::copy_n(pixels.data() + std::size_t(row) * width * 4, width * 4, image.scanLine(row));
+  }
+  return frameBitmap(std::move(image), size, parts_->cache.newId());
+}
+
 std::shared_ptr<const TextLayout> QtGraphics::layoutText(const TextOptions& options) {
   return parts_->texts.get(options);
 }

@@ -16,8 +16,6 @@
 namespace vx::store {
 namespace {
 
-constexpr double kScreenMargin = 10;
-
 constexpr Rect kCard = Rect::around({W / 2, 395}, {540, 630});
 constexpr Rect kCardPicture = Rect::around({W / 2, 280}, {500, 340});
 constexpr Rect kAddSound{90, 478, 460, 62};
@@ -29,20 +27,6 @@ constexpr Rect kRestingPicture = Rect::around({W / 2, 280}, {500, 330});
 constexpr Rect kRecordingPicture = Rect::around({W / 2, 230}, {500, 230});
 constexpr Point kPromptText{W / 2, 90};
 constexpr Rect kPromptCancel{70, 460, 500, 62};
-
-bool savePicture(App& app, const std::string& path) {
-  const auto bitmap = app.graphics().loadImage(path);
-  if (!bitmap) return false;
-  const Size own = bitmap->size();
-  const double scale =
-      std::min((W - kScreenMargin) / own.width, (app.H - kScreenMargin) / own.height);
-  const Rect frame{0, 0, std::max(1.0, std::round(own.width * scale)),
-                   std::max(1.0, std::round(own.height * scale))};
-  const Owned<Group> canvas = app.stage().newGroup();
-  canvas.newRect(frame);  // a JPEG cannot be transparent
-  canvas.newImage(bitmap).at(frame.center()).setSize(frame.size());
-  return app.stage().save(canvas, recording::kPictureFile, Dir::temporary);
-}
 
 void addBox(App& app, const Group& group, Rect frame) {
   ui::vxpopup::create(app, {.group = group, .size = frame.size(), .position = frame.center()});
@@ -82,17 +66,6 @@ void dimPage(App& app, const Lifetime& shown) {
 }
 
 }  // namespace
-
-void pickPicture(App& app, const Lifetime& owner, MediaSource source, const Action& done) {
-  app.device().pickMedia(owner, source, [&app, done](const std::optional<std::string>& path) {
-    if (!path) return;
-    if (!savePicture(app, *path)) {
-      ui::toast(app, core::tr(app, "PictureUnreadable"));
-    } else if (done) {
-      done();
-    }
-  });
-}
 
 ui::Sheet showPictureCard(App& app, const PictureCardOptions& options) {
   auto& pipeline = app.get<recording::PostComment>();

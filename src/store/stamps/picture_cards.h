@@ -3,14 +3,10 @@
 #pragma once
 
 #include "contracts/app.h"
-#include "platform/device.h"
+#include "recording/picked_picture.h"
 #include "ui/sheet.h"
 
 namespace vx::store {
-
-// Has the user pick a picture, which is fitted to the screen and saved for the post pipeline.
-// `done` runs only when that has worked.
-void pickPicture(App& app, const Lifetime& owner, MediaSource source, const Action& done);
 
 struct PictureCardOptions {
   // One of these runs, once, as the card closes; neither after a cancel.

@@ -7,6 +7,7 @@
 #include "core/translations.h"
 #include "recording/host_page.h"
 #include "recording/post_comment.h"
+#include "recording/video_uploader.h"
 #include "store/stamps/picture_cards.h"
 #include "store/stamps/stamp_panel.h"
 #include "store/stamps/stamp_preview.h"
@@ -100,7 +101,8 @@ void StampArea::createVideoGroup() {
   panel_.close();
   ui::newMenu(app_, page_,
               {{.str = core::tr(app_, "ChooseFromAlbum"),
-                .action = afterMenu([this] { notBuiltYet("video posts", app_); })},
+                .action = afterMenu(
+                    [this] { app_.get<recording::VideoUploader>().newMedia(page_.lifetime()); })},
                {.str = core::tr(app_, "ChooseFromMaterial"), .action = [] {}}});
 }
 
@@ -110,11 +112,11 @@ Action StampArea::afterMenu(Action action) const {
 }
 
 void StampArea::showManga(const Action& done) {
-  pickPicture(app_, page_, MediaSource::photoLibrary, done);
+  recording::pickPicture(app_, page_, MediaSource::photoLibrary, done);
 }
 
 void StampArea::pick(MediaSource source) {
-  pickPicture(app_, page_, source, [this] {
+  recording::pickPicture(app_, page_, source, [this] {
     close();
     card_ = showPictureCard(app_, {.onAddSound = [this] { prompt_ = setVoice(app_); },
                                    .onNoSound = [this] { postPicture(); }});

@@ -46,8 +46,12 @@ CardButtons::CardButtons(App& app, Group group, PostPtr post, bool offersPostPag
   replies_ = addButton(250, {"Images/timeline/commenticon.png"},
                        [this] { gotoPage("Controller.timelineReply", "timeline_reply"); });
   if (post_->type != PostType::video) {
-    addButton(350, {"Images/timeline/microphoneicon.png"},
-              [this] { notBuiltYet("dubbing", app_); });
+    // A flip book is dubbed page by page in its composer.
+    addButton(350, {"Images/timeline/microphoneicon.png"}, [this] {
+      app_.get<TimelineCommentView>().stopAllCard();
+      const bool manga = post_->type == PostType::manga;
+      gotoPage(manga ? "Controller.mangaUpload" : "Controller.afreco", "afreco");
+    });
   }
   addButton(500, {"Images/timeline/shareicon.jpg"}, [this] { share(); });
   addButton(600, {"Images/timeline/menueicon.png"}, [this] { openMenu(); });

@@ -54,8 +54,10 @@ double pictureHeight(const std::string& url) {
 
 double getPhoteHeight(const PostRecord& post) {
   if (isPicture(post)) return pictureHeight(postcells::pictureUrl(post, false));
-  if (post.type != PostType::manga || post.page_images.empty()) return kSquare;
-  return std::ranges::max(post.page_images | std::views::transform(pictureHeight));
+  if (post.type != PostType::manga || post.pages.empty()) return kSquare;
+  return std::ranges::max(post.pages | std::views::transform([](const MangaPageRecord& page) {
+                            return pictureHeight(page.image);
+                          }));
 }
 
 PostCard::PostCard(App& app, PostPtr record, CardOptions options)
@@ -149,18 +151,18 @@ void PostCard::addHeader(double top) {
 void PostCard::addMedia(double top) {
   const Rect frame{0, top, W, mediaHeight_};
   playback::CardOptions media{.group = group_, .y = top, .height = mediaHeight_};
-  media.tapAction = media.is_loop = record_->type == PostType::voice || isPicture(*record_);
+  media.tapAction = media.is_loop =
+      record_->type == PostType::voice || record_->type == PostType::video || isPicture(*record_);
   switch (record_->type) {
     case PostType::ad:
       app_.get<contracts::Ads>().newAdsCard(group_, frame);
       return;
     case PostType::video:
+      contents_ = playback::newVideoCard(app_, *record_, std::move(media));
+      break;
     case PostType::manga:
-      notBuiltYet("video and flip-book cards");
-      group_.newRect(frame, ui::kBackground);
-      group_.newText({.text = core::tr(app_, "NotAvailable"), .color = ui::kSubTextColor})
-          .at(Anchor::center, frame.center());
-      return;
+      contents_ = playback::newMangaCard(app_, *record_, std::move(media));
+      break;
     case PostType::voice:
       contents_ = playback::newAudioCard(app_, *record_, std::move(media));
       break;

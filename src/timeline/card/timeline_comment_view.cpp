@@ -2,6 +2,8 @@
 
 #include "playback/media_card.h"
 #include "timeline/details/comment_area.h"
+#include "timeline/details/timeline_comment_option.h"
+#include "timeline/timeline_model.h"
 
 namespace vx::timeline {
 
@@ -13,6 +15,33 @@ TimelineCommentView::TimelineCommentView(App& app) : app_(app) {
 Group TimelineCommentView::newCommentRow(const Group& parent, double y,
                                          std::function<void(const std::string&)> hundler) {
   return app_.get<CommentArea>().newCommentRow(parent, std::move(hundler)).at({0, y});
+}
+
+void TimelineCommentView::getPost(Lifetime owner, PostId mid,
+                                  std::function<void(const PostPtr&)> done) {
+  auto& model = app_.get<TimelineModel>();
+  const auto waiting = std::make_shared<Scope>(std::move(owner));
+  model.addEventListener<GetCommentEvent>(
+      *waiting, [waiting, mid, done = std::move(done)](const GetCommentEvent& event) {
+        if (event.mid != mid || !event.data) return;
+        waiting->end();
+        done(event.data);
+      });
+  model.getComment(mid);
+}
+
+Lifetime TimelineCommentView::openPostDetails(std::function<void(const PostDetails&)> onPost) {
+  auto& details = app_.get<TimelineCommentOption>();
+  const Lifetime open = details.open();
+  details.addEventListener<TimelineCommentOption::PostEvent>(
+      open, [onPost = std::move(onPost)](const TimelineCommentOption::PostEvent& event) {
+        onPost({event.tags, event.comment});
+      });
+  return open;
+}
+
+void TimelineCommentView::share(PostId mid, std::string share_url) {
+  app_.get<TimelineCommentOption>().share({.status = mid, .share_url = std::move(share_url)});
 }
 
 }  // namespace vx::timeline

@@ -19,8 +19,11 @@ class TimelineCommentView : public contracts::Timeline, public Vxobject<CardEven
   explicit TimelineCommentView(App& app);
 
   void stopAllCard() override { players(); }
+  Lifetime openPostDetails(std::function<void(const PostDetails&)> onPost) override;
   Group newCommentRow(const Group& parent, double y,
                       std::function<void(const std::string&)> hundler) override;
+  void getPost(Lifetime owner, PostId mid, std::function<void(const PostPtr&)> done) override;
+  void share(PostId mid, std::string share_url) override;
 
   // How to stop each card that is laid out.
   CallbackList<> players;

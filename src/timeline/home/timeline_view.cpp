@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "contracts/stamps.h"
+#include "core/scene_library.h"
 #include "recording/post_comment.h"
 #include "recording/rec_button.h"
+#include "recording/video_uploader.h"
 #include "timeline/timeline.h"
 #include "ui/loading.h"
 #include "ui/screen_helpers.h"
@@ -60,8 +62,12 @@ void TimelineView::addRecorderBar() {
     area.swallowInput();
   };
   addShortcut("postPicture", 140, 240, [this] { app_.get<contracts::Stamps>().openCameraMenu(); });
-  addShortcut("postVideo", 240, 350, [this] { notBuiltYet("video posts", app_); });
-  addShortcut("postFlipBook", 365, 475, [this] { notBuiltYet("flip-book posts", app_); });
+  addShortcut("postVideo", 240, 350,
+              [this] { app_.get<recording::VideoUploader>().open(page_.lifetime()); });
+  addShortcut("postFlipBook", 365, 475, [this] {
+    app_.get<core::SceneLibrary>().gotoScene("Controller.mangaUpload", Json::object(),
+                                             Effect::crossFade);
+  });
 }
 
 void TimelineView::addPostingBar() {

@@ -21,4 +21,19 @@ std::string uploadSamplePicture(Journey& journey, const Account& user) {
   return journey.post(user, "/upload/postPicture.php", {}, {{"data", file}})["abs_url"].textOr();
 }
 
+DisplayObject dubButtonUnder(Phone& phone, const std::string& card) {
+  constexpr auto kDubButton = "timeline/microphoneicon.png";
+  phone.scrollTo(card);
+  // The card has come in at the bottom: bring its buttons above the recorder bar too.
+  phone.drag({320, 900}, {0, -500});
+  phone.wait(1000);
+  const double top = phone.find(nth(0, card)).contentBounds().y;
+  for (int i = 0; phone.shows(nth(i, kDubButton)); ++i) {
+    const DisplayObject button = phone.find(nth(i, kDubButton));
+    if (button.contentBounds().y > top) return button;
+  }
+  ADD_FAILURE() << "no dub button under " << card;
+  return {};
+}
+
 }  // namespace vx::test

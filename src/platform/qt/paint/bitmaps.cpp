@@ -96,6 +96,12 @@ class CapturedBitmap : public QtBitmap {
   std::uint64_t id_;
 };
 
+class FrameBitmap : public CapturedBitmap {
+ public:
+  using CapturedBitmap::CapturedBitmap;
+  bool isFleeting() const override { return true; }
+};
+
 }  // namespace
 
 ImageFiles::ImageFiles() { QImageReader::setAllocationLimit(kMaxDecodedMebibytes); }
@@ -124,6 +130,10 @@ std::shared_ptr<const QtBitmap> ImageFiles::load(const std::string& path) {
 
 std::shared_ptr<const QtBitmap> capturedBitmap(QImage image, Size size, std::uint64_t id) {
   return std::make_shared<CapturedBitmap>(std::move(image), size, id);
+}
+
+std::shared_ptr<const QtBitmap> frameBitmap(QImage image, Size size, std::uint64_t id) {
+  return std::make_shared<FrameBitmap>(std::move(image), size, id);
 }
 
 }  // namespace vx::qt

@@ -23,5 +23,7 @@ class ImageFiles {
 };
 
 std::shared_ptr<const QtBitmap> capturedBitmap(QImage image, Size size, std::uint64_t id);
+// A frame of a video, which is fleeting.
+std::shared_ptr<const QtBitmap> frameBitmap(QImage image, Size size, std::uint64_t id);
 
 }  // namespace vx::qt

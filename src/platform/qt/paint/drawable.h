@@ -32,6 +32,8 @@ class Drawable : public std::enable_shared_from_this<Drawable> {
   virtual Raster rasterize(QSize pixels, double scale, QRgb color) const = 0;
   // A slow drawable may be rasterized on any thread.
   virtual bool isSlow() const { return false; }
+  // A fleeting drawable is not drawn again once it no longer shows, like a frame of a video.
+  virtual bool isFleeting() const { return false; }
 };
 
 // Every Bitmap that QtGraphics hands out is one of these. Its colour is a tint.

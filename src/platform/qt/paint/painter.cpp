@@ -61,7 +61,8 @@ struct Painter::Memo {
   RasterKey layer;  // of this node alone
   Rect layerArea;
   std::uint64_t layerRevision = 0;
-  RasterKey text;  // as other nodes may show the same text, it goes with the last of them
+  RasterKey text;      // as other nodes may show the same text, it goes with the last of them
+  RasterKey fleeting;  // a picture that shows once
   std::weak_ptr<RasterCache::Holders> holders;
 
   // Goes with the node.
@@ -71,6 +72,7 @@ struct Painter::Memo {
   ~Memo() {
     release(layer);
     release(text);
+    release(fleeting);
   }
 
   void hold(RasterKey& held, const RasterKey& key, const RasterCache& cache) {
@@ -121,8 +123,10 @@ void Painter::paintContent(const Node& node, const Context& context) {
     return;
   } else if (const auto* image = std::get_if<ImageContent>(&node.content)) {
     const ImageFrame& frame = image->frame();
-    paintDrawable(own(*frame.bitmap), {Rect::around({}, frame.size), frame.source}, image->tint,
-                  memoOf(node), context);
+    const QtBitmap& bitmap = own(*frame.bitmap);
+    Memo& memo = memoOf(node);
+    paintDrawable(bitmap, {Rect::around({}, frame.size), frame.source}, image->tint, memo, context);
+    if (bitmap.isFleeting()) memo.hold(memo.fleeting, memo.drawn, cache_);
   } else if (const auto* text = std::get_if<TextContent>(&node.content)) {
     paintText(node, *text, context);
   } else if (const auto* line = std::get_if<LineContent>(&node.content)) {

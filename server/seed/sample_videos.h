@@ -1,0 +1,29 @@
+// The sample users' video posts: little animations of our own drawings, with a voice.
+#pragma once
+
+#include <future>
+#include <vector>
+
+#include "server/model/world.h"
+
+namespace server {
+
+class SampleVideos {
+ public:
+  // Starts making the clips, which takes a while but no database.
+  explicit SampleVideos(const World& world);
+  ~SampleVideos();
+
+  // Posts the next sample video at `time`, if one is left, with its likes. The first also becomes
+  // the clip that the app's simulator posts in place of a picked video.
+  void postNext(Time time);
+
+  struct Made;
+
+ private:
+  const World& world_;
+  std::vector<std::future<Made>> made_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace server

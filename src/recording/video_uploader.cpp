@@ -1,0 +1,130 @@
+#include "recording/video_uploader.h"
+
+#include <filesystem>
+
+#include "contracts/timeline.h"
+#include "core/downloads.h"
+#include "core/multipart_form_data.h"
+#include "core/translations.h"
+#include "platform/device.h"
+#include "recording/post_comment.h"
+#include "recording/uploads.h"
+#include "recording/vxaudio.h"
+#include "ui/menu.h"
+#include "ui/response_popup.h"
+
+namespace vx::recording {
+namespace {
+
+constexpr double kMenuCloseTime = 110;
+constexpr double kUploadDelay = 500;
+constexpr int kVideoPostType = 6;
+
+// A reply that says it failed, or says nothing; a 200 with any other body went through.
+bool isRefusal(const NetworkEvent& reply) {
+  if (!reply.ok() || reply.response.empty()) return true;
+  const Json body = Json::parse(reply.response);
+  const auto status = body["status"].text();
+  return (status && *status != "OK") || body["result"].text() == "failure";
+}
+
+}  // namespace
+
+void VideoUploaderModel::upload(const std::string& path, const VideoUploadOptions& options) {
+  if (!isWebAddress(path)) return send(path, options);
+  app_.get<core::Downloads>().checkDownload(
+      app_.lifetime(), path, [this, options](const core::Download& file) {
+        const auto local = app_.files().pathForFile(file.name, file.dir);
+        if (!file.ok || !local) return failed();
+        send(*local, options);
+      });
+}
+
+void VideoUploaderModel::send(const std::string& file, const VideoUploadOptions& options) {
+  auto& pipeline = app_.get<PostComment>();
+  const auto copy = app_.get<Vxaudio>().copyMediaFile(file);
+  const auto bytes = copy ? readFile(copy->path) : std::nullopt;
+  if (!bytes) return failed();
+  pipeline.postingActionStart();
+  tell("VideoUploading", "DoNotCloseTheApp");
+
+  const UserInfoData& user = app_.userInfoData;
+  const auto given = [](const std::optional<std::string>& value) {
+    return value ? Json(*value) : Json();
+  };
+  const Json data = Json::object({{"uid", user.id},
+                                  {"token", user.token},
+                                  {"language", app_.isLanguage},
+                                  {"type", kVideoPostType},
+                                  {"tags", given(options.tags)},
+                                  {"comment", given(options.comment)},
+                                  {"additional_status", given(options.additional_status)}});
+
+  core::MultipartFormData form({{"userId", user.id},
+                                {"thread", user.id},
+                                {"time", 0},
+                                {"format", "mp4"},
+                                {"effect", "no"},
+                                {"lifetime", "temp"},
+                                {"callback-enabled", "true"},
+                                {"callback-url", app_.config.urlBase + "/timeline/update.php"},
+                                {"callback-arg", data.dump()},
+                                {"debug", "true"}},
+                               core::MultipartFormData::Variant::binary);
+  form.addFile("video", *bytes, "video/mp4", std::filesystem::path(copy->path).filename());
+  app_.network().request(
+      app_.lifetime(),
+      form.post(app_.config.urlBaseAudio + "/voice/uploadvideo.php", kUploadTimeout),
+      [this](const NetworkEvent& reply) {
+        if (isRefusal(reply)) return failed();
+        tell("VideoUploaded", "VideoBeingProcessed");
+        app_.get<PostComment>().postedActionEnd();
+      });
+}
+
+void VideoUploaderModel::tell(std::string_view text, std::string_view subText) {
+  toast_ = ui::responsePopup(app_, {.type = subText.empty() ? ui::Toast::text : ui::Toast::twoLines,
+                                    .text = core::tr(app_, text),
+                                    .subText = core::tr(app_, subText)});
+}
+
+void VideoUploaderModel::failed() {
+  tell("VideoUploadFailed");
+  auto& pipeline = app_.get<PostComment>();
+  pipeline.failAction();
+  pipeline.postedActionEnd();
+}
+
+void VideoUploader::open(Lifetime owner) {
+  ui::newMenu(app_, owner, {{.str = core::tr(app_, "ChooseFromAlbum"), .action = [this, owner] {
+                               app_.timers().performWithDelay(owner, kMenuCloseTime,
+                                                              [this, owner] { newMedia(owner); });
+                             }}});
+}
+
+void VideoUploader::newMedia(Lifetime owner) {
+  if (app_.device().info().platform == PlatformKind::simulator) {
+    return postFlow(app_.config.sampleVideoUrl);
+  }
+  app_.device().pickMedia(owner, MediaSource::videoLibrary,
+                          [this](const std::optional<std::string>& path) {
+                            if (path) postFlow(*path);
+                          });
+  app_.get<VideoUploaderModel>().tell("VideoProcessing", "PleaseWaitAMoment");
+}
+
+void VideoUploader::postFlow(const std::string& path) {
+  auto& timeline = app_.get<contracts::Timeline>();
+  // The sheet's own closing, by its button, the back key or a post, ends the flow with it.
+  const Lifetime sheet =
+      timeline.openPostDetails([this, path](const contracts::Timeline::PostDetails& details) {
+        app_.get<VideoUploaderModel>().tell("VideoProcessing", "PleaseWaitAMoment");
+        const VideoUploadOptions options{.tags = details.tags, .comment = details.comment};
+        app_.timers().performWithDelay(app_.lifetime(), kUploadDelay, [this, path, options] {
+          app_.get<VideoUploaderModel>().upload(path, options);
+        });
+      });
+  sheet.onEnd([&timeline] { timeline.stopAllCard(); });
+}
+
+}  // namespace vx::recording

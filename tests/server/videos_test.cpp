@@ -1,0 +1,123 @@
+#include <thread>
+
+#include "server/fixture.h"
+#include "server/media/video.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string clip() {
+  return encodeVideo(
+      {.width = 32, .height = 32, .fps = 5, .frames = 5, .draw = [](int, auto*, int) {}});
+}
+
+class Videos : public ServerTest {
+ protected:
+  Form upload(const Account& user, Json arg, std::string video = clip()) {
+    return {{"userId", user.uid},
+            {"thread", user.uid},
+            {"time", 0},
+            {"format", "mp4"},
+            {"effect", "no"},
+            {"lifetime", "temp"},
+            {"callback-enabled", "true"},
+            {"callback-url", origin() + "/timeline/update.php"},
+            {"callback-arg", arg.dump()},
+            {"debug", "true"},
+            {"video", std::move(video)}};
+  }
+  Json argOf(const Account& user) {
+    return {{"uid", user.uid}, {"token", user.token}, {"language", "en"}, {"type", 6}};
+  }
+  std::string origin() const { return "http://127.0.0.1:" + std::to_string(server_->port()); }
+
+  // The user's posts, once the server has had time to make the one it was asked for.
+  Json postsOf(const Account& user, std::size_t count) {
+    Json tweets;
+    for (int tries = 0; tries < 100; ++tries) {
+      tweets = ok(user, "/timeline/user_timeline.php", {{"target_uid", user.uid}})["tweets"];
+      if (tweets.size() >= count) break;
+      std::this_thread::sleep_for(20ms);
+    }
+    return tweets;
+  }
+
+  Account ann_ = signUp("Ann", "en");
+};
+
+TEST_F(Videos, AnUploadIsAnsweredAtOnceAndThenPostedByTheServer) {
+  Json arg = argOf(ann_);
+  arg["tags"] = "cats, holiday";
+  arg["comment"] = "Look!";
+  const std::string video = clip();
+  const Json reply = post("/voice/uploadvideo.php", upload(ann_, arg, video));
+  ASSERT_EQ(reply["status"], "OK") << reply;
+  const Page still = get(reply["sub_status"]);
+  EXPECT_EQ(still.contentType, "image/jpeg");
+
+  const Json tweets = postsOf(ann_, 1);
+  ASSERT_EQ(tweets.size(), 1u);
+  const Json& posted = tweets[0];
+  EXPECT_EQ(posted["type"], 6);
+  EXPECT_EQ(posted["comment"], "Look!");
+  EXPECT_EQ(posted["sub_status"], reply["sub_status"]);
+  EXPECT_EQ(get(posted["status"]).body, video);
+}
+
+TEST_F(Videos, OnlyTheOwnTimelineAndTheSessionInTheArgumentMakeAPost) {
+  const Account bob = signUp("Bob", "en");
+  const auto with = [&](const char* key, Json value) {
+    Json arg = argOf(ann_);
+    arg[key] = std::move(value);
+    return upload(ann_, arg);
+  };
+  const auto changed = [&](const char* name, Json value) {
+    Form form = upload(ann_, argOf(ann_));
+    std::ranges::find(form, name, &Field::name)->value = std::move(value);
+    return form;
+  };
+  const std::vector<std::pair<Form, std::string>> refused{
+      {with("token", bob.token), "invalid token"},
+      {with("token", "guess"), "invalid token"},
+      {with("uid", bob.uid), "invalid token"},
+      {with("type", 7), "invalid type"},
+      {changed("userId", bob.uid), "invalid token"},
+      {changed("callback-url", "http://evil.test/timeline/update.php"), "invalid callback-url"},
+      {changed("callback-url", origin() + "/users/delete.php"), "invalid callback-url"},
+      {changed("callback-enabled", "false"), "invalid callback-enabled"},
+      {changed("callback-arg", "not json"), "invalid callback-arg"},
+      {changed("video", "not a video"), "not a video"},
+  };
+  for (const auto& [form, reason] : refused) {
+    const Json reply = post("/voice/uploadvideo.php", form);
+    EXPECT_EQ(reply.value("reason", ""), reason) << reply;
+  }
+  std::this_thread::sleep_for(200ms);
+  EXPECT_TRUE(postsOf(ann_, 0).empty());
+  // A video post names the user's own uploads only.
+  EXPECT_EQ(
+      refusal(ann_, "/timeline/update.php",
+              {{"type", 6}, {"status", uploadPicture(ann_)}, {"sub_status", uploadPicture(ann_)}}),
+      "invalid status");
+}
+
+TEST_F(Videos, ANewUserMeetsSampleVideosInTheirLanguage) {
+  for (const char* language : {"ja", "en"}) {
+    const Account user = signUp("Cy", language);
+    const Json tweets = ok(user, "/timeline/home_timeline.php", {})["tweets"];
+    int videos = 0;
+    for (const Json& tweet : tweets) {
+      if (tweet["type"] != 6) continue;
+      ++videos;
+      EXPECT_TRUE(firstFrameJpeg(get(tweet["status"]).body)) << tweet;
+      EXPECT_EQ(get(tweet["sub_status"]).contentType, "image/jpeg");
+    }
+    EXPECT_GE(videos, 2) << language;
+  }
+  EXPECT_EQ(get("/media/sample-video.mp4").status, 200);
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,47 @@
+// A video from the library to its post, and video cards on home, still and playing.
+#include "tour/tour.h"
+
+namespace vx::test {
+namespace {
+
+TEST_P(Tour, VideoPosts) {
+  Phone& phone = newUser(say("そら", "Sora"));
+  phone.tap("HomeTabTimeline");
+  phone.waitFor("ShowingPopularPosts");
+  phone.waitUntilGone("ShowingPopularPosts");
+  // The library holds the server's sample clip.
+  phone.device().pick(
+      phone.fileOutside("sample.mp4", server().get("/media/sample-video.mp4").html));
+  phone.tap("postVideo");
+  shot("video-menu");
+  phone.tap("ChooseFromAlbum");
+  phone.waitFor("PostDetails");
+  phone.tap("EnterComment");
+  settle();
+  phone.type(say("海の鳥が歌っています", "A bird singing by the sea"));
+  phone.tap("Done");
+  settle();
+  phone.tap(say("動画", "video"));
+  shot("video-details", 1500);
+  phone.tap("Post");
+  shot("video-uploading", 900);
+  phone.waitFor("VideoBeingProcessed");
+  shot("video-uploaded", 300);
+
+  wait(3000);
+  phone.restart();
+  phone.tap("HomeTabTimeline");
+  phone.waitFor(say("海の鳥が歌っています", "A bird singing by the sea"));
+  phone.waitUntilGone("ShowingPopularPosts");
+  // The newest card plays by itself.
+  shot("video-card-playing", 2500);
+  phone.tap(nth(0, "video_card"));
+  shot("video-card-paused");
+  // Down to the first of the sample videos.
+  for (int i = 0; i < 3; ++i) phone.drag({320, 900}, {0, -620});
+  phone.drag({320, 900}, {0, -480});
+  shot("video-card-sample", 400);
+}
+
+}  // namespace
+}  // namespace vx::test
