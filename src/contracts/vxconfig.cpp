@@ -10,11 +10,14 @@ Vxconfig Vxconfig::forServer(std::string url) {
           .urlBaseAudio = url,
           .urlBaseImage = url,
           .maintenanceUrl = url + "/maintenance.json",
+          .webHost = url,
           .defaultCommentUrl = url + "/",
           .menuDefaultCommentUrl = url + "/",
           .infoSiteUrl = url + "/info",
           .productSiteUrls = {url + "/site"},
-          .oauthDonePrefix = url + "/site"};
+          .oauthDonePrefix = url + "/site",
+          .webURL = url + "/twitter-api/callback",
+          .twitterApiUrl = url + "/twitter-api"};
 }
 
 bool Vxconfig::isOwnServer(std::string_view url) const {
