@@ -24,6 +24,7 @@ Api makeApi(const Settings& settings) {
   addReports(api);
   addNotifications(api);
   addNetworks(api);
+  addSearch(api);
   addProfileLinks(api);
   addTwitterApi(api, settings.twitterConsumer);
   addSharing(api);

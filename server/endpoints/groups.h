@@ -31,6 +31,7 @@ void addFriendships(Api& api);
 void addReports(Api& api);
 void addNotifications(Api& api);
 void addNetworks(Api& api);
+void addSearch(Api& api);
 void addProfileLinks(Api& api);
 void addTwitterApi(Api& api, const TwitterConsumer& consumer);
 void addSharing(Api& api);

@@ -16,5 +16,20 @@ TEST_P(Tour, TagTimeline) {
   shot("tag-timeline-empty", 1500);
 }
 
+TEST_P(Tour, Search) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  phone.tap("icon/leftMenuBtn.png");
+  settle();
+  phone.tap("Search");
+  shot("search", 1000);
+  phone.type(say("おでかけ", "hello"));
+  shot("search-word", 1000);
+  phone.tap(containing(say("すべて検索", "Search everything")));
+  shot("search-results", 2000);
+  phone.type(say("ぽぽぽ", "zzzq"));
+  phone.tap(containing("Search_People"));
+  shot("search-nothing", 1500);
+}
+
 }  // namespace
 }  // namespace vx::test
