@@ -18,12 +18,15 @@ Api makeApi(const Settings& settings) {
   addAccounts(api);
   addAvatars(api);
   addDiagnostics(api);
-  addUploads(api);
-  addProfiles(api);
+  addUploads(api, settings.profileFault);
+  addProfiles(api, settings.profileFault);
+  addPushSettings(api);
+  addFeedback(api);
   addFriendships(api);
   addReports(api);
   addNotifications(api);
   addNetworks(api);
+  addOAuthPages(api);
   addSearch(api);
   addProfileLinks(api);
   addTwitterApi(api, settings.twitterConsumer);
@@ -44,6 +47,8 @@ Api makeApi(const Settings& settings) {
   addGroupSpaces(api);
   addFavorites(api);
   addMatching(api, settings.timedSpaceLength);
+  addGacha(api);
+  addHarvest(api);
 
   return api;
 }
