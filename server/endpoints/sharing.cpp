@@ -4,6 +4,8 @@
 #include "server/http/layout.h"
 #include "server/media/picture.h"
 #include "server/model/connections.h"
+#include "server/model/notices.h"
+#include "server/model/posts.h"
 #include "server/model/users.h"
 
 namespace server {
@@ -128,6 +130,28 @@ Json ended(Call& call) {
   return {{"time_is_money", addPoints(call, call.uid(), kPresentPoints)}};
 }
 
+// What a shared post's link shows: anybody may open it, in a browser that has no app.
+Page showPost(Call& call) {
+  const Post post = requirePost(call, call.integer("mid"));
+  const Json record = postJson(call, post.id);
+  const auto say = [&](const Localized& text) { return text.in(call.language()); };
+  const std::string name = record["user_name"];
+  std::string body = "<p class=\"poster\"><img class=\"icon\" alt=\"\" src=\"" +
+                     escapeHtml(record["user_image"].get<std::string>()) + "\">" +
+                     escapeHtml(name) + "</p>\n";
+  if (const std::string comment = record["comment"]; !comment.empty()) body += paragraph(comment);
+  if (record.contains("sub_status")) {
+    body += "<img class=\"picture\" alt=\"\" src=\"" +
+            escapeHtml(record["sub_status"].get<std::string>()) + "\">\n";
+  }
+  body += "<audio controls preload=\"none\" src=\"" +
+          escapeHtml(record["status"].get<std::string>()) + "\"></audio>\n";
+  body += linkButton(say({"アプリで開く", "Open in the app"}), deepLink("singleComment", post.id),
+                     Emphasis::primary);
+  body += footnote(say({"Voxiroで声の投稿を楽しもう！", "Share your voice on Voxiro!"}));
+  return htmlPage(say({name + "さんの声", "A voice from " + name}), body);
+}
+
 Api::Endpoint invitation(const char* network) {
   return [network](Call& call) {
     return shareTo(call, network, call.optionalText("type").value_or("invite"));
@@ -144,6 +168,7 @@ void addSharing(Api& api) {
   api.hooks.sessionStart.push_back(addTemplates);
   api.post("/share/post.php", post);
   api.page("/share/line_share.php", lineShare, Access::user);
+  api.page("/share/voice.php", showPost);
   api.post("/page/share_page.php", sharePage);
   api.post("/share/ended.php", ended);
   api.post("/share/invite_facebook.php", invitation(kFacebook));

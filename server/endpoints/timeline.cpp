@@ -20,7 +20,8 @@ Json revoice(Call& call) {
   const Post post = othersPost(call, call.integer("status"));
   const Id row = addRevoice(call, call.uid(), post.id);
   tellAuthor(call, post, "timeline_revoice");
-  return {{"tweet_id", row}, {"share_url", postLink(post.id)}, {"today_first_comment", false}};
+  return {
+      {"tweet_id", row}, {"share_url", postLink(call, post.id)}, {"today_first_comment", false}};
 }
 
 bool hasPostedToday(const Call& call) {
@@ -46,7 +47,8 @@ Json update(Call& call) {
   const Id mid = createPost(call, post);
   // The notice opens the reply and not the post that was answered.
   if (answered) tellAuthor(call, {.id = mid, .author = answered->author}, "timeline_reply");
-  return {{"tweet_id", mid}, {"share_url", postLink(mid)}, {"today_first_comment", firstToday}};
+  return {
+      {"tweet_id", mid}, {"share_url", postLink(call, mid)}, {"today_first_comment", firstToday}};
 }
 
 Json show(Call& call) {

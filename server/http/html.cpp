@@ -20,6 +20,11 @@ constexpr char kHead[] = R"html(<!doctype html>
   a { display: block; margin: .8rem 0; padding: .7rem; border-radius: 2rem; font-weight: bold;
       text-align: center; text-decoration: none; }
   .primary { color: #fff; background: #98d24d; }
+  .poster { font-weight: bold; }
+  .icon { width: 3rem; height: 3rem; border-radius: 50%; vertical-align: middle;
+          margin-right: .6rem; }
+  .picture { display: block; width: 100%; border-radius: .6rem; }
+  audio { display: block; width: 100%; margin: .8rem 0; }
   .quiet { color: #666; background: #eee; }
 </style>
 )html";

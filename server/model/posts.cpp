@@ -73,7 +73,7 @@ Json postJson(const Call& call, Id row) {
       {"mid", mid},
       {"original_mid", row},
       {"reply_to", std::to_string(post.integer("reply_to"))},
-      {"link", postLink(mid)},
+      {"link", postLink(call, mid)},
       {"tags", tagsJson(call, mid)},
       {"favorite_count", post.integer("likes")},
       {"favorited", post.flag("liked")},
@@ -110,6 +110,8 @@ std::vector<Id> popularPosts(const World& world, Id viewer, int count) {
                            viewer, count);
 }
 
-std::string postLink(Id mid) { return deepLink("singleComment", mid); }
+std::string postLink(const Call& call, Id mid) {
+  return call.url("/share/voice.php?mid=" + std::to_string(mid) + "&language=" + call.language());
+}
 
 }  // namespace server

@@ -43,7 +43,8 @@ std::vector<Id> picturePosts(const World& world, Id uid, int count,
 // The most liked posts that the user may see, the newer first among equals.
 std::vector<Id> popularPosts(const World& world, Id viewer, int count);
 
-// The link that is shared for a post.
-std::string postLink(Id mid);
+// The link that is shared for a post: a web page of this server that shows it, in the caller's
+// language, and leads into the app.
+std::string postLink(const Call& call, Id mid);
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #include "server/spaces/visit.h"
 
+#include "server/model/samples.h"
 #include "server/spaces/space_posts.h"
 
 namespace server {
@@ -97,14 +98,16 @@ Id Visit::deliver(const std::string& room) {
 Json presenceJson(const Call& call, const Space& space) {
   Json users = Json::array();
   for (const Row& row : call.db.query(
-           "SELECT u.id, u.username, u.icon, coalesce(b.path, '') AS badge, v.status, v.entered_at,"
+           "SELECT u.id, u.username, u.is_sample, u.icon, coalesce(b.path, '') AS badge,"
+           " v.status, v.entered_at,"
            " v.present_until > ?1 AS present FROM visits v JOIN users u ON u.id = v.user_id"
            " LEFT JOIN badges b ON b.user_id = u.id"
            " WHERE v.space_id = ?2 AND (v.present_until > ?1 OR (?3 AND v.present_until > 0))"
            " ORDER BY present DESC, v.entered_at, u.id",
            call.now(), space.id, space.wing() == Wing::closed)) {
+    const std::string name = row.text("username");
     Json user = {{"uid", row.integer("id")},
-                 {"username", row.text("username")},
+                 {"username", row.flag("is_sample") ? forReader(call, name) : name},
                  {"userimage_url", call.url(row.text("icon"))},
                  {"status", row.flag("present") ? row.text("status") : "leave"},
                  {"login_date", formatDate(row.integer("entered_at"))}};

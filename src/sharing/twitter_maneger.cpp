@@ -46,9 +46,10 @@ void TwitterManeger::whenConnected(Lifetime owner, const Action& action) {
   });
 }
 
+// Sent once the page has ended by itself, connected or not: the server tells which.
 void TwitterManeger::follow(Lifetime owner,
                             std::function<void(const core::ServerReply&)> endAction) {
-  whenConnected(owner, [this, owner, endAction] {
+  const auto send = [this, owner, endAction] {
     const UserInfoData& user = app_.userInfoData;
     app_.get<core::Vxnetwork>().networkRequest2(
         owner, {.url = "/friendships/follow_twitter_account.php",
@@ -56,7 +57,9 @@ void TwitterManeger::follow(Lifetime owner,
                 .listener = [endAction](const core::ServerReply& reply) {
                   if (endAction) endAction(reply);
                 }});
-  });
+  };
+  if (app_.userInfoData.connectTwitter) return send();
+  connect(std::move(owner), send);
 }
 
 void TwitterManeger::post(const NetworkPost& share) const {

@@ -21,7 +21,7 @@ TEST_F(Sharing, ConnectsTwitterAndSharesAPostWithin118Characters) {
   ann.tap("icon/timeline.png");
   wait(3000);  // a newcomer is greeted by a toast, which takes all touches
   ann.tap(nth(0, "timeline/shareicon.jpg"));
-  ann.waitFor(containing("Hear it on Voxiro! voxiro://"));
+  ann.waitFor(containing("/share/voice.php?mid="));  // the post's own page
 
   answerTwitter("Deny");
   EXPECT_FALSE(serverKnows("connect_twitter"));

@@ -71,6 +71,27 @@ TEST_F(SharingTest, OnlyAFreshConsentConnectsTwitter) {
   EXPECT_EQ(ownProfile()["connect_twitter"], false);
 }
 
+// A shared post's link is a page of its own, which anybody may open.
+TEST_F(SharingTest, APostsLinkShowsItOnAPage) {
+  const Json posted = ok(ann_, "/timeline/update.php",
+                         {{"type", 3},
+                          {"status", uploadVoice(ann_)},
+                          {"sub_status", uploadPicture(ann_)},
+                          {"comment", "<i>Hi</i>"}});
+  const std::string link = posted.at("share_url");
+  EXPECT_THAT(link, HasSubstr("/share/voice.php?mid="));
+  const std::string page = get(link).body;
+  EXPECT_THAT(page, HasSubstr("<title>A voice from Ann</title>"));
+  EXPECT_THAT(page, HasSubstr("&lt;i&gt;Hi&lt;/i&gt;"));
+  EXPECT_THAT(page, HasSubstr("voxiro://open?page=singleComment&amp;status="));
+  for (const char* kind :
+       {"<audio controls preload=\"none\" src=\"", "class=\"picture\" alt=\"\" src=\""}) {
+    const auto begin = page.find(kind) + std::string(kind).size();
+    EXPECT_EQ(get(page.substr(begin, page.find('"', begin) - begin)).status, 200) << kind;
+  }
+  EXPECT_THAT(get("/share/voice.php?mid=999").body, HasSubstr("post not found"));
+}
+
 TEST_F(SharingTest, AShareNeedsEveryNetworkItNames) {
   get(consentLink("Allow"));
   EXPECT_EQ(share({}), "no network");

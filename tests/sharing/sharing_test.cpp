@@ -181,9 +181,15 @@ TEST_F(Sharing, NothingGoesOnWithoutTheTwitterAccount) {
   model().sharePopup({.sns = Sns::twitter}, "text");
   visit({kSite});
   EXPECT_FALSE(shows("PostTweet"));
+  // The follow goes once the page has ended by itself, and not when the user backs out of it.
   get<sharing::TwitterManeger>().follow(lifetime(), counted);
   visit({kSite});
-  EXPECT_EQ(http().count("/friendships/follow_twitter_account.php"), 0);
+  EXPECT_EQ(http().count("/friendships/follow_twitter_account.php"), 1);
+  get<sharing::TwitterManeger>().follow(lifetime(), counted);
+  settle();
+  back();
+  settle();
+  EXPECT_EQ(http().count("/friendships/follow_twitter_account.php"), 1);
 
   model().connect(lifetime(), Sns::twitter, counted);
   settle();
