@@ -25,6 +25,7 @@ Api makeApi(const Settings& settings) {
   addReports(api);
   addNotifications(api);
   addNetworks(api);
+  addSearch(api);
   addProfileLinks(api);
   addTwitterApi(api, settings.twitterConsumer);
   addSharing(api);
@@ -42,6 +43,7 @@ Api makeApi(const Settings& settings) {
   addRoomPolling(api);
   addRoomPosts(api);
   addGroupSpaces(api);
+  addFavorites(api);
   addMatching(api, settings.timedSpaceLength);
 
   return api;

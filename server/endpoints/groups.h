@@ -32,6 +32,7 @@ void addFriendships(Api& api);
 void addReports(Api& api);
 void addNotifications(Api& api);
 void addNetworks(Api& api);
+void addSearch(Api& api);
 void addProfileLinks(Api& api);
 void addTwitterApi(Api& api, const TwitterConsumer& consumer);
 void addSharing(Api& api);
@@ -48,6 +49,7 @@ void addSpaces(Api& api);
 void addRoomPolling(Api& api);
 void addRoomPosts(Api& api);
 void addGroupSpaces(Api& api);
+void addFavorites(Api& api);
 void addMatching(Api& api, std::chrono::seconds timedSpaceLength);
 
 }  // namespace server

@@ -5,15 +5,23 @@
 
 #include "server/model/uploads.h"
 #include "server/model/users.h"
+#include "server/util/text.h"
 
 namespace server {
 
-// Eight users, Japanese and English speakers in turn; `sampleUsers` lists them afterwards.
+// Eight users, Japanese and English speakers in turn; `sampleUsers` lists them afterwards. Each has
+// a name and a bio in both languages.
 void seedSampleUsers(const World& world);
 
-// The text as spoken by this sample user, in their language and their own voice.
-Sound sampleSpeech(const User& user, std::string_view text);
-// The same, stored.
-Upload sampleVoice(const World& world, const User& user, std::string_view text);
+struct SampleVoice {
+  Upload ja;
+  Upload en;
+};
+
+// Stores the text as this sample user speaks it in each language, in their own voice. It writes no
+// database, so several may speak at once; `keepSampleVoice` then records the pair.
+SampleVoice sampleVoice(const World& world, const User& user, const Localized& text);
+// The words as this sample user says them in "ja" or "en", unstored.
+Sound sampleSpeech(const User& user, const std::string& words, const char* language);
 
 }  // namespace server

@@ -11,6 +11,7 @@ Vxconfig Vxconfig::forServer(std::string url) {
           .urlBaseImage = url,
           .maintenanceUrl = url + "/maintenance.json",
           .sampleVideoUrl = url + "/media/sample-video.mp4",
+          .webHost = url,
           .defaultCommentUrl = url + "/",
           .menuDefaultCommentUrl = url + "/",
           .infoSiteUrl = url + "/info",

@@ -28,6 +28,8 @@ struct Vxconfig {
   std::string maintenanceUrl;
   // What the simulator, which has no video library, posts in place of a picked video.
   std::string sampleVideoUrl;
+  // The product's web host, over plain HTTP: the fixed clips of the player of a space's posts.
+  std::string webHost = kLocalServer;
   std::string userInfoDataFile = "guestUserInfo.txt";
 
   // The share links of a post that has none of its own.

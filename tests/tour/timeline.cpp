@@ -63,11 +63,36 @@ TEST_P(Tour, PostDetails) {
   phone.type(say("今日のひとこと", "A thought for today"));
   phone.back();
   settle();
-  for (const char* tag : {"hello", "music"}) {
+  for (const std::string& tag : {say("あいさつ", "hello"), say("音楽", "music")}) {
     phone.tap(tag);
     wait(1500);
   }
   shot("post-details-filled");
+}
+
+TEST_P(Tour, Contents) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  phone.tap("HomeTabTimeline");
+  wait(2500);
+  phone.tap(nth(0, "timeline/menueicon.png"));
+  phone.tap("ContentsTree");
+  shot("contents-tree", 2000);
+  phone.back();
+  settle();
+  phone.tap("HomeTabPortal");
+  settle();
+  phone.scrollTo(say("人気イラスト", "Popular illustrations"));
+  phone.tap(say("人気イラスト", "Popular illustrations"));
+  shot("illustrations", 2500);
+  phone.tap({W / 6, 250});
+  shot("illustration-post", 2000);
+  phone.back();
+  settle();
+  phone.back();
+  settle();
+  phone.scrollTo(say("素材", "Materials"));
+  phone.tap(say("素材", "Materials"));
+  shot("materials", 2500);
 }
 
 }  // namespace

@@ -18,13 +18,6 @@ constexpr int kTrendRows = 5;
 constexpr double kCategoryHeight = 90;
 constexpr double kViewAllHeight = 90;
 
-// The room for one, two or three lines of a bio.
-double profileHeight(App& app, const std::string& profile) {
-  constexpr double kLineWidth = 456;
-  const double width = app.stage().measureText({core::utf8Prefix(profile, 200), 23}).width;
-  return width < kLineWidth ? 30 : width < 2 * kLineWidth ? 59 : 84;
-}
-
 }  // namespace
 
 UserTable::UserTable(App& app, const Group& group, Options options)
