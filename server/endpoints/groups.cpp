@@ -18,13 +18,16 @@ Api makeApi(const Settings& settings) {
   addAccounts(api);
   addAvatars(api);
   addDiagnostics(api);
-  addUploads(api);
+  addUploads(api, settings.profileFault);
   addVideoUploads(api);
-  addProfiles(api);
+  addProfiles(api, settings.profileFault);
+  addPushSettings(api);
+  addFeedback(api);
   addFriendships(api);
   addReports(api);
   addNotifications(api);
   addNetworks(api);
+  addOAuthPages(api);
   addSearch(api);
   addProfileLinks(api);
   addTwitterApi(api, settings.twitterConsumer);
@@ -45,6 +48,8 @@ Api makeApi(const Settings& settings) {
   addGroupSpaces(api);
   addFavorites(api);
   addMatching(api, settings.timedSpaceLength);
+  addGacha(api);
+  addHarvest(api);
 
   return api;
 }

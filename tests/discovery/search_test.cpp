@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "discovery/search/hot_user_page.h"
 #include "discovery/search/search_page.h"
 #include "openspace/list/openspacelist_model.h"
 #include "support/test_app.h"
@@ -20,15 +21,6 @@ Json user(int uid, const Json::Members& changes = {}) {
                            {"following", 0}});
   for (const auto& [key, value] : changes) row = row.with(key, value);
   return row;
-}
-
-void expectOrder(const SentRequest& request, std::initializer_list<const char*> names) {
-  std::size_t at = 0;
-  for (const char* name : names) {
-    const std::size_t next = request.body.find("name=\"" + std::string(name) + "\"");
-    EXPECT_TRUE(next != std::string::npos && next >= at) << name << " missing or out of order";
-    at = next;
-  }
 }
 
 struct SearchScreen : AppTest {
@@ -63,8 +55,8 @@ TEST_F(SearchScreen, AllKindsAskInOrderAndOnlyTheScreensOwnAnswersCount) {
   EXPECT_EQ(sent[1]->path, kTags);
   EXPECT_EQ(sent[2]->path, kSpaces);
   EXPECT_EQ(sent[3]->path, kPast);
-  expectOrder(*sent[0], {"token", "uid", "language", "word"});
-  expectOrder(*sent[3], {"token", "uid", "language", "sort", "word"});
+  expectFieldOrder(*sent[0], {"token", "uid", "language", "word"});
+  expectFieldOrder(*sent[3], {"token", "uid", "language", "sort", "word"});
   EXPECT_EQ(sent[0]->field("word"), "rain+day");
   EXPECT_TRUE(shows("loading"));
 
@@ -120,6 +112,46 @@ TEST_F(SearchScreen, CancelLeavesAndForgetsTheWord) {
   EXPECT_TRUE(app().G.searchWord.empty());
   EXPECT_TRUE(app().G.target_uid.empty());
   EXPECT_NE(app().scenes().getCurrentSceneName(), discovery::kSearchPage);
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+struct HotUsers : AppTest {
+  HotUsers() {
+    signIn();
+    http().serve("http://server.test/u.png", "");
+  }
+};
+
+TEST_F(HotUsers, EachEntryAsksAgainAndShowsWhomTheUserFollows) {
+  const auto hot = [](int uid, bool followed) {
+    return Json::object({{"uid", uid},
+                         {"username", "Hot " + std::to_string(uid)},
+                         {"alias", "hot" + std::to_string(uid)},
+                         {"profile", uid == 4 ? std::string(200, 'w') : ""},
+                         {"userimage_url", "http://server.test/u.png"},
+                         {"is_followed", followed}});
+  };
+  open(discovery::kHotUser);
+  EXPECT_TRUE(shows("loading"));
+  http()
+      .last("/friendships/get_hot_list.php")
+      .reply(Json::array({hot(4, true), hot(5, false), hot(1, false)}));
+  settle();
+  EXPECT_FALSE(shows("loading"));
+  EXPECT_EQ(count("ver3_follow/followOnBtn.png"), 1);
+  EXPECT_EQ(count("ver3_follow/followOffBtn.png"), 1);  // none on the own row
+  // A long bio makes its row higher, and the next row follows without a gap.
+  EXPECT_EQ(find("Hot 5").contentBounds().y - find("Hot 4").contentBounds().y, 140 + 84);
+
+  back();
+  settle();
+  open(discovery::kHotUser);
+  EXPECT_EQ(http().count("/friendships/get_hot_list.php"), 2);
 }
 
 }  // namespace

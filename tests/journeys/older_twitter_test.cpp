@@ -1,3 +1,4 @@
+#include "sharing/social_library.h"
 #include "sharing/twitter.h"
 #include "support/journey.h"
 
@@ -70,6 +71,32 @@ TEST_F(OlderTwitter, AWrongSecretGetsNoToken) {
   settle();
   EXPECT_EQ(heard, std::vector<std::string>{"failed"});
   EXPECT_FALSE(ann.views().openWebView());
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+// The server's own connection page, which nothing in the app opens.
+TEST_F(JourneyTest, TheServersConnectionPageConnectsTheAccountItIsFor) {
+  Phone& ann = newUser("Ann");
+  int connected = 0;
+  auto& library = ann.get<sharing::SocialLibrary>();
+  library.socialConnectPopup2(ann.lifetime(), "facebook", [&] { ++connected; });
+  settle();
+  ann.webView().click("Cancel");
+  settle();
+  EXPECT_EQ(connected, 0);
+  EXPECT_FALSE(ann.views().openWebView());
+
+  library.socialConnectPopup2(ann.lifetime(), "facebook", [&] { ++connected; });
+  settle();
+  ann.webView().click("Connect");
+  settle();
+  EXPECT_EQ(connected, 1);
+  EXPECT_TRUE(post(ann, "/users/customer_info.php")["profile"]["connect_facebook"].truthy());
 }
 
 }  // namespace

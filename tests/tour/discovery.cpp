@@ -1,4 +1,6 @@
 // Tags and their timelines.
+#include "core/scene_library.h"
+#include "discovery/search/hot_user_page.h"
 #include "tour/tour.h"
 
 namespace vx::test {
@@ -29,6 +31,27 @@ TEST_P(Tour, Search) {
   phone.type(say("ぽぽぽ", "zzzq"));
   phone.tap(containing("Search_People"));
   shot("search-nothing", 1500);
+}
+
+TEST_P(Tour, TrendTags) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  phone.tap("icon/leftMenuBtn.png");
+  settle();
+  phone.tap("Search");
+  settle();
+  phone.tap("TrendTags");
+  shot("trend-tags", 2000);
+  phone.type(say("お", "o"));
+  phone.submit();
+  shot("trend-tags-search", 1500);
+}
+
+// Only server-driven screens open it, by name.
+TEST_P(Tour, HotUsers) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  fromHome(phone);
+  phone.get<core::SceneLibrary>().gotoScene(discovery::kHotUser);
+  shot("hot-users", 2000);
 }
 
 }  // namespace

@@ -1,20 +1,18 @@
 #include "discovery/search/search_view.h"
 
 #include "contracts/discovery.h"
-#include "contracts/users.h"
 #include "core/back_library.h"
 #include "core/library.h"
 #include "core/scene_library.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
+#include "discovery/search/user_cell_view.h"
 #include "openspace/openspace_cache.h"
 #include "openspace/room/room_scene.h"
 #include "ui/btn.h"
 #include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/palette.h"
-#include "users/lists/user_row.h"
-#include "users/relations/follow_toggle.h"
 
 namespace vx::discovery {
 namespace {
@@ -45,12 +43,6 @@ constexpr Shortcut kShortcuts[] = {
 std::string dateCast(const std::string& date) {
   if (date.size() < 10) return date;
   return date.substr(0, 4) + "/" + date.substr(5, 2) + "/" + date.substr(8, 2);
-}
-
-// The bio's room: none for a bio that is absent or next to nothing wide.
-double bioRoom(App& app, const std::optional<std::string>& profile) {
-  if (!profile || app.stage().measureText({*profile, 23}).width < 10) return 0;
-  return users::profileHeight(app, *profile);
 }
 
 }  // namespace
@@ -302,28 +294,7 @@ void SearchView::answered(std::size_t records) {
 void SearchView::addUserRows(const std::vector<UserCellRecord>& users) {
   if (!results_) return;
   for (const UserCellRecord& user : users) {
-    const double room = bioRoom(app_, user.profile);
-    const users::UserRowRecord row{.uid = user.uid,
-                                   .username = user.name,
-                                   .alias = user.alias,
-                                   .profile = user.profile.value_or(""),
-                                   .userimage = user.userimage,
-                                   .sub_icon = user.sub_icon,
-                                   .following = user.following};
-    const Group drawn = users::newUserRow(
-        app_, row,
-        {.group = results_.content(),
-         .y = nextRow_,
-         .profileHeight = room,
-         .showsProfile = room > 0,
-         .action = [this, uid = user.uid] { app_.get<contracts::Users>().openUserPage(uid); }});
-    // The toggle draws nothing on the signed-in user's own row.
-    users::FollowToggle(app_, {.group = drawn,
-                               .position = users::kRowControl,
-                               .uid = user.uid,
-                               .username = user.name,
-                               .following = user.following});
-    nextRow_ += users::kUserRowHeight + room;
+    nextRow_ += showUserCell(app_, results_.content(), nextRow_, user);
   }
 }
 

@@ -22,6 +22,13 @@ class TextLayout {
   virtual Size size() const = 0;
 };
 
+// The opacity of a picture's pixels, row by row.
+struct AlphaMap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> alpha;
+};
+
 class Graphics {
  public:
   virtual ~Graphics() = default;
@@ -37,6 +44,8 @@ class Graphics {
   virtual std::shared_ptr<const Bitmap> framePicture(int width, int height,
                                                      const std::vector<std::uint8_t>& pixels,
                                                      Size size) = 0;
+  // Empty for an unknown name.
+  virtual AlphaMap alphaOf(std::string_view picture) = 0;
   // The layout does not depend on the colour.
   virtual std::shared_ptr<const TextLayout> layoutText(const TextOptions& options) = 0;
 

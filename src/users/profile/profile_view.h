@@ -8,6 +8,9 @@
 
 namespace vx::users {
 
+// The face editor, unless the face was changed too recently.
+void editFace(App& app);
+
 struct ProfileViewOptions {
   enum class Page { userProfile, myProfile };
 
