@@ -19,10 +19,10 @@ Api makeApi(const Settings& settings) {
   addAvatars(api);
   addDiagnostics(api);
   addUploads(api, settings.profileFault);
+  addVideoUploads(api);
   addProfiles(api, settings.profileFault);
   addPushSettings(api);
   addFeedback(api);
-  addVideoUploads(api);
   addFriendships(api);
   addReports(api);
   addNotifications(api);

@@ -9,6 +9,12 @@ std::string keepSampleText(const World& world, const Localized& text) {
   return text.ja;
 }
 
+void keepSampleTags(const World& world, const Localized& tags) {
+  const std::vector<std::string> ja = split(tags.ja, ','), en = split(tags.en, ',');
+  for (std::size_t i = 0; i < ja.size() && i < en.size(); ++i)
+    keepSampleText(world, {ja[i], en[i]});
+}
+
 Upload keepSampleVoice(const World& world, const Upload& ja, const Upload& en) {
   world.db.run("INSERT OR REPLACE INTO sample_voices VALUES (?, ?, ?)", ja.path, en.path,
                en.duration);

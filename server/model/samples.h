@@ -13,6 +13,8 @@ namespace server {
 
 // Keeps the English of a sample text and gives back the Japanese, which the seed stores.
 std::string keepSampleText(const World& world, const Localized& text);
+// The same for each of a sample's tags, joined by ",".
+void keepSampleTags(const World& world, const Localized& tags);
 // Keeps the English voice of a sample voice, and gives back the Japanese one.
 Upload keepSampleVoice(const World& world, const Upload& ja, const Upload& en);
 

@@ -17,7 +17,7 @@ constexpr Time kSecondsBetweenPosts = 37 * 60;
 // The sample flip books come among the last few voices, so that home opens on a voice.
 constexpr std::size_t kVoicesAboveFlipBooks = 4;
 // The samples that a video follows: home opens on two voices, then a video.
-constexpr std::size_t kVideosAfter[] = {5, 8, 11, 13};
+constexpr std::size_t kVideosAfter[] = {7, 10, 13};
 
 enum Author { hana, leo, sora, mia, yui, max, ren, zoe };
 
@@ -140,10 +140,7 @@ Made makeContent(const World& world, const User& author, const Sample& sample) {
 void keepEnglish(const World& world, const Sample& sample, const Made& made) {
   keepSampleText(world, sample.text);
   keepSampleVoice(world, made.voice.ja, made.voice.en);
-  const std::vector<std::string> ja = split(sample.tags.ja, ','), en = split(sample.tags.en, ',');
-  for (std::size_t i = 0; i < ja.size() && i < en.size(); ++i) {
-    keepSampleText(world, {ja[i], en[i]});
-  }
+  keepSampleTags(world, sample.tags);
   keepSampleText(world, {"サンプル", "sample"});
   if (sample.reply) keepSampleText(world, *sample.reply);
 }

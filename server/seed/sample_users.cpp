@@ -95,23 +95,18 @@ void seedSampleUsers(const World& world) {
 }
 
 SampleVoice sampleVoice(const World& world, const User& user, const Localized& text) {
-  const auto* sample = std::ranges::find(kSamples, user.alias, &Sample::alias);
-  if (sample == std::end(kSamples)) throw std::logic_error(user.alias + " is no sample user");
   const auto say = [&](const std::string& words, const char* language) {
-    const auto sound =
-        speak(words, {.language = language, .female = sample->female, .pitch = sample->pitch});
-    if (!sound) throw std::runtime_error("cannot speak \"" + words + '"');
-    return storeVoice(world.media, *sound);
+    return storeVoice(world.media, sampleSpeech(user, words, language));
   };
   return {.ja = say(text.ja, "ja"), .en = say(text.en, "en")};
 }
 
-Sound sampleSpeech(const User& user, std::string_view text) {
+Sound sampleSpeech(const User& user, const std::string& words, const char* language) {
   const auto* sample = std::ranges::find(kSamples, user.alias, &Sample::alias);
   if (sample == std::end(kSamples)) throw std::logic_error(user.alias + " is no sample user");
   const auto sound =
-      speak(text, {.language = sample->language, .female = sample->female, .pitch = sample->pitch});
-  if (!sound) throw std::runtime_error("cannot speak \"" + std::string(text) + '"');
+      speak(words, {.language = language, .female = sample->female, .pitch = sample->pitch});
+  if (!sound) throw std::runtime_error("cannot speak \"" + words + '"');
   return *sound;
 }
 

@@ -21,8 +21,7 @@ struct SampleVoice {
 // Stores the text as this sample user speaks it in each language, in their own voice. It writes no
 // database, so several may speak at once; `keepSampleVoice` then records the pair.
 SampleVoice sampleVoice(const World& world, const User& user, const Localized& text);
-
-// The text as spoken by this sample user, in their own language and voice, unstored.
-Sound sampleSpeech(const User& user, std::string_view text);
+// The words as this sample user says them in "ja" or "en", unstored.
+Sound sampleSpeech(const User& user, const std::string& words, const char* language);
 
 }  // namespace server

@@ -9,6 +9,7 @@
 #include "server/media/picture.h"
 #include "server/media/video.h"
 #include "server/model/posts.h"
+#include "server/model/samples.h"
 #include "server/seed/sample_users.h"
 
 namespace server {
@@ -21,36 +22,31 @@ constexpr auto kSimulatorClip = "sample-video.mp4";
 
 struct SampleVideo {
   const char* alias;
-  const char* text;
-  const char* tags;
+  Localized text;
+  // Joined by ",".
+  Localized tags;
   const char* room;
   const char* poses[2];
   int likes;
 };
 
-// Newest last; they fall between the newest of the other sample posts.
-constexpr SampleVideo kVideos[] = {
+// Oldest first.
+const SampleVideo kVideos[] = {
     {"sample_ren",
-     "海で、鳥が歌っています。",
-     "動画, おでかけ",
+     {"海で、鳥が歌っています。", "A bird is singing by the sea."},
+     {"動画,おでかけ", "video,outdoors"},
      "beach",
      {"bird_sing", "bird_hello"},
      4},
-    {"sample_max",
-     "Our cat learned to dance. Watch this!",
-     "video, cats",
-     "lounge",
-     {"cat_ok", "cat_laugh"},
-     5},
     {"sample_yui",
-     "ねこが、こんにちはって言ってます。",
-     "動画, ねこ",
+     {"ねこが、こんにちはって言ってます。", "My cat is saying hello to you."},
+     {"動画,ねこ", "video,cats"},
      "park",
      {"cat_hi", "cat_love"},
      6},
     {"sample_mia",
-     "Good morning from the café! Say hello.",
-     "video, hello",
+     {"カフェからおはよう！あいさつしてね。", "Good morning from the cafe! Say hello."},
+     {"動画,あいさつ", "video,hello"},
      "cafe",
      {"bird_hello", "bird_wow"},
      5},
@@ -99,18 +95,26 @@ User authorOf(const std::vector<User>& users, const char* alias) {
 
 }  // namespace
 
+// A clip for each language: in Japanese the stamps keep their captions.
 struct SampleVideos::Made {
-  std::string video;
-  std::string still;
-  double seconds = 0;
+  std::string ja;
+  std::string en;
+  std::string still;  // of the clip without captions, for both
+  double jaSeconds = 0;
+  double enSeconds = 0;
 };
 
 static SampleVideos::Made make(const User& author, const SampleVideo& sample) {
-  const Clip clip = animate(sample, sampleSpeech(author, sample.text), author.language == "ja");
-  std::string video = encodeVideo(clip);
-  auto still = firstFrameJpeg(video);
+  const Clip ja = animate(sample, sampleSpeech(author, sample.text.ja, "ja"), true);
+  const Clip en = animate(sample, sampleSpeech(author, sample.text.en, "en"), false);
+  SampleVideos::Made made{.ja = encodeVideo(ja),
+                          .en = encodeVideo(en),
+                          .jaSeconds = double(ja.frames) / ja.fps,
+                          .enSeconds = double(en.frames) / en.fps};
+  auto still = firstFrameJpeg(made.en);
   if (!still) throw std::runtime_error("a sample video has no picture");
-  return {std::move(video), std::move(*still), double(clip.frames) / clip.fps};
+  made.still = std::move(*still);
+  return made;
 }
 
 SampleVideos::SampleVideos(const World& world) : world_(world) {
@@ -129,13 +133,18 @@ void SampleVideos::postNext(Time time) {
   const SampleVideo& sample = kVideos[next_];
   const User poster = authorOf(users, sample.alias);
   const Made clip = made_[next_++].get();
-  if (next_ == 1) world_.media.putAs(kSimulatorClip, clip.video);
+  if (next_ == 1) world_.media.putAs(kSimulatorClip, clip.en);
+  // As for a voice, an English reader is given the English clip in place of the stored one.
+  const Upload video = keepSampleVoice(
+      world_, {.path = world_.media.put(clip.ja, ".mp4"), .duration = clip.jaSeconds},
+      {.path = world_.media.put(clip.en, ".mp4"), .duration = clip.enSeconds});
   const PostContent content{.type = PostType::video,
-                            .status = world_.media.put(clip.video, ".mp4"),
+                            .status = video.path,
                             .subStatus = world_.media.put(clip.still, ".jpg"),
-                            .duration = clip.seconds,
-                            .comment = sample.text,
-                            .tags = split(sample.tags, ',')};
+                            .duration = video.duration,
+                            .comment = keepSampleText(world_, sample.text),
+                            .tags = split(sample.tags.ja, ',')};
+  keepSampleTags(world_, sample.tags);
   const Id mid = createPost(world_, {.author = poster.id, .content = content, .time = time});
   const auto at = std::ranges::find(users, poster.id, &User::id) - users.begin();
   for (int step = 1; step <= sample.likes; ++step) {

@@ -42,6 +42,14 @@ TEST_F(HomeTabs, OpensOnTheTabSeenLastAndElseOnTheSpaces) {
   EXPECT_EQ(get<core::BackLibrary>().check(), 1);
 }
 
+TEST_F(HomeTabs, TheRecorderBarOffersTheVideoLibrary) {
+  openTimeline(postsFrom(3, 3));
+  tap("postVideo");
+  tap("ChooseFromAlbum");
+  wait(200);
+  EXPECT_EQ(device().pickers.back(), MediaSource::videoLibrary);
+}
+
 // A page whose contents, and with them its back entry, have gone is still left by the back key.
 TEST_F(HomeTabs, BackLeavesAPageThatHasLostItsOwnBackEntry) {
   struct Emptied : Scene {
@@ -55,14 +63,6 @@ TEST_F(HomeTabs, BackLeavesAPageThatHasLostItsOwnBackEntry) {
   back();
   settle();
   EXPECT_EQ(scene(), "home");
-}
-
-TEST_F(HomeTabs, TheRecorderBarOffersTheVideoLibrary) {
-  openTimeline(postsFrom(3, 3));
-  tap("postVideo");
-  tap("ChooseFromAlbum");
-  wait(200);
-  EXPECT_EQ(device().pickers.back(), MediaSource::videoLibrary);
 }
 
 TEST_F(HomeTabs, AShortDragSlidesBackAndNoSwipeLeavesTheThreePages) {

@@ -38,14 +38,14 @@ class Graphics {
   // A picture file, told by its content; null when it is missing or broken. The bitmap stays as
   // it is when the file is later replaced or deleted.
   virtual std::shared_ptr<const Bitmap> loadImage(const std::string& path) = 0;
-  // Empty for an unknown name.
-  virtual AlphaMap alphaOf(std::string_view picture) = 0;
   // A picture of `width` x `height` pixels, four bytes to each in the order blue, green, red and
   // an opaque alpha, shown `size` large. It is a frame of a video: seldom shown twice, so what is
   // drawn of it goes as soon as it no longer shows.
   virtual std::shared_ptr<const Bitmap> framePicture(int width, int height,
                                                      const std::vector<std::uint8_t>& pixels,
                                                      Size size) = 0;
+  // Empty for an unknown name.
+  virtual AlphaMap alphaOf(std::string_view picture) = 0;
   // The layout does not depend on the colour.
   virtual std::shared_ptr<const TextLayout> layoutText(const TextOptions& options) = 0;
 

@@ -40,6 +40,18 @@ std::shared_ptr<const Bitmap> QtGraphics::loadImage(const std::string& path) {
   return parts_->imageFiles.load(path);
 }
 
+std::shared_ptr<const Bitmap> QtGraphics::framePicture(int width, int height,
+                                                       const std::vector<std::uint8_t>& pixels,
+                                                       Size size) {
+  if (width <= 0 || height <= 0 || pixels.size() != std::size_t(width) * height * 4) return nullptr;
+  QImage image(width, height, QImage::Format_RGB32);
+  if (image.isNull()) return nullptr;
+  for (int row = 0; row < height; ++row) {
+    std::copy_n(pixels.data() + std::size_t(row) * width * 4, width * 4, image.scanLine(row));
+  }
+  return frameBitmap(std::move(image), size, parts_->cache.newId());
+}
+
 AlphaMap QtGraphics::alphaOf(std::string_view name) {
   const auto bitmap = picture(name);
   if (!bitmap) return {};
@@ -51,18 +63,6 @@ AlphaMap QtGraphics::alphaOf(std::string_view name) {
     map.alpha.insert(map.alpha.end(), row, row + image.width());
   }
   return map;
-}
-
-std::shared_ptr<const Bitmap> QtGraphics::framePicture(int width, int height,
-                                                       const std::vector<std::uint8_t>& pixels,
-                                                       Size size) {
-  if (width <= 0 || height <= 0 || pixels.size() != std::size_t(width) * height * 4) return nullptr;
-  QImage image(width, height, QImage::Format_RGB32);
-  if (image.isNull()) return nullptr;
-  for (int row = 0; row < height; ++row) {
-    std::copy_n(pixels.data() + std::size_t(row) * width * 4, width * 4, image.scanLine(row));
-  }
-  return frameBitmap(std::move(image), size, parts_->cache.newId());
 }
 
 std::shared_ptr<const TextLayout> QtGraphics::layoutText(const TextOptions& options) {
