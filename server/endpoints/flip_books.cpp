@@ -57,7 +57,7 @@ Json post(Call& call) {
     PostContent content;
     readCaption(call, content);
     const Id mid = publishManga(call, call.uid(), manga, std::move(content), parent);
-    reply = {{"share_url", postLink(mid)}, {"mid", mid}};
+    reply = {{"share_url", postLink(call, mid)}, {"mid", mid}};
   } else {
     throw Failure("invalid state");
   }
