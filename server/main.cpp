@@ -1,4 +1,4 @@
-// voxiro-server [--port N] [--data DIR] [--timed-space SECONDS]
+// voxiro-server [--port N] [--data DIR] [--timed-space SECONDS] [--ads plugins|web]
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -40,6 +40,9 @@ std::optional<CommandLine> parse(const std::vector<std::string_view>& arguments)
       options.server.port = static_cast<int>(number);
     } else if (arguments[i] == "--timed-space" && number > 0 && number <= kSecondsPerDay) {
       options.settings.timedSpaceLength = std::chrono::seconds(number);
+    } else if (arguments[i] == "--ads" &&
+               (arguments[i + 1] == "web" || arguments[i + 1] == "plugins")) {
+      options.settings.webVideo = arguments[i + 1] == "web";
     } else {
       return std::nullopt;
     }

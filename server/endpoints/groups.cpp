@@ -26,7 +26,8 @@ Api makeApi(const Settings& settings) {
   addNetworks(api);
   addSharing(api);
   addStamps(api);
-  addAds(api);
+  addAds(api, settings.webVideo);
+  addStore(api);
   addTimeline(api);
   addFeeds(api);
   addTextReplies(api);

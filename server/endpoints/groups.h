@@ -9,6 +9,7 @@ namespace server {
 
 struct Settings {
   std::chrono::seconds timedSpaceLength{900};
+  bool webVideo = false;
 };
 
 // All of them together.
@@ -25,7 +26,9 @@ void addNotifications(Api& api);
 void addNetworks(Api& api);
 void addSharing(Api& api);
 void addStamps(Api& api);
-void addAds(Api& api);
+// With `webVideo` the rewarded video and the interstitial are web pages, else the plug-ins'.
+void addAds(Api& api, bool webVideo);
+void addStore(Api& api);
 void addTimeline(Api& api);
 void addFeeds(Api& api);
 void addTextReplies(Api& api);
