@@ -25,8 +25,12 @@ std::string adHostUrl(const Call& call, std::string_view path) {
   return url;
 }
 
+// The pages are in the language of the app that asks for them.
 Json webSlot(const Call& call, const char* type, const char* service, const std::string& path) {
-  return {{"type", type}, {"service", service}, {"url", call.url(path)}};
+  const char* joint = path.find('?') == path.npos ? "?" : "&";
+  return {{"type", type},
+          {"service", service},
+          {"url", call.url(path + joint + "language=" + call.language())}};
 }
 
 Api::Endpoint init(bool webVideo) {
@@ -98,12 +102,22 @@ std::string standInNote(const Call& call) {
                  "This is the local server's stand-in for an ad. It is not a real ad."}));
 }
 
-// A banner of a web-view slot. A link out of it goes to the browser, and the banner reloads.
+// A banner of a web-view slot, one strip high. A link out of it goes to the browser, and the
+// banner reloads.
 Page banner(Call& call) {
-  return htmlPage(say(call, {"広告（テスト用）", "Ad (stand-in)"}),
-                  linkButton(say(call, {"🐤 ことりの目覚まし", "🐤 Birdsong Alarm"}),
-                             "/ads/store.php?language=" + call.language(), Emphasis::primary) +
-                      standInNote(call));
+  const std::string note = say(call, {"広告（テスト用）", "Ad (stand-in)"});
+  const std::string app = say(call, {"🐤 ことりの目覚まし", "🐤 Birdsong Alarm"});
+  return {.body =
+              "<!doctype html><meta charset=utf-8>"
+              "<meta name=viewport content='width=device-width,initial-scale=1'>"
+              "<body style='margin:0;font:16px sans-serif'>"
+              "<a href='/ads/store.php?language=" +
+              call.language() +
+              "' style='display:flex;align-items:center;justify-content:space-between;"
+              "height:100vh;box-sizing:border-box;padding:0 16px;background:#f4faea;"
+              "border:2px dashed #98d24d;border-radius:10px;color:#3d5a1e;"
+              "text-decoration:none'><b>" +
+              escapeHtml(app) + "</b><small>" + escapeHtml(note) + "</small></a></body>"};
 }
 
 // The rewarded video that the app opens in the browser. Its way back proves that it was this

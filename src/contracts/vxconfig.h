@@ -36,6 +36,8 @@ struct Vxconfig {
   std::string twitterHomeUrl = "https://twitter.com/";
   std::string oauthDonePrefix;
   std::string facebookAppId;
+  // The host and port of the ad network whose links the web-view slots read by their host.
+  std::string adHost;
   std::string analyticsKeyIos;
   std::string analyticsKeyAndroid;
   // The URL schemes of the apps that a "login" link may hand the session to.

@@ -105,7 +105,7 @@ TEST_F(StoreTest, TheWebVideoReturnsWithAHashOfItsSession) {
   EXPECT_EQ(link[2].str(), sha256Hex("abc1234" + link[1].str()));
   for (const char* path :
        {"/ads/banner.php?slot=header", "/ads/interstitial.php", "/ads/affiliate.php"}) {
-    EXPECT_THAT(get(path).body, testing::ContainsRegex("stand-in|代用")) << path;
+    EXPECT_THAT(get(path).body, testing::ContainsRegex("stand-in|代用|テスト用")) << path;
   }
 }
 

@@ -23,6 +23,16 @@ class Phone : public TestApp, public Account {
   using TestApp::TestApp;
 };
 
+// Opens the left menu and taps one of its rows.
+inline void openLeftMenuRow(Phone& phone, const std::string& row) {
+  phone.tap("leftMenuBtn.png");
+  phone.settle();
+  phone.scrollTo(row);
+  phone.settle();
+  phone.tap(row);
+  phone.settle();
+}
+
 struct JourneyOptions {
   std::vector<std::string> serverOptions;
   std::string language = "en";
