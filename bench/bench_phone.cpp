@@ -81,14 +81,17 @@ void Forwarder::answerPolls(const std::string& path, const Json& reply) {
   });
 }
 
+// Built from the server part alone: the phone does not exist yet while its app is being made.
+test::TestOptions ServerFirst::appOptions() {
+  return {.serverUrl = server.url(), .newHttpClient = [this](Timers& timers) {
+            auto client = std::make_unique<Forwarder>(server.url(), timers);
+            forwarder = client.get();
+            return client;
+          }};
+}
+
 BenchPhone::BenchPhone()
-    : test::TestApp({.serverUrl = server().url(),
-                     .newHttpClient =
-                         [this](Timers& timers) {
-                           auto client = std::make_unique<Forwarder>(server().url(), timers);
-                           ServerFirst::forwarder = client.get();
-                           return client;
-                         }}),
+    : test::TestApp(static_cast<ServerFirst&>(*this).appOptions()),
       screen_(qt::toQt(stage().screen().size()).toSize(), QImage::Format_RGB32) {}
 
 Json BenchPhone::newAccount(const std::string& name) {

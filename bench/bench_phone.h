@@ -45,6 +45,8 @@ class Forwarder : public HttpClient {
 struct ServerFirst {
   test::LocalServer server;
   Forwarder* forwarder = nullptr;
+
+  test::TestOptions appOptions();
 };
 
 class BenchPhone : private ServerFirst, public test::TestApp {

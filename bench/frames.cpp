@@ -5,6 +5,7 @@
 
 #include "bench_phone.h"
 #include "openspace/room/room_scene.h"
+#include "users/favorites/favorite_voice_page.h"
 
 namespace vx::bench {
 namespace {
@@ -38,6 +39,23 @@ Json longFeed(const Json& page, int count) {
   return Json::object({{"tweets", Json::array(feed)}, {"since_id", count}, {"max_id", 1}});
 }
 
+// Scrolls the list under the finger down and up, and times the frames after one round.
+void scrollAndTime(benchmark::State& state, BenchPhone& phone, const std::string& shot) {
+  phone.press(Point{320, 900});
+  int frame = 0;
+  const auto step = [&] {
+    const double direction = (frame++ / kScrollFrames) % 2 == 0 ? -1 : 1;
+    phone.moveBy({0, direction * kScrollStep}, Timers::kFrameTime);
+    phone.frame();
+  };
+  // Once down and up, so that every picture on the way has been fetched and drawn.
+  for (int i = 0; i < 2 * kScrollFrames; ++i) step();
+  keepShot(phone, shot);
+  for (auto _ : state) step();
+  phone.release();
+  state.counters["requests"] = phone.forwarder().requests();
+}
+
 // The home timeline with that many posts, scrolled up and down by a finger.
 void timeline(benchmark::State& state) {
   BenchPhone phone;
@@ -51,20 +69,26 @@ void timeline(benchmark::State& state) {
   phone.startAsNewUser();
   phone.tap("HomeTabTimeline");
   phone.settle();
-  phone.press(Point{320, 900});
+  scrollAndTime(state, phone, "timeline-" + std::to_string(count));
+}
 
-  int frame = 0;
-  const auto step = [&] {
-    const double direction = (frame++ / kScrollFrames) % 2 == 0 ? -1 : 1;
-    phone.moveBy({0, direction * kScrollStep}, Timers::kFrameTime);
-    phone.frame();
+// The own favourites, that many timeline posts, on their first tab.
+void favorites(benchmark::State& state) {
+  BenchPhone phone;
+  const int count = static_cast<int>(state.range(0));
+  const Json own = phone.startAsNewUser();
+  const Json home =
+      phone.server().post(kFeed, {{"uid", own["uid"].textOr()}, {"token", own["token"].textOr()}});
+  bool served = false;
+  phone.forwarder().rewrite["/timeline/get_favorites.php"] = [&](const Json&) {
+    if (std::exchange(served, true)) return Json::object({{"tweets", Json::array()}});
+    return longFeed(home, count);
   };
-  // Once down and up, so that every picture on the way has been fetched and drawn.
-  for (int i = 0; i < 2 * kScrollFrames; ++i) step();
-  keepShot(phone, "timeline-" + std::to_string(count));
-  for (auto _ : state) step();
-  phone.release();
-  state.counters["requests"] = phone.forwarder().requests();
+  phone.app().G.target_uid = {phone.app().userInfoData.id};
+  phone.open(users::kFavoriteVoicePage);
+  phone.settle();
+  phone.settle();
+  scrollAndTime(state, phone, "favorites-" + std::to_string(count));
 }
 
 // The live room with that many users present, each with a balloon, the own avatar walking.
@@ -103,6 +127,7 @@ void room(benchmark::State& state) {
 }
 
 BENCHMARK(timeline)->Name("frame/timeline")->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(favorites)->Name("frame/favorites")->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(room)->Name("frame/room")->Arg(kRoomUsers)->Unit(benchmark::kMillisecond);
 
 }  // namespace

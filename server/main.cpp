@@ -1,4 +1,5 @@
-// voxiro-server [--port N] [--data DIR] [--timed-space SECONDS] [--ads plugins|web]
+// voxiro-server [--port N] [--data DIR] [--timed-space SECONDS] [--twitter-consumer KEY:SECRET]
+//               [--ads plugins|web]
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -40,6 +41,13 @@ std::optional<CommandLine> parse(const std::vector<std::string_view>& arguments)
       options.server.port = static_cast<int>(number);
     } else if (arguments[i] == "--timed-space" && number > 0 && number <= kSecondsPerDay) {
       options.settings.timedSpaceLength = std::chrono::seconds(number);
+    } else if (arguments[i] == "--twitter-consumer") {
+      // KEY:SECRET of the one app that the Twitter stand-in accepts.
+      const std::string_view pair = arguments[i + 1];
+      const auto colon = pair.find(':');
+      if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+      options.settings.twitterConsumer = {std::string(pair.substr(0, colon)),
+                                          std::string(pair.substr(colon + 1))};
     } else if (arguments[i] == "--ads" &&
                (arguments[i + 1] == "web" || arguments[i + 1] == "plugins")) {
       options.settings.webVideo = arguments[i + 1] == "web";

@@ -5,11 +5,18 @@
 
 #include "server/media/picture.h"
 #include "server/model/sessions.h"
+#include "server/util/files.h"
 
 namespace server {
 
 Server::Server(Api api, const Options& options)
-    : api_(std::move(api)), media_(options.data / "media"), db_(options.data / "voxiro.sqlite") {
+    : api_(std::move(api)),
+      media_(makePrivate(options.data) / "media"),
+      db_(options.data / "voxiro.sqlite") {
+  // The database is made with the user's usual mask; its journals take its mode.
+  std::filesystem::permissions(
+      options.data / "voxiro.sqlite",
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   prepare();
   listener_.emplace(options.port, [this](const HttpRequest& request) { return answer(request); });
 }
@@ -42,6 +49,7 @@ Page Server::answer(const HttpRequest& request) {
   try {
     Transaction transaction(db_, turnstile_);
     Call call(world_, transaction, request.fields, request.origin);
+    call.setRequest(request.method, request.path, request.authorization);
     if (route->access != Access::open) authenticate(call, route->access);
     Page page = route->answer(call);
     transaction.commit();

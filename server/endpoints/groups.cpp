@@ -24,6 +24,8 @@ Api makeApi(const Settings& settings) {
   addReports(api);
   addNotifications(api);
   addNetworks(api);
+  addProfileLinks(api);
+  addTwitterApi(api, settings.twitterConsumer);
   addSharing(api);
   addStamps(api);
   addAds(api, settings.webVideo);
@@ -40,6 +42,7 @@ Api makeApi(const Settings& settings) {
   addRoomPolling(api);
   addRoomPosts(api);
   addGroupSpaces(api);
+  addFavorites(api);
   addMatching(api, settings.timedSpaceLength);
 
   return api;

@@ -2,13 +2,21 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "server/http/api.h"
 
 namespace server {
 
+// The one app that the Twitter stand-in knows; with no key it refuses every app.
+struct TwitterConsumer {
+  std::string key;
+  std::string secret;
+};
+
 struct Settings {
   std::chrono::seconds timedSpaceLength{900};
+  TwitterConsumer twitterConsumer;
   bool webVideo = false;
 };
 
@@ -24,6 +32,8 @@ void addFriendships(Api& api);
 void addReports(Api& api);
 void addNotifications(Api& api);
 void addNetworks(Api& api);
+void addProfileLinks(Api& api);
+void addTwitterApi(Api& api, const TwitterConsumer& consumer);
 void addSharing(Api& api);
 void addStamps(Api& api);
 // With `webVideo` the rewarded video and the interstitial are web pages, else the plug-ins'.
@@ -40,6 +50,7 @@ void addSpaces(Api& api);
 void addRoomPolling(Api& api);
 void addRoomPosts(Api& api);
 void addGroupSpaces(Api& api);
+void addFavorites(Api& api);
 void addMatching(Api& api, std::chrono::seconds timedSpaceLength);
 
 }  // namespace server

@@ -20,30 +20,24 @@ CREATE TABLE IF NOT EXISTS twitter_hand_offs (
   expires_at INTEGER NOT NULL);
 )sql";
 
-// The ticket stands for the session in the hand-off's addresses, which never hold the token.
-Json issueTicket(Call& call) {
+// Anyone who knows an id can open this page, so it connects nothing by itself: it names the account
+// it is for, and its buttons carry a ticket bound to that account, good for one answer within 15
+// minutes. The answer connects the account that the ticket was issued for, whatever else the
+// address says. On a real server the ticket is the state handed to Twitter and back.
+Page askForConsent(Call& call) {
+  const User user = requireUser(call, call.integer("uid"));
   const std::string ticket = randomHex(kKeyBytes);
   call.db.run("DELETE FROM twitter_hand_offs WHERE expires_at <= ?", call.now());
-  call.db.run("INSERT INTO twitter_hand_offs VALUES (?, ?, ?)", ticket, call.uid(),
+  call.db.run("INSERT INTO twitter_hand_offs VALUES (?, ?, ?)", ticket, user.id,
               call.now() + kHandOffLifetime);
-  return {{"ticket", ticket}};
-}
-
-Page askForConsent(Call& call) {
-  const std::string ticket = call.text("ticket");
-  const Id uid = call.integer("uid");
-  if (!call.db.exists(
-          "SELECT 1 FROM twitter_hand_offs WHERE ticket = ? AND user_id = ? AND expires_at > ?",
-          ticket, uid, call.now())) {
-    throw Failure("invalid ticket");
-  }
-  const User user = requireUser(call, uid);
   const auto say = [&](const Localized& text) { return text.in(user.language); };
   const std::string answer = "/twitter/authorize.php?ticket=" + ticket + "&allow=";
   return htmlPage(
       say({"Twitter連携（テスト用）", "Twitter (stand-in)"}),
-      paragraph(say({"Voxiroがあなたの代わりにツイートすることを許可しますか？",
-                     "Allow Voxiro to tweet on your behalf?"})) +
+      paragraph(
+          say({"「", "Allow the Voxiro account of “"}) + user.username +
+          say({"」さんのVoxiroアカウントが、あなたのTwitterでツイートすることを許可しますか？",
+               "” to tweet on your Twitter?"})) +
           linkButton(say({"許可する", "Allow"}), answer + "1", Emphasis::primary) +
           linkButton(say({"許可しない", "Deny"}), answer + "0", Emphasis::quiet) +
           footnote(say({"これはローカルサーバーの代用ページです。Twitterには何も送信されません。",
@@ -98,7 +92,6 @@ void addNetworks(Api& api) {
   api.schema(kConnectionSchema);
   api.schema(kSchema);
   api.hooks.profile.push_back(addConnections);
-  api.post("/twitter/ticket.php", issueTicket);
   api.page("/twitter/getToken.php", askForConsent);
   api.page("/twitter/authorize.php", finishHandOff);
   api.post("/account/post_facebook_info.php", connectFacebook);

@@ -42,6 +42,7 @@ class LaidOutPage {
     addPlaylists();
     addOpenSpaces();
     addPosts({"人気のボイス", "Popular voices"}, popularPosts(call_, call_.uid(), 3));
+    addMore();
     addPeople();
     return finish();
   }
@@ -184,6 +185,24 @@ class LaidOutPage {
                    {.size = 22, .color = kRed, .align = "right"});
       layout_.onTap(row, sceneAction("Controller.singleComment", {{"mid", post["mid"]}}));
     }
+  }
+
+  // The pages that have no entry of their own in the app's menus.
+  void addMore() {
+    addHeading({"もっとさがす", "Find more"});
+    const Box pictures = addRow(say({"人気イラスト", "Popular illustrations"}),
+                                say({"いいねの多い写真とイラスト", "The most liked pictures"}));
+    for (const Json& post : postsJson(call_, popularPosts(call_, call_.uid(), kLongestList))) {
+      const std::string picture =
+          post.value("type", 0) == 3 ? post.value("sub_status", "") : post.value("status", "");
+      if (post.value("type", 0) != 2 && post.value("type", 0) != 3) continue;
+      layout_.image(iconOf(pictures), picture);
+      break;
+    }
+    layout_.onTap(pictures, sceneAction("Controller.illust"));
+    const Box materials = addRow(say({"素材", "Materials"}),
+                                 say({"声をかさねたい投稿", "Posts to add your voice to"}));
+    layout_.onTap(materials, sceneAction("Controller.material"));
   }
 
   void addPeople() {

@@ -6,6 +6,7 @@
 #include "server/media/picture.h"
 #include "server/media/speech.h"
 #include "server/model/belongings.h"
+#include "server/model/samples.h"
 #include "server/model/uploads.h"
 
 namespace server {
@@ -86,17 +87,22 @@ std::string tabName(const Genre& genre, const char* state) {
 
 std::string drawingOf(const std::string& name) { return readArt("stamps/" + name + ".svg"); }
 
-Upload recordSound(const MediaStore& media, const Stamp& stamp) {
+// What the stamp says, in each language.
+std::pair<Upload, Upload> recordSounds(const MediaStore& media, const Stamp& stamp) {
   const int pitch = std::ranges::find(kGenres, stamp.genre, &Genre::id)->pitch;
-  return storeVoice(media, speak(stamp.ja, {.female = true, .pitch = pitch}).value());
+  const auto say = [&](const char* words, const char* language) {
+    return storeVoice(media,
+                      speak(words, {.language = language, .female = true, .pitch = pitch}).value());
+  };
+  return {say(stamp.ja, "ja"), say(stamp.en, "en")};
 }
 
 void seedStamps(const World& world) {
   // Speech comes from other processes, which can all work while the pictures are drawn.
-  std::vector<std::pair<Id, std::future<Upload>>> sounds;
+  std::vector<std::pair<Id, std::future<std::pair<Upload, Upload>>>> sounds;
   for (const Stamp& stamp : kStamps) {
-    sounds.emplace_back(stamp.id,
-                        std::async(std::launch::async, recordSound, std::cref(world.media), stamp));
+    sounds.emplace_back(
+        stamp.id, std::async(std::launch::async, recordSounds, std::cref(world.media), stamp));
   }
   for (const Genre& genre : kGenres) {
     for (const char* state : {"_tab", "_tab_pushed"}) {
@@ -111,7 +117,8 @@ void seedStamps(const World& world) {
     }
   }
   for (auto& [id, pending] : sounds) {
-    const Upload sound = pending.get();
+    const auto [ja, en] = pending.get();
+    const Upload sound = keepSampleVoice(world, ja, en);
     world.db.run("INSERT INTO stamp_sounds VALUES (?, ?, ?)", id, sound.path, sound.duration);
   }
 }
@@ -154,13 +161,18 @@ void giveEveryonesGenres(const World& world, Id uid) {
 
 Json stampJson(const Call& call, const Stamp& stamp) {
   const StampMedia media = mediaOf(call, stamp);
-  // The app's request says neither who asks nor in which language, so a name has both.
+  const Upload sound = voiceForReader(call, {.path = media.sound});
+  // The app's request says neither who asks nor in which language, so without one a name has
+  // both.
+  const std::string name = !call.has("language") ? std::string(stamp.ja) + " / " + stamp.en
+                           : readsEnglish(call)  ? stamp.en
+                                                 : stamp.ja;
   return {{"id", stamp.id},
-          {"name", std::string(stamp.ja) + " / " + stamp.en},
+          {"name", name},
           {"thumbnail", call.url(picturePath(stamp, kThumbnailSize))},
           {"fullPathImage", call.url(picturePath(stamp, kPreviewSize))},
           {"image", call.url(media.image)},
-          {"sound_url", call.url(media.sound)}};
+          {"sound_url", call.url(sound.path)}};
 }
 
 // Of one genre, or of all.

@@ -7,6 +7,7 @@
 #include "server/model/belongings.h"
 #include "server/model/connections.h"
 #include "server/model/relations.h"
+#include "server/model/samples.h"
 #include "server/model/users.h"
 #include "server/spaces/styles.h"
 
@@ -143,7 +144,9 @@ Json itemJson(const Call& call, const Item& item) {
   Json record = {{"image", pictureOf(call, item)},
                  {"name", item.name.in(call.language())},
                  {"detail", item.detail.in(call.language())}};
-  if (const auto sample = sampleOf(call, item)) record["sound"] = call.url(sample->sound);
+  if (const auto sample = sampleOf(call, item)) {
+    record["sound"] = call.url(voiceForReader(call, {.path = sample->sound}).path);
+  }
   return record;
 }
 

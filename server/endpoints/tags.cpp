@@ -1,6 +1,7 @@
 // Tags added to a post afterwards, and the tags in fashion.
 #include "server/endpoints/groups.h"
 #include "server/model/posts.h"
+#include "server/model/samples.h"
 
 namespace server {
 namespace {
@@ -27,7 +28,7 @@ Json trendTags(Call& call) {
        call.db.query("SELECT title AS tag FROM (SELECT * FROM post_tags ORDER BY id DESC LIMIT ?)"
                      " GROUP BY title ORDER BY count(*) DESC, max(id) DESC LIMIT ?",
                      kTrendWindow, kTrendTags)) {
-    tags.push_back(row.json());
+    tags.push_back({{"tag", forReader(call, row.text("tag"))}});
   }
   return {{"tags", tags}};
 }

@@ -2,6 +2,7 @@
 #include "server/endpoints/groups.h"
 #include "server/model/notices.h"
 #include "server/model/posts.h"
+#include "server/model/samples.h"
 #include "server/model/users.h"
 
 namespace server {
@@ -17,7 +18,8 @@ Json replyJson(const Call& call, const Row& reply) {
           {"alias", author.alias},
           {"userimage_url", call.url(author.icon)},
           {"date", formatDate(reply.integer("created_at"))},
-          {"comment", reply.text("comment")}};
+          {"comment",
+           author.isSample ? forReader(call, reply.text("comment")) : reply.text("comment")}};
 }
 
 Json getReplies(Call& call) {

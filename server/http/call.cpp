@@ -19,7 +19,9 @@ std::string checked(std::string text, std::string_view name, std::size_t maxLeng
 }  // namespace
 
 Call::Call(const World& world, Transaction& transaction, const Fields& fields, std::string origin)
-    : World(world), transaction_(transaction), fields_(fields), origin_(std::move(origin)) {}
+    : World(world), transaction_(transaction), fields_(fields), origin_(std::move(origin)) {
+  call = this;
+}
 
 std::string Call::language() const {
   const bool english =

@@ -24,6 +24,16 @@ class Call : public World {
 
   Call(const World& world, Transaction& transaction, const Fields& fields, std::string origin);
 
+  void setRequest(std::string method, std::string path, std::string authorization) {
+    method_ = std::move(method);
+    path_ = std::move(path);
+    authorization_ = std::move(authorization);
+  }
+  const std::string& method() const { return method_; }
+  const std::string& path() const { return path_; }
+  const std::string& authorization() const { return authorization_; }
+  const Fields& fields() const { return fields_; }
+
   // The signed-in user; 0 on an open endpoint.
   Id uid() const { return uid_; }
   void signIn(Id uid) { uid_ = uid; }
@@ -75,6 +85,9 @@ class Call : public World {
   Transaction& transaction_;
   const Fields& fields_;
   std::string origin_;
+  std::string method_;
+  std::string path_;
+  std::string authorization_;
   Id uid_ = 0;
 };
 

@@ -36,6 +36,7 @@ HttpRequest read(const httplib::Request& request, int port) {
   HttpRequest result{.method = request.method, .path = request.path, .origin = "http://" + host};
   for (const auto& [name, part] : request.files) result.fields.emplace(name, part.content);
   for (const auto& [name, value] : request.params) result.fields.emplace(name, value);
+  result.authorization = request.get_header_value("Authorization");
   return result;
 }
 

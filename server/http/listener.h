@@ -17,6 +17,8 @@ struct HttpRequest {
   // "http://host:port" as the client addressed us.
   std::string origin;
   Fields fields;
+  // The Authorization header, for the services that sign their requests, percent-decoded.
+  std::string authorization;
 };
 
 class Listener {

@@ -24,7 +24,7 @@ bool isPlainName(std::string_view name) {
 }  // namespace
 
 MediaStore::MediaStore(std::filesystem::path folder) : folder_(std::move(folder)) {
-  std::filesystem::create_directories(folder_);
+  makePrivate(folder_);
 }
 
 std::string MediaStore::put(std::string_view bytes, std::string_view suffix) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/model/samples.h"
 #include "server/model/uploads.h"
 #include "server/model/users.h"
 
@@ -69,11 +70,15 @@ PostContent readPostContent(const Call& call) {
 
 Json postContentJson(const Call& call, const Row& post) {
   const User poster = requireUser(call, post.integer("user_id"));
+  // A stamp's sound is sample content too, whoever posted it.
+  const Upload voice =
+      voiceForReader(call, {.path = post.text("status"), .duration = post.real("duration")});
+  const std::string comment = post.text("comment");
   Json record = {
       {"type", post.integer("type")},
-      {"status", call.url(post.text("status"))},
-      {"duration", post.real("duration")},
-      {"comment", post.text("comment")},
+      {"status", call.url(voice.path)},
+      {"duration", voice.duration},
+      {"comment", poster.isSample ? forReader(call, comment) : comment},
       {"date", formatDate(post.integer("created_at"))},
       {"user_id", poster.id},
       {"user_name", poster.username},

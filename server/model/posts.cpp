@@ -2,16 +2,18 @@
 
 #include "server/model/notices.h"
 #include "server/model/relations.h"
+#include "server/model/samples.h"
 #include "server/model/users.h"
 
 namespace server {
 namespace {
 
-Json tagsJson(Database& db, Id mid) {
+Json tagsJson(const World& world, Id mid) {
   Json tags = Json::array();
   for (const Row& tag :
-       db.query("SELECT title FROM post_tags WHERE post_id = ? ORDER BY id", mid)) {
-    tags.push_back({{"message_id", mid}, {"title", tag.text("title")}, {"event", false}});
+       world.db.query("SELECT title FROM post_tags WHERE post_id = ? ORDER BY id", mid)) {
+    tags.push_back(
+        {{"message_id", mid}, {"title", forReader(world, tag.text("title"))}, {"event", false}});
   }
   return tags;
 }
@@ -70,7 +72,7 @@ Json postJson(const Call& call, Id row) {
       {"original_mid", row},
       {"reply_to", std::to_string(post.integer("reply_to"))},
       {"link", postLink(mid)},
-      {"tags", tagsJson(call.db, mid)},
+      {"tags", tagsJson(call, mid)},
       {"favorite_count", post.integer("likes")},
       {"favorited", post.flag("liked")},
       {"revoice_count", post.integer("revoices")},

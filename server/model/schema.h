@@ -115,6 +115,14 @@ CREATE TABLE IF NOT EXISTS events (
   url TEXT NOT NULL,
   created_at INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS events_by_user ON events (user_id, id);
+-- The English of the sample content, which keeps its Japanese in its own tables.
+CREATE TABLE IF NOT EXISTS sample_texts (
+  ja TEXT PRIMARY KEY,
+  en TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS sample_voices (
+  path TEXT PRIMARY KEY,
+  en_path TEXT NOT NULL,
+  en_duration REAL NOT NULL);
 )sql";
 
 }  // namespace server

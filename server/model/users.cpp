@@ -5,6 +5,7 @@
 
 #include "server/media/picture.h"
 #include "server/model/relations.h"
+#include "server/model/samples.h"
 
 namespace server {
 namespace {
@@ -59,7 +60,12 @@ Id createUser(const World& world, const NewUser& user) {
 std::optional<User> findUser(const World& world, Id uid) {
   const auto row = world.db.first("SELECT * FROM users WHERE id = ?", uid);
   if (!row) return std::nullopt;
-  return readUser(*row);
+  User user = readUser(*row);
+  if (user.isSample) {
+    user.username = forReader(world, std::move(user.username));
+    user.profile = forReader(world, std::move(user.profile));
+  }
+  return user;
 }
 
 User requireUser(const World& world, Id uid) {

@@ -43,6 +43,8 @@ struct World {
   const MediaStore& media;
   const Clock& clock;
   const Hooks& hooks;
+  // The request being answered, if any: its language decides how sample content reads.
+  const Call* call = nullptr;
 
   Time now() const { return clock.now(); }
 };

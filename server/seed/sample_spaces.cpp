@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "server/model/samples.h"
 #include "server/seed/sample_users.h"
 #include "server/spaces/space_posts.h"
 #include "server/spaces/spaces.h"
@@ -15,42 +16,47 @@ constexpr Time kSecondsBetweenPosts = 240;
 
 struct Line {
   const char* alias;
-  const char* text;
+  Localized text;
   bool answersPrevious = false;
 };
 
 // The first speaker owns the space.
 struct Talk {
-  const char* title;
-  const char* detail;
+  Localized title;
+  Localized detail;
   Id style;
   std::vector<Line> lines;
 };
 
 std::vector<Talk> talks() {
   return {
-      {"Stargazing camp (sample)",
-       "A sample space for night owls.",
+      {{"星空キャンプ (サンプル)", "Stargazing camp (sample)"},
+       {"サンプルのスペースです。夜ふかしさん、集まれ。", "A sample space for night owls."},
        5,
-       {{"sample_leo", "The sky is so clear tonight."},
-        {"sample_zoe", "I just saw a shooting star!"}}},
-      {"海辺でひとやすみ (サンプル)",
-       "サンプルのスペースです。波の音を聞きながら話しましょう。",
+       {{"sample_leo", {"今夜は空がすごく澄んでいるね。", "The sky is so clear tonight."}},
+        {"sample_zoe", {"いま、流れ星を見たよ！", "I just saw a shooting star!"}}}},
+      {{"海辺でひとやすみ (サンプル)", "A rest by the sea (sample)"},
+       {"サンプルのスペースです。波の音を聞きながら話しましょう。",
+        "A sample space. Let us talk to the sound of the waves."},
        4,
-       {{"sample_sora", "きょうは、うみがきれいだよ。"},
-        {"sample_ren", "いいなあ。およぎたいね。", true}}},
-      {"Coffee break (sample)",
-       "A sample space. Pull up a stool and say hello.",
+       {{"sample_sora", {"きょうは、うみがきれいだよ。", "The sea is beautiful today."}},
+        {"sample_ren", {"いいなあ。およぎたいね。", "Lucky you. I want to swim."}, true}}},
+      {{"コーヒーブレイク (サンプル)", "Coffee break (sample)"},
+       {"サンプルのスペースです。いすに座って、あいさつしてね。",
+        "A sample space. Pull up a stool and say hello."},
        3,
-       {{"sample_mia", "Welcome! What are you drinking?"},
-        {"sample_max", "Espresso. I like it a latte.", true},
-        {"sample_zoe", "Hold the button and say hello!"}}},
-      {"はじめましての広場 (サンプル)",
-       "サンプルのスペースです。気軽に声を聞かせてください。",
+       {{"sample_mia", {"ようこそ！なにを飲んでる？", "Welcome! What are you drinking?"}},
+        {"sample_max", {"エスプレッソ。毎日これだね。", "Espresso. I like it a latte."}, true},
+        {"sample_zoe", {"ボタンを押して、あいさつしてね！", "Hold the button and say hello!"}}}},
+      {{"はじめましての広場 (サンプル)", "The welcome square (sample)"},
+       {"サンプルのスペースです。気軽に声を聞かせてください。",
+        "A sample space. Feel free to let us hear your voice."},
        2,
-       {{"sample_hana", "ようこそ。さくらがまんかいです。"},
-        {"sample_yui", "はじめまして。よろしくね。", true},
-        {"sample_sora", "ボタンをおして、はなしてみてね。"}}},
+       {{"sample_hana",
+         {"ようこそ。さくらがまんかいです。", "Welcome. The cherry trees are in full bloom."}},
+        {"sample_yui", {"はじめまして。よろしくね。", "Nice to meet you. Hello, everyone."}, true},
+        {"sample_sora",
+         {"ボタンをおして、はなしてみてね。", "Press the button and try talking."}}}},
   };
 }
 
@@ -60,21 +66,23 @@ void seedTalk(const World& world, const std::vector<User>& users, const Talk& ta
   };
   Time time = world.now() - kSecondsBetweenPosts * (std::ssize(talk.lines) + 1);
   const Space space = createSpace(world, {.owner = speakerOf(talk.lines.front()).id,
-                                          .title = talk.title,
-                                          .detail = talk.detail,
+                                          .title = keepSampleText(world, talk.title),
+                                          .detail = keepSampleText(world, talk.detail),
                                           .style = talk.style,
                                           .createdAt = time});
   Id previous = 0;
   for (const Line& line : talk.lines) {
     const User& speaker = speakerOf(line);
-    const Upload voice = sampleVoice(world, speaker, line.text);
+    const SampleVoice spoken = sampleVoice(world, speaker, line.text);
+    const Upload voice = keepSampleVoice(world, spoken.ja, spoken.en);
     time += kSecondsBetweenPosts;
-    previous = createSpacePost(
-        world, {.space = space.id,
-                .author = speaker.id,
-                .content = {.status = voice.path, .duration = voice.duration, .comment = line.text},
-                .replyTo = line.answersPrevious ? previous : 0,
-                .time = time});
+    previous = createSpacePost(world, {.space = space.id,
+                                       .author = speaker.id,
+                                       .content = {.status = voice.path,
+                                                   .duration = voice.duration,
+                                                   .comment = keepSampleText(world, line.text)},
+                                       .replyTo = line.answersPrevious ? previous : 0,
+                                       .time = time});
     // The speakers stay, so that a newcomer sees who is talking.
     Visit(world, space.id, speaker.id).stayUntil(std::numeric_limits<Time>::max());
   }

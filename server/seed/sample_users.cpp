@@ -5,31 +5,74 @@
 
 #include "server/media/speech.h"
 #include "server/model/relations.h"
+#include "server/model/samples.h"
 
 namespace server {
 namespace {
 
 struct Sample {
   const char* alias;
-  const char* username;
+  Localized username;
   const char* language;
   bool female;
   int pitch;
-  const char* profile;
+  Localized profile;
 };
 
-constexpr Sample kSamples[] = {
-    {"sample_hana", "はな (サンプル)", "ja", true, 62,
-     "サンプルユーザーです。お散歩とお花が好き。"},
-    {"sample_leo", "Leo (sample)", "en", false, 42, "A sample user. Night owl and stargazer."},
-    {"sample_sora", "そら (サンプル)", "ja", false, 55,
-     "サンプルユーザーです。海の近くに住んでいます。"},
-    {"sample_mia", "Mia (sample)", "en", true, 55, "A sample user. Coffee first, then sunsets."},
-    {"sample_yui", "ゆい (サンプル)", "ja", true, 75,
-     "サンプルユーザーです。ねこと暮らしています。"},
-    {"sample_max", "Max (sample)", "en", false, 30, "A sample user. I collect terrible jokes."},
-    {"sample_ren", "れん (サンプル)", "ja", false, 36, "サンプルユーザーです。週末は山にいます。"},
-    {"sample_zoe", "Zoe (sample)", "en", true, 70, "A sample user. Always humming something."},
+const Sample kSamples[] = {
+    {"sample_hana",
+     {"はな (サンプル)", "Hana (sample)"},
+     "ja",
+     true,
+     62,
+     {"サンプルユーザーです。お散歩とお花が好き。", "A sample user. I love walks and flowers."}},
+    {"sample_leo",
+     {"レオ (サンプル)", "Leo (sample)"},
+     "en",
+     false,
+     42,
+     {"サンプルユーザーです。夜ふかしで、星を見るのが好き。",
+      "A sample user. Night owl and stargazer."}},
+    {"sample_sora",
+     {"そら (サンプル)", "Sora (sample)"},
+     "ja",
+     false,
+     55,
+     {"サンプルユーザーです。海の近くに住んでいます。", "A sample user. I live by the sea."}},
+    {"sample_mia",
+     {"ミア (サンプル)", "Mia (sample)"},
+     "en",
+     true,
+     55,
+     {"サンプルユーザーです。まずコーヒー、それから夕日。",
+      "A sample user. Coffee first, then sunsets."}},
+    {"sample_yui",
+     {"ゆい (サンプル)", "Yui (sample)"},
+     "ja",
+     true,
+     75,
+     {"サンプルユーザーです。ねこと暮らしています。", "A sample user. I live with my cat."}},
+    {"sample_max",
+     {"マックス (サンプル)", "Max (sample)"},
+     "en",
+     false,
+     30,
+     {"サンプルユーザーです。くだらないジョークを集めています。",
+      "A sample user. I collect terrible jokes."}},
+    {"sample_ren",
+     {"れん (サンプル)", "Ren (sample)"},
+     "ja",
+     false,
+     36,
+     {"サンプルユーザーです。週末は山にいます。",
+      "A sample user. At weekends I am in the mountains."}},
+    {"sample_zoe",
+     {"ゾーイ (サンプル)", "Zoe (sample)"},
+     "en",
+     true,
+     70,
+     {"サンプルユーザーです。いつも何か口ずさんでいます。",
+      "A sample user. Always humming something."}},
 };
 
 }  // namespace
@@ -37,9 +80,9 @@ constexpr Sample kSamples[] = {
 void seedSampleUsers(const World& world) {
   std::vector<Id> ids;
   for (const Sample& sample : kSamples) {
-    ids.push_back(createUser(world, {.username = sample.username,
+    ids.push_back(createUser(world, {.username = keepSampleText(world, sample.username),
                                      .alias = sample.alias,
-                                     .profile = sample.profile,
+                                     .profile = keepSampleText(world, sample.profile),
                                      .language = sample.language,
                                      .isSample = true}));
   }
@@ -51,13 +94,16 @@ void seedSampleUsers(const World& world) {
   }
 }
 
-Upload sampleVoice(const World& world, const User& user, std::string_view text) {
+SampleVoice sampleVoice(const World& world, const User& user, const Localized& text) {
   const auto* sample = std::ranges::find(kSamples, user.alias, &Sample::alias);
   if (sample == std::end(kSamples)) throw std::logic_error(user.alias + " is no sample user");
-  const auto sound =
-      speak(text, {.language = sample->language, .female = sample->female, .pitch = sample->pitch});
-  if (!sound) throw std::runtime_error("cannot speak \"" + std::string(text) + '"');
-  return storeVoice(world.media, *sound);
+  const auto say = [&](const std::string& words, const char* language) {
+    const auto sound =
+        speak(words, {.language = language, .female = sample->female, .pitch = sample->pitch});
+    if (!sound) throw std::runtime_error("cannot speak \"" + words + '"');
+    return storeVoice(world.media, *sound);
+  };
+  return {.ja = say(text.ja, "ja"), .en = say(text.en, "en")};
 }
 
 }  // namespace server

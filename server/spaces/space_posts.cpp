@@ -2,6 +2,7 @@
 
 #include "server/model/notices.h"
 #include "server/model/relations.h"
+#include "server/model/samples.h"
 #include "server/spaces/spaces.h"
 
 namespace server {
@@ -43,7 +44,7 @@ Json spacePostJson(const Call& call, Id id) {
   if (space.kind == SpaceKind::open) record["link"] = deepLink("openspace", space.id);
   // The mere key makes a cell taller, so a post without tags has none.
   for (const std::string& tag : split(post.text("tags"), ',')) {
-    record["tags"].push_back({{"title", tag}, {"event", false}});
+    record["tags"].push_back({{"title", forReader(call, tag)}, {"event", false}});
   }
   if (post.integer("type") == static_cast<int>(PostType::spaceLink)) {
     addLinkedSpace(call, post, record);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/model/samples.h"
 #include "server/model/users.h"
 
 namespace server {
@@ -33,8 +34,8 @@ std::optional<Space> findSpace(const World& world, Id sid) {
               .kind = static_cast<SpaceKind>(row->integer("kind")),
               .owner = row->integer("owner_id"),
               .peer = optional("peer_id"),
-              .title = row->text("title"),
-              .detail = row->text("detail"),
+              .title = forReader(world, row->text("title")),
+              .detail = forReader(world, row->text("detail")),
               .style = row->integer("style"),
               .background = row->text("background"),
               .cellBackground = row->text("cell_background"),

@@ -33,8 +33,13 @@ class Discovery {
   virtual void createPortal(const Group& page) = 0;
   virtual void scrollPortalToTop() = 0;
 
+  // The timeline of one tag, given without "#".
+  virtual void openTagTimeline(const std::string& tag) = 0;
+
   // The tags picked for the next post, without "#".
   std::vector<std::string> data;
+  // A tag that a card hands to the tag timeline beside its params.
+  std::string tagParam;
 };
 
 }  // namespace vx::contracts

@@ -1,10 +1,22 @@
 #include "contracts/profile_record.h"
 
+#include <cmath>
+
 namespace vx {
 namespace {
 
 std::optional<int> readCount(const Json& json) {
   return json.number() ? std::optional(json.intOr()) : std::nullopt;
+}
+
+// A profile says 0 or 1, rounded down; anything else leaves the relation unknown.
+std::optional<bool> readFollowing(const Json& following) {
+  if (const auto flag = following.boolean()) return flag;
+  const auto number = following.number();
+  if (!number) return std::nullopt;
+  const double whole = std::floor(*number);
+  if (whole != 0 && whole != 1) return std::nullopt;
+  return whole == 1;
 }
 
 }  // namespace
@@ -28,24 +40,22 @@ std::vector<SubIcon> SubIcon::readList(const Json& json) {
 
 std::optional<ProfileRecord> ProfileRecord::read(const Json& json) {
   if (!json.isObject()) return std::nullopt;
-  const Json following = json["following"];
-  return ProfileRecord{
-      .uid = json["uid"].id<UserId>(),
-      .username = json["username"].textOr(),
-      .alias = json["alias"].textOr(),
-      .profile = json["profile"].textOr(),
-      .userimage_url = json["userimage_url"].textOr(),
-      .userbackground_url = json["userbackground_url"].textOr(),
-      .badge_url = json["badge_url"].textOr(),
-      .tweets_count = readCount(json["tweets_count"]),
-      .follow_count = readCount(json["follow_count"]),
-      .followers_count = readCount(json["followers_count"]),
-      .following = following.exists() ? std::optional(following.truthy()) : std::nullopt,
-      .push = json["push"].boolean().value_or(false),
-      .sub_icon = SubIcon::read(json["sub_icon"]),
-      .sub_icons = SubIcon::readList(json["sub_icons"]),
-      .sub_icons_underpage = SubIcon::readList(json["sub_icons_underpage"]),
-      .pictures = PostRecord::readList(json["pictures"])};
+  return ProfileRecord{.uid = json["uid"].id<UserId>(),
+                       .username = json["username"].textOr(),
+                       .alias = json["alias"].textOr(),
+                       .profile = json["profile"].textOr(),
+                       .userimage_url = json["userimage_url"].textOr(),
+                       .userbackground_url = json["userbackground_url"].textOr(),
+                       .badge_url = json["badge_url"].textOr(),
+                       .tweets_count = readCount(json["tweets_count"]),
+                       .follow_count = readCount(json["follow_count"]),
+                       .followers_count = readCount(json["followers_count"]),
+                       .following = readFollowing(json["following"]),
+                       .push = json["push"].boolean().value_or(false),
+                       .sub_icon = SubIcon::read(json["sub_icon"]),
+                       .sub_icons = SubIcon::readList(json["sub_icons"]),
+                       .sub_icons_underpage = SubIcon::readList(json["sub_icons_underpage"]),
+                       .pictures = PostRecord::readList(json["pictures"])};
 }
 
 }  // namespace vx

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ids.h"
 #include "platform/lifetime.h"
 
 namespace vx {
@@ -40,6 +41,8 @@ class Sharing {
   // The share sheet. `owner` guards the options' callbacks.
   virtual void createPopup(Lifetime owner, const ShareOptions& options) = 0;
   virtual void firstCommentPopup() = 0;
+  // The sheet with the web address of a user's page.
+  virtual void userLinkSheet(UserId target_uid) = 0;
 };
 
 }  // namespace vx::contracts

@@ -23,12 +23,15 @@ Vxconfig Vxconfig::forServer(std::string url) {
           .urlBaseAudio = url,
           .urlBaseImage = url,
           .maintenanceUrl = url + "/maintenance.json",
+          .webHost = url,
           .defaultCommentUrl = url + "/",
           .menuDefaultCommentUrl = url + "/",
           .infoSiteUrl = url + "/info",
           .productSiteUrls = {url + "/site"},
           .oauthDonePrefix = url + "/site",
-          .adHost = adHostOf(url)};
+          .adHost = adHostOf(url),
+          .webURL = url + "/twitter-api/callback",
+          .twitterApiUrl = url + "/twitter-api"};
 }
 
 bool Vxconfig::isOwnServer(std::string_view url) const {

@@ -26,6 +26,8 @@ struct Vxconfig {
   std::string urlBaseAudio = kLocalServer;
   std::string urlBaseImage = kLocalServer;
   std::string maintenanceUrl;
+  // The product's web host, over plain HTTP: the fixed clips of the player of a space's posts.
+  std::string webHost = kLocalServer;
   std::string userInfoDataFile = "guestUserInfo.txt";
 
   // The share links of a post that has none of its own.
@@ -38,6 +40,12 @@ struct Vxconfig {
   std::string facebookAppId;
   // The host and port of the ad network whose links the web-view slots read by their host.
   std::string adHost;
+  // The older, on-device Twitter client: the app's consumer credentials (none are shipped), the
+  // address at which an authorisation ends, and the base of the service's API.
+  std::string consumer_key;
+  std::string consumer_secret;
+  std::string webURL;
+  std::string twitterApiUrl;
   std::string analyticsKeyIos;
   std::string analyticsKeyAndroid;
   // The URL schemes of the apps that a "login" link may hand the session to.

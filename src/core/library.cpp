@@ -49,6 +49,21 @@ std::string url_encode(std::string_view text) {
   return encoded;
 }
 
+std::string queryValue(std::string_view text) {
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  constexpr std::string_view kUnreserved = "-._~";
+  std::string escaped;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (isAlphanumeric(c) || kUnreserved.find(c) != kUnreserved.npos) {
+      escaped += c;
+    } else {
+      escaped += {'%', kHex[byte / 16], kHex[byte % 16]};
+    }
+  }
+  return escaped;
+}
+
 std::string url_decode(std::string_view text) {
   std::string decoded;
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -19,6 +19,9 @@ std::string utf8Prefix(std::string_view text, int count);
 // Line breaks become CR LF, blanks "+", and every byte but a letter or digit "%XX".
 std::string url_encode(std::string_view text);
 std::string url_decode(std::string_view text);
+// A value for a query as written by hand: only what could change the query is escaped, so letters,
+// digits, "-", ".", "_" and "~" stay as they are.
+std::string queryValue(std::string_view text);
 
 // The text after the last "/", without a trailing ".dds": the name a download is cached under.
 std::string basename(std::string_view path);

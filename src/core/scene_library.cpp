@@ -28,7 +28,13 @@ BackEntry SceneLibrary::enterPage(Lifetime visit, SceneEntry entry) {
 }
 
 void SceneLibrary::goScene(GoSceneOptions options) {
-  if (sceneTable.size() < 2) return;
+  // A page opened where the history had been emptied, as over the first run, has nothing beneath
+  // it: its way out is home.
+  if (sceneTable.size() < 2) {
+    const bool lone = !sceneTable.empty() && sceneTable.back().page != "home";
+    if (lone && app_.userInfoData.signedIn()) goHome();
+    return;
+  }
   const bool inRoom = app_.G.nowPage == "openspace" || app_.G.nowPage == "closeSpaceTweet";
   const double time = inRoom ? kRoomSlideTime : options.time.value_or(sceneTimer[0]);
   const Image capture = coverWithCapture();

@@ -32,7 +32,8 @@ class SceneLibrary {
   // What most pages do on entry: saveScene, and a back entry for this visit that runs goScene.
   BackEntry enterPage(Lifetime visit, SceneEntry entry);
 
-  // Goes back one page and destroys the scene left. Does nothing on the first page.
+  // Goes back one page and destroys the scene left. Does nothing at home; a page that is the only
+  // one in the history goes home.
   void goScene(GoSceneOptions options = {});
   // Destroys every page above home and shows that.
   void goHome(Json params = {});

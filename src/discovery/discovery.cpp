@@ -1,13 +1,18 @@
 #include "discovery/discovery.h"
 
+#include "core/scene_library.h"
 #include "core/session.h"
+#include "discovery/message_tag_list.h"
 #include "discovery/portal_view.h"
 #include "discovery/tag_section.h"
 
 namespace vx::discovery {
 
 Discovery::Discovery(App& app) : app_(app) {
-  app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { data.clear(); });
+  app.get<core::Session>().logoutActions.add(app.lifetime(), [this] {
+    data.clear();
+    tagParam.clear();
+  });
 }
 
 Group Discovery::newTagSection(TagSectionOptions options) {
@@ -23,6 +28,10 @@ void Discovery::createPortal(const Group& page) {
 
 void Discovery::scrollPortalToTop() {
   if (portal_) portal_->scrollToTop();
+}
+
+void Discovery::openTagTimeline(const std::string& tag) {
+  app_.get<core::SceneLibrary>().gotoScene(kMessageTagList, Json::object({{"tags", tag}}));
 }
 
 }  // namespace vx::discovery

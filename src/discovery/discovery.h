@@ -15,6 +15,7 @@ class Discovery : public contracts::Discovery {
   Group newTagSection(TagSectionOptions options) override;
   void createPortal(const Group& page) override;
   void scrollPortalToTop() override;
+  void openTagTimeline(const std::string& tag) override;
 
  private:
   App& app_;

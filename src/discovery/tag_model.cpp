@@ -1,5 +1,6 @@
 #include "discovery/tag_model.h"
 
+#include "contracts/discovery.h"
 #include "core/library.h"
 #include "core/translations.h"
 #include "core/vxnetwork.h"
@@ -161,7 +162,7 @@ Group TagModel::createOnly(const std::vector<std::string>& tags, const ChipOptio
 Group TagModel::singleComment(const std::vector<std::string>& tags,
                               const ChipOptions& options) const {
   const auto tapped = [&app = app_, action = options.action](const std::string& tag) {
-    notBuiltYet("tag timeline", app);
+    app.get<contracts::Discovery>().openTagTimeline(tag);
     if (action) action(tag);
   };
   const Chips chips{app_, options.group.newGroup(), kTrendLook, tapped};

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "playback/playlist_record.h"
-#include "playback/sound.h"
+#include "playback/track_queue.h"
 
 namespace vx::playback {
 
 class PlaylistModel {
  public:
-  enum class Status { stop, play, pause };
+  using Status = TrackQueue::Status;
   // Gets nothing when the playlist could not be had.
   using PageListener = std::function<void(std::optional<PlaylistPageRecord>)>;
 
@@ -36,11 +36,11 @@ class PlaylistModel {
   void seek(double fraction);
 
   PlaylistId pl_id() const { return pl_id_; }
-  Status pl_status() const { return pl_status_; }
+  Status pl_status() const { return queue_.status(); }
   // How far the cursor is through the tracks, from 0 to 1.
   double progress() const;
   double elapsedSeconds() const;
-  bool isLoading() const { return awaitsTrack_ || sound_.state() == Sound::State::loading; }
+  bool isLoading() const { return queue_.isLoading(); }
 
   // Runs when any of the four above may have changed.
   Hook<> changed;
@@ -51,23 +51,14 @@ class PlaylistModel {
   void changeList(Lifetime owner, PlaylistId id, PageListener listener);
   void requestTracks(int num, bool update = false);
   void requestListener(int num, const Json& playlist);
-  void setAudio();
-  void handleTrack(Sound::Phase phase);
-  void leaveTrack();
 
   App& app_;
   std::vector<PlaylistId> pl_idList_;
   PlaylistId pl_id_;
-  Status pl_status_ = Status::stop;
   std::map<int, PlaylistVoiceRecord> pl_list_;  // by track number
-  int pl_sum_ = 0;
-  int nowTrack_ = 0;          // the track that plays or played last
-  int lastCom_ = 0;           // the last track of the latest batch
-  bool awaitsTrack_ = false;  // the track after the cursor has been asked for
-  std::optional<PlaylistVoiceRecord> current_;
-  Timer clock_;  // runs from the start of the current track
-  Sound sound_;
-  Scope playback_;
+  Timer clock_;                                 // runs from the start of the current track
+  TrackQueue queue_;
+  Scope scope_;
 };
 
 }  // namespace vx::playback

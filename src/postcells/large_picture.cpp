@@ -54,22 +54,24 @@ void showLargePic(App& app, Lifetime owner, const PostPtr& post, const LargePicO
     });
   }
   if (options.endedAction) cell->replyClosed = owner.guard(options.endedAction);
+  cell->writesCounts = options.writesCounts;
   if (post->type == PostType::pictureWithVoice) addVoice(*cell);
-  showLargePic(cell);
+  showLargePic(cell, options.wholeScreen);
 }
 
-void showLargePic(const CellPtr& cell) {
+void showLargePic(const CellPtr& cell, bool wholeScreen) {
   App& app = cell->app;
   const ui::Sheet sheet(app, {.owner = cell->owner,
-                              .filter = Color::grey(0, 220),
+                              .filter = wholeScreen ? kBlack : Color::grey(0, 220),
                               .closeOnFilter = true,
                               .holdNotices = false,
                               .closeOnBanner = true});
   const Group viewer = sheet.group();
   if (!viewer) return;
   sheet.lifetime().onEnd([&app] { app.stage().setMultitouch(false); });
-  addLargePicture(app, viewer, *cell->post,
-                  {0, cell->isReply ? 0 : SH, W, app.H - kBarHeight - SH});
+  const Rect frame =
+      wholeScreen ? app.screen() : Rect{0, cell->isReply ? 0 : SH, W, app.H - kBarHeight - SH};
+  addLargePicture(app, viewer, *cell->post, frame);
   if (cell->player) addPlayPanel(*cell, viewer);
   const Rect bar(0, app.H - kBarHeight, W, kBarHeight);
   ui::createBlackFilter(viewer, bar, kBlack);

@@ -15,8 +15,10 @@ std::string pictureUrl(const PostRecord& post, bool large);
 void addLargePicture(App& app, const Group& viewer, const PostRecord& post, Rect frame);
 
 struct LargePicOptions {
-  Action controllerReply;  // the reply box is about to open: show the page's recording tools
-  Action endedAction;      // it has closed, by a cancel or a post
+  Action controllerReply;     // the reply box is about to open: show the page's recording tools
+  Action endedAction;         // it has closed, by a cancel or a post
+  bool wholeScreen = false;   // the picture fits the screen, bar included
+  bool writesCounts = false;  // a good or a revoice also changes the record's count
 };
 
 // For a post that has no cell. The viewer and the callbacks go when `owner` ends. Deleting the
@@ -25,6 +27,6 @@ void showLargePic(App& app, Lifetime owner, const PostPtr& post,
                   const LargePicOptions& options = {});
 
 // For a cell, whose counts and voice the viewer shares.
-void showLargePic(const std::shared_ptr<CellState>& cell);
+void showLargePic(const std::shared_ptr<CellState>& cell, bool wholeScreen = false);
 
 }  // namespace vx::postcells

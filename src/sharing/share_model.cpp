@@ -140,12 +140,13 @@ void ShareModel::send(std::string url, const core::Fields& fields, std::optional
 }
 
 void ShareModel::openLine(const SharePost& share) {
-  using core::url_encode;
-  std::string url = app_.config.urlBase + "/share/line_share.php?type=" + url_encode(share.type) +
+  using core::queryValue;
+  // The message goes in as a form value; the rest stays as it is unless it could change the query.
+  std::string url = app_.config.urlBase + "/share/line_share.php?type=" + queryValue(share.type) +
                     "&uid=" + app_.userInfoData.id.text() +
-                    "&token=" + url_encode(app_.userInfoData.token);
-  if (share.status) url += "&status=" + url_encode(*share.status);
-  if (share.comment) url += "&message=" + url_encode(*share.comment);
+                    "&token=" + queryValue(app_.userInfoData.token);
+  if (share.status) url += "&status=" + queryValue(*share.status);
+  if (share.comment) url += "&message=" + core::url_encode(*share.comment);
   if (!app_.get<core::Links>().openURL(url)) {
     return announce({.text = core::tr(app_, "NoBrowser")});
   }

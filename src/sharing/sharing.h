@@ -4,6 +4,7 @@
 #include "contracts/sharing.h"
 #include "sharing/comment_share.h"
 #include "sharing/first_comment_popup.h"
+#include "sharing/link_copy.h"
 #include "sharing/share_model.h"
 
 namespace vx::sharing {
@@ -19,6 +20,7 @@ class Sharing : public contracts::Sharing {
     app_.get<CommentShare>().createPopup(std::move(owner), options);
   }
   void firstCommentPopup() override { app_.get<FirstCommentPopup>().open(); }
+  void userLinkSheet(UserId target_uid) override { app_.get<LinkCopy>().open(target_uid); }
 
  private:
   App& app_;

@@ -6,12 +6,9 @@
 #include "core/library.h"
 #include "core/session.h"
 #include "core/set_user_info.h"
-#include "core/translations.h"
 #include "core/vxnetwork.h"
 #include "sharing/vx_text_field.h"
-#include "ui/loading.h"
 #include "ui/page_view.h"
-#include "ui/response_popup.h"
 
 namespace vx::sharing {
 namespace {
@@ -39,23 +36,7 @@ void TwitterManeger::connect(Lifetime owner, Action endAction) {
   if (app_.userInfoData.connectTwitter) return;
   page_.remove();
   loginEndAction_.set(owner, std::move(endAction));
-
-  // A one-time ticket proves the session to the page, and keeps the token out of its address.
-  const Group loading = ui::loadingModal(app_, {.name = "twitterTicket", .owner = owner});
-  const auto fail = [this, loading] {
-    loading.removeSelf();
-    ui::toast(app_, core::tr(app_, "FailedToConnectSns"));
-  };
-  const auto onTicket = [this, loading, fail](const core::ServerReply& reply) {
-    const std::string ticket = reply["ticket"].textOr();
-    if (reply.failed() || ticket.empty()) return fail();
-    loading.removeSelf();
-    openPage(ticket);
-  };
-  app_.get<core::Vxnetwork>().networkRequest2(loading.lifetime(), {.url = "/twitter/ticket.php",
-                                                                   .fields = core::userFields(app_),
-                                                                   .listener = onTicket,
-                                                                   .gaveUp = fail});
+  openPage();
 }
 
 void TwitterManeger::whenConnected(Lifetime owner, const Action& action) {
@@ -101,12 +82,12 @@ void TwitterManeger::share(const std::string& type, const std::string& status,
   });
 }
 
-void TwitterManeger::openPage(const std::string& ticket) {
-  sawToken_ = sawSecret_ = false;
-  page_ = ui::newWebPage(app_, "Twitter",
-                         app_.config.urlBase + "/twitter/getToken.php?uid=" +
-                             app_.userInfoData.id.text() + "&ticket=" + core::url_encode(ticket),
-                         [this](const std::string& url) { return shouldLoad(url); });
+// The address carries the user's id alone: the server asks the user's consent on the page.
+void TwitterManeger::openPage() {
+  page_ = ui::newWebPage(
+      app_, "Twitter",
+      app_.config.urlBase + "/twitter/getToken.php?uid=" + app_.userInfoData.id.text(),
+      [this](const std::string& url) { return shouldLoad(url); });
 }
 
 bool TwitterManeger::shouldLoad(const std::string& url) {

@@ -29,13 +29,14 @@ class TwitterManeger {
 
  private:
   void whenConnected(Lifetime owner, const Action& action);
-  void openPage(const std::string& ticket);
+  void openPage();
   bool shouldLoad(const std::string& url);
 
   App& app_;
   ui::Sheet page_;
   Hook<> loginEndAction_;
-  // Whether this page's addresses have carried the two values, which are of no other use.
+  // Whether the pages' addresses have carried the two values, which are of no other use. What an
+  // earlier page of the run showed still counts.
   bool sawToken_ = false;
   bool sawSecret_ = false;
 };

@@ -43,6 +43,14 @@ void Timeline::init() {
   if (list_) list_->clear();
 }
 
+void Timeline::holdDeletes(Lifetime holder) {
+  if (list_) list_->deletesHeld.hold(std::move(holder));
+}
+
+void Timeline::commentDelete(PostId id) {
+  if (list_) list_->commentDelete(id);
+}
+
 void Timeline::getNewly() {
   if (app_.G.nowPage == "home" && sinceID_) set(Mode::newer);
 }

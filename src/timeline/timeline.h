@@ -28,6 +28,10 @@ class Timeline {
   void set(Mode mode);
   // Asks for newer posts, if home is on show and has had its first page.
   void getNewly();
+  // A page that handles the deletes of its own cards leaves home's list to them while `holder`
+  // lives, and takes a deleted post out of it itself.
+  void holdDeletes(Lifetime holder);
+  void commentDelete(PostId id);
 
   // Set by whoever changes what the list should show: home then loads it afresh when next entered.
   bool isReload = false;

@@ -29,11 +29,12 @@ TitleBar::TitleBar(App& app, const PageOptions& options)
   setTitle(options.title);
 
   if (options.back == BackStyle::chevron) {
-    newBackBtn(app, {.group = *this, .size = {170, kTitleBarHeight}, .action = options.backAction});
+    backButton = newBackBtn(
+        app, {.group = *this, .size = {170, kTitleBarHeight}, .action = options.backAction});
   } else if (options.back != BackStyle::none) {
-    close(app, {.group = *this,
-                .cancel = options.back == BackStyle::cancel,
-                .action = options.backAction});
+    backButton = close(app, {.group = *this,
+                             .cancel = options.back == BackStyle::cancel,
+                             .action = options.backAction});
   }
   if (!options.rightStr.empty()) {
     rightButton = ui::newText(app, {.group = *this,
@@ -69,6 +70,11 @@ PageView newPageView(App& app, const PageOptions& options) {
 
 Sheet newWebPage(App& app, const std::string& title, const std::string& url,
                  std::function<bool(const std::string& url)> shouldLoad) {
+  return newWebPageView(app, title, url, std::move(shouldLoad)).sheet;
+}
+
+WebPage newWebPageView(App& app, const std::string& title, const std::string& url,
+                       std::function<bool(const std::string& url)> shouldLoad) {
   const Sheet sheet(app, {.motion = Motion::fromRight, .time = 230});
   const PageView page = newPageView(
       app,
@@ -88,7 +94,7 @@ Sheet newWebPage(App& app, const std::string& title, const std::string& url,
                    .shouldLoad = std::move(shouldLoad),
                    .onLoaded = [spinner](const std::string&) { spinner.removeSelf(); },
                    .onFailed = failed});
-  return sheet;
+  return {sheet, page};
 }
 
 }  // namespace vx::ui

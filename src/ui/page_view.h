@@ -30,6 +30,7 @@ class TitleBar : public Group {
   void setTitle(const std::string& title) const;
 
   Group rightButton;
+  Group backButton;  // the chevron or the cross, when there is one
 
  private:
   App* app_ = nullptr;
@@ -51,5 +52,13 @@ PageView newPageView(App& app, const PageOptions& options);
 // Slides a web page in from the right. `shouldLoad` is asked before each address.
 Sheet newWebPage(App& app, const std::string& title, const std::string& url,
                  std::function<bool(const std::string& url)> shouldLoad = {});
+
+// The same, with its page frame, for a caller that changes the title bar.
+struct WebPage {
+  Sheet sheet;
+  PageView page;
+};
+WebPage newWebPageView(App& app, const std::string& title, const std::string& url,
+                       std::function<bool(const std::string& url)> shouldLoad = {});
 
 }  // namespace vx::ui

@@ -1,6 +1,7 @@
 #include "ui/response_popup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/downloads.h"
 #include "core/library.h"
@@ -89,9 +90,24 @@ Size addContents(App& app, const Group& contents, const ToastOptions& options) {
   return size;
 }
 
+// The toast on screen. A new one takes its place at once, so that two texts never show through
+// each other; the one replaced still runs its action.
+struct ShownToast {
+  Group root;
+  Action finish;
+
+  void replace() {
+    if (!root) return;
+    const Action ended = std::exchange(finish, nullptr);
+    if (ended) ended();
+  }
+};
+
 }  // namespace
 
 Group responsePopup(App& app, ToastOptions options) {
+  ShownToast& shown = app.get<ShownToast>();
+  shown.replace();
   fillInFixedTexts(app, options);
   const Lifetime session = app.get<core::Session>().lifetime();
   const Group root = app.stage().newGroup().named("toast");
@@ -112,9 +128,12 @@ Group responsePopup(App& app, ToastOptions options) {
     root.removeSelf();
     if (owner && action) action();
   };
+  shown = {root, finish};
   box.transitionTo({.time = kFadeTime, .alpha = 1});
-  app.timers().performWithDelay(root.lifetime(), kFadeTime + options.duration, [box, finish] {
-    box.transitionTo({.time = kFadeTime, .alpha = 0, .onComplete = finish});
+  app.timers().performWithDelay(root.lifetime(), kFadeTime + options.duration, [box, root, &shown] {
+    box.transitionTo({.time = kFadeTime, .alpha = 0, .onComplete = [&shown, root] {
+                        if (shown.root == root) shown.replace();
+                      }});
   });
   return box;
 }

@@ -59,6 +59,17 @@ TEST_F(Navigation, GoingBackBuildsThePreviousPageFromItsSavedParameters) {
   }
 }
 
+TEST_F(Navigation, APageAloneInTheHistoryGoesHome) {
+  get<core::SceneLibrary>().sceneTable.clear();  // as a new sign-in leaves it
+  open("detail");
+  back();
+  settle();
+  EXPECT_EQ(scene(), "home");
+  back();
+  settle();
+  EXPECT_EQ(scene(), "home");
+}
+
 TEST_F(Navigation, ALinkLeavesOnlyHomeBehindItsPage) {
   get<core::Links>().addRoute("thing", [this](const core::DeepLink& link) {
     get<core::SceneLibrary>().gotoScene("detail", Json::object({{"id", link.status<PostId>()}}));

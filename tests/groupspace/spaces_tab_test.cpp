@@ -144,6 +144,7 @@ struct HeldShareSheet : contracts::Sharing {
   void createMenu(const ShareOptions&) override {}
   void createPopup(Lifetime, const ShareOptions& given) override { options = given; }
   void firstCommentPopup() override {}
+  void userLinkSheet(UserId) override {}
   std::optional<ShareOptions> options;
 };
 

@@ -1,5 +1,6 @@
 // The display tree, input, scroll views and scenes.
 #include "platform/display/input.h"
+#include "platform/display/native_views.h"
 #include "platform/display/scroll_view.h"
 #include "support/test_platform.h"
 
@@ -56,6 +57,22 @@ TEST_F(Display, AViewMayRemoveItselfInItsOwnListenerAndIsFreedAfterwards) {
   wait(1);
   EXPECT_EQ(*state, 1);
   EXPECT_EQ(state.use_count(), 1);
+}
+
+TEST_F(Display, ATextFieldHearsNothingOnceItsGroupHasGone) {
+  int heard = 0;
+  const Group group = stage().newGroup();
+  const TextField quiet = newTextBox(group, {.frame = {0, 0, 200, 100}});
+  const TextField listening = newTextBox(
+      group, {.frame = {0, 200, 200, 100}, .listener = [&](const TextFieldEvent&) { ++heard; }});
+  quiet.setKeyboardFocus();  // without a listener of its own
+  listening.setKeyboardFocus();
+  EXPECT_EQ(heard, 1);
+  const auto field = views().focused();
+  ASSERT_TRUE(field);
+  group.removeSelf();
+  field->tell(TextFieldEvent::Phase::editing);
+  EXPECT_EQ(heard, 1);
 }
 
 TEST_F(Display, OnlyVisibleChangesAskForPaint) {

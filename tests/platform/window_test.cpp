@@ -79,6 +79,25 @@ TEST_F(WindowTest, LetterboxesThePictureAndTheMouseAlike) {
   EXPECT_THAT(events, ElementsAre("tap"));
 }
 
+// At 608 x 1080 the content would end 0.8 pixels above the bottom, and that row stayed unpainted.
+TEST_F(WindowTest, TheContentReachesAnEdgeThatItAlmostFills) {
+  group.newRect({0, 0, 640, 1136}, {255, 0, 0});
+  const struct {
+    QSize window;
+    int left, right;  // the first and last columns of the content
+  } cases[] = {{{608, 1080}, 0, 607}, {{400, 568}, 40, 359}};
+  for (const auto& [size, left, right] : cases) {
+    window.resize(size);
+    QApplication::processEvents();
+    awaitFrame();
+    const QImage shown = window.grab().toImage();
+    for (const int x : {left, right}) {
+      EXPECT_EQ(shown.pixelColor(x, size.height() - 1), Qt::red) << size.width() << " " << x;
+      EXPECT_EQ(shown.pixelColor(x, 0), Qt::red) << size.width() << " " << x;
+    }
+  }
+}
+
 TEST_F(WindowTest, CtrlDragSpreadsTwoFingers) {
   const Shape photo = group.newRect({0, 0, 640, 1136});
   desktop.stage().setMultitouch(true);

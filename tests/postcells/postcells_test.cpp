@@ -6,6 +6,7 @@
 #include "playback/player.h"
 #include "postcells/large_picture.h"
 #include "postcells/set_comment.h"
+#include "postcells/vx_voice.h"
 #include "recording/post_comment.h"
 #include "support/test_app.h"
 #include "ui/screen_helpers.h"
@@ -414,6 +415,35 @@ TEST_F(Cells, TheViewerAloneSurvivesALostPictureAndHandsOverAReply) {
   EXPECT_EQ(app().G.userpagePictureGroup, cells().replyGroup());
   back();
   EXPECT_EQ(steps, "opened closed");
+}
+
+TEST_F(Cells, AUserPagePictureFillsTheScreenAndItsRecordKeepsTheCounts) {
+  app().G.nowPage = "lib.userpageCreate";
+  // Not a ".png" and yet the picture, since a plain picture keeps it in `status`.
+  http().serve("/p-normal.jpg", png({320, 640}));
+  const PostPtr post = record(1, R"({"type":2,"status":"http://server.test/p-normal.jpg",
+                                     "favorite_count":4,"favorited":false})");
+  const auto show = [&] {
+    postcells::setComment_picture(app(), lifetime(), post);
+    settle();
+  };
+  show();
+  EXPECT_EQ(find("largePicture").contentBounds(), Rect(36, 0, 568, 1136));
+  EXPECT_TRUE(shows("Btn/svReplyBtn.png"));
+  EXPECT_TRUE(shows("Btn/svRevoiceBtn.png"));
+  tap("Btn/svLikeBtn.png");
+  settle();
+  EXPECT_TRUE(post->favorited);
+  EXPECT_EQ(post->favorite_count, 5);
+  back();
+  settle();
+
+  show();
+  EXPECT_TRUE(shows("5"));
+  tap("Btn/svLikePushed.png");
+  settle();
+  EXPECT_EQ(post->favorite_count, 4);
+  EXPECT_EQ(http().last("/timeline/delete_good.php").field("mid"), "101");
 }
 
 }  // namespace

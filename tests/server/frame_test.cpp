@@ -1,5 +1,7 @@
+#include <filesystem>
 #include <future>
 #include <latch>
+#include <set>
 
 #include "server/endpoints/groups.h"
 #include "server/fixture.h"
@@ -81,6 +83,28 @@ TEST_F(Frame, OnlyMediaFilesAreServed) {
     EXPECT_EQ(get(path).status, 404) << path;
   }
   EXPECT_EQ(get("/" + std::string(8000, 'x')).status, 404);
+}
+
+// The database and the media are the users' own, so nobody else on the machine may read them.
+TEST_F(Frame, TheDataIsTheOwnersAlone) {
+  namespace fs = std::filesystem;
+  const auto modes = [this] {
+    std::set<std::string> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_.path())) {
+      const auto mode = static_cast<int>(entry.status().permissions());
+      found.insert((entry.is_directory() ? "folder " : "file ") + std::to_string(mode));
+    }
+    return found;
+  };
+  uploadPicture(ann_);
+  EXPECT_EQ(modes(), (std::set<std::string>{"folder 448", "file 384"}));  // 0700 and 0600
+
+  // A folder of an older version is mended at the start.
+  fs::permissions(folder_.path() / "media", fs::perms::all);
+  fs::permissions(folder_.path() / "voxiro.sqlite", fs::perms::others_read, fs::perm_options::add);
+  restart();
+  EXPECT_EQ(fs::status(folder_.path()).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(modes(), (std::set<std::string>{"folder 448", "file 384"}));
 }
 
 TEST_F(Frame, HeldPollsStarveNobodyAndWakeOnAChange) {

@@ -9,17 +9,17 @@ using testing::Not;
 
 class SharingTest : public ServerTest {
  protected:
-  std::string ticket() { return ok(ann_, "/twitter/ticket.php").at("ticket"); }
-  std::string consentPage(const Account& user, const std::string& ticket) {
-    return get("/twitter/getToken.php?uid=" + std::to_string(user.uid) + "&ticket=" + ticket).body;
+  std::string consentPage(const Account& user) {
+    return get("/twitter/getToken.php?uid=" + std::to_string(user.uid)).body;
   }
   // The address behind a button of a fresh consent page.
-  std::string consentLink(const std::string& label) {
-    const std::string page = consentPage(ann_, ticket());
+  std::string consentLink(const std::string& label, const Account& user) {
+    const std::string page = consentPage(user);
     const auto end = page.find("\">" + label + "</a>");
     const auto begin = page.rfind('"', end - 1) + 1;
     return replaceAll(page.substr(begin, end - begin), "&amp;", "&");
   }
+  std::string consentLink(const std::string& label) { return consentLink(label, ann_); }
   Json ownProfile() { return ok(ann_, "/users/customer_info.php").at("profile"); }
   std::string share(Form form) {
     form.insert(form.end(), {{"type", "my_timeline_comment"}, {"message", "50% + more"}});
@@ -38,11 +38,20 @@ class SharingTest : public ServerTest {
   Account ann_ = signUp("Ann", "en");
 };
 
-TEST_F(SharingTest, TheConsentPageNeedsItsUsersOwnTicket) {
-  EXPECT_THAT(get("/twitter/getToken.php?uid=" + std::to_string(ann_.uid)).body,
-              HasSubstr("missing ticket"));
-  EXPECT_THAT(consentPage(ann_, "guessed"), HasSubstr("invalid ticket"));
-  EXPECT_THAT(consentPage(signUp("Ben", "en"), ticket()), HasSubstr("invalid ticket"));
+// The page is opened by id alone, so it says whose account a consent would connect, and the
+// consent connects that account and no other.
+TEST_F(SharingTest, TheConsentPageNamesTheAccountItConnects) {
+  EXPECT_THAT(get("/twitter/getToken.php?uid=999").body, HasSubstr("user not found"));
+  const Account ben = signUp("<b>Ben</b>", "ja");
+  EXPECT_THAT(consentPage(ben), HasSubstr("「&lt;b&gt;Ben&lt;/b&gt;」さん"));
+
+  const std::string allow = consentLink("許可する", ben);
+  EXPECT_THAT(
+      get(replaceAll(allow, "ticket=", "uid=" + std::to_string(ann_.uid) + "&ticket=")).location,
+      HasSubstr("oauth_token="));
+  EXPECT_EQ(ownProfile()["connect_twitter"], false);
+  EXPECT_EQ(ok(ben, "/users/customer_info.php").at("profile")["connect_twitter"], true);
+  EXPECT_THAT(get(allow).location, Not(HasSubstr("oauth_token")));  // used once
 }
 
 TEST_F(SharingTest, OnlyAFreshConsentConnectsTwitter) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "server/fixture.h"
 #include "server/model/relations.h"
 
@@ -6,6 +9,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 class Timeline : public ServerTest {
  protected:
@@ -128,6 +133,46 @@ TEST_F(Timeline, WhoFollowsNobodyHearsPopularPosts) {
   }
 }
 
+// Sample names, texts, tags, spaces and voices come in the request's language, else the user's.
+TEST_F(Timeline, EachLanguageMeetsASampleWorldOfItsOwn) {
+  const Account eve = signUp("Eve", "en");
+  const Account jun = signUp("Jun", "ja");
+  const auto world = [&](const Account& user, Form form) {
+    std::string texts;
+    std::set<std::string> voices;
+    const Json posts = home(user, form)["tweets"];
+    for (const Json& post : posts) {
+      texts += post["user_name"].get<std::string>() + " " + post["comment"].get<std::string>();
+      for (const Json& tag : post["tags"]) texts += " #" + tag["title"].get<std::string>();
+      voices.insert(post["status"]);
+    }
+    const Json spaces = ok(user, "/openspace/new_spaces.php", form)["spaces"];
+    for (const Json& space : spaces) {
+      texts += " " + space["title"].get<std::string>() + " " + space["detail"].get<std::string>();
+    }
+    return std::pair{texts, voices};
+  };
+  const auto [english, englishVoices] = world(eve, {});
+  const auto [japanese, japaneseVoices] = world(jun, {});
+  EXPECT_THAT(english, HasSubstr("Hana (sample) The cherry trees in the park are in bloom."));
+  EXPECT_THAT(english, HasSubstr("#sample"));
+  EXPECT_THAT(english, HasSubstr("Coffee break (sample)"));
+  EXPECT_TRUE(std::ranges::all_of(english, [](unsigned char c) { return c < 0x80; })) << english;
+  EXPECT_THAT(japanese, HasSubstr("レオ (サンプル)"));
+  EXPECT_THAT(japanese, HasSubstr("コーヒーブレイク (サンプル)"));
+  EXPECT_THAT(japanese, Not(HasSubstr("(sample)")));
+  for (const std::string& voice : englishVoices) EXPECT_FALSE(japaneseVoices.contains(voice));
+
+  EXPECT_EQ(world(jun, {{"language", "en"}}).first, english);
+  Id hana = 0;
+  const Json posts = home(eve)["tweets"];
+  for (const Json& post : posts) {
+    if (post["user_name"] == "Hana (sample)") hana = post["user_id"];
+  }
+  EXPECT_EQ(ok(eve, "/users/show.php", {{"my_uid", eve.uid}, {"uid", hana}})["profile"]["profile"],
+            "A sample user. I love walks and flowers.");
+}
+
 TEST_F(Timeline, ALikeCountsOnceAndIsTheViewersOwn) {
   const Id mid = postVoice(bob_);
   for (const char* path : {"post_good", "delete_good", "post_good", "post_good"}) {
@@ -199,7 +244,8 @@ TEST_F(Timeline, RepliesAreListedAndTellWhomTheyAnswer) {
 }
 
 TEST_F(Timeline, TagsAreAddedOnceAndTrend) {
-  const std::vector<Id> ids = postMany(bob_, 9);
+  // More than the sample posts that share their tag.
+  const std::vector<Id> ids = postMany(bob_, 17);
   const auto path = "/messagetag/update.php";
   for (const Id mid : ids)
     EXPECT_EQ(ok(ann_, path, {{"mid", mid}, {"tag", " c++ "}})["tag"], "c++");

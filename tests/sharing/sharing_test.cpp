@@ -27,7 +27,6 @@ std::string kana(int count) {
 struct Sharing : AppTest {
   Sharing() {
     signIn();
-    http().reply("/twitter/ticket.php", R"({"result":"success","ticket":"t1"})");
     model().setTemplates(Json::object({{"my_timeline_comment", "Hear @comment_url @tag"},
                                        {"inviteShare", "Join @username"},
                                        {"first_login", "First!"}}));
@@ -106,13 +105,14 @@ TEST_F(Sharing, ARefusalIsNeverReportedAsSuccess) {
 }
 
 TEST_F(Sharing, NoValueCanChangeTheLineQuery) {
-  model().post({.type = "a&uid=2", .status = "1#x", .comment = "b c", .line = true});
-  model().createMenu({.type = "playlist"});
+  model().post({.type = "a&uid=2", .status = "1#x %", .comment = "b c", .line = true});
+  model().createMenu({.type = "my_timeline_comment", .status = 7});
   tap("LINE");
   const std::string page = "http://server.test/share/line_share.php?type=";
-  EXPECT_EQ(device().openedUrls,
-            (std::vector{page + "a%26uid%3D2&uid=1&token=test%2Dtoken&status=1%23x&message=b+c",
-                         page + "playlist&uid=1&token=test%2Dtoken&status="}));
+  EXPECT_EQ(
+      device().openedUrls,
+      (std::vector{page + "a%26uid%3D2&uid=1&token=test-token&status=1%23x%20%25&message=b+c",
+                   page + "my_timeline_comment&uid=1&token=test-token&status=7&message=Hear++"}));
 }
 
 TEST_F(Sharing, ALineShareEndsOnlyWhenTheBrowserOpened) {
@@ -154,24 +154,22 @@ TEST_F(Sharing, EachNetworksOwnShareConnectsFirstAndSendsTheServersType) {
   EXPECT_FALSE(holds());
 }
 
-TEST_F(Sharing, OnlyBothValuesOfThisHandOffConnectTwitter) {
+TEST_F(Sharing, BothValuesSeenInTheRunConnectTwitter) {
   const std::string token = "https://api.test/?oauth_token=abc";
   const std::string secret = "https://api.test/?oauth_token_secret=def";
+  // In this order: what an earlier page of the run carried still counts.
   const std::pair<std::vector<std::string>, bool> cases[] = {
-      {{token, secret, kSite}, true},
-      // empty values erase nothing that was seen before
-      {{token, "https://api.test/?oauth_token=&oauth_token_secret=", secret, kSite}, true},
-      {{kSite}, false},  // what the hand-off before carried does not count
+      {{kSite}, false},
       {{token, kSite}, false},
-      {{secret, kSite}, false},
-      {{token, secret, "https://twitter.com/"}, false},
-      {{token, secret, "http://server.test/info"}, false}};
+      {{"https://api.test/?oauth_token=&oauth_token_secret=", "https://twitter.com/"}, false},
+      {{secret, "http://server.test/info"}, false},
+      {{kSite}, true}};
   for (const auto& [addresses, connects] : cases) {
     twitter() = false;
     runs = 0;
     model().connect(lifetime(), Sns::twitter, counted);
     settle();
-    EXPECT_EQ(webView().url, "http://server.test/twitter/getToken.php?uid=1&ticket=t1");
+    EXPECT_EQ(webView().url, "http://server.test/twitter/getToken.php?uid=1");
     visit(addresses);
     EXPECT_EQ(twitter(), connects) << testing::PrintToString(addresses);
     EXPECT_EQ(runs, 1);
@@ -190,10 +188,7 @@ TEST_F(Sharing, NothingGoesOnWithoutTheTwitterAccount) {
   model().connect(lifetime(), Sns::twitter, counted);
   settle();
   back();
-  http().reply("/twitter/ticket.php", Reply::failure());
-  model().connect(lifetime(), Sns::twitter, counted);
   settle();
-  EXPECT_TRUE(shows("FailedToConnectSns"));
   EXPECT_FALSE(views().openWebView());
   EXPECT_EQ(runs, 0);
 }

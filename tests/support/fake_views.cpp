@@ -18,6 +18,7 @@ void FakeTextField::focus() {
 }
 
 void FakeTextField::close() {
+  closed = true;
   if (views_.focused().get() == this) views_.focused_.reset();
 }
 
@@ -102,7 +103,17 @@ std::vector<Group> FakeViews::drawPages() const {
 
 std::shared_ptr<NativeTextField> FakeViews::textField(DisplayObject, TextFieldOptions options,
                                                       bool multiLine) {
-  return std::make_shared<FakeTextField>(*this, std::move(options), multiLine);
+  auto field = std::make_shared<FakeTextField>(*this, std::move(options), multiLine);
+  textFields_.push_back(field);
+  return field;
+}
+
+std::vector<std::shared_ptr<FakeTextField>> FakeViews::openTextFields() const {
+  std::vector<std::shared_ptr<FakeTextField>> open;
+  for (const auto& weak : textFields_) {
+    if (const auto field = weak.lock(); field && !field->closed) open.push_back(field);
+  }
+  return open;
 }
 
 std::shared_ptr<NativeWebView> FakeViews::webView(DisplayObject object, WebViewOptions options) {

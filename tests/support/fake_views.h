@@ -18,6 +18,7 @@ class FakeTextField : public NativeTextField, public std::enable_shared_from_thi
 
   TextFieldOptions options;
   bool multiLine;
+  bool closed = false;
 
   void tell(TextFieldEvent::Phase phase) const { options.listener({phase, options.text}); }
 
@@ -72,6 +73,8 @@ class FakeViews : public NativeViews {
   };
 
   std::shared_ptr<FakeTextField> focused() const { return focused_.lock(); }
+  // The text fields and boxes that are still open, oldest first.
+  std::vector<std::shared_ptr<FakeTextField>> openTextFields() const;
   // The newest that has not been removed, or null.
   std::shared_ptr<FakeWebView> openWebView() const;
   // How many have not been removed.
@@ -93,6 +96,7 @@ class FakeViews : public NativeViews {
   Timers& timers_;
   std::weak_ptr<FakeTextField> focused_;
   std::vector<std::shared_ptr<FakeWebView>> webViews_;
+  std::vector<std::weak_ptr<FakeTextField>> textFields_;
 };
 
 }  // namespace vx::test

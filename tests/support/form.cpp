@@ -19,10 +19,12 @@ std::string decoded(std::string_view text) {
   return QByteArray::fromPercentEncoding(bytes.replace('+', ' ')).toStdString();
 }
 
-void readQuery(std::string_view query, Form& form) {
+void readQuery(std::string_view query, Form& form, bool isBody) {
   for (; !query.empty(); query = after(query, "&")) {
     const std::string_view pair = before(query, "&");
-    form.fields[decoded(before(pair, "="))] = decoded(after(pair, "="));
+    const std::string name = decoded(before(pair, "="));
+    form.fields[name] = decoded(after(pair, "="));
+    if (isBody) form.order.push_back(name);
   }
 }
 
@@ -32,6 +34,7 @@ void readMultipart(std::string_view body, Form& form) {
     const std::string_view part = before(body, boundary);
     const std::string_view head = before(part, "\r\n\r\n");
     const std::string name(before(after(head, " name=\""), "\""));
+    form.order.push_back(name);
     std::string content(after(part, "\r\n\r\n"));
     if (head.find("filename=\"") == head.npos) {
       form.fields[name] = std::move(content);
@@ -47,10 +50,10 @@ void readMultipart(std::string_view body, Form& form) {
 
 Form Form::of(const HttpRequest& request) {
   Form form;
-  readQuery(after(request.url, "?"), form);
+  readQuery(after(request.url, "?"), form, /*isBody=*/false);
   std::string_view body = request.body;
   while (body.starts_with("\r\n")) body.remove_prefix(2);
-  body.starts_with("--") ? readMultipart(body, form) : readQuery(body, form);
+  body.starts_with("--") ? readMultipart(body, form) : readQuery(body, form, /*isBody=*/true);
   return form;
 }
 

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/network.h"
 
@@ -19,6 +20,8 @@ struct FormFile {
 struct Form {
   Fields fields;  // of a name sent twice, the last
   std::map<std::string, FormFile> files;
+  // Every name of the body, files included, as often and in the order sent.
+  std::vector<std::string> order;
 
   // Reads the query, and a multipart or URL-encoded body.
   static Form of(const HttpRequest& request);

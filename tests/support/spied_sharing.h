@@ -11,6 +11,7 @@ struct SpiedSharing : contracts::Sharing {
   void createMenu(const ShareOptions& options) override { menus.push_back(options); }
   void createPopup(Lifetime, const ShareOptions& options) override { sheets.push_back(options); }
   void firstCommentPopup() override {}
+  void userLinkSheet(UserId) override {}
 
   std::vector<ShareOptions> menus;
   std::vector<ShareOptions> sheets;

@@ -1,4 +1,5 @@
 #include "core/back_library.h"
+#include "core/scene_library.h"
 #include "core/session.h"
 #include "platform/display/node.h"
 #include "recording/post_comment.h"
@@ -39,6 +40,21 @@ TEST_F(HomeTabs, OpensOnTheTabSeenLastAndElseOnTheSpaces) {
   EXPECT_TRUE(device().idleTimerEnabled);
   back();
   EXPECT_EQ(get<core::BackLibrary>().check(), 1);
+}
+
+// A page whose contents, and with them its back entry, have gone is still left by the back key.
+TEST_F(HomeTabs, BackLeavesAPageThatHasLostItsOwnBackEntry) {
+  struct Emptied : Scene {
+    explicit Emptied(App& app) : app(app) {}
+    void enterScene(const Json&) override { app.get<core::SceneLibrary>().saveScene({"emptied"}); }
+    App& app;
+  };
+  scenes().add("emptied", [this] { return std::make_unique<Emptied>(app()); });
+  open("home");
+  open("emptied");
+  back();
+  settle();
+  EXPECT_EQ(scene(), "home");
 }
 
 TEST_F(HomeTabs, AShortDragSlidesBackAndNoSwipeLeavesTheThreePages) {

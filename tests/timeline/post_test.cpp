@@ -209,8 +209,12 @@ TEST_F(PostPage, ShowsOnlyItsOwnRepliesAndEachOnce) {
 TEST_F(PostPage, DeletingGoesBackAndTakesThePostOutOfHomeAndTheCache) {
   openTimeline({ownPost(7), post(6)});
   choose("VoicePage");
-  choose("DeleteVoice");
+  tap(nth(0, kMenu));
+  tap("DeleteVoice");
+  wait(450);  // the page leaves at once, and home's cell half a second later
   EXPECT_EQ(scene(), "home");
+  EXPECT_GT(yOf("post 6"), 200);
+  settle();
   EXPECT_LT(yOf("post 6"), 200);
   EXPECT_FALSE(get<TimelineModel>().find(PostId(7)));
 }

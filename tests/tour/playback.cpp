@@ -1,6 +1,7 @@
 // The media cards by themselves, and a playlist from its list to its bar.
 #include <algorithm>
 
+#include "playback/auto_player.h"
 #include "playback/media_card.h"
 #include "tour/tour.h"
 
@@ -40,6 +41,40 @@ TEST_P(Tour, MediaCards) {
   shot("media-cards");
   phone.tap("audio_card");
   shot("media-cards-playing");
+}
+
+// The hosts, the ended spaces, are still to come, so the panel is put up on a space by hand.
+TEST_P(Tour, PastSpacePlayer) {
+  staged = true;
+  const Account account = newAccount(say("あん", "Ann"));
+  Phone& phone = newPhone();
+  phone.signIn(account.profile);
+  const auto open = [&](const std::string& sid) {
+    const Json space = post(account, "/openspace/get_info.php", {{"sid", sid}});
+    auto& player = phone.get<playback::AutoPlayer>();
+    player.destroy();
+    player.setSid(SpaceId(std::stoll(sid)));
+    player.create(phone.stage().sceneLayer(), {.title = space["title"].textOr(),
+                                               .detail = space["detail"].textOr(),
+                                               .link = space["link"].textOr(),
+                                               .comment_count = space["comment_count"].intOr(),
+                                               .user_id = space["user_id"].id<UserId>(),
+                                               .user_name = space["user_name"].textOr(),
+                                               .user_alias = space["user_alias"].textOr(),
+                                               .user_image = space["user_image"].textOr(),
+                                               .following = space["following"].truthy()});
+  };
+  const Json spaces = post(account, "/openspace/new_spaces.php", {{"page", "1"}})["spaces"];
+  open(spaces.at(spaces.size() - 1)["sid"].textOr());
+  shot("past-space-player", 3000);
+  phone.tap("autoplayStopBtn.png");
+  shot("past-space-player-paused");
+
+  const Account owner = newAccount(say("べん", "Ben"));
+  open(post(owner, "/openspace/create.php",
+            {{"title", say("はじめての集まり", "A first get-together")}, {"type", "3"}})["sid"]
+           .textOr());
+  shot("past-space-player-empty", 2000);
 }
 
 }  // namespace

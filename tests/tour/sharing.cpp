@@ -1,5 +1,9 @@
 #include "contracts/sharing.h"
 
+#include "contracts/users.h"
+#include "core/scene_library.h"
+#include "sharing/social_connecting.h"
+#include "sharing/space_share.h"
 #include "tour/tour.h"
 
 namespace vx::test {
@@ -51,6 +55,43 @@ TEST_P(Tour, Sharing) {
 
   phone.openLink("voxiro://open?page=advertisePage");
   shot("share-page", 1500);
+}
+
+TEST_P(Tour, UserLink) {
+  Phone& phone = newUser(say("はな", "Hana"));
+  const auto openLinkOf = [&](UserId uid, const char* name) {
+    phone.get<contracts::Users>().openUserPage(uid);
+    settle();
+    phone.tap("avatar");
+    phone.tap("UserUrl");
+    shot(name, 1500);
+    phone.back();
+    settle();
+  };
+  openLinkOf(phone.app().userInfoData.id, "user-link-own");
+  openLinkOf(UserId(2), "user-link-other");
+}
+
+// The older share popup, which nothing in the app opens.
+TEST_P(Tour, SpaceSharePopup) {
+  Phone& phone = newUser(say("はな", "Hana"));
+  staged = true;
+  phone.get<sharing::SpaceShare>().createPopup(ShareOptions{.type = "openspace", .status = 1});
+  shot("space-share-popup", 1000);
+  phone.tap("shareMessage");
+  phone.type(say("みんなで話そう！", "Come and talk with us!"));
+  shot("space-share-text", 1000);
+  phone.tap("Done");
+  shot("space-share-message", 1000);
+}
+
+// Reached only from server-driven screens, which open it by name.
+TEST_P(Tour, SocialConnecting) {
+  Phone& phone = newUser(say("はな", "Hana"));
+  fromHome(phone);
+  phone.get<core::SceneLibrary>().gotoScene(sharing::kSocialConnecting,
+                                            Json::object({{"name", "twitter"}}));
+  shot("social-connecting", 1000);
 }
 
 }  // namespace

@@ -70,5 +70,30 @@ TEST_P(Tour, PostDetails) {
   shot("post-details-filled");
 }
 
+TEST_P(Tour, Contents) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  phone.tap("HomeTabTimeline");
+  wait(2500);
+  phone.tap(nth(0, "timeline/menueicon.png"));
+  phone.tap("ContentsTree");
+  shot("contents-tree", 2000);
+  phone.back();
+  settle();
+  phone.tap("HomeTabPortal");
+  settle();
+  phone.scrollTo(say("人気イラスト", "Popular illustrations"));
+  phone.tap(say("人気イラスト", "Popular illustrations"));
+  shot("illustrations", 2500);
+  phone.tap({W / 6, 250});
+  shot("illustration-post", 2000);
+  phone.back();
+  settle();
+  phone.back();
+  settle();
+  phone.scrollTo(say("素材", "Materials"));
+  phone.tap(say("素材", "Materials"));
+  shot("materials", 2500);
+}
+
 }  // namespace
 }  // namespace vx::test

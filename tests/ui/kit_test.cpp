@@ -97,6 +97,19 @@ TEST_F(Kit, AToastBlocksThePageUntilItHasGoneAndEveryTypeCanBeShown) {
   EXPECT_EQ(count("toast"), 0);
 }
 
+TEST_F(Kit, ANewToastTakesThePlaceOfTheOneShown) {
+  int ended = 0;
+  ui::responsePopup(app(), {.text = "First", .action = [&] { ++ended; }});
+  wait(300);
+  ui::responsePopup(app(), {.text = "Second", .action = [&] { ++ended; }});
+  EXPECT_EQ(count("toast"), 1);
+  EXPECT_FALSE(shows("First"));
+  EXPECT_EQ(ended, 1);
+  wait(1500);
+  EXPECT_EQ(ended, 2);
+  EXPECT_EQ(count("toast"), 0);
+}
+
 TEST_F(Kit, OnlyOneConnectionErrorIsUp) {
   get<contracts::Ui>().showConnectionError();
   get<contracts::Ui>().showConnectionError();

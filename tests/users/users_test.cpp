@@ -17,6 +17,7 @@ namespace {
 using users::kFollowPage;
 using users::kUserPage;
 using Ids = std::vector<UserId>;
+using Names = std::vector<std::string>;
 
 constexpr auto kShow = "/users/show.php";
 constexpr auto kVoices = "/timeline/user_timeline.php";
@@ -380,6 +381,7 @@ TEST_F(Users, VoicesAskForOneOlderPageAtATimeAndShowEachPostOnce) {
   pullToEnd();
   ASSERT_EQ(http().count(kVoices), 2);
   EXPECT_EQ(http().last(kVoices).field("since_id"), "6");
+  EXPECT_EQ(http().last(kVoices).order, Names({"token", "since_id", "uid", "target_uid"}));
   http().last(kVoices).reply(postList(6, 6));
   pullToEnd();
   EXPECT_EQ(count("Post 6"), 1);
@@ -408,6 +410,38 @@ TEST_F(Users, PicturesGoOnFromTheLastOneUntilAPageIsEmpty) {
   pullToEnd();
   EXPECT_EQ(http().count(kPictures), 2);
   EXPECT_EQ(http().last(kPictures).field("since_id"), "6");
+  EXPECT_EQ(http().last(kPictures).order, Names({"token", "since_id", "uid", "target_uid"}));
+}
+
+// The request frame puts its own token first, and the forms of the profile cache have one too.
+TEST_F(Users, TheProfileFormsCarryTheirOwnTokenAfterTheFrames) {
+  visit(2);
+  EXPECT_EQ(http().last(kShow).order,
+            Names({"token", "token", "my_uid", "country", "language", "uid"}));
+  tapAndSettle("pushOffBtn.png");
+  EXPECT_EQ(http().last("/users/set_login_push.php").order,
+            Names({"token", "token", "uid", "country", "language", "target_uid"}));
+  auto& model = get<users::UserModels>().userPage;
+  model.updateUserInfo({.username = "Ann", .profile = "a b"});
+  EXPECT_EQ(http().last("/users/update_profile.php").order,
+            Names({"token", "token", "uid", "language", "username", "profile"}));
+}
+
+TEST_F(Users, OnlyAFollowingOfNoughtOrOneShowsARelationButton) {
+  const std::pair<Json, const char*> cases[] = {{Json(2), nullptr},
+                                                {Json(-0.5), nullptr},
+                                                {Json("x"), nullptr},
+                                                {Json(1.7), "userpageFollowedBtn.png"},
+                                                {Json("0"), "userpageFollowBtn.png"},
+                                                {Json(true), "userpageFollowedBtn.png"}};
+  int uid = 2;
+  for (const auto& [following, button] : cases) {
+    http().replyOnce(kShow, Json::object({{"profile", user(uid, following)}}));
+    visit(uid++);
+    for (const char* each : {"userpageFollowedBtn.png", "userpageFollowBtn.png"}) {
+      EXPECT_EQ(shows(each), button && each == std::string_view(button)) << following.dump();
+    }
+  }
 }
 
 }  // namespace

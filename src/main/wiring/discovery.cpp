@@ -1,9 +1,18 @@
 #include "discovery/discovery.h"
 
+#include "core/links.h"
+#include "discovery/message_tag_list.h"
 #include "main/wiring.h"
 
 namespace vx {
 
-void wireDiscovery(App& app) { app.provide<contracts::Discovery, discovery::Discovery>(); }
+void wireDiscovery(App& app) {
+  using namespace discovery;
+  app.provide<contracts::Discovery, Discovery>();
+  addScene<MessageTagList>(app, kMessageTagList);
+  app.get<core::Links>().addRoute("tag", [&app](const core::DeepLink& link) {
+    app.get<contracts::Discovery>().openTagTimeline(link["status"]);
+  });
+}
 
 }  // namespace vx

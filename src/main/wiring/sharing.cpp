@@ -7,6 +7,7 @@
 #include "platform/facebook.h"
 #include "sharing/advertise_page.h"
 #include "sharing/share_page_model.h"
+#include "sharing/social_connecting.h"
 
 namespace vx {
 
@@ -16,6 +17,7 @@ void wireSharing(App& app) {
   app.provide<FacebookLibrary, FacebookStandIn>();
 
   addScene<AdvertisePage>(app, kAdvertisePage);
+  addScene<SocialConnecting>(app, kSocialConnecting);
   app.get<core::Links>().addRoute("advertisePage", [&app](const core::DeepLink&) {
     app.get<core::SceneLibrary>().gotoScene(kAdvertisePage);
   });

@@ -2,6 +2,8 @@
 #include "core/links.h"
 #include "core/scene_library.h"
 #include "main/wiring.h"
+#include "timeline/contents/illust.h"
+#include "timeline/contents/laid_out_page.h"
 #include "timeline/home/home.h"
 #include "timeline/replies/single_comment.h"
 #include "timeline/replies/timeline_reply.h"
@@ -14,6 +16,9 @@ void wireTimeline(App& app) {
   addScene<Home>(app, Home::kName);
   addScene<SingleComment>(app, SingleComment::kName);
   addScene<TimelineReply>(app, TimelineReply::kName);
+  addScene<ContentsTree>(app, ContentsTree::kName);
+  addScene<Material>(app, Material::kName);
+  addScene<Illust>(app, Illust::kName);
 
   auto& links = app.get<core::Links>();
   auto& scenes = app.get<core::SceneLibrary>();

@@ -3,6 +3,7 @@
 #include "core/links.h"
 #include "core/start_user_info.h"
 #include "main/wiring.h"
+#include "users/favorites/favorite_voice_page.h"
 #include "users/lists/member_picker.h"
 #include "users/lists/user_list_pages.h"
 #include "users/page/user_page.h"
@@ -21,6 +22,7 @@ void wireUsers(App& app) {
   addScene<NoticeUserListPage>(app, kNoticeUserListPage);
   addScene<UserTimelinePage>(app, kUserTimelinePage);
   addScene<PictureTimelinePage>(app, kPictureTimelinePage);
+  addScene<FavoriteVoicePage>(app, kFavoriteVoicePage);
 
   app.get<core::Links>().addRoute("userpageCreate", [&app](const core::DeepLink& link) {
     openForUser(app, kUserPage, link.status<UserId>());

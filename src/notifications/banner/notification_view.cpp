@@ -55,7 +55,8 @@ void NotificationView::draw(const AppNotificationRecord& event) const {
   texts.newText({core::diffTime(app_, event.date), 22, ui::rgbFunction(13)})
       .at(Anchor::topLeft, {0, messageBottom});
 
-  const Rect card{kMargin, kMargin, W - 2 * kMargin,
+  // The card's top is the banner's, right below the title bar.
+  const Rect card{kMargin, 0, W - 2 * kMargin,
                   std::max(texts.height(), ui::kIconSize) + 2 * kPadding};
   banner_.newRoundedRect(card, ui::kCardRadius, ui::kToastColor.withAlpha(255)).toBack();
   texts.place(Anchor::centerLeft, {kTextX, card.center().y});

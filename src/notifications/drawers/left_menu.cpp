@@ -75,7 +75,6 @@ void choose(App& app, const LeftMenuEntry& entry) {
   if (entry.screen) app.get<core::Vxanalysis>().session(entry.screen);
   switch (entry.id) {
     case Row::favorites:
-      if (!app.scenes().has(entry.page)) return notBuiltYet("favourite voices", app);
       // The page shows the last visited user, who has to be the signed-in one here.
       return users::openForUser(app, entry.page, app.userInfoData.id);
     case Row::terms:

@@ -26,8 +26,10 @@ void setView(const DisplayObject& object, std::shared_ptr<NativeView> view) {
   node->edit([&] { std::get<NativeContent>(node->content).view = std::move(view); });
 }
 
+// Not named `bind`: with a temporary lifetime, lookup would prefer the standard one, which binds
+// nothing here.
 template <class Argument>
-void bind(std::function<void(Argument)>& callback, const Lifetime& owner) {
+void guardWith(std::function<void(Argument)>& callback, const Lifetime& owner) {
   callback = [owner, inner = std::move(callback)](Argument argument) {
     if (owner && inner) inner(argument);
   };
@@ -36,7 +38,7 @@ void bind(std::function<void(Argument)>& callback, const Lifetime& owner) {
 TextField newTextInput(const Group& parent, TextFieldOptions options, bool multiLine) {
   const auto field = addNative<TextField>(parent, options.frame);
   if (!field) return {};
-  bind(options.listener, field.lifetime());
+  guardWith(options.listener, field.lifetime());
   std::get<NativeContent>(field.node()->content).look = {options.placeholder, options.fontSize,
                                                          options.textColor,   options.hasBackground,
                                                          options.isSecure,    multiLine};
@@ -79,8 +81,8 @@ WebView newWebView(const Group& parent, WebViewOptions options) {
   options.shouldLoad = [owner, ask = std::move(options.shouldLoad)](const std::string& url) {
     return owner && (!ask || ask(url)) && owner;
   };
-  bind(options.onLoaded, owner);
-  bind(options.onFailed, owner);
+  guardWith(options.onLoaded, owner);
+  guardWith(options.onFailed, owner);
   setView(web, web.node()->stage.services().nativeViews.webView(web, std::move(options)));
   return web;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contracts/discovery.h"
 #include "contracts/users.h"
 #include "core/downloads.h"
 #include "core/library.h"
@@ -147,7 +148,7 @@ void addTagRow(const CellState& cell, const Group& body, double centerY) {
             .at(Anchor::centerLeft, {x, centerY});
     const Rect bounds = title.bounds();
     body.newHitArea(Rect::around(bounds.center(), {bounds.width + 7, bounds.height + 20}))
-        .onTap([&app] { notBuiltYet("tag timeline", app); });
+        .onTap([&app, tag = tag.title] { app.get<contracts::Discovery>().openTagTimeline(tag); });
     drawn += bounds.width;
     x += bounds.width + kTagGap;
   }

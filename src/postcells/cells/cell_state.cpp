@@ -28,6 +28,10 @@ void change(CellState& cell, Reaction& reaction, bool on) {
     cell.post->favorited = cell.good.on;
     cell.post->revoiced = cell.revoice.on;
   }
+  if (cell.writesCounts) {
+    cell.post->favorite_count = cell.good.count;
+    cell.post->revoice_count = cell.revoice.count;
+  }
   cell.redraw();
 }
 

@@ -27,8 +27,9 @@ struct CellState {
 
   Reaction good;
   Reaction revoice;
-  bool writesRecord = true;  // whether `favorited` and `revoiced` of the record follow
-  CallbackList<> redraw;     // runs after either has changed
+  bool writesRecord = true;   // whether `favorited` and `revoiced` of the record follow
+  bool writesCounts = false;  // and their counts, for a record that is shown again as it is
+  CallbackList<> redraw;      // runs after either has changed
 
   Action replyBtn;     // before the reply box opens
   Action replyClosed;  // when it closes

@@ -151,7 +151,7 @@ void CardButtons::openMenu() const {
     add("VoicePage", [this] { gotoPage("Controller.singleComment", "voice_page"); });
   }
   if (post_->type != PostType::video) {
-    add("ContentsTree", [this] { notBuiltYet("content tree", app_); });
+    add("ContentsTree", [this] { gotoPage("Controller.contentsTree", "contents_tree"); });
   }
   add("AddTag", [this] { openTagField(app_, group_.lifetime(), *post_); });
   ui::newMenu(app_, group_.lifetime(), std::move(items));

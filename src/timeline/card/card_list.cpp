@@ -26,7 +26,7 @@ CardList::CardList(App& app, ScrollView scrollView, CardListOptions options)
     if (event.phase == ScrollEvent::Phase::moved) showCells();
   });
   app.get<TimelineCommentView>().addEventListener(scope_, [this](const CardEvent& event) {
-    if (event.name == CardEvent::Name::deleted) commentDelete(event.data->mid);
+    if (event.name == CardEvent::Name::deleted && !deletesHeld) commentDelete(event.data->mid);
   });
 }
 
@@ -151,7 +151,7 @@ void CardList::showCells() {
   for (std::size_t i = firstShown_; i < endShown_; ++i) {
     if (i >= first && i < end) continue;
     cells_[i].cell->remove();
-    cells_[i].isPlaying = false;
+    cells_[i].isPlaying = cells_[i].isShowing = false;
   }
   firstShown_ = first;
   endShown_ = end;

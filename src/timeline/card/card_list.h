@@ -22,6 +22,7 @@ struct TimelineCellEntry {
   // What the auto-play has done to the card.
   bool isPlaying = false;
   int isPlayCountDown = 0;
+  bool isShowing = false;  // since a tick of a controller that counts from its second
 };
 
 struct CardListOptions {
@@ -45,6 +46,8 @@ class CardList {
 
   bool empty() const { return cells_.empty(); }
   double height() const;
+  // While held, a deleted card stays until its holder calls `commentDelete`.
+  Holds deletesHeld;
   // Holds the cards. It may be hidden, or put into another group of the scroll view's content.
   Group group() const { return groupOuter_; }
   // Where the list's top is, measured from the top of the scroll view.

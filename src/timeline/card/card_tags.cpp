@@ -1,5 +1,6 @@
 #include "timeline/card/card_tags.h"
 
+#include "contracts/discovery.h"
 #include "core/library.h"
 
 namespace vx::timeline {
@@ -16,6 +17,7 @@ constexpr Color kEventColor{236, 89, 82};
 struct PlacedTag {
   TextOptions label;
   Rect frame;
+  std::string name;  // the whole tag, as its timeline needs it
 };
 
 // The leading "#" comes first.
@@ -32,7 +34,7 @@ std::vector<PlacedTag> layOut(App& app, const PostRecord& post) {
         .color = tag.event ? kEventColor : kTagColor};
     const double width = app.stage().measureText(label).width;
     if (cursor.x + width > kRowWidth) cursor = {0, cursor.y + kLineStep};
-    placed.push_back({label, {cursor.x, cursor.y, width, hashSize.height}});
+    placed.push_back({label, {cursor.x, cursor.y, width, hashSize.height}, tag.title});
     cursor.x += width + kGap;
   }
   return placed;
@@ -50,7 +52,11 @@ Group createTags(App& app, const Group& parent, const PostRecord& post) {
   for (const PlacedTag& tag : layOut(app, post)) {
     row.newText(tag.label).at(Anchor::topLeft, tag.frame.at(Anchor::topLeft));
     if (row.numChildren() == 1) continue;
-    row.newHitArea(tag.frame.grown(kTapMargin)).onTap([&app] { notBuiltYet("tag timeline", app); });
+    row.newHitArea(tag.frame.grown(kTapMargin)).onTap([&app, name = tag.name] {
+      auto& discovery = app.get<contracts::Discovery>();
+      discovery.tagParam = name;
+      discovery.openTagTimeline(name);
+    });
   }
   return row;
 }

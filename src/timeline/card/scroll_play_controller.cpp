@@ -20,9 +20,15 @@ void ScrollPlayController::start() {
 void ScrollPlayController::stop() { frames_.cancel(); }
 
 void ScrollPlayController::tick() {
-  if (app_.get<TimelineCommentView>().scrollControllerPause) return;
+  const bool paused = static_cast<bool>(app_.get<TimelineCommentView>().scrollControllerPause);
   const double contentY = list_.contentY();
-  for (TimelineCellEntry& entry : list_.showing()) playCell(entry, contentY);
+  for (TimelineCellEntry& entry : list_.showing()) {
+    if (options_.countsFromSecondTick && !entry.isShowing) {
+      entry.isShowing = true;
+    } else if (!paused) {
+      playCell(entry, contentY);
+    }
+  }
 }
 
 // `isPlaying` only records what was done here, so a card that the user or its end has stopped

@@ -5,10 +5,17 @@
 
 namespace vx::timeline {
 
+struct ScrollPlayOptions {
+  // Home counts a card from the tick after the one that found it on show, as if that tick had
+  // shown it, so that nothing starts before the 19th.
+  bool countsFromSecondTick = false;
+};
+
 class ScrollPlayController {
  public:
   // `list` outlives the controller.
-  ScrollPlayController(App& app, CardList& list) : app_(app), list_(list) {}
+  ScrollPlayController(App& app, CardList& list, ScrollPlayOptions options = {})
+      : app_(app), list_(list), options_(options) {}
 
   void start();
   // Leaves a playing card as it is: see stopAllCard.
@@ -20,6 +27,7 @@ class ScrollPlayController {
 
   App& app_;
   CardList& list_;
+  const ScrollPlayOptions options_;
   Timer frames_;
   Scope scope_;
 };

@@ -30,8 +30,11 @@ void Home::createScene(const Json& /*params*/) {
   app_.get<core::SceneLibrary>().sceneTable = {{kName}};
   app_.G.nowPage = kName;
   auto& drawers = app_.get<contracts::Drawers>();
-  app_.get<core::BackLibrary>().saveBottom(lifetime(), [&drawers] {
-    if (drawers.isOpen()) drawers.close();
+  // Below every other entry: a page on top that has lost its own, as one can whose contents a
+  // damaged reply took away, is still left by the back key.
+  app_.get<core::BackLibrary>().saveBottom(lifetime(), [this, &drawers] {
+    if (drawers.isOpen()) return drawers.close();
+    if (app_.scenes().getCurrentSceneName() != kName) app_.get<core::SceneLibrary>().goScene();
   });
 
   frame_.emplace(app_, view());
@@ -148,7 +151,8 @@ void Home::enterScene(const Json& params) {
     app_.timers().performWithDelay(lifetime(), kReloadDelay,
                                    [&timeline] { timeline.set(Timeline::Mode::first); });
   }
-  playController_.emplace(app_, timelineView_->list());
+  playController_.emplace(app_, timelineView_->list(),
+                          ScrollPlayOptions{.countsFromSecondTick = true});
   if (frame_->getShowContents() == HomeTab::timeline) startCards();
   app_.get<core::Vxlisten>().playType = "timeline";
 }

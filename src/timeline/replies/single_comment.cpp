@@ -4,19 +4,31 @@
 #include "core/vxanalysis.h"
 #include "timeline/replies/timeline_reply.h"
 #include "timeline/replies/timeline_reply_cell_view.h"
+#include "timeline/timeline.h"
 #include "timeline/timeline_model.h"
 
 namespace vx::timeline {
 
+namespace {
+
+// Home's cell goes once the page has begun to leave, so that the gap closes in sight.
+constexpr double kHomeCellDelay = 500;
+
+}  // namespace
+
 void SingleComment::build(const Group& /*page*/) {
   card_.reset();
   replies_ = scrollView_.content().newGroup();
+  app_.get<Timeline>().holdDeletes(visit());
   app_.get<TimelineModel>().addEventListener<GetCommentEvent>(visit(), [this](const auto& event) {
     if (event.mid == mid_ && !card_) showContents(*event.data);
   });
   app_.get<TimelineCommentView>().addEventListener(visit(), [this](const CardEvent& event) {
     if (event.name != CardEvent::Name::deleted || event.data->mid != mid_) return;
     app_.get<core::SceneLibrary>().goScene();
+    App& app = app_;
+    app.timers().performWithDelay(app.lifetime(), kHomeCellDelay,
+                                  [&app, mid = mid_] { app.get<Timeline>().commentDelete(mid); });
   });
 }
 

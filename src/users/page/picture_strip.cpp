@@ -6,7 +6,7 @@
 #include "contracts/postcells.h"
 #include "contracts/stamps.h"
 #include "core/session.h"
-#include "postcells/large_picture.h"
+#include "postcells/vx_voice.h"
 #include "recording/rec_button.h"
 #include "recording/text_voice.h"
 #include "ui/btn.h"
@@ -81,14 +81,14 @@ Group newPictureStrip(App& app, const Group& parent, const std::vector<PostPtr>&
                                           .endedAction = [tools] { tools.setVisible(false); }};
   Point position{28, kPictureStripHeight - kPictureSize - 4};
   for (const PostPtr& post : pictures | std::views::take(kPictures)) {
-    const bool inStatus =
-        post->sub_status.empty() || post->status.find(".png") != std::string::npos;
     ui::newCenterSquare(app, {.group = strip,
-                              .image_url = inStatus ? post->status : post->sub_status,
+                              .image_url = postcells::pictureUrl(*post, false),
                               .position = position,
                               .size = kPictureSize})
         .named("strip picture")
-        .onTap([&app, visit, post, viewer] { postcells::showLargePic(app, visit, post, viewer); });
+        .onTap([&app, visit, post, viewer] {
+          postcells::setComment_picture(app, visit, post, viewer);
+        });
     position.x += kPictureStep;
   }
   return band;

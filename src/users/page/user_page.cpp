@@ -7,6 +7,7 @@
 #include "ui/btn.h"
 #include "ui/empty_state.h"
 #include "ui/loading.h"
+#include "users/favorites/favorite_voice_page.h"
 #include "users/page/picture_strip.h"
 #include "users/page/relation_buttons.h"
 #include "users/posts/user_timeline_model.h"
@@ -103,7 +104,7 @@ void UserPage::addRows(const std::vector<PostPtr>& pictures) {
     y += kGap;
   }
   addRow("AllPastspace", [&app] { notBuiltYet("past spaces", app); });
-  addRow("AllFavorites", [&app] { notBuiltYet("favourite voices", app); });
+  addRow("AllFavorites", opener(kFavoriteVoicePage));
 }
 
 void UserPage::placeRows() const {

@@ -10,18 +10,25 @@ UserTimelineModel::UserTimelineModel(App& app, const ScrollView& scrollView, Opt
 
 void UserTimelineModel::firstTimeRequest(std::optional<int> count,
                                          std::function<void(bool)> onFinish) {
-  getSpaceLists({{"count", count}}, onFinish);
+  getSpaceLists({{"token", app_.userInfoData.token},
+                 {"uid", app_.userInfoData.id},
+                 {"target_uid", options_.uid},
+                 {"count", count}},
+                onFinish);
 }
 
+// An older page names its key before the ids.
 void UserTimelineModel::moreRequest() {
-  if (olderKey_ && !waiting_) getSpaceLists({{"since_id", olderKey_}}, [](bool) {});
+  if (!olderKey_ || waiting_) return;
+  getSpaceLists({{"token", app_.userInfoData.token},
+                 {"since_id", olderKey_},
+                 {"uid", app_.userInfoData.id},
+                 {"target_uid", options_.uid}},
+                [](bool) {});
 }
 
 void UserTimelineModel::getSpaceLists(core::Fields fields,
                                       const std::function<void(bool)>& onFinish) {
-  fields.insert(fields.begin(), {{"token", app_.userInfoData.token},
-                                 {"uid", app_.userInfoData.id},
-                                 {"target_uid", options_.uid}});
   const auto finish = [this, onFinish](const core::ServerReply& reply) {
     waiting_ = false;
     const bool listed = reply["tweets"].isArray();

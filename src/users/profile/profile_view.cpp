@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "avatar/avatar.h"
+#include "contracts/sharing.h"
 #include "core/downloads.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
@@ -243,7 +244,7 @@ void ProfileView::openMenu() const {
   const auto add = [&](const char* key, Action action) {
     items.push_back({.str = core::tr(app, key), .action = std::move(action)});
   };
-  add("UserUrl", [&app] { notBuiltYet("user link sheet", app); });
+  add("UserUrl", [&app, uid = uid_] { app.get<contracts::Sharing>().userLinkSheet(uid); });
   if (uid_ == app.userInfoData.id) {
     add("EditProfile", [&app] { notBuiltYet("account settings", app); });
     add("FaceEdit", [&app] { editFace(app); });

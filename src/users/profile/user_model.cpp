@@ -42,12 +42,14 @@ void UserModel::getUserInfo(UserId uid, Lifetime owner,
     }
     done(data(uid));
   };
-  app_.get<core::Vxnetwork>().request(app_.lifetime(), {.url = "/users/show.php",
-                                                        .fields = {{"my_uid", app_.userInfoData.id},
-                                                                   {"country", app_.isCountry},
-                                                                   {"language", app_.isLanguage},
-                                                                   {"uid", uid}},
-                                                        .listener = store});
+  app_.get<core::Vxnetwork>().request(app_.lifetime(),
+                                      {.url = "/users/show.php",
+                                       .fields = {{"token", app_.userInfoData.token},
+                                                  {"my_uid", app_.userInfoData.id},
+                                                  {"country", app_.isCountry},
+                                                  {"language", app_.isLanguage},
+                                                  {"uid", uid}},
+                                       .listener = store});
 }
 
 void UserModel::setUserInfo(UserId uid, const UserUpdate& fields) {
@@ -89,7 +91,8 @@ void UserModel::sendLoginPush(const char* path, UserId uid, bool push) {
   // Marked again, in case a fetch that was already out has brought the old value back.
   app_.get<core::Vxnetwork>().request(app_.lifetime(),
                                       {.url = path,
-                                       .fields = {{"uid", app_.userInfoData.id},
+                                       .fields = {{"token", app_.userInfoData.token},
+                                                  {"uid", app_.userInfoData.id},
                                                   {"country", app_.isCountry},
                                                   {"language", app_.isLanguage},
                                                   {"target_uid", uid}},
@@ -115,7 +118,8 @@ void UserModel::updateUserInfo(const UserUpdate& fields) {
   take(user.profile, fields.profile);
   app_.get<core::Vxnetwork>().request(app_.lifetime(),
                                       {.url = "/users/update_profile.php",
-                                       .fields = {{"uid", user.id},
+                                       .fields = {{"token", user.token},
+                                                  {"uid", user.id},
                                                   {"language", app_.isLanguage},
                                                   {"username", encoded(username)},
                                                   {"userimage_url", fields.userimage_url},

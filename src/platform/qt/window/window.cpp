@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <cmath>
 
 #include "platform/device.h"
 #include "platform/display/input.h"
@@ -51,12 +52,25 @@ void Window::attach(Platform* platform) {
   if (platform_) platform_->stage().onNeedsPaint = [this] { requestFrame(); };
 }
 
+// The content fits the window, except that where it would end less than a pixel short of an edge,
+// a row or column that nothing paints, it covers that edge instead and loses under a pixel across.
 double Window::density() const {
-  return std::min(width() / content_.width, height() / content_.height) * devicePixelRatio();
+  const QSizeF window = QSizeF(size()) * devicePixelRatio();
+  const double fit = std::min(window.width() / content_.width, window.height() / content_.height);
+  double density = fit;
+  for (const auto& [pixels, units] :
+       {std::pair{window.width(), content_.width}, {window.height(), content_.height}}) {
+    if (pixels - units * fit < 1) density = std::max(density, pixels / units);
+  }
+  return density;
 }
 
 QRect Window::contentPixels() const {
-  const QSize pixels = (toQt(content_) * density()).toSize().expandedTo({1, 1});
+  const QSizeF exact = toQt(content_) * density();
+  const QSize pixels = QSize(static_cast<int>(std::ceil(exact.width() - 1e-6)),
+                             static_cast<int>(std::ceil(exact.height() - 1e-6)))
+                           .boundedTo(size() * devicePixelRatio())
+                           .expandedTo({1, 1});
   const QSize spare = size() * devicePixelRatio() - pixels;
   return {QPoint(spare.width() / 2, spare.height() / 2), pixels};
 }

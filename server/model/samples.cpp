@@ -1,0 +1,33 @@
+#include "server/model/samples.h"
+
+#include "server/http/call.h"
+
+namespace server {
+
+std::string keepSampleText(const World& world, const Localized& text) {
+  world.db.run("INSERT OR REPLACE INTO sample_texts VALUES (?, ?)", text.ja, text.en);
+  return text.ja;
+}
+
+Upload keepSampleVoice(const World& world, const Upload& ja, const Upload& en) {
+  world.db.run("INSERT OR REPLACE INTO sample_voices VALUES (?, ?, ?)", ja.path, en.path,
+               en.duration);
+  return ja;
+}
+
+bool readsEnglish(const World& world) { return world.call && world.call->language() == "en"; }
+
+std::string forReader(const World& world, std::string text) {
+  if (text.empty() || !readsEnglish(world)) return text;
+  const auto row = world.db.first("SELECT en FROM sample_texts WHERE ja = ?", text);
+  return row ? row->text("en") : text;
+}
+
+Upload voiceForReader(const World& world, Upload voice) {
+  if (voice.path.empty() || !readsEnglish(world)) return voice;
+  const auto row = world.db.first("SELECT * FROM sample_voices WHERE path = ?", voice.path);
+  if (!row) return voice;
+  return {.path = row->text("en_path"), .duration = row->real("en_duration")};
+}
+
+}  // namespace server

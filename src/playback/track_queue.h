@@ -1,0 +1,77 @@
+// Tracks that arrive in numbered batches and play one after another: the cursor, the track that
+// is waited for, the batch asked for ahead, and the seek. The playlists and the player of a
+// space's past posts differ only in how they ask for a batch and in what they note of a track.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "playback/sound.h"
+
+namespace vx::playback {
+
+struct Track {
+  int track = 0;  // from 1
+  PostId id;
+  std::string url;
+  double duration = 0;    // seconds
+  std::string userimage;  // of the poster, where a player shows them
+  std::string username;
+};
+
+class TrackQueue {
+ public:
+  enum class Status { stop, play, pause };
+  // Asks for the tracks after `num`; the owner hands the answer to answered().
+  using Request = std::function<void(int num)>;
+
+  TrackQueue(App& app, Lifetime owner, Request request);
+
+  // Plays from the first track, once a batch has been answered.
+  void begin();
+  // Stops, and forgets the tracks. A request or download that is still out no longer counts.
+  void finalize();
+  void pause();
+  // Plays a track that arrived during the pause.
+  void resume();
+  // Goes on with the track after `cursor`. At the end, or beyond it, the queue ends.
+  void playFrom(int cursor);
+
+  // The answer to a request for the tracks after `num`: nothing when it failed, and the number of
+  // all tracks when the answer tells it.
+  void answered(int num, const std::optional<std::vector<Track>>& tracks, std::optional<int> sum);
+
+  Status status() const { return status_; }
+  int nowTrack() const { return nowTrack_; }
+  int sum() const { return sum_; }
+  // For the owner's requests: it ends with finalize().
+  Lifetime requests() const { return playback_; }
+  const std::optional<Track>& current() const { return current_; }
+  bool isLoading() const { return awaitsTrack_ || sound_.state() == Sound::State::loading; }
+  double currentTime() const { return sound_.currentTime(); }
+
+  Hook<> changed;              // any of the above may have changed
+  Hook<> ended;                // the last track has ended
+  Hook<const Track&> started;  // a track began to sound
+  Hook<const Track&> left;     // a track is left, played or not
+
+ private:
+  void setAudio();
+  void handleTrack(Sound::Phase phase);
+  void leaveTrack();
+
+  App& app_;
+  const Request request_;
+  Status status_ = Status::stop;
+  std::map<int, Track> list_;  // by track number
+  int sum_ = 0;
+  int nowTrack_ = 0;          // the track that plays or played last
+  int lastCom_ = 0;           // the last track of the latest batch
+  bool awaitsTrack_ = false;  // the track after the cursor has been asked for
+  std::optional<Track> current_;
+  Sound sound_;
+  Scope playback_;
+};
+
+}  // namespace vx::playback

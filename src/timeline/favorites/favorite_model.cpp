@@ -1,0 +1,181 @@
+#include "timeline/favorites/favorite_model.h"
+
+#include <algorithm>
+
+#include "postcells/set_comment.h"
+#include "ui/btn.h"
+
+namespace vx::timeline {
+namespace {
+
+constexpr Size kStopBand{W - 200, 120};
+constexpr double kStopImageY = 60;  // of its centre
+constexpr double kStopFadeTime = 100;
+constexpr double kCloseGapTime = 200;
+
+PostId keyOf(const PostRecord& post) {
+  return post.original_mid ? post.original_mid : post.tweet_id;
+}
+
+std::optional<std::string> cursor(const Json& value) {
+  if (!value.isText() && !value.isNumber()) return std::nullopt;
+  return value.text();
+}
+
+}  // namespace
+
+const char* FavoriteModel::path(FavoriteKind kind) {
+  return kind == FavoriteKind::timeline ? "/timeline/get_favorites.php"
+                                        : "/openspace/get_favorite_tweets.php";
+}
+
+FavoriteModel::FavoriteModel(App& app, const ScrollView& scrollView, UserId uid, FavoriteKind kind)
+    : app_(app), scrollView_(scrollView), uid_(uid), kind_(kind), scope_(scrollView.lifetime()) {
+  if (kind == FavoriteKind::timeline) {
+    cards_ = std::make_unique<CardList>(app, scrollView,
+                                        CardListOptions{.top = kGap, .offersPostPage = false});
+  } else {
+    cellGroup_ = scrollView.content().newGroup().at({0, kGap});
+    takeCellHooks();
+  }
+}
+
+bool FavoriteModel::empty() const { return cards_ ? cards_->empty() : cells_.empty(); }
+
+void FavoriteModel::firstTimeRequest(std::function<void(bool)> onFinish) {
+  const auto arrived = [this, onFinish](const core::ServerReply& reply) {
+    const auto posts = PostRecord::readList(reply["tweets"]);
+    max_id_ = cursor(reply["max_id"]);
+    last_id_ = cursor(reply["last_id"]);
+    since_id_ = cursor(reply["since_id"]);
+    // The older pages go on from the last post shown.
+    if (!posts.empty()) last_id_ = posts.back()->mid.text();
+    ended_ = posts.empty();
+    settingLists(posts);
+    onFinish(true);
+  };
+  getSpaceLists({{"since_id", since_id_}, {"max_id", max_id_}, {"last_id", last_id_}}, arrived,
+                [onFinish] { onFinish(false); });
+}
+
+void FavoriteModel::moreRequest() {
+  if (waiting_ || ended_ || (!max_id_ && !last_id_ && !since_id_)) return;
+  const auto arrived = [this](const core::ServerReply& reply) {
+    const auto posts = PostRecord::readList(reply["tweets"]);
+    last_id_ = cursor(reply["last_id"]);
+    max_id_ = cursor(reply["max_id"]);
+    ended_ = posts.empty();
+    settingLists(posts);
+  };
+  getSpaceLists({{"max_id", max_id_}, {"last_id", last_id_}}, arrived, [] {});
+}
+
+void FavoriteModel::getSpaceLists(core::Fields cursors,
+                                  std::function<void(const core::ServerReply&)> listener,
+                                  Action onFailure) {
+  core::Fields fields = core::userFields(app_, {{"target_uid", uid_}});
+  std::ranges::move(cursors, std::back_inserter(fields));
+  const auto answered = [this, listener, onFailure](const core::ServerReply& reply) {
+    waiting_ = false;
+    // Anything but a list leaves the cursors as they were.
+    if (!reply["tweets"].isArray()) return onFailure();
+    listener(reply);
+  };
+  waiting_ = true;
+  app_.get<core::Vxnetwork>().networkRequest2(scope_, {.url = path(kind_),
+                                                       .fields = std::move(fields),
+                                                       .listener = answered,
+                                                       .gaveUp = [this, onFailure] {
+                                                         waiting_ = false;
+                                                         onFailure();
+                                                       }});
+}
+
+void FavoriteModel::settingLists(const std::vector<PostPtr>& posts) {
+  for (const PostPtr& post : posts) {
+    // Ids are whole numbers, whichever way they came; the key is the row's from now on.
+    post->original_mid = keyOf(*post);
+  }
+  if (cards_) {
+    cards_->append(posts);
+    return;
+  }
+  auto& cells = app_.get<postcells::SetComment>();
+  for (const PostPtr& post : posts) {
+    const bool listed = std::ranges::any_of(
+        cells_, [&](const FavoriteCellEntry& entry) { return entry.cid == post->original_mid; });
+    if (listed || !post->original_mid) continue;
+    postcells::PostCell cell =
+        cells.create(cellGroup_, post, {.widthType = postcells::WidthType::wide});
+    cell.group.setY(bottom_);
+    cells_.push_back({.cid = post->original_mid, .cell = cell, .data = post, .y = bottom_});
+    bottom_ += cell.height + kGap;
+  }
+  scrollView_.setContentLength(kGap + bottom_);
+}
+
+void FavoriteModel::deleteComment(PostId id) {
+  if (cards_) return cards_->commentDelete(id);
+  const auto found = std::ranges::find_if(cells_, [id](const FavoriteCellEntry& entry) {
+    return entry.cid == id || entry.data->mid == id || entry.data->tweet_id == id;
+  });
+  if (found == cells_.end()) return;
+  const double distance = found->cell.height + kGap;
+  found->cell.group.removeSelf();
+  // Rows stand in the server's order, so those below close up.
+  for (auto below = std::next(found); below != cells_.end(); ++below) {
+    below->y -= distance;
+    below->cell.group.cancelTransitions();
+    below->cell.group.transitionTo({.time = kCloseGapTime, .y = below->y});
+  }
+  if (found->cid == currentVoice_) setCurrentVoice({});
+  cells_.erase(found);
+  bottom_ -= distance;
+  scrollView_.setContentLength(kGap + bottom_);
+}
+
+// The chain of voices
+
+void FavoriteModel::takeCellHooks() {
+  auto& cells = app_.get<postcells::SetComment>();
+  cells.playerStartAction.set(scope_, [this](PostId id) { setCurrentVoice(id); });
+  cells.playerStopAction.set(scope_, [this](PostId id) { playAfter(id); });
+  cells.forcedPlayerStopAction.set(scope_, [this](PostId id) {
+    if (id == currentVoice_) setCurrentVoice({});
+  });
+  cells.deleteAction.set(scope_, [this](PostId id) { deleteComment(id); });
+}
+
+// Ids grow with newer posts, so the chain goes on to the next newer post of the list.
+void FavoriteModel::playAfter(PostId /*ended*/) {
+  const FavoriteCellEntry* next = nullptr;
+  for (const FavoriteCellEntry& entry : cells_) {
+    if (!entry.cell.player || entry.cid.value <= currentVoice_.value) continue;
+    if (!next || entry.cid.value < next->cid.value) next = &entry;
+  }
+  if (!next) return setCurrentVoice({});
+  currentVoice_ = next->cid;
+  next->cell.player->play();
+}
+
+void FavoriteModel::setCurrentVoice(PostId id) {
+  currentVoice_ = id;
+  autoStopBtn_.cancelTransitions();
+  autoStopBtn_.transitionTo({.time = kStopFadeTime, .alpha = id ? 1.0 : 0.0});
+}
+
+Group FavoriteModel::setStopBtn(const Group& parent) {
+  autoStopBtn_ = parent.newGroup().faded(0);
+  autoStopBtn_.newHitArea({-kStopBand.width / 2, 0, kStopBand.width, kStopBand.height})
+      .swallowInput();
+  ui::newPushImage(app_, {.group = autoStopBtn_,
+                          .image = "Images/openspace/autoPlayStop.png",
+                          .focus = Point(0, kStopImageY),
+                          .action = scope_.lifetime().guard([this] {
+                            app_.get<postcells::SetComment>().playStop();
+                            setCurrentVoice({});
+                          })});
+  return autoStopBtn_;
+}
+
+}  // namespace vx::timeline

@@ -1,0 +1,122 @@
+#include "users/favorites/favorite_voice_page.h"
+
+#include "contracts/drawers.h"
+#include "contracts/postcells.h"
+#include "contracts/timeline.h"
+#include "core/scene_library.h"
+#include "core/services.h"
+#include "core/translations.h"
+#include "core/vxanalysis.h"
+#include "ui/btn.h"
+#include "ui/empty_state.h"
+#include "ui/loading.h"
+
+namespace vx::users {
+namespace {
+
+using timeline::FavoriteKind;
+
+constexpr double kFirstBuildDelay = 500;
+constexpr double kListTop = SH + 130;
+constexpr double kStopButtonRise = 122;
+constexpr double kTabHeight = 64;
+constexpr int kSpacesTab = 2;
+constexpr int kTimelineTab = 3;
+
+void goHome(App& app, FavoriteKind kind) {
+  app.get<contracts::Drawers>().close();
+  app.get<core::SceneLibrary>().goHome(Json::object(
+      {{"isPage", 1}, {"showTab", kind == FavoriteKind::timeline ? kTimelineTab : kSpacesTab}}));
+}
+
+}  // namespace
+
+void FavoriteVoicePage::layOut(const Json& /*params*/) {
+  page_.group.removeSelf();
+  page_ = ui::newPageView(app_, {.group = view()});
+  const auto button = [this](FavoriteKind kind, const char* key, Rect frame) {
+    return ui::TabButton{.frame = frame,
+                         .first = kind == FavoriteKind::timeline,
+                         .image = "Images/Btn/tab2Btn.png",
+                         .pushed = "Images/Btn/tab2Pushed.png",
+                         .horizontal = kind == FavoriteKind::openspace,
+                         .name = core::tr(app_, key),
+                         .nameColorOn = ui::kGreen,
+                         .nameColorOff = kWhite,
+                         .action = [this, kind] {
+                           app_.get<contracts::Postcells>().playStop();
+                           build(kind);
+                         }};
+  };
+  const double top = ui::kTitleY - kTabHeight / 2;
+  tabs_ = ui::Tab(
+      app_,
+      {.group = page_.titleBarGroup,
+       .btns = {button(FavoriteKind::timeline, "Timeline", {W / 2 - 200, top, 200, kTabHeight}),
+                button(FavoriteKind::openspace, "Space", {W / 2, top, 210, kTabHeight})}});
+}
+
+void FavoriteVoicePage::load() {
+  app_.G.is_tutorial = false;
+  app_.get<contracts::Postcells>().playStop();
+  app_.get<core::Vxlisten>().playLocation = isOwn() ? "my_favorite_page" : "others_favorite_page";
+  tabs_.select(0);
+  delayedBuild_ = app_.timers().performWithDelay(visit(), kFirstBuildDelay,
+                                                 [this] { build(FavoriteKind::timeline); });
+}
+
+void FavoriteVoicePage::build(FavoriteKind kind) {
+  const bool spaces = kind == FavoriteKind::openspace;
+  app_.get<contracts::Timeline>().stopAllCard();
+  app_.get<core::Analytics>().logEvent("favoriteVoicePage",
+                                       Json::object({{"type", spaces ? "openspace" : "timeline"}}));
+  if (playController_) playController_->stop();
+  playController_.reset();
+  content_ = page_.content.newGroup();
+  page_.titleBarGroup.toFront();
+
+  const ScrollView scrollView(content_, {.frame = {0, kListTop, W, app_.H - kListTop}});
+  app_.G.nowPage = spaces ? "favoriteTweet" : "favoriteTimeline";
+  app_.get<core::Vxlisten>().playType = spaces ? "openspace" : "timeline";
+  list_ = content_.attach<timeline::FavoriteModel>(app_, scrollView, uid_, kind);
+  scrollView.addListener(list_.lifetime(), [list = list_](const ScrollEvent& event) {
+    if (event.phase == ScrollEvent::Phase::endLimit && list) list->moreRequest();
+  });
+  ui::removeLoadingModal(app_);
+  const Group loading =
+      ui::loadingModal(app_, {.group = content_, .frame = Rect{0, 120, W, app_.H - 120}});
+  list_->firstTimeRequest([this, list = list_, loading, kind](bool listed) {
+    loading.removeSelf();
+    if (listed && list && list->empty()) showEmpty(kind);
+  });
+  list_->setStopBtn(content_).at({W / 2, app_.H - kStopButtonRise});
+  app_.get<core::Vxanalysis>().session(spaces ? "openspace_tab" : "timeline_tab");
+  if (spaces) return;
+  playController_ = std::make_unique<timeline::ScrollPlayController>(app_, list_->cards());
+  playController_->start();
+}
+
+void FavoriteVoicePage::showEmpty(FavoriteKind kind) const {
+  const Group state =
+      ui::newEmptyState({.group = content_,
+                         .position = {W / 2, kListTop + 260},
+                         .image = "Images/message/noTweetIcon.png",
+                         .title = core::tr(app_, "NoVoices"),
+                         .message = core::tr(app_, "VoiceThatYouFavoritedIsDisplayedHere")});
+  if (!isOwn()) return;
+  const bool spaces = kind == FavoriteKind::openspace;
+  ui::newButton(app_, {.group = content_,
+                       .str = core::tr(app_, spaces ? "GoToSpacesList" : "GoToTimeline"),
+                       .frame = {30, state.bounds().bottom() + 60, W - 60, 90},
+                       .action = [&app = app_, kind] { goHome(app, kind); }});
+}
+
+void FavoriteVoicePage::exitScene() {
+  app_.get<contracts::Postcells>().playStop();
+  ui::removeLoadingModal(app_);
+  if (playController_) playController_->stop();
+  playController_.reset();
+  UserScene::exitScene();
+}
+
+}  // namespace vx::users

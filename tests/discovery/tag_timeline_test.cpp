@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "contracts/discovery.h"
+#include "discovery/message_tag_list.h"
+#include "timeline/fixture.h"
+
+namespace vx::test {
+namespace {
+
+constexpr char kTagSearch[] = "/timeline/tag_search.php";
+
+Json page(const std::vector<Json>& posts, int sinceId, int maxId = 30) {
+  return Json::object({{"messages", Json::array(posts)}, {"since_id", sinceId}, {"max_id", maxId}});
+}
+
+void expectOrder(const SentRequest& request, std::initializer_list<const char*> names) {
+  std::size_t at = 0;
+  for (const char* name : names) {
+    const std::size_t next = request.body.find("name=\"" + std::string(name) + "\"");
+    EXPECT_TRUE(next != std::string::npos && next >= at) << name << " missing or out of order";
+    at = next;
+  }
+}
+
+struct TagTimeline : AppTest {
+  TagTimeline() { signIn(); }
+  void openTag(const std::string& tag) {
+    get<contracts::Discovery>().openTagTimeline(tag);
+    settle();
+  }
+};
+
+TEST_F(TagTimeline, ListsPagesAndStopsAtTheEnd) {
+  openTag("morning");
+  EXPECT_TRUE(shows("morning"));
+  SentRequest& first = http().last(kTagSearch);
+  expectOrder(first, {"token", "uid", "tag"});
+  EXPECT_EQ(first.field("tag"), "morning");
+  first.reply(page({post(30), post(29), post(28)}, 28));
+  settle();
+  EXPECT_TRUE(shows("post 30"));
+  EXPECT_FALSE(shows("Images/image/nothingInfo.png"));
+
+  drag(kMiddle, {0, -900});
+  drag(kMiddle, {0, -900});
+  SentRequest& older = http().last(kTagSearch);
+  expectOrder(older, {"token", "tag", "uid", "max_id", "last_id"});
+  EXPECT_EQ(older.field("last_id"), "28");
+  EXPECT_EQ(older.field("max_id"), "30");
+  older.reply(page({post(27)}, 27));
+  settle();
+  scrollTo("post 27");
+
+  // The same page again, as the server answers at the end, adds nothing.
+  drag(kMiddle, {0, -900});
+  drag(kMiddle, {0, -900});
+  http().last(kTagSearch).reply(page({post(26)}, 27));
+  settle();
+  drag(kMiddle, {0, -900});
+  EXPECT_FALSE(shows("post 26"));
+}
+
+TEST_F(TagTimeline, AnEmptyTagSaysSoAndALongOneIsCutOnlyInTheTitle) {
+  const std::string lengthy(60, 'w');
+  openTag(lengthy);
+  EXPECT_TRUE(shows(containing("...")));
+  EXPECT_EQ(http().last(kTagSearch).field("tag"), lengthy);
+  http().last(kTagSearch).reply(page({}, 0));
+  settle();
+  EXPECT_TRUE(shows("Images/image/nothingInfo.png"));
+  EXPECT_TRUE(shows("NoPostsWithTag"));
+}
+
+TEST_F(TagTimeline, TakesTheTagACardHandedOverWhenTheParamsHaveNone) {
+  auto& discovery = get<contracts::Discovery>();
+  discovery.tagParam = "evening";
+  open(discovery::kMessageTagList);
+  EXPECT_EQ(http().last(kTagSearch).field("tag"), "evening");
+  EXPECT_TRUE(discovery.tagParam.empty());
+
+  discovery.tagParam = "kept";
+  openTag("night");
+  EXPECT_EQ(http().last(kTagSearch).field("tag"), "night");
+  EXPECT_EQ(discovery.tagParam, "kept");
+}
+
+TEST_F(TagTimeline, ATagOnAHomeCardOpensItsTimeline) {
+  http().replyOnce(kFeed,
+                   feed({post(9, {{"tags", Json::array({Json::object({{"title", "rain"}})})}})}));
+  open("home", Json::object({{"showTab", 3}}));
+  settle();
+  tap("rain");
+  settle();
+  EXPECT_EQ(http().last(kTagSearch).field("tag"), "rain");
+}
+
+}  // namespace
+}  // namespace vx::test

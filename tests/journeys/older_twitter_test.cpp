@@ -1,0 +1,78 @@
+#include "sharing/twitter.h"
+#include "support/journey.h"
+
+namespace vx::test {
+namespace {
+
+// The older client against the server's stand-in, which checks every signature it receives.
+struct OlderTwitter : JourneyTest {
+  OlderTwitter() : JourneyTest({.serverOptions = {"--twitter-consumer", "appkey:appsecret"}}) {}
+
+  Phone& phone(const char* secret) {
+    Phone& phone = newPhone();
+    phone.configure([secret](Vxconfig& config) {
+      config.consumer_key = "appkey";
+      config.consumer_secret = secret;
+    });
+    const Account account = newAccount("Ann");
+    phone.profile = account.profile;
+    phone.storeSession(account.profile);
+    phone.start();
+    settle();
+    return phone;
+  }
+  sharing::TwitterDelegate delegate(Phone& phone) {
+    const auto note = [this](const char* what) { return [this, what] { heard.push_back(what); }; };
+    return {.owner = phone.lifetime(),
+            .twitterLogin = note("login"),
+            .twitterCancel = note("cancel"),
+            .twitterFailed = note("failed"),
+            .twitterSuccess = note("success")};
+  }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(OlderTwitter, AuthorisesAgainstTheStandInAndTweets) {
+  Phone& ann = phone("appsecret");
+  sharing::Twitter& twitter = ann.get<sharing::Twitter>();
+  twitter.tweet(delegate(ann), "Hello from the older client");
+  settle();
+  ann.webView().click("Cancel");
+  settle();
+  EXPECT_EQ(heard, std::vector<std::string>{"cancel"});
+
+  twitter.tweet(delegate(ann), "Hello from the older client");
+  settle();
+  ann.webView().click("Authorize app");
+  settle();
+  EXPECT_EQ(heard, (std::vector<std::string>{"cancel", "login"}));
+  EXPECT_TRUE(post(ann, "/users/customer_info.php")["profile"]["connect_twitter"].truthy());
+
+  twitter.tweet(delegate(ann), "Hello from the older client");
+  settle();
+  EXPECT_EQ(heard.back(), "success");
+
+  // Neither a token that the stand-in never issued gets through, nor a report of one.
+  twitter.writeAccessToken("made-up", "x");
+  twitter.tweet(delegate(ann), "forged");
+  settle();
+  EXPECT_EQ(heard.back(), "failed");
+  EXPECT_EQ(post(ann, "/account/post_twitter_info.php",
+                 {{"tw_token", "made-up"}, {"tw_secret", "x"}})["result"]
+                .textOr(),
+            "failure");
+}
+
+TEST_F(OlderTwitter, AWrongSecretGetsNoToken) {
+  Phone& ann = phone("not-the-secret");
+  ann.get<sharing::Twitter>().twitterLogin(delegate(ann));
+  settle();
+  EXPECT_EQ(heard, std::vector<std::string>{"failed"});
+  // Home's portal may show a banner; no page of the sign-in is open.
+  const auto page = ann.views().openWebView();
+  EXPECT_FALSE(page && page->url.find("twitter") != std::string::npos) << page->url;
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -1,0 +1,59 @@
+#include "contracts/users.h"
+#include "support/test_app.h"
+#include "timeline/side/tl_right_menu.h"
+
+namespace vx::test {
+namespace {
+
+constexpr auto kRecommend = "/friendships/recommend.php";
+
+Json users(int first, int count) {
+  std::vector<Json> list;
+  for (int uid = first; uid < first + count; ++uid) {
+    list.push_back(Json::object({{"uid", uid},
+                                 {"username", "User " + std::to_string(uid)},
+                                 {"userimage", "http://server.test/u.png"}}));
+  }
+  return Json::object({{"users", Json::array(list)}});
+}
+
+struct SidePanel : AppTest {
+  SidePanel() {
+    signIn();
+    http().serve("/u.png", png({96, 96}));
+    panel.create(stage().sceneLayer()).setPosition({470, 150});
+  }
+  timeline::TlRightMenu& panel = get<timeline::TlRightMenu>();
+};
+
+TEST_F(SidePanel, RowsFitTheScreenAndASecondAskReplacesThem) {
+  http().replyOnce(kRecommend, users(10, 9));
+  panel.set();
+  settle();
+  SentRequest& asked = http().last(kRecommend);
+  EXPECT_EQ(asked.field("target_uid"), asked.field("uid"));
+  EXPECT_EQ(panel.rowCount(), 6);  // on a screen 1136 high
+  EXPECT_TRUE(shows("User 15"));
+  EXPECT_FALSE(shows("User 16"));
+
+  http().replyOnce(kRecommend, users(30, 2));
+  panel.setUser();
+  settle();
+  EXPECT_FALSE(shows("User 10"));
+  EXPECT_TRUE(shows("User 31"));
+}
+
+TEST_F(SidePanel, ARowOpensThatUsersPageOnTopOfTheStack) {
+  app().G.target_uid = {UserId(3)};
+  http().replyOnce(kRecommend, users(20, 2));
+  http().reply("/users/show.php", R"({"profile":{"uid":21,"username":"User 21"}})");
+  panel.set();
+  settle();
+  tap("User 21");
+  settle();
+  EXPECT_EQ(app().G.target_uid.back(), UserId(21));
+  EXPECT_EQ(scene(), "lib.userpageCreate");
+}
+
+}  // namespace
+}  // namespace vx::test
