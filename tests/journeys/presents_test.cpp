@@ -76,11 +76,7 @@ TEST(WebAdsJourney, TheBrowserVideoComesBackAndPaysOnce) {
   Journey journey({.serverOptions = {"--ads", "web"}});
   Phone& ann = journey.newUser("Ann");
   const int before = ann.app().userInfoData.point;
-  ann.tap("HomeTabTimeline");
-  ann.wait(2500);
-  ann.scrollTo("tl_ads_btn.png");
-  ann.drag({320, 700}, {0, -300});
-  ann.tap("tl_ads_btn.png");
+  tapRewardCard(ann);
   ann.settle();
   const std::string video = ann.device().openedUrls.back();
   ASSERT_NE(video.find("/ads/video.php?"), std::string::npos) << video;

@@ -153,6 +153,20 @@ TEST_F(WebAds, TheOwnWallTakesTheScreenAloneUntilItIsClosed) {
   EXPECT_EQ(opened().back(), "http://server.test/ads/store.php?app=1");
   EXPECT_EQ(webView().url, "http://server.test/ads/banner.php?top");
 
+  // The back key and a page that cannot be had close it too, and the header comes back.
+  ads().show("wall");
+  settle();
+  back();
+  settle();
+  EXPECT_EQ(webView().url, "http://server.test/ads/banner.php?top");
+  views().fetch = [](const std::string& url) {
+    return url.find("vxwall") == std::string::npos ? test::WebPage{} : test::WebPage{.status = -1};
+  };
+  ads().show("wall");
+  settle();
+  EXPECT_EQ(openViews(), 1U);
+  EXPECT_EQ(webView().url, "http://server.test/ads/banner.php?top");
+
   // The own service serves no banners, whatever the server says.
   ads().remove("header");
   ads().show("banner");
