@@ -1,4 +1,5 @@
 // voxiro-server [--port N] [--data DIR] [--timed-space SECONDS] [--twitter-consumer KEY:SECRET]
+//               [--profile-faults MODE]
 //               [--ads plugins|web]
 #include <csignal>
 #include <cstdlib>
@@ -25,6 +26,14 @@ std::filesystem::path defaultDataFolder() {
   return path(home ? home : ".") / ".local/share/voxiro-server";
 }
 
+std::optional<server::ProfileFault> profileFault(std::string_view mode) {
+  using server::ProfileFault;
+  if (mode == "late") return ProfileFault::late;
+  if (mode == "fail") return ProfileFault::fail;
+  if (mode == "no-url") return ProfileFault::noUrl;
+  return std::nullopt;
+}
+
 struct CommandLine {
   server::Server::Options server;
   server::Settings settings;
@@ -41,6 +50,10 @@ std::optional<CommandLine> parse(const std::vector<std::string_view>& arguments)
       options.server.port = static_cast<int>(number);
     } else if (arguments[i] == "--timed-space" && number > 0 && number <= kSecondsPerDay) {
       options.settings.timedSpaceLength = std::chrono::seconds(number);
+    } else if (arguments[i] == "--profile-faults") {
+      const auto fault = profileFault(arguments[i + 1]);
+      if (!fault) return std::nullopt;
+      options.settings.profileFault = *fault;
     } else if (arguments[i] == "--twitter-consumer") {
       // KEY:SECRET of the one app that the Twitter stand-in accepts.
       const std::string_view pair = arguments[i + 1];
@@ -63,7 +76,9 @@ std::optional<CommandLine> parse(const std::vector<std::string_view>& arguments)
 int main(int argc, char** argv) {
   const auto options = parse({argv + 1, argv + argc});
   if (!options) {
-    std::cerr << "usage: voxiro-server [--port N] [--data DIR]\n";
+    std::cerr << "usage: voxiro-server [--port N] [--data DIR] [--timed-space SECONDS]"
+                 " [--twitter-consumer KEY:SECRET] [--profile-faults late|fail|no-url]"
+                 " [--ads plugins|web]\n";
     return 2;
   }
 

@@ -100,18 +100,23 @@ Json illustrations(Call& call) {
   return list;
 }
 
-// The posts that carry one tag, newest first. `last_id` pages older ones in; a page that brings
-// nothing answers the same `since_id` again, which tells the app that the end has come.
+// The posts that carry one tag, newest first; a sample tag is found by its English too. `last_id`
+// pages older ones in; a page that brings nothing answers the same `since_id` again, which tells
+// the app that the end has come.
 Json tagTimeline(Call& call) {
   const std::string tag = trim(call.text("tag", kMaxTagLength));
   const auto last = call.optionalInteger("last_id").value_or(0);
   const std::vector<Id> rows = call.db.integers(
       "SELECT id FROM posts WHERE source_id IS NULL AND reply_to IS NULL AND id < ?1"
-      " AND id IN (SELECT post_id FROM post_tags WHERE title = ?2)"
+      " AND id IN (SELECT post_id FROM post_tags WHERE title = ?2"
+      "   OR title IN (SELECT ja FROM sample_texts WHERE en = ?2))"
       " AND user_id NOT IN (SELECT other_id FROM estranged WHERE user_id = ?3)"
       " ORDER BY id DESC LIMIT ?4",
       last > 0 ? last : kAboveAll, tag, call.uid(), kPageSize);
-  const auto newest = call.db.integer("SELECT max(post_id) FROM post_tags WHERE title = ?", tag);
+  const auto newest = call.db.integer(
+      "SELECT max(post_id) FROM post_tags WHERE title = ?1"
+      " OR title IN (SELECT ja FROM sample_texts WHERE en = ?1)",
+      tag);
   return {{"messages", postsJson(call, rows)},
           {"max_id", newest},
           {"since_id", rows.empty() ? last : rows.back()}};

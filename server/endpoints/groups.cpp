@@ -18,12 +18,15 @@ Api makeApi(const Settings& settings) {
   addAccounts(api);
   addAvatars(api);
   addDiagnostics(api);
-  addUploads(api);
-  addProfiles(api);
+  addUploads(api, settings.profileFault);
+  addProfiles(api, settings.profileFault);
+  addPushSettings(api);
+  addFeedback(api);
   addFriendships(api);
   addReports(api);
   addNotifications(api);
   addNetworks(api);
+  addSearch(api);
   addProfileLinks(api);
   addTwitterApi(api, settings.twitterConsumer);
   addSharing(api);

@@ -8,6 +8,20 @@
 
 namespace server {
 
+// What the profile pictures' uploads and the profile update do in place of their work (ours), so
+// that the app's failure paths can be tried against the real server.
+enum class ProfileFault {
+  none,
+  late,   // answer after kLateAnswer
+  fail,   // refuse with "refused for a test"
+  noUrl,  // the uploads answer without `url`
+};
+
+inline constexpr std::chrono::seconds kLateAnswer{3};
+
+// Sleeps or refuses as the fault says; noUrl is for the uploads to act on.
+void misbehave(Call& call, ProfileFault fault);
+
 // The one app that the Twitter stand-in knows; with no key it refuses every app.
 struct TwitterConsumer {
   std::string key;
@@ -17,6 +31,7 @@ struct TwitterConsumer {
 struct Settings {
   std::chrono::seconds timedSpaceLength{900};
   TwitterConsumer twitterConsumer;
+  ProfileFault profileFault = ProfileFault::none;
   bool webVideo = false;
 };
 
@@ -26,12 +41,15 @@ Api makeApi(const Settings& settings = {});
 void addAccounts(Api& api);
 void addAvatars(Api& api);
 void addDiagnostics(Api& api);
-void addUploads(Api& api);
-void addProfiles(Api& api);
+void addUploads(Api& api, ProfileFault fault = ProfileFault::none);
+void addProfiles(Api& api, ProfileFault fault = ProfileFault::none);
+void addPushSettings(Api& api);
+void addFeedback(Api& api);
 void addFriendships(Api& api);
 void addReports(Api& api);
 void addNotifications(Api& api);
 void addNetworks(Api& api);
+void addSearch(Api& api);
 void addProfileLinks(Api& api);
 void addTwitterApi(Api& api, const TwitterConsumer& consumer);
 void addSharing(Api& api);

@@ -1,4 +1,6 @@
 // Other users' profiles, changes to the own one, light mode and login alerts.
+#include <thread>
+
 #include "server/endpoints/groups.h"
 #include "server/model/notices.h"
 #include "server/model/posts.h"
@@ -9,12 +11,18 @@
 namespace server {
 namespace {
 
-constexpr std::size_t kMaxProfileLength = 500;
+// What the app's profile editor allows. Longer texts that are stored already may be sent back.
+constexpr std::size_t kMaxEditedUsername = 20;
+constexpr std::size_t kMaxProfileLength = 160;
 constexpr int kStripPictures = 3;
 // The app reloads its profile now and then, which is no new login.
 constexpr Time kLoginAlertPause = 30 * 60;
 
 constexpr char kSchema[] = R"sql(
+CREATE TABLE IF NOT EXISTS badges (
+  user_id INTEGER PRIMARY KEY REFERENCES users,
+  path TEXT NOT NULL);
+
 CREATE TABLE IF NOT EXISTS light_mode_users (user_id INTEGER PRIMARY KEY REFERENCES users);
 
 CREATE TABLE IF NOT EXISTS login_alerts (
@@ -43,13 +51,39 @@ std::string chosenPicture(const Call& call, const char* field, const std::string
   return ownUpload(call, field, MediaKind::picture).path;
 }
 
-Json update(Call& call) {
+std::optional<std::string> storedBadge(const Call& call, Id uid) {
+  const auto row = call.db.first("SELECT path FROM badges WHERE user_id = ?", uid);
+  if (!row) return std::nullopt;
+  return row->text("path");
+}
+
+// A text that the user changed must keep to the editor's limit.
+std::string editedText(const std::string& given, const std::string& stored, std::size_t limit,
+                       const char* field) {
+  if (given != stored && utf8Length(given).value_or(limit + 1) > limit) {
+    throw Failure(std::string(field) + " too long");
+  }
+  return given;
+}
+
+Json update(Call& call, ProfileFault fault) {
+  misbehave(call, fault);
   const User user = requireUser(call, call.uid());
+  const std::string username =
+      call.optionalText("username")
+          ? editedText(readUsername(call), user.username, kMaxEditedUsername, "username")
+          : user.username;
+  const std::string profile =
+      call.has("profile")
+          ? editedText(call.freeText("profile"), user.profile, kMaxProfileLength, "profile")
+          : user.profile;
   call.db.run("UPDATE users SET username = ?, profile = ?, icon = ?, header = ? WHERE id = ?",
-              call.optionalText("username") ? readUsername(call) : user.username,
-              call.has("profile") ? call.freeText("profile", kMaxProfileLength) : user.profile,
-              chosenPicture(call, "userimage_url", user.icon),
+              username, profile, chosenPicture(call, "userimage_url", user.icon),
               chosenPicture(call, "userbackground_url", user.header), user.id);
+  if (call.optionalText("badge_url")) {
+    call.db.run("INSERT OR REPLACE INTO badges VALUES (?, ?)", user.id,
+                chosenPicture(call, "badge_url", storedBadge(call, user.id).value_or("")));
+  }
   return {};
 }
 
@@ -58,6 +92,10 @@ Json setLightMode(Call& call) {
                                         : "DELETE FROM light_mode_users WHERE user_id = ?",
               call.uid());
   return {};
+}
+
+void addBadge(const Call& call, Id uid, Json& profile) {
+  if (const auto badge = storedBadge(call, uid)) profile["badge_url"] = call.url(*badge);
 }
 
 void addLightMode(const Call& call, Id uid, Json& profile) {
@@ -91,12 +129,22 @@ void sendLoginAlerts(const Call& call, Json& /*reply*/) {
 
 }  // namespace
 
-void addProfiles(Api& api) {
+void misbehave(Call& call, ProfileFault fault) {
+  if (fault == ProfileFault::fail) throw Failure("refused for a test");
+  if (fault != ProfileFault::late) return;
+  call.unlocked([] {
+    std::this_thread::sleep_for(kLateAnswer);
+    return 0;
+  });
+}
+
+void addProfiles(Api& api, ProfileFault fault) {
   api.schema(kSchema);
+  api.hooks.profile.push_back(addBadge);
   api.hooks.profile.push_back(addLightMode);
   api.hooks.sessionStart.push_back(sendLoginAlerts);
   api.post("/users/show.php", show);
-  api.post("/users/update_profile.php", update);
+  api.post("/users/update_profile.php", [fault](Call& call) { return update(call, fault); });
   api.post("/users/set_light_mode.php", setLightMode);
   api.post("/users/set_login_push.php", setLoginAlert);
   api.post("/users/remove_login_push.php", removeLoginAlert);

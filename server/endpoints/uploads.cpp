@@ -44,21 +44,24 @@ Json uploadPicture(Call& call) {
 }
 
 // The app shows these as they are named, so the normal size is the one it needs.
-Api::Endpoint profilePicture(PictureWidths widths) {
-  return [widths](Call& call) -> Json {
-    return {{"status", "OK"}, {"url", call.url(receivePicture(call, widths))}};
+Api::Endpoint profilePicture(PictureWidths widths, ProfileFault fault) {
+  return [widths, fault](Call& call) -> Json {
+    misbehave(call, fault);
+    const std::string url = call.url(receivePicture(call, widths));
+    if (fault == ProfileFault::noUrl) return {{"status", "OK"}};
+    return {{"status", "OK"}, {"url", url}};
   };
 }
 
 }  // namespace
 
-void addUploads(Api& api) {
+void addUploads(Api& api, ProfileFault fault) {
   api.post("/voice/upload.php", uploadVoice);
   api.post("/voice/tts.php", textToVoice);
   api.post("/upload/postPicture.php", uploadPicture);
   api.post("/upload/postPictureTimeline.php", uploadPicture);
-  api.post("/upload/userimage_upload.php", profilePicture({.normal = 200}));
-  api.post("/upload/header_upload.php", profilePicture({.normal = 640}));
+  api.post("/upload/userimage_upload.php", profilePicture({.normal = 200}, fault));
+  api.post("/upload/header_upload.php", profilePicture({.normal = 640}, fault));
 }
 
 }  // namespace server

@@ -84,6 +84,7 @@ Json spaceJson(const Call& call, const Space& space) {
       {"following", isFollowing(call, call.uid(), owner.id)},
       {"users", presenceJson(call, space)},
       {"comment_count", postCount(call, space.id)},
+      {"create_date", formatDate(space.createdAt)},
   };
   if (space.style == 0) {
     record["bgi"] = call.url(space.background);

@@ -97,16 +97,20 @@ Id Visit::deliver(const std::string& room) {
 Json presenceJson(const Call& call, const Space& space) {
   Json users = Json::array();
   for (const Row& row : call.db.query(
-           "SELECT u.id, u.username, u.icon, v.status, v.entered_at,"
+           "SELECT u.id, u.username, u.icon, coalesce(b.path, '') AS badge, v.status, v.entered_at,"
            " v.present_until > ?1 AS present FROM visits v JOIN users u ON u.id = v.user_id"
+           " LEFT JOIN badges b ON b.user_id = u.id"
            " WHERE v.space_id = ?2 AND (v.present_until > ?1 OR (?3 AND v.present_until > 0))"
            " ORDER BY present DESC, v.entered_at, u.id",
            call.now(), space.id, space.wing() == Wing::closed)) {
-    users.push_back({{"uid", row.integer("id")},
-                     {"username", row.text("username")},
-                     {"userimage_url", call.url(row.text("icon"))},
-                     {"status", row.flag("present") ? row.text("status") : "leave"},
-                     {"login_date", formatDate(row.integer("entered_at"))}});
+    Json user = {{"uid", row.integer("id")},
+                 {"username", row.text("username")},
+                 {"userimage_url", call.url(row.text("icon"))},
+                 {"status", row.flag("present") ? row.text("status") : "leave"},
+                 {"login_date", formatDate(row.integer("entered_at"))}};
+    // The badge that the user chose in the profile editor.
+    if (!row.text("badge").empty()) user["badge_url"] = call.url(row.text("badge"));
+    users.push_back(std::move(user));
   }
   return users;
 }

@@ -25,9 +25,11 @@ GenreSettingView::GenreSettingView(App& app, Group group, Type type, UserId uid,
       loading_, {.url = "/account/get_category.php",
                  .fields = user_,
                  .listener = [this](const core::ServerReply& reply) {
+                   if (!reply["category"].isObject()) return;
                    for (std::size_t i = 0; i < chosen_.size(); ++i) {
                      chosen_[i] = reply["category"][kCategories[i]].truthy();
                    }
+                   loaded_ = true;
                    draw();
                  }});
 }

@@ -15,6 +15,8 @@ class GenreSettingView {
   // The user is named here because the first run has no session yet.
   GenreSettingView(App& app, Group group, Type type, UserId uid, const std::string& token);
 
+  // Whether the user's stored choice has come, so that saving cannot overwrite it with blanks.
+  bool loaded() const { return loaded_; }
   // Saves the choice.
   void complete(std::function<void(bool saved)> onDone) const;
 
@@ -31,6 +33,7 @@ class GenreSettingView {
   core::Fields user_;
   std::array<bool, kCategories.size()> chosen_{};
   Scope loading_;
+  bool loaded_ = false;
 };
 
 }  // namespace vx::account

@@ -41,6 +41,12 @@ class Sharing {
   // The share sheet. `owner` guards the options' callbacks.
   virtual void createPopup(Lifetime owner, const ShareOptions& options) = 0;
   virtual void firstCommentPopup() = 0;
+
+  // The user's Twitter and Facebook accounts. `endAction` runs once the connection has changed;
+  // an abandoned sign-in and a refused disconnection never run it.
+  virtual bool connectCheck(Sns sns) = 0;
+  virtual void connect(Lifetime owner, Sns sns, Action endAction) = 0;
+  virtual void unconnect(Lifetime owner, Sns sns, Action endAction) = 0;
   // The sheet with the web address of a user's page.
   virtual void userLinkSheet(UserId target_uid) = 0;
 };

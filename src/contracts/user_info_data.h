@@ -24,6 +24,9 @@ struct UserInfoData {
   std::vector<SubIcon> sub_icons;
   std::string inviteCode;
   std::string timelineBg;
+  // The pictures picked for the profile, in the temporary folder.
+  std::string tmpUserImageFile = "userImageShot.jpg";
+  std::string tmpUserHeaderFile = "userHeaderShot.jpg";
 
   std::optional<int> tweet;
   std::optional<int> follow;

@@ -48,6 +48,9 @@ struct Vxconfig {
   std::string twitterApiUrl;
   std::string analyticsKeyIos;
   std::string analyticsKeyAndroid;
+  // The push service's application key and, for Android, the sender's project number.
+  std::string pushApplicationKey;
+  std::string pushSenderNumber;
   // The URL schemes of the apps that a "login" link may hand the session to.
   std::vector<std::string> loginHandoffSchemes;
 

@@ -161,12 +161,21 @@ Group TagModel::createOnly(const std::vector<std::string>& tags, const ChipOptio
 
 Group TagModel::singleComment(const std::vector<std::string>& tags,
                               const ChipOptions& options) const {
+  return timelineChips(tags, options, kPostRowStep);
+}
+
+Group TagModel::tagGrid(const std::vector<std::string>& tags, const ChipOptions& options) const {
+  return timelineChips(tags, options, kChipRowStep);
+}
+
+Group TagModel::timelineChips(const std::vector<std::string>& tags, const ChipOptions& options,
+                              double rowStep) const {
   const auto tapped = [&app = app_, action = options.action](const std::string& tag) {
     app.get<contracts::Discovery>().openTagTimeline(tag);
     if (action) action(tag);
   };
   const Chips chips{app_, options.group.newGroup(), kTrendLook, tapped};
-  return chips.grid(tags, options.position, kPostRowStep);
+  return chips.grid(tags, options.position, rowStep);
 }
 
 }  // namespace vx::discovery

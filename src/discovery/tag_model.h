@@ -32,8 +32,12 @@ class TagModel {
 
   // A grey chip for each of a post's tags, four to a row. A tap leads to the tag's timeline.
   Group singleComment(const std::vector<std::string>& tags, const ChipOptions& options) const;
+  // The same, with the rows of the trend tags page.
+  Group tagGrid(const std::vector<std::string>& tags, const ChipOptions& options) const;
 
  private:
+  Group timelineChips(const std::vector<std::string>& tags, const ChipOptions& options,
+                      double rowStep) const;
   struct TrendTags;
 
   void requestTrendTags(Lifetime owner, std::function<void(const TrendTags&)> listener) const;

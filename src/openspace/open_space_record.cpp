@@ -81,6 +81,7 @@ std::optional<OpenSpaceRecord> OpenSpaceRecord::read(const Json& json) {
                          .is_favorite = json["is_favorite"].truthy(),
                          .is_deleted = json["is_deleted"].intOr() == 1,
                          .pastlog_date = json["pastlog_date"].textOr(),
+                         .create_date = json["create_date"].textOr(),
                          .login_count = json["login_count"].intOr(),
                          .pv_count = json["pv_count"].intOr(),
                          .comment_count = json["comment_count"].intOr(),

@@ -74,6 +74,7 @@ struct OpenSpaceRecord {
   bool is_favorite = false;
   bool is_deleted = false;
   std::string pastlog_date;
+  std::string create_date;
 
   int login_count = 0;
   int pv_count = 0;

@@ -52,8 +52,9 @@ void writeMicType(App& app, MicType type) {
   app.userInfoData.micType = type;
 }
 
-std::string recLimitText(const App& app) {
-  return core::FieldValue(std::floor(app.userInfoData.recLimit) / 1000).text.value_or("") + 's';
+std::string recLimitText(App& app) {
+  return core::FieldValue(std::floor(app.userInfoData.recLimit) / 1000).text.value_or("") +
+         core::tr(app, "SecondsUnit");
 }
 
 void newRecordSettingView(App& app, const Group& group) {

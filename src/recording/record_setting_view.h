@@ -9,8 +9,8 @@ namespace vx::recording {
 std::optional<MicType> readMicType(App& app);
 void writeMicType(App& app, MicType type);
 
-// "30s"
-std::string recLimitText(const App& app);
+// "30s", or "30秒"
+std::string recLimitText(App& app);
 
 // Draws into `group`, from below the title bar.
 void newRecordSettingView(App& app, const Group& group);

@@ -20,6 +20,13 @@ class Sharing : public contracts::Sharing {
     app_.get<CommentShare>().createPopup(std::move(owner), options);
   }
   void firstCommentPopup() override { app_.get<FirstCommentPopup>().open(); }
+  bool connectCheck(Sns sns) override { return app_.get<ShareModel>().connectCheck(sns); }
+  void connect(Lifetime owner, Sns sns, Action endAction) override {
+    app_.get<ShareModel>().connect(std::move(owner), sns, std::move(endAction));
+  }
+  void unconnect(Lifetime owner, Sns sns, Action endAction) override {
+    app_.get<ShareModel>().unconnect(std::move(owner), sns, std::move(endAction));
+  }
   void userLinkSheet(UserId target_uid) override { app_.get<LinkCopy>().open(target_uid); }
 
  private:

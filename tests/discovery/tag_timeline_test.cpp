@@ -13,15 +13,6 @@ Json page(const std::vector<Json>& posts, int sinceId, int maxId = 30) {
   return Json::object({{"messages", Json::array(posts)}, {"since_id", sinceId}, {"max_id", maxId}});
 }
 
-void expectOrder(const SentRequest& request, std::initializer_list<const char*> names) {
-  std::size_t at = 0;
-  for (const char* name : names) {
-    const std::size_t next = request.body.find("name=\"" + std::string(name) + "\"");
-    EXPECT_TRUE(next != std::string::npos && next >= at) << name << " missing or out of order";
-    at = next;
-  }
-}
-
 struct TagTimeline : AppTest {
   TagTimeline() { signIn(); }
   void openTag(const std::string& tag) {
@@ -34,7 +25,7 @@ TEST_F(TagTimeline, ListsPagesAndStopsAtTheEnd) {
   openTag("morning");
   EXPECT_TRUE(shows("morning"));
   SentRequest& first = http().last(kTagSearch);
-  expectOrder(first, {"token", "uid", "tag"});
+  expectFieldOrder(first, {"token", "uid", "tag"});
   EXPECT_EQ(first.field("tag"), "morning");
   first.reply(page({post(30), post(29), post(28)}, 28));
   settle();
@@ -44,7 +35,7 @@ TEST_F(TagTimeline, ListsPagesAndStopsAtTheEnd) {
   drag(kMiddle, {0, -900});
   drag(kMiddle, {0, -900});
   SentRequest& older = http().last(kTagSearch);
-  expectOrder(older, {"token", "tag", "uid", "max_id", "last_id"});
+  expectFieldOrder(older, {"token", "tag", "uid", "max_id", "last_id"});
   EXPECT_EQ(older.field("last_id"), "28");
   EXPECT_EQ(older.field("max_id"), "30");
   older.reply(page({post(27)}, 27));

@@ -145,6 +145,9 @@ struct HeldShareSheet : contracts::Sharing {
   void createPopup(Lifetime, const ShareOptions& given) override { options = given; }
   void firstCommentPopup() override {}
   void userLinkSheet(UserId) override {}
+  bool connectCheck(Sns) override { return false; }
+  void connect(Lifetime, Sns, Action) override {}
+  void unconnect(Lifetime, Sns, Action) override {}
   std::optional<ShareOptions> options;
 };
 

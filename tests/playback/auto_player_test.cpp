@@ -152,6 +152,24 @@ TEST_F(AutoPlay, FollowingTheOwnerIsWrittenBack) {
   EXPECT_THAT(written, testing::ElementsAre(true, false));
 }
 
+TEST_F(AutoPlay, NextOnTheLastPostDoesNothingAndTheOwnerCardLeadsToTheOwner) {
+  posts = 2;
+  openPanel();
+  hear("v1.wav");
+  hear("v2.wav");
+  tap("nextBtn.png");
+  waitUntil([&] { return player().ended; });
+  tap("nextBtn.png");
+  settle();
+  EXPECT_EQ(speaker().timesPlayed(), 2);
+
+  tap("Ben");
+  settle();
+  EXPECT_FALSE(player().hasPanel());
+  EXPECT_EQ(app().G.target_uid.back(), UserId(2));
+  EXPECT_EQ(scene(), "lib.userpageCreate");
+}
+
 struct AutoPlayInEnglish : AutoPlay {
   AutoPlayInEnglish() : AutoPlay({.language = "en"}) {}
 };

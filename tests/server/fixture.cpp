@@ -41,7 +41,7 @@ ServerTest::ServerTest() {
 
 void ServerTest::restart() {
   server_.reset();
-  server_ = std::make_unique<Server>(makeApi(), Server::Options{.data = folder_.path()});
+  server_ = std::make_unique<Server>(makeApi(settings_), Server::Options{.data = folder_.path()});
 }
 
 Account ServerTest::signUp(const std::string& username, const std::string& language) {

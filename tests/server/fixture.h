@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "server/endpoints/groups.h"
 #include "server/server.h"
 
 namespace server {
@@ -65,6 +66,7 @@ class ServerTest : public testing::Test {
   void restart();
 
   TemporaryFolder folder_;
+  Settings settings_;  // taken at the next restart()
   std::unique_ptr<Server> server_;
 };
 

@@ -29,12 +29,7 @@ TEST_F(UserLinkSheet, AsksOnceInPlaceAndShowsTheLink) {
   EXPECT_TRUE(shows("Images/message/userURL.jpg"));
   EXPECT_TRUE(get<contracts::Notifications>().stop);
   SentRequest& ask = http().last(kLink);
-  std::size_t at = 0;
-  for (const char* name : {"token", "uid", "target_uid", "country", "language"}) {
-    const std::size_t next = ask.body.find("name=\"" + std::string(name) + "\"");
-    EXPECT_TRUE(next != std::string::npos && next >= at) << name << " out of order";
-    at = next;
-  }
+  expectFieldOrder(ask, {"token", "uid", "target_uid", "country", "language"});
   EXPECT_EQ(ask.field("target_uid"), "1");
   ask.reply(R"({"result":"success","profile":"http://server.test/users/page.php?uid=1"})");
   settle();

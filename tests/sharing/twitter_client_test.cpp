@@ -56,13 +56,8 @@ TEST_F(OlderTwitterClient, AuthorisesStoresTheTokenAndReportsTheAccount) {
   access.reply("oauth_token=at&oauth_token_secret=as&user_id=42&screen_name=ann");
 
   SentRequest& report = http().last("/account/post_twitter_info.php");
-  std::size_t at = 0;
-  for (const char* name :
-       {"token", "uid", "language", "tw_token", "tw_secret", "tw_id", "tw_name"}) {
-    const std::size_t next = report.body.find("name=\"" + std::string(name) + "\"");
-    EXPECT_TRUE(next != std::string::npos && next >= at) << name << " out of order";
-    at = next;
-  }
+  expectFieldOrder(report,
+                   {"token", "uid", "language", "tw_token", "tw_secret", "tw_id", "tw_name"});
   EXPECT_EQ(report.field("tw_token"), "at");
   EXPECT_EQ(report.field("tw_secret"), "as");
   EXPECT_EQ(report.field("tw_name"), "ann");

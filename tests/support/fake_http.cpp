@@ -91,4 +91,16 @@ Action FakeHttp::send(const HttpRequest& request, NetworkListener done) {
   };
 }
 
+void expectFieldOrder(const SentRequest& request, std::initializer_list<const char*> names,
+                      Here where) {
+  std::size_t at = 0;
+  for (const char* name : names) {
+    const std::size_t next = request.body.find("name=\"" + std::string(name) + "\"");
+    if (next == std::string::npos || next < at) {
+      failTest(std::string(name) + " is missing or out of order in " + request.path, where);
+    }
+    at = next;
+  }
+}
+
 }  // namespace vx::test

@@ -54,6 +54,10 @@ class SentRequest : public HttpRequest, public Form {
   bool scripted_ = false;
 };
 
+// Fails the test unless the request's form carries each of `names`, in this order.
+void expectFieldOrder(const SentRequest& request, std::initializer_list<const char*> names,
+                      Here where = Here::current());
+
 class FakeHttp : public HttpClient {
  public:
   using Script = std::function<Reply(const SentRequest&)>;

@@ -67,6 +67,16 @@ std::shared_ptr<FakeWebView> FakeViews::openWebView() const {
   return nullptr;
 }
 
+std::shared_ptr<FakeWebView> FakeViews::openWebView(const std::string& address) const {
+  for (const auto& view : webViews_ | std::views::reverse) {
+    const bool asked = std::ranges::any_of(view->asked, [&](const std::string& url) {
+      return url.find(address) != std::string::npos;
+    });
+    if (view->object && asked) return view;
+  }
+  return nullptr;
+}
+
 std::size_t FakeViews::openWebViews() const {
   return static_cast<std::size_t>(
       std::ranges::count_if(webViews_, [](const auto& view) { return bool(view->object); }));

@@ -106,6 +106,14 @@ Json LocalServer::post(const std::string& path, const Fields& fields,
   return Json::parse(reply->body);
 }
 
+WebPage LocalServer::postPage(const std::string& path, const Fields& fields) const {
+  httplib::MultipartFormDataItems items;
+  for (const auto& [name, value] : fields) items.push_back({name, value, "", ""});
+  const auto reply = clientOf(url_).Post(path, items);
+  if (!reply) return {.status = -1};
+  return {reply->status, reply->get_header_value("Location"), reply->body};
+}
+
 WebPage LocalServer::get(const std::string& pathOrUrl) const {
   const std::string path = pathOrUrl.substr(pathOrUrl.starts_with(url_) ? url_.size() : 0);
   // Tests never leave this machine: elsewhere there is only an empty page.

@@ -27,6 +27,8 @@ class LocalServer {
   Json post(const std::string& path, const Fields& fields,
             const std::map<std::string, FormFile>& files = {}) const;
   WebPage get(const std::string& pathOrUrl) const;
+  // A form as a browser sends it, answered by a page or a redirect.
+  WebPage postPage(const std::string& path, const Fields& fields) const;
 
  private:
   void copySamples();

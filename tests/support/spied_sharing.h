@@ -12,6 +12,9 @@ struct SpiedSharing : contracts::Sharing {
   void createPopup(Lifetime, const ShareOptions& options) override { sheets.push_back(options); }
   void firstCommentPopup() override {}
   void userLinkSheet(UserId) override {}
+  bool connectCheck(Sns) override { return false; }
+  void connect(Lifetime, Sns, Action) override {}
+  void unconnect(Lifetime, Sns, Action) override {}
 
   std::vector<ShareOptions> menus;
   std::vector<ShareOptions> sheets;

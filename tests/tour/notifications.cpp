@@ -1,4 +1,4 @@
-// The banner, the two drawers and what the settings row offers.
+// The banner and the two drawers.
 #include "tour/tour.h"
 
 namespace vx::test {
@@ -47,17 +47,6 @@ TEST_P(Tour, LeftMenu) {
   shot("left-menu", 2000);
   phone.scrollTo("LightModeOn");
   shot("left-menu-end");
-  phone.tap("Settings");
-  shot("settings-menu");
-  phone.tap("account_Interests");
-  shot("settings-interests");
-  phone.tap("genre_music");
-  phone.tap("Done");
-  phone.waitUntilGone("genre_music");
-  settle();  // taps are not taken while the page slides away
-  phone.tap("Settings");
-  phone.tap("MicrophoneSettings");
-  phone.waitFor("MicrophoneType");
 }
 
 }  // namespace

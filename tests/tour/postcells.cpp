@@ -1,8 +1,10 @@
 // Every kind of post cell: in a group's room, and by themselves in the forms that other pages use.
 #include <algorithm>
 
+#include "postcells/comment_overlay.h"
 #include "postcells/large_picture.h"
 #include "postcells/set_comment.h"
+#include "postcells/single_post_scene.h"
 #include "support/groups.h"
 #include "support/journey_posts.h"
 #include "tour/tour.h"
@@ -88,6 +90,36 @@ TEST_P(Tour, PostCells) {
   shot("cells-large-picture");
   phone.tap("menuBtnBg.png");
   shot("cells-menu");
+}
+
+// The older page and overlay of one post, which nothing opens, put up by hand.
+TEST_P(Tour, OlderPostPages) {
+  staged = true;
+  const Account account = newAccount(say("あん", "Ann"));
+  Phone& phone = newPhone();
+  phone.signIn(account.profile);
+  const auto posts = PostRecord::readList(post(account, "/timeline/home_timeline.php")["tweets"]);
+  const auto of = [&](PostType type) {
+    const auto found = std::ranges::find(posts, type, [](auto& post) { return post->type; });
+    return found == posts.end() ? nullptr : *found;
+  };
+  const PostPtr voice = of(PostType::voice);
+  const PostPtr picture = of(PostType::pictureWithVoice);
+  if (!voice || !picture) return void(ADD_FAILURE() << "no sample voice or picture");
+  phone.scenes().add(postcells::SinglePostScene::kName, [&phone] {
+    return std::make_unique<postcells::SinglePostScene>(phone.app());
+  });
+  fromHome(phone);
+  phone.open(postcells::SinglePostScene::kName, Json::object({{"mid", voice->mid}}));
+  shot("older-post-page", 2000);
+  fromHome(phone);
+  phone.open(postcells::SinglePostScene::kName, Json::object({{"mid", picture->mid}}));
+  shot("older-post-page-picture", 2000);
+  fromHome(phone);
+  postcells::CommentOverlay overlay(phone.app());
+  overlay.show(voice);
+  shot("older-voice-overlay", 1500);
+  overlay.close();
 }
 
 }  // namespace

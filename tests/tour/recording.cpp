@@ -1,9 +1,12 @@
 // The record button in a room and on home, with every popup that it leads to.
 #include "contracts/stamps.h"
 #include "openspace/room/room_scene.h"
+#include "recording/contributor.h"
 #include "recording/post_comment.h"
 #include "recording/record_setting_view.h"
+#include "timeline/side/tl_right_menu.h"
 #include "tour/tour.h"
+#include "ui/palette.h"
 
 namespace vx::test {
 namespace {
@@ -110,6 +113,33 @@ TEST_P(Tour, MicrophonePermission) {
   settle();
   phone.get<recording::PostComment>().createMicPermission();
   shot("record-permission", 1600);
+}
+
+// The older recorders and the timeline's side panel, which no screen shows, put up by hand.
+TEST_P(Tour, OlderRecorders) {
+  staged = true;
+  Phone& phone = newUser(say("はな", "Hana"));
+  fromHome(phone);
+  const Group page = phone.stage().newGroup();
+  page.newRect(phone.app().screen(), ui::kBackground).swallowInput();
+  phone.get<timeline::TlRightMenu>().create(page).setPosition({460, 140});
+  phone.get<timeline::TlRightMenu>().set();
+  recording::Contributor bar(phone.app());
+  bar.setting({.place = Place::timeline});
+  bar.create(page).setPosition({0, phone.app().H - 150});
+  recording::MicForSong song(phone.app());
+  song.create(page).setPosition({40, 300});
+  shot("older-posting-bar", 2000);
+  phone.tap("recordingBtnForSong.png");
+  shot("older-recorder-tap", 500);
+  phone.tap("Cancel");
+  settle();
+  phone.sayIntoMicrophone(spokenWav(4));
+  phone.press("recordingBtn.png");
+  shot("older-recorder-held", 1000);
+  phone.release();
+  settle();
+  page.removeSelf();
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_P(Tour, PostDetails) {
   phone.type(say("今日のひとこと", "A thought for today"));
   phone.back();
   settle();
-  for (const char* tag : {"hello", "music"}) {
+  for (const std::string& tag : {say("あいさつ", "hello"), say("音楽", "music")}) {
     phone.tap(tag);
     wait(1500);
   }

@@ -4,6 +4,10 @@
 #include "notifications/banner/notification_view.h"
 #include "notifications/drawers/drawers.h"
 #include "notifications/list/space_post_page.h"
+#include "notifications/settings/inquiry_page.h"
+#include "notifications/settings/push_setting_page.h"
+#include "notifications/settings/settings_pages.h"
+#include "notifications/settings/timeline_setting_page.h"
 
 namespace vx {
 
@@ -12,6 +16,14 @@ void wireNotifications(App& app) {
   app.provide<contracts::Notifications, NotificationModel>();
   app.provide<contracts::Drawers, Drawers>();
   addScene<SpacePostPage>(app, SpacePostPage::kName);
+  addScene<SettingManagePage>(app, kSettingManagePage);
+  addScene<SocialSettingPage>(app, kSocialSettingPage);
+  addScene<RecordSettingPage>(app, kRecordSettingPage);
+  addScene<GenreSettingPage>(app, kGenreSettingPage);
+  addScene<PushSettingPage>(app, kPushSettingPage);
+  addScene<InquiryPage>(app, kInquiryPage);
+  // Only the timeline's side panel would open it, and nothing shows that panel.
+  addScene<TimelineSettingPage>(app, kTimelineSettingPage);
 
   auto& poller = app.get<NotificationModel>();
   auto& banner = app.get<NotificationView>();

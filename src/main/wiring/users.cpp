@@ -6,9 +6,11 @@
 #include "users/favorites/favorite_voice_page.h"
 #include "users/lists/member_picker.h"
 #include "users/lists/user_list_pages.h"
+#include "users/lists/user_search_page.h"
 #include "users/page/user_page.h"
 #include "users/posts/user_posts_page.h"
 #include "users/relations/block_model.h"
+#include "users/settings/account_settings.h"
 
 namespace vx {
 
@@ -22,11 +24,15 @@ void wireUsers(App& app) {
   addScene<NoticeUserListPage>(app, kNoticeUserListPage);
   addScene<UserTimelinePage>(app, kUserTimelinePage);
   addScene<PictureTimelinePage>(app, kPictureTimelinePage);
+  addScene<UserSearchPage>(app, kUserSearchPage);
+  addScene<TrendUserPage>(app, kTrendUserPage);
   addScene<FavoriteVoicePage>(app, kFavoriteVoicePage);
 
   app.get<core::Links>().addRoute("userpageCreate", [&app](const core::DeepLink& link) {
     openForUser(app, kUserPage, link.status<UserId>());
   });
+  app.get<core::Links>().addRoute("editProfile",
+                                  [&app](const core::DeepLink&) { createProfilePage(app); });
   app.get<core::StartUserInfo>().onProfile.add(
       app.lifetime(), [&app](const core::ServerReply& reply) {
         app.get<BlockModel>().addUsers(reply["profile"]["blocked_users"]);

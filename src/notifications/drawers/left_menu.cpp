@@ -5,7 +5,7 @@
 #include "core/scene_library.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
-#include "notifications/drawers/settings_menu.h"
+#include "notifications/settings/settings_pages.h"
 #include "platform/display/scroll_view.h"
 #include "ui/btn.h"
 #include "ui/page_view.h"
@@ -52,7 +52,7 @@ constexpr LeftMenuEntry kEntries[] = {
     {Row::presents, "Presents", "present", "leftMenu_lib.presentListPage"},
     {Row::terms, "Terms"},
     {Row::recommendedApps, "RecommendedApps"},
-    {Row::settings, "Settings", "setting_control"},
+    {Row::settings, "Settings", "setting_control", kSettingManagePage},
     {Row::help, "Help", "helppage", "leftMenu_lib.inquiryPage"},
     {Row::officialTweets, "OfficialTweets", "twitterFollowPage",
      "leftMenu_lib.twitterAccountFollowPage"},
@@ -81,8 +81,6 @@ void choose(App& app, const LeftMenuEntry& entry) {
       return openTerms(app);
     case Row::recommendedApps:
       return app.get<contracts::Ads>().show("wall");
-    case Row::settings:
-      return openSettingsMenu(app);
     case Row::lightMode:
       return notBuiltYet("light mode", app);
     default:

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/scene_library.h"
 #include "core/translations.h"
 #include "notifications/list/notice_cell.h"
+#include "notifications/settings/push_setting_page.h"
 #include "platform/device.h"
 #include "ui/btn.h"
 #include "ui/empty_state.h"
@@ -62,11 +64,12 @@ void RightMenu::addHeader() {
   panel.newText({core::tr(app_, "Notifications_2"), 37, ui::rgbFunction(15)})
       .at({W / 2 - 50, ui::kTitleY});
   const Rect bell{Drawer::kWidth - 95, SH, 95, 90};
-  ui::newPushImage(app_, {.group = panel,
-                          .image = "Images/icon/notificationIcon.png",
-                          .focus = bell.center(),
-                          .filter = bell,
-                          .action = [this] { notBuiltYet("push settings", app_); }});
+  ui::newPushImage(
+      app_, {.group = panel,
+             .image = "Images/icon/notificationIcon.png",
+             .focus = bell.center(),
+             .filter = bell,
+             .action = [this] { app_.get<core::SceneLibrary>().gotoScene(kPushSettingPage); }});
 }
 
 void RightMenu::addScrolling() {

@@ -38,6 +38,7 @@ class ListPager {
   void more() {
     if (nextPage_) request(Mode::more);
   }
+  bool hasNextPage() const { return nextPage_.has_value(); }
   // Asks again for what is listed, and leaves the list as it is.
   void update() { request(Mode::update); }
 
@@ -77,10 +78,10 @@ class ListPager {
     return records;
   }
 
-  // Page 0 marks the end.
-  void setNextPage(const Json& page) {
+  // Page 0 marks the end, unless the list keeps asking for it.
+  void setNextPage(const Json& page, bool zeroEnds = true) {
     nextPage_ = page.integer();
-    if (nextPage_ <= 0) nextPage_.reset();
+    if (zeroEnds && nextPage_ <= 0) nextPage_.reset();
   }
 
   App& app_;

@@ -25,8 +25,8 @@ void OpenspacelistModel::send(Lifetime owner, Mode mode, core::Request request) 
 
 void OpenspacelistModel::receive(Mode mode, const Json& reply, Records records) {
   const Records taken = take(mode, records);
-  if (mode == Mode::first) app_.runtime().dispatchEvent(SpaceListFirstEvent{taken});
-  if (mode == Mode::more) app_.runtime().dispatchEvent(SpaceListMoreEvent{taken});
+  if (mode == Mode::first) app_.runtime().dispatchEvent(SpaceListFirstEvent{taken, this});
+  if (mode == Mode::more) app_.runtime().dispatchEvent(SpaceListMoreEvent{taken, this});
 
   for (const OpenSpaceRecord& record : records) app_.get<LiveSpaces>().setData(record);
   if (reply["next_page"].exists()) setNextPage(reply["next_page"]);

@@ -7,14 +7,17 @@
 namespace vx::openspace {
 
 // These two are sent app-wide by every such list, after its hook.
+// `model` is the list that answered.
 struct SpaceListFirstEvent {
   static constexpr auto name = "openspacelist_model-firstResponse-finish";
   std::vector<OpenSpaceRecord> data;
+  const void* model = nullptr;
 };
 
 struct SpaceListMoreEvent {
   static constexpr auto name = "openspacelist_model-moreResponse-finish";
   std::vector<OpenSpaceRecord> data;
+  const void* model = nullptr;
 };
 
 class OpenspacelistModel : public ListPager<OpenSpaceRecord> {

@@ -5,20 +5,14 @@
 
 #include "core/server_watch.h"
 #include "core/vxnetwork.h"
+#include "postcells/auto_stop_btn.h"
 #include "postcells/page_rule.h"
 #include "postcells/set_comment.h"
 #include "recording/post_comment.h"
-#include "ui/btn.h"
 #include "ui/loading.h"
 
 namespace vx::openspace {
-namespace {
-
-constexpr Size kStopBand{W - 200, 120};
-constexpr double kStopImageY = 60;  // of its centre
-constexpr double kStopFadeTime = 100;
-
-}  // namespace
+namespace {}  // namespace
 
 PostListController::PostListController(App& app, const Group& group, PostListOptions options)
     : app_(app),
@@ -192,18 +186,12 @@ void PostListController::autoPlayEnd() {
 
 void PostListController::setCurrentVoice(PostId id) {
   currentVoice_ = id;
-  autoStopBtn_.cancelTransitions();
-  autoStopBtn_.transitionTo({.time = kStopFadeTime, .alpha = id ? 1 : 0});
+  postcells::showAutoStopBtn(autoStopBtn_, static_cast<bool>(id));
 }
 
 Group PostListController::setStopBtn(const Group& parent) {
-  autoStopBtn_ = parent.newGroup().faded(0);
-  autoStopBtn_.newHitArea({-kStopBand.width / 2, 0, kStopBand.width, kStopBand.height})
-      .swallowInput();
-  ui::newPushImage(app_, {.group = autoStopBtn_,
-                          .image = options_.stopImage,
-                          .focus = Point(0, kStopImageY),
-                          .action = lifetime_.guard([this] { autoPlayEnd(); })});
+  autoStopBtn_ = postcells::newAutoStopBtn(app_, parent, options_.stopImage,
+                                           lifetime_.guard([this] { autoPlayEnd(); }));
   return autoStopBtn_;
 }
 

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "postcells/auto_stop_btn.h"
 #include "postcells/set_comment.h"
-#include "ui/btn.h"
 
 namespace vx::timeline {
 namespace {
 
-constexpr Size kStopBand{W - 200, 120};
-constexpr double kStopImageY = 60;  // of its centre
-constexpr double kStopFadeTime = 100;
 constexpr double kCloseGapTime = 200;
 
 PostId keyOf(const PostRecord& post) {
@@ -160,21 +157,15 @@ void FavoriteModel::playAfter(PostId /*ended*/) {
 
 void FavoriteModel::setCurrentVoice(PostId id) {
   currentVoice_ = id;
-  autoStopBtn_.cancelTransitions();
-  autoStopBtn_.transitionTo({.time = kStopFadeTime, .alpha = id ? 1.0 : 0.0});
+  postcells::showAutoStopBtn(autoStopBtn_, static_cast<bool>(id));
 }
 
 Group FavoriteModel::setStopBtn(const Group& parent) {
-  autoStopBtn_ = parent.newGroup().faded(0);
-  autoStopBtn_.newHitArea({-kStopBand.width / 2, 0, kStopBand.width, kStopBand.height})
-      .swallowInput();
-  ui::newPushImage(app_, {.group = autoStopBtn_,
-                          .image = "Images/openspace/autoPlayStop.png",
-                          .focus = Point(0, kStopImageY),
-                          .action = scope_.lifetime().guard([this] {
-                            app_.get<postcells::SetComment>().playStop();
-                            setCurrentVoice({});
-                          })});
+  autoStopBtn_ = postcells::newAutoStopBtn(app_, parent, "Images/openspace/autoPlayStop.png",
+                                           scope_.lifetime().guard([this] {
+                                             app_.get<postcells::SetComment>().playStop();
+                                             setCurrentVoice({});
+                                           }));
   return autoStopBtn_;
 }
 

@@ -18,7 +18,7 @@ constexpr double kBoxTop = 98;
 constexpr double kRowsTop = 150;
 constexpr Color kBoxStroke{123, 203, 65};
 constexpr Color kNameColor = Color::grey(90);
-constexpr auto kTimelineSettings = "timelineSettingPage";
+constexpr auto kTimelineSettings = "leftMenu_lib.timelineSettingPage";
 constexpr auto kUserList = "leftMenu_lib.followPage";
 
 void goTo(App& app, const char* scene) {

@@ -45,6 +45,12 @@ std::vector<TrendCategoryRecord> TrendCategoryRecord::readList(const Json& json)
   return categories;
 }
 
+double profileHeight(App& app, const std::string& profile) {
+  constexpr double kLineWidth = 456;
+  const double width = app.stage().measureText({core::utf8Prefix(profile, 200), 23}).width;
+  return width < kLineWidth ? 30 : width < 2 * kLineWidth ? 59 : 84;
+}
+
 Group newUserRow(App& app, const UserRowRecord& user, const UserRowOptions& options) {
   const Rect frame{0, 0, W, kUserRowHeight + options.profileHeight};
   // Clipped, so that the rows off the screen cost nothing to paint.

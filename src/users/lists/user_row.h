@@ -44,6 +44,9 @@ struct UserRowOptions {
   Action action;
 };
 
+// The room for one, two or three lines of a bio at the rows' size.
+double profileHeight(App& app, const std::string& profile);
+
 // Icon, name and alias on a button as wide as the screen, whose origin is its top-left corner.
 Group newUserRow(App& app, const UserRowRecord& user, const UserRowOptions& options);
 

@@ -8,6 +8,7 @@
 #include "ui/btn.h"
 #include "ui/empty_state.h"
 #include "ui/loading.h"
+#include "users/lists/user_search_page.h"
 #include "users/relations/follow_toggle.h"
 #include "users/user_scene.h"
 
@@ -17,13 +18,6 @@ namespace {
 constexpr int kTrendRows = 5;
 constexpr double kCategoryHeight = 90;
 constexpr double kViewAllHeight = 90;
-
-// The room for one, two or three lines of a bio.
-double profileHeight(App& app, const std::string& profile) {
-  constexpr double kLineWidth = 456;
-  const double width = app.stage().measureText({core::utf8Prefix(profile, 200), 23}).width;
-  return width < kLineWidth ? 30 : width < 2 * kLineWidth ? 59 : 84;
-}
 
 }  // namespace
 
@@ -111,7 +105,7 @@ void UserTable::addCategory(const TrendCategoryRecord& category) {
       ui::newRect(app_, {.group = content,
                          .frame = {0, bottom_, W, kViewAllHeight},
                          .pushedColor = ui::kPaleGreen,
-                         .action = [&app = app_] { notBuiltYet("trend users", app); }});
+                         .action = [&app = app_, category] { openTrendUsers(app, category); }});
   viewAll.newText({core::tr(app_, "ViewAll"), 26, ui::kDarkGreen, true})
       .at(Anchor::centerRight, {W - 68, kViewAllHeight / 2});
   viewAll.newImage("Images/users/chevron.png").at(Anchor::center, {W - 40, kViewAllHeight / 2});

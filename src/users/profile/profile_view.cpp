@@ -5,6 +5,7 @@
 #include "avatar/avatar.h"
 #include "contracts/sharing.h"
 #include "core/downloads.h"
+#include "core/scene_library.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
 #include "ui/btn.h"
@@ -12,6 +13,8 @@
 #include "ui/response_popup.h"
 #include "ui/screen_helpers.h"
 #include "ui/userimage.h"
+#include "users/settings/account_settings.h"
+#include "users/settings/my_profile_view.h"
 #include "users/user_scene.h"
 
 namespace vx::users {
@@ -55,15 +58,19 @@ Text newCappedText(App& app, const Group& group, TextOptions options, double max
   return group.newText(std::move(options));
 }
 
+}  // namespace
+
 void editFace(App& app) {
-  if (!app.userInfoData.face_edit) return notBuiltYet("face editor", app);
+  if (!app.userInfoData.face_edit) {
+    if (!app.scenes().has(kFaceEditor)) return notBuiltYet("face editor", app);
+    app.get<core::SceneLibrary>().gotoScene(kFaceEditor);
+    return;
+  }
   ui::responsePopup(app, {.type = ui::Toast::threeLines,
                           .text = core::tr(app, "FaceEditTooSoon_2"),
                           .tText = core::tr(app, "FaceEditTooSoon"),
                           .bText = core::tr(app, "FaceEditTooSoon_3")});
 }
-
-}  // namespace
 
 ProfileRecord ownProfile(const App& app) {
   const UserInfoData& user = app.userInfoData;
@@ -246,11 +253,11 @@ void ProfileView::openMenu() const {
   };
   add("UserUrl", [&app, uid = uid_] { app.get<contracts::Sharing>().userLinkSheet(uid); });
   if (uid_ == app.userInfoData.id) {
-    add("EditProfile", [&app] { notBuiltYet("account settings", app); });
+    add("EditProfile", [&app] { createProfilePage(app); });
     add("FaceEdit", [&app] { editFace(app); });
     add("FashionEdit", [&app] { notBuiltYet("fashion editor", app); });
     // Where the header has no second page, the bio is read on the profile card.
-    if (!bio_) add("Description", [&app] { notBuiltYet("own profile card", app); });
+    if (!bio_) add("Description", [&app] { showMyProfile(app); });
   }
   ui::newMenu(app, group_.lifetime(), std::move(items));
 }

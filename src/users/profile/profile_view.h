@@ -8,6 +8,11 @@
 
 namespace vx::users {
 
+inline constexpr auto kFaceEditor = "avatarFaceEdit";
+
+// The face editor, unless the face was changed too recently.
+void editFace(App& app);
+
 struct ProfileViewOptions {
   enum class Page { userProfile, myProfile };
 

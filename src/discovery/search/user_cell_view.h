@@ -1,0 +1,13 @@
+// The user row of the search results and of the hot users: icon, name, alias, bio and follow
+// toggle; a tap elsewhere opens the user's page.
+#pragma once
+
+#include "contracts/app.h"
+#include "discovery/search/search_lists.h"
+
+namespace vx::discovery {
+
+// Draws the row with its top at `y` in `parent`, and answers its height.
+double showUserCell(App& app, const Group& parent, double y, const UserCellRecord& user);
+
+}  // namespace vx::discovery

@@ -1,0 +1,159 @@
+#include "users/lists/user_search_page.h"
+
+#include "contracts/postcells.h"
+#include "core/library.h"
+#include "core/scene_library.h"
+#include "core/services.h"
+#include "core/translations.h"
+#include "core/vxanalysis.h"
+#include "platform/display/scroll_view.h"
+#include "ui/tab.h"
+#include "users/lists/user_table.h"
+#include "users/relations/follow_model.h"
+#include "users/relations/follow_toggle.h"
+#include "users/user_scene.h"
+
+namespace vx::users {
+namespace {
+
+constexpr double kTabHeight = 80;
+constexpr double kFirstBuild = 500;
+constexpr double kBandHeight = 100;
+
+Json colorJson(Color color) { return Json::array({color.r, color.g, color.b}); }
+
+Json categoryJson(const TrendCategoryRecord& category) {
+  std::vector<Json> users;
+  for (const UserRowRecord& user : category.users) {
+    Json row = Json::object({{"uid", user.uid},
+                             {"username", user.username},
+                             {"alias", user.alias},
+                             {"userimage", user.userimage}});
+    if (user.following) row = row.with("following", *user.following);
+    users.push_back(row);
+  }
+  return Json::object({{"title", category.title},
+                       {"barColor", colorJson(category.barColor)},
+                       {"titleColor", colorJson(category.titleColor)},
+                       {"users", Json::array(users)}});
+}
+
+}  // namespace
+
+void openTrendUsers(App& app, const TrendCategoryRecord& category) {
+  app.get<core::SceneLibrary>().gotoScene(kTrendUserPage,
+                                          Json::object({{"data", categoryJson(category)}}));
+}
+
+void UserSearchPage::createScene(const Json& /*params*/) {
+  page_ = ui::newPageView(app_, {.group = view(), .title = core::tr(app_, "PopularAccounts")});
+  const Rect bar{0, page_.body.y, W, kTabHeight};
+  page_.content.newRect(bar);
+  const auto tab = [this, bar](int index, const char* key, const char* step, Kind kind) {
+    return ui::TabButton{.frame = {index * W / 2, bar.y, W / 2, bar.height},
+                         .first = index == 0,
+                         .name = core::tr(app_, key),
+                         .fontSize = 28,
+                         .underline = ui::kGreen,
+                         .action = [this, step, kind] {
+                           app_.get<core::Vxanalysis>().session(step);
+                           build(kind, 0);
+                         }};
+  };
+  ui::Tab(app_, {.group = page_.content,
+                 .btns = {tab(0, "PopularNow", "good_tab", Kind::recommend),
+                          tab(1, "Trending", "trend_tab", Kind::trend)}});
+}
+
+void UserSearchPage::enterScene(const Json& /*params*/) {
+  app_.get<contracts::Postcells>().playStop();
+  app_.get<core::SceneLibrary>().enterPage(visit(), {kUserSearchPage});
+  // The return from a user page starts again from the popular accounts.
+  build(Kind::recommend, kFirstBuild);
+}
+
+void UserSearchPage::exitScene() { app_.get<contracts::Postcells>().playStop(); }
+
+void UserSearchPage::build(Kind kind, double delay) {
+  const bool trend = kind == Kind::trend;
+  app_.get<core::Analytics>().logEvent("userSearchPage",
+                                       Json::object({{"type", trend ? "trend" : "recommend"}}));
+  list_.removeSelf();
+  list_ = page_.content.newGroup();
+  app_.G.target_uid.clear();
+  const double top = page_.body.y + kTabHeight;
+  const Rect frame{0, top, W, app_.H - top};
+  // On entry the first page waits until the scene has slid in.
+  app_.timers().performWithDelay(list_.lifetime(), delay, [this, kind, frame] {
+    list_.attach<UserTable>(
+        app_, list_,
+        UserTable::Options{
+            .kind = kind == Kind::trend ? UserTable::Kind::trend : UserTable::Kind::recommend,
+            .frame = frame,
+            .targetUid = app_.userInfoData.id.text()});
+  });
+}
+
+void TrendUserPage::willEnterScene(const Json& params) {
+  category_ = params["data"];
+  app_.get<core::SceneLibrary>().enterPage(visit(), {kTrendUserPage, params});
+  draw();
+}
+
+void TrendUserPage::enterScene(const Json& /*params*/) {
+  app_.get<contracts::Postcells>().playStop();
+  app_.get<FollowModel>().addEventListener(
+      visit(), [this](const FollowEvent& event) { followed(event.uid, event.following); });
+}
+
+void TrendUserPage::draw() {
+  view().removeChildren();
+  const ui::PageView page =
+      ui::newPageView(app_, {.group = view(), .title = core::tr(app_, "TrendUser")});
+  const std::vector<TrendCategoryRecord> read =
+      TrendCategoryRecord::readList(Json::array({category_}));
+  if (read.empty()) return;
+  const TrendCategoryRecord& category = read.front();
+
+  const double top = page.body.y + kBandHeight;
+  const ScrollView scrollView(page.content, {.frame = {0, top, W, app_.H - top}, .endPadding = 40});
+  double y = 0;
+  for (const UserRowRecord& user : category.users) {
+    const Group row = newUserRow(
+        app_, user, {.group = scrollView.content(), .y = y, .action = [this, uid = user.uid] {
+                       openForUser(app_, kUserPage, uid);
+                     }});
+    FollowToggle(app_, {.group = row,
+                        .position = kRowControl,
+                        .uid = user.uid,
+                        .username = user.username,
+                        .following = user.following.value_or(false),
+                        .registeredOnly = false});
+    y += kUserRowHeight;
+  }
+  scrollView.setContentLength(y);
+
+  // The band stays while the rows scroll.
+  const Group band = page.content.newGroup();
+  band.newRect({0, page.body.y, W, kBandHeight}).onTap([] {});
+  const Rect bar{30, page.body.y + 25, W - 60, 50};
+  band.newRoundedRect(bar, bar.height / 2, category.barColor);
+  band.newText({core::textTruncate(app_, category.title, "...", bar.width - 40, 30, true), 30,
+                category.titleColor, true})
+      .at(Anchor::center, bar.center());
+  page.titleBarGroup.toFront();
+}
+
+// The category keeps the follows, so that a return from a user page shows them.
+void TrendUserPage::followed(UserId uid, bool following) {
+  std::vector<Json> users;
+  for (const Json& user : category_["users"].items()) {
+    users.push_back(user["uid"].id<UserId>() == uid ? user.with("following", following) : user);
+  }
+  category_ = category_.with("users", Json::array(users));
+  for (core::SceneEntry& entry : app_.get<core::SceneLibrary>().sceneTable) {
+    if (entry.page == kTrendUserPage) entry.params = entry.params.with("data", category_);
+  }
+}
+
+}  // namespace vx::users

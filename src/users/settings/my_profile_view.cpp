@@ -1,0 +1,89 @@
+#include "users/settings/my_profile_view.h"
+
+#include <algorithm>
+
+#include "avatar/avatar.h"
+#include "contracts/postcells.h"
+#include "core/downloads.h"
+#include "core/services.h"
+#include "core/translations.h"
+#include "ui/page_view.h"
+#include "ui/screen_helpers.h"
+#include "ui/userimage.h"
+
+namespace vx::users {
+namespace {
+
+constexpr double kHeaderHeight = 404;
+constexpr double kAvatarScale = 0.15;
+constexpr double kNameWidth = 180;
+constexpr double kNameMaxHeight = 85;
+constexpr double kTallName = 58;
+constexpr Color kShadow = Color::grey(0, 220);
+
+// A white text over its black copy, 2 lower, both centred on `centre`.
+void addShadowed(const Group& group, TextOptions options, Point centre) {
+  TextOptions shadow = options;
+  shadow.color = kShadow;
+  group.newText(shadow).at(Anchor::center, centre + Point(0, 2));
+  options.color = kWhite;
+  group.newText(options).at(Anchor::center, centre);
+}
+
+}  // namespace
+
+void showMyProfile(App& app) {
+  app.get<core::Analytics>().logEvent("myProfilePage");
+  app.get<contracts::Postcells>().playStop();
+  const UserInfoData& user = app.userInfoData;
+  const ui::Sheet card(app, {.motion = ui::Motion::fromBottom,
+                             .time = sceneTimer[1],
+                             .filter = std::nullopt,
+                             .closeOnBanner = true});
+  const Group group = card.group();
+  const ui::PageView page = ui::newPageView(app, {.group = group,
+                                                  .title = core::tr(app, "Profile"),
+                                                  .back = ui::BackStyle::cross,
+                                                  .backAction = card.closer()});
+  // Under the title bar, which is drawn last.
+  const Group header = page.content.newGroup();
+  const Rect frame{0, ui::kTitleBarHeight, W, kHeaderHeight};
+  header.newRect(frame, Color::grey(40));
+  if (!user.userBackgroundUrl.empty()) {
+    app.get<core::Downloads>().checkDownload(
+        header.lifetime(), user.userBackgroundUrl, [header, frame](const core::Download& file) {
+          if (!file.ok) return;
+          const Group picture = header.newContainer(frame);
+          ui::vxscale(frame.size(),
+                      picture.newImage(file.name, file.dir).at(Anchor::center, frame.center()));
+        });
+  }
+
+  const Group figure = page.content.newGroup();
+  const auto actor = figure.attach<avatar::Avatar>(
+      app, avatar::Avatar::Options{.scale = kAvatarScale, .position = {0.35 * W, SH + 300}});
+  if (actor) {
+    actor->addEventListener<avatar::AvatarCreatedEvent>(
+        figure.lifetime(),
+        [actor](const avatar::AvatarCreatedEvent&) { actor->randomActionOnPage(); });
+    actor->create(figure, {.uid = user.id});
+  }
+
+  TextOptions name{
+      .text = user.username, .size = 24, .bold = true, .width = kNameWidth, .align = Align::center};
+  const double nameHeight = std::min(kNameMaxHeight, app.stage().measureText(name).height);
+  name.height = nameHeight;
+  addShadowed(page.content, name, {0.68 * W, SH + 250});
+  addShadowed(page.content, {.text = "@" + user.alias, .size = 22},
+              {0.68 * W, SH + (nameHeight > kTallName ? 310 : 300)});
+
+  TextOptions bio{.text = user.profile, .size = 28, .color = ui::rgbFunction(15)};
+  if (app.stage().measureText(bio).width > W - 60) {
+    bio.width = W - 60;
+    bio.height = 272;
+  }
+  page.content.newText(bio).at(Anchor::topLeft, {30, SH + 505});
+  page.titleBarGroup.toFront();
+}
+
+}  // namespace vx::users

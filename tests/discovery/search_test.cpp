@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "discovery/search/hot_user_page.h"
+#include "discovery/search/search_page.h"
+#include "openspace/list/openspacelist_model.h"
+#include "support/test_app.h"
+
+namespace vx::test {
+namespace {
+
+constexpr char kUsers[] = "/users/search.php";
+constexpr char kTags[] = "/messagetag/tag_search.php";
+constexpr char kSpaces[] = "/openspace/new_spaces.php";
+constexpr char kPast[] = "/openspace/past_spaces.php";
+
+Json user(int uid, const Json::Members& changes = {}) {
+  Json row = Json::object({{"uid", uid},
+                           {"name", "User " + std::to_string(uid)},
+                           {"alias", "user" + std::to_string(uid)},
+                           {"userimage", "http://server.test/u.png"},
+                           {"following", 0}});
+  for (const auto& [key, value] : changes) row = row.with(key, value);
+  return row;
+}
+
+struct SearchScreen : AppTest {
+  SearchScreen() {
+    signIn();
+    http().serve("http://server.test/u.png", "");
+    open(discovery::kSearchPage);
+  }
+  void typeWord(const std::string& word) {
+    type(word);
+    settle();
+  }
+};
+
+TEST_F(SearchScreen, TheWordRowsComeAndGoWithTheWord) {
+  EXPECT_TRUE(shows("PopularAccounts"));
+  typeWord("50% $title [x]");
+  EXPECT_TRUE(shows(containing("50% $title [x]")));
+  EXPECT_TRUE(shows(containing("Search_People")));
+  EXPECT_FALSE(shows("PopularAccounts"));
+  typeWord("");
+  EXPECT_TRUE(shows("PopularAccounts"));
+  EXPECT_EQ(http().count(), 0);
+}
+
+TEST_F(SearchScreen, AllKindsAskInOrderAndOnlyTheScreensOwnAnswersCount) {
+  typeWord("rain day");
+  tap(containing("Search everything"));
+  ASSERT_EQ(http().count(), 4);
+  const auto sent = http().sent();
+  EXPECT_EQ(sent[0]->path, kUsers);
+  EXPECT_EQ(sent[1]->path, kTags);
+  EXPECT_EQ(sent[2]->path, kSpaces);
+  EXPECT_EQ(sent[3]->path, kPast);
+  expectFieldOrder(*sent[0], {"token", "uid", "language", "word"});
+  expectFieldOrder(*sent[3], {"token", "uid", "language", "sort", "word"});
+  EXPECT_EQ(sent[0]->field("word"), "rain+day");
+  EXPECT_TRUE(shows("loading"));
+
+  // Another screen's list of live spaces answers too: it is not this screen's.
+  get<openspace::OpenspacelistModel>().first();
+  http().last(kSpaces).reply(Json::object({{"spaces", Json::array()}}));
+
+  sent[0]->reply(Json::object({{"users", Json::array({user(5), user(1)})}}));
+  sent[1]->reply(Json::object({{"tags", Json::array()}}));
+  sent[2]->reply(Json::object({{"spaces", Json::array()}}));
+  sent[3]->reply(Json::object({{"spaces", Json::array()}}));
+  settle();
+  EXPECT_TRUE(shows("User 5"));
+  EXPECT_FALSE(shows("YourSearchReturnedZeroResults"));
+  EXPECT_FALSE(shows("loading"));
+  // The own row has no toggle.
+  EXPECT_EQ(count("ver3_follow/followOffBtn.png"), 1);
+
+  tap("User 5");
+  settle();
+  EXPECT_EQ(app().G.target_uid.back(), UserId(5));
+}
+
+TEST_F(SearchScreen, AOneKindSearchWithoutRecordsSaysSoOnceAndTheEndSendsNothing) {
+  typeWord("zzz");
+  tap(containing("Search_Tags"));
+  http().last(kTags).reply(Json::object({{"tags", Json::array()}}));
+  settle();
+  EXPECT_TRUE(shows("YourSearchReturnedZeroResults"));
+
+  typeWord("walk");
+  tap(containing("Search_Tags"));
+  http().last(kTags).reply(
+      Json::object({{"tags", Json::array({Json::object({{"tag", "walking"}})})}}));
+  settle();
+  EXPECT_TRUE(shows("walking"));
+  const int before = http().count();
+  drag({320, 800}, {0, -600});
+  settle();
+  // No next page was given, so nothing goes out and no indicator is left.
+  EXPECT_EQ(http().count(), before);
+  EXPECT_FALSE(shows("loading"));
+  tap("walking");
+  settle();
+  EXPECT_EQ(http().last("/timeline/tag_search.php").field("tag"), "walking");
+}
+
+TEST_F(SearchScreen, CancelLeavesAndForgetsTheWord) {
+  app().G.target_uid = {UserId(3)};
+  typeWord("x");
+  tap("Cancel");
+  settle();
+  EXPECT_TRUE(app().G.searchWord.empty());
+  EXPECT_TRUE(app().G.target_uid.empty());
+  EXPECT_NE(app().scenes().getCurrentSceneName(), discovery::kSearchPage);
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+struct HotUsers : AppTest {
+  HotUsers() {
+    signIn();
+    http().serve("http://server.test/u.png", "");
+  }
+};
+
+TEST_F(HotUsers, EachEntryAsksAgainAndShowsWhomTheUserFollows) {
+  const auto hot = [](int uid, bool followed) {
+    return Json::object({{"uid", uid},
+                         {"username", "Hot " + std::to_string(uid)},
+                         {"alias", "hot" + std::to_string(uid)},
+                         {"profile", uid == 4 ? std::string(200, 'w') : ""},
+                         {"userimage_url", "http://server.test/u.png"},
+                         {"is_followed", followed}});
+  };
+  open(discovery::kHotUser);
+  EXPECT_TRUE(shows("loading"));
+  http()
+      .last("/friendships/get_hot_list.php")
+      .reply(Json::array({hot(4, true), hot(5, false), hot(1, false)}));
+  settle();
+  EXPECT_FALSE(shows("loading"));
+  EXPECT_EQ(count("ver3_follow/followOnBtn.png"), 1);
+  EXPECT_EQ(count("ver3_follow/followOffBtn.png"), 1);  // none on the own row
+  // A long bio makes its row higher, and the next row follows without a gap.
+  EXPECT_EQ(find("Hot 5").contentBounds().y - find("Hot 4").contentBounds().y, 140 + 84);
+
+  back();
+  settle();
+  open(discovery::kHotUser);
+  EXPECT_EQ(http().count("/friendships/get_hot_list.php"), 2);
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -1,0 +1,279 @@
+#include <gmock/gmock.h>
+
+#include "core/scene_library.h"
+#include "support/media.h"
+#include "support/test_app.h"
+#include "users/lists/user_search_page.h"
+#include "users/settings/account_settings.h"
+#include "users/settings/my_profile_view.h"
+
+namespace vx::test {
+namespace {
+
+constexpr auto kUpdate = "/users/update_profile.php";
+constexpr auto kBadgeUpload = "/upload/userimage_upload.php";
+constexpr auto kHeaderUpload = "/upload/header_upload.php";
+constexpr auto kBadgeUrl = "http://server.test/media/badge-new.png";
+constexpr auto kHeaderUrl = "http://server.test/media/header-new.png";
+
+Json urlReply(const std::string& url) { return Json::object({{"status", "OK"}, {"url", url}}); }
+
+// The position of a field in a multipart body; npos when it was not sent.
+std::size_t placeOf(const SentRequest& request, const std::string& name) {
+  return request.body.find("name=\"" + name + "\"");
+}
+
+struct Start : Scene {};
+
+struct AccountSettings : AppTest {
+  AccountSettings() {
+    signIn(Json::object({{"userbackground_url", ""}}));
+    scenes().add("start", [] { return std::make_unique<Start>(); });
+    open("start");
+    app().G.nowPage = "lib.userpageCreate";
+    files().writeText("guestUserInfo.txt", R"({"uid": 1, "badge_url": ""})");
+    http().serve("/media/badge-new.png", png());
+    http().serve("/media/header-new.png", png());
+  }
+
+  void openOverlay() {
+    users::createProfilePage(app());
+    wait(500);
+  }
+
+  void pick(const char* row) {
+    tap(row);
+    tap("ChooseFromAlbum");
+    wait(200);
+    device().pick(fileOutside("photo.png", png({800, 600})));
+    wait(400);
+  }
+
+  void rename(const std::string& name) {
+    tap("Tester");
+    type(name);
+    tap("Done");
+    wait(300);
+  }
+};
+
+TEST_F(AccountSettings, ASaveUploadsBothPicturesAndSendsOneUpdateThenCloses) {
+  openOverlay();
+  EXPECT_EQ(app().G.nowPage, "myProfileSettingPage");
+  pick("HeaderPhoto");
+  pick("BadgePhoto");
+  rename("Ann");
+  tap("Save");
+  wait(0);
+  ASSERT_EQ(http().pending(kBadgeUpload).size(), 1U);
+  SentRequest& header = http().last(kHeaderUpload);
+  EXPECT_EQ(header.field("userId"), "1");
+  EXPECT_EQ(header.files.at("data").contentType, "image/jpeg");
+  EXPECT_THAT(header.files.at("data").filename, testing::EndsWith("userHeaderShot.jpg"));
+  header.reply(urlReply(kHeaderUrl));
+  EXPECT_EQ(http().count(kUpdate), 0);
+  http().last(kBadgeUpload).reply(urlReply(kBadgeUrl));
+
+  SentRequest& update = http().last(kUpdate);
+  EXPECT_EQ(update.field("username"), "Ann");
+  EXPECT_EQ(update.field("badge_url"), kBadgeUrl);
+  EXPECT_EQ(update.field("userbackground_url"), kHeaderUrl);
+  EXPECT_TRUE(update.has("profile"));
+  const std::vector<std::size_t> order{
+      placeOf(update, "token"),     placeOf(update, "uid"),
+      placeOf(update, "language"),  placeOf(update, "username"),
+      placeOf(update, "badge_url"), placeOf(update, "userbackground_url"),
+      placeOf(update, "profile")};
+  EXPECT_TRUE(std::ranges::is_sorted(order));
+  update.reply(Reply::success());
+  wait(500);
+
+  EXPECT_FALSE(shows("AccountSettings"));
+  EXPECT_EQ(app().G.nowPage, "lib.userpageCreate");
+  EXPECT_EQ(app().userInfoData.badge_url, kBadgeUrl);
+  EXPECT_EQ(files().readText("1/userIconUrl.txt"), kBadgeUrl);
+  EXPECT_EQ(files().readText("1/userHeadderUrl.txt"), kHeaderUrl);
+  EXPECT_EQ(Json::parse(*files().readText("guestUserInfo.txt"))["badge_url"].textOr(), kBadgeUrl);
+}
+
+// Whatever goes wrong, the overlay stays with the edits, the session record is as before, nothing
+// is written, and Save can be pressed again.
+TEST_F(AccountSettings, AFailedSaveChangesNothingAndCanBeTriedAgain) {
+  const std::vector<std::pair<const char*, std::function<void(AccountSettings&)>>> failures{
+      {"a refused update",
+       [](AccountSettings& t) {
+         t.http().last(kUpdate).reply(Reply::failure("username too long"));
+       }},
+      {"an upload without url",
+       [](AccountSettings& t) {
+         t.http().last(kBadgeUpload).reply(Json::object({{"status", "OK"}}));
+       }},
+      {"a lost upload", [](AccountSettings& t) { t.http().last(kBadgeUpload).fail(); }},
+      {"an upload that never answers", [](AccountSettings& t) { t.wait(130'000); }},
+  };
+  for (const auto& [what, fail] : failures) {
+    SCOPED_TRACE(what);
+    signIn(Json::object({{"userbackground_url", ""}}));
+    openOverlay();
+    const bool uploads = std::string_view(what).find("upload") != std::string_view::npos;
+    if (uploads) pick("BadgePhoto");
+    rename("Ann");
+    http().stall(kBadgeUpload);
+    tap("Save");
+    wait(0);
+    fail(*this);
+    wait(1500);
+    EXPECT_TRUE(shows("AccountSettings"));
+    EXPECT_EQ(app().userInfoData.username, "Tester");
+    EXPECT_EQ(app().userInfoData.badge_url, "");
+    EXPECT_FALSE(files().readText("1/userIconUrl.txt"));
+    EXPECT_EQ(app().G.nowPage, "myProfileSettingPage");
+
+    const int sent = http().count(uploads ? kBadgeUpload : kUpdate);
+    tap("Save");
+    wait(0);
+    EXPECT_EQ(http().count(uploads ? kBadgeUpload : kUpdate), sent + 1);
+    back();
+    wait(500);
+  }
+}
+
+TEST_F(AccountSettings, ASecondSaveIsIgnoredAndALateReplyClosesOnlyTheOverlay) {
+  bool pageBelowClosed = false;
+  const auto entry = get<core::BackLibrary>().save(lifetime(), [&] { pageBelowClosed = true; });
+  openOverlay();
+  rename("Ann");
+  tap("Save");
+  tap("Save");
+  wait(0);
+  EXPECT_EQ(http().count(kUpdate), 1);
+  back();
+  wait(500);
+  EXPECT_FALSE(shows("AccountSettings"));
+  http().last(kUpdate).reply(Reply::success());
+  wait(500);
+  EXPECT_FALSE(pageBelowClosed);
+  EXPECT_EQ(app().G.nowPage, "lib.userpageCreate");
+  // The closed overlay heard no answer, so the record keeps what the server surely has.
+  EXPECT_EQ(app().userInfoData.username, "Tester");
+}
+
+TEST_F(AccountSettings, NamesAreCountedInCharactersAndRefusedOutsideTheLimits) {
+  openOverlay();
+  std::string kana;
+  for (int i = 0; i < 20; ++i) kana += "あ";
+  rename(kana);
+  EXPECT_FALSE(shows("Done"));
+  EXPECT_TRUE(shows(containing("ああああ")));
+
+  tap(containing("ああああ"));
+  wait(300);
+  ASSERT_TRUE(shows("Done"));
+  type(kana + "い");
+  EXPECT_TRUE(shows("NumberOfCharactersIsOver"));
+  tap("Done");
+  EXPECT_TRUE(shows("Done"));
+  type("");
+  EXPECT_TRUE(shows("PleaseInputYourName"));
+  back();  // the editor's close keeps the empty name and shows it
+  wait(300);
+  tap("Save");
+  wait(0);
+  EXPECT_TRUE(shows("PleaseInputYourName"));
+  EXPECT_EQ(http().count(kUpdate), 0);
+}
+
+TEST_F(AccountSettings, AStoredTextOverTheLimitIsRefusedUntilItIsShortened) {
+  signIn(Json::object({{"profile", std::string(161, 'x')}}));
+  openOverlay();
+  tap("Save");
+  wait(0);
+  EXPECT_TRUE(shows(containing("CharactersOrLess_2")));
+  EXPECT_EQ(http().count(kUpdate), 0);
+}
+
+TEST_F(AccountSettings, APickThatSavesNoPictureUploadsNothing) {
+  openOverlay();
+  tap("BadgePhoto");
+  tap("ChooseFromAlbum");
+  wait(200);
+  device().pick(fileOutside("broken.png", "not a picture"));
+  wait(400);
+  EXPECT_TRUE(shows("PictureUnreadable"));
+  wait(1500);
+  tap("Save");
+  wait(0);
+  EXPECT_EQ(http().count(kBadgeUpload), 0);
+  EXPECT_EQ(http().count(kUpdate), 1);
+  EXPECT_FALSE(http().last(kUpdate).has("badge_url"));
+}
+
+TEST_F(AccountSettings, TheOwnProfileCardShowsTheSessionRecordAndClosesWithBack) {
+  signIn(Json::object({{"profile", "I sing."}}));
+  users::showMyProfile(app());
+  wait(500);
+  EXPECT_TRUE(shows("Profile"));
+  EXPECT_TRUE(shows("@tester"));
+  EXPECT_TRUE(shows("I sing."));
+  back();
+  wait(500);
+  EXPECT_FALSE(shows("I sing."));
+}
+
+// The files that a save leaves for the next start are read once and never taken for the icon.
+TEST_F(AccountSettings, TheNextStartReadsTheSavedUrlsOnceAndKeepsTheIcon) {
+  files().writeText("1/userIconUrl.txt", kBadgeUrl);
+  files().writeText("1/userHeadderUrl.txt", kHeaderUrl);
+  startSignedIn();
+  EXPECT_EQ(app().userInfoData.userImageUrl, "http://server.test/media/tester.png");
+  EXPECT_EQ(app().userInfoData.userBackgroundUrl, kHeaderUrl);
+  EXPECT_FALSE(files().readText("1/userIconUrl.txt"));
+  EXPECT_FALSE(files().readText("1/userHeadderUrl.txt"));
+}
+
+Json trendUser(int uid, bool following) {
+  return Json::object({{"uid", uid},
+                       {"username", "User " + std::to_string(uid)},
+                       {"alias", uid == 2 ? Json() : Json("u" + std::to_string(uid))},
+                       {"following", following}});
+}
+
+struct TrendUsers : AccountSettings {};
+
+TEST_F(TrendUsers, ACategoryListsAllItsUsersWithNoToggleOnTheOwnRow) {
+  std::vector<Json> users{trendUser(1, false)};
+  for (int uid = 2; uid <= 12; ++uid) users.push_back(trendUser(uid, false));
+  http().reply(
+      "/friendships/recommend.php",
+      Json::object({{"users", Json::array({Json::object(
+                                  {{"title", "Singers"}, {"users", Json::array(users)}})})},
+                    {"next_page", 0}}));
+  http().reply("/users/show.php", Json::object({{"profile", trendUser(3, true)}}));
+  open(users::kUserSearchPage);
+  wait(600);
+  tap("Trending");
+  wait(500);
+  EXPECT_EQ(count(containing("User ")), 5);
+  tap("ViewAll");
+  wait(500);
+  EXPECT_EQ(scene(), users::kTrendUserPage);
+  EXPECT_TRUE(shows("Singers"));
+  // Every row has its toggle but the own, the first.
+  EXPECT_TRUE(shows("User 1"));
+  EXPECT_EQ(count("followOffBtn.png"), count(containing("User ")) - 1);
+  EXPECT_TRUE(shows("@"));
+
+  tap(nth(1, "followOffBtn.png"));
+  wait(0);
+  EXPECT_NE(http().last("/friendships/create.php").field("uid"), "1");
+  tap("User 4");
+  wait(1500);
+  back();
+  wait(1500);
+  EXPECT_EQ(scene(), users::kTrendUserPage);
+  EXPECT_EQ(count("followOnBtn.png"), 1);
+  scrollTo("User 12");
+}
+
+}  // namespace
+}  // namespace vx::test
