@@ -80,7 +80,133 @@ class Drawing {
   std::string svg_;
 };
 
+struct Frame {
+  double left = 0, top = 0, width = 0, height = 0;
+
+  static Frame of(const Drawing& drawing) {
+    Frame frame;
+    std::istringstream(drawing.attribute("viewBox")) >> frame.left >> frame.top >> frame.width >>
+        frame.height;
+    return frame;
+  }
+
+  Frame joined(const Frame& other) const {
+    if (width == 0) return other;
+    const double right = std::max(left + width, other.left + other.width);
+    const double bottom = std::max(top + height, other.top + other.height);
+    const double x = std::min(left, other.left), y = std::min(top, other.top);
+    return {x, y, right - x, bottom - y};
+  }
+
+  // Grown by a margin, and then to the shape of a thumbnail around the same centre.
+  Frame fitted() const {
+    const double margin = std::max(width, height) * 0.08;
+    Frame grown{left - margin, top - margin, width + 2 * margin, height + 2 * margin};
+    const double ratio = double(kThumbnailSize.width) / kThumbnailSize.height;
+    if (grown.width / grown.height < ratio) {
+      const double wider = grown.height * ratio;
+      grown.left -= (wider - grown.width) / 2;
+      grown.width = wider;
+    } else {
+      const double higher = grown.width / ratio;
+      grown.top -= (higher - grown.height) / 2;
+      grown.height = higher;
+    }
+    return grown;
+  }
+
+  std::string text() const {
+    std::ostringstream out;
+    out << left << ' ' << top << ' ' << width << ' ' << height;
+    return out.str();
+  }
+};
+
+constexpr Rgb kThumbnailSkin = 0xffe3cc;
+constexpr Rgb kThumbnailHair = 0x8a5a3c;
+// Around the whole head with its hair.
+constexpr Frame kHeadFrame{-40, 20, 1180, 1232};
+
+bool isFacePart(std::string_view type) {
+  return type == "eyebrow" || type == "eyes" || type == "cheek" || type == "mouth" ||
+         type == "nose";
+}
+
 }  // namespace
+
+std::string storeThumbnail(const MediaStore& media, const CataloguePart& part) {
+  std::string layers;
+  Frame frame;
+  const auto base = [&](const char* name, Rgb skin = kThumbnailSkin) {
+    layers += Drawing("base", name).tint(skin).layer();
+  };
+  const auto pieces = [&](auto&& wanted) {
+    for (const AvatarPart& piece : part.pieces) {
+      if (!wanted(piece.slot)) continue;
+      Drawing drawing(piece);
+      if (piece.slot.starts_with("main") || piece.slot.starts_with("sub")) {
+        drawing.tint(kThumbnailHair);
+      }
+      frame = frame.joined(Frame::of(drawing));
+      layers += drawing.layer();
+    }
+  };
+  const auto any = [](const std::string&) { return true; };
+  const auto isBack = [](const std::string& slot) { return slot.starts_with("back"); };
+  const auto isCenter = [](const std::string& slot) { return slot.starts_with("center"); };
+  const auto isFront = [](const std::string& slot) { return slot.starts_with("front"); };
+  const auto isBackHair = [](const std::string& slot) { return slot.ends_with("BackHair"); };
+  const auto onHead = [](const std::string& slot) {
+    return !slot.ends_with("BackHair") && slot != "frontGoods";
+  };
+
+  const std::string_view slot = part.pieces.empty() ? "" : std::string_view(part.pieces[0].slot);
+  if (part.type == "skinColor") {
+    // The app tints the thumbnail of a colour with the colour itself.
+    base("head", 0xffffff);
+    for (const auto& [folder, name] :
+         {std::pair{"eyes", "dot"}, {"nose", "dot"}, {"mouth", "smile"}, {"eyebrow", "soft"}}) {
+      layers += Drawing(folder, name).layer();
+    }
+    frame = kHeadFrame;
+  } else if (isFacePart(part.type)) {
+    // Close enough to the part for a nose to show.
+    base("head");
+    pieces(any);
+  } else if (part.type.ends_with("Hair") || slot == "headGoods" || slot == "faceGoods") {
+    pieces(isBackHair);
+    base("head");
+    pieces(onHead);
+    frame = kHeadFrame;
+  } else if (part.type == "tops" || part.type == "setup") {
+    base("backArm");
+    pieces(isBack);
+    base("body");
+    pieces(isCenter);
+    base("frontArm");
+    pieces(isFront);
+  } else if (part.type == "bottoms" || part.type == "shoes") {
+    const bool overLegs = part.clothType == ClothType::overLegs;
+    base("backLeg");
+    pieces(isBack);
+    if (!overLegs) pieces(isCenter);
+    base("frontLeg");
+    pieces(isFront);
+    if (overLegs) pieces(isCenter);
+  } else {
+    pieces(any);
+  }
+
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" +
+                          std::to_string(kThumbnailSize.width) + R"(" height=")" +
+                          std::to_string(kThumbnailSize.height) + R"(" viewBox=")" +
+                          frame.fitted().text() + R"(">)" + layers + "</svg>";
+  const std::string name = "thumb-" + part.type + "-" + part.name + "-" +
+                           sha256Hex(svg).substr(0, kDigestLength) + ".png";
+  const std::string path = MediaStore::pathOf(name);
+  if (!media.read(path)) media.putAs(name, renderSvg(svg));
+  return path;
+}
 
 PartPicture storePart(const MediaStore& media, const AvatarPart& part) {
   const Drawing drawing(part);
@@ -106,17 +232,18 @@ std::string renderPortrait(const Look& look, Rgb background) {
       const auto part = std::ranges::find(look.parts, slot, &AvatarPart::slot);
       if (part == look.parts.end()) continue;
       Drawing drawing(*part);
-      svg += (slot.ends_with("Hair") ? drawing.tint(look.hairColor) : drawing).layer();
+      const bool tinted = slot.starts_with("main") || slot.starts_with("sub");
+      svg += (tinted ? drawing.tint(look.hairColor) : drawing).layer();
     }
   };
-  addParts({"mainBackHair"});
+  addParts({"chargingBackHair", "mainBackHair"});
   addBase("backArm");
   addParts({"backTops"});
   addBase("body");
   addParts({"centerTops"});
   addBase("head");
-  addParts(
-      {"eyes", "nose", "mouth", "eyebrow", "cheek", "mainFrontHair", "faceGoods", "headGoods"});
+  addParts({"eyes", "nose", "mouth", "eyebrow", "cheek", "chargingFrontHair", "mainFrontHair",
+            "faceGoods", "subFrontHair", "headGoods"});
   addBase("frontArm");
   addParts({"frontTops"});
   return renderSvg(svg + "</svg>");

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "server/avatar/catalogue.h"
 #include "server/avatar/look.h"
 #include "server/media/media_store.h"
+#include "server/media/picture.h"
 
 namespace server {
 
@@ -20,6 +22,13 @@ struct PartPicture {
 
 // Renders the part into the store, unless it is already there.
 PartPicture storePart(const MediaStore& media, const AvatarPart& part);
+
+// The size of the editors' thumbnails, which the app shows at half of it.
+inline constexpr PixelSize kThumbnailSize{318, 332};
+
+// A part's thumbnail for the editors' grid, drawn with as much of a figure as shows how it is
+// worn, and rendered into the store unless it is already there. Answers its path.
+std::string storeThumbnail(const MediaStore& media, const CataloguePart& part);
 
 // The head and shoulders on a plain background, as the bytes of a square PNG.
 std::string renderPortrait(const Look& look, Rgb background);

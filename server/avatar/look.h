@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace server {
@@ -25,6 +26,12 @@ struct AvatarPart {
   bool operator==(const AvatarPart&) const = default;
 };
 
+// A drawing in a colour; without a drawing, nothing is worn.
+struct Piece {
+  std::string_view drawing = {};
+  std::optional<Rgb> color = {};
+};
+
 struct Look {
   Rgb hairColor = 0;
   Rgb skinColor = 0;
@@ -36,7 +43,8 @@ struct Look {
 // The hand-picked look of the sample user with this index; they repeat after a dozen.
 Look sampleLook(std::size_t index);
 
-// A look put together from pieces that suit one another. One seed always gives the same look.
+// A look put together from parts of the wardrobe that suit one another. One seed always gives the
+// same look.
 Look randomLook(std::uint32_t seed);
 
 }  // namespace server

@@ -26,6 +26,7 @@ Api makeApi(const Settings& settings) {
   addReports(api);
   addNotifications(api);
   addNetworks(api);
+  addOAuthPages(api);
   addSearch(api);
   addProfileLinks(api);
   addTwitterApi(api, settings.twitterConsumer);
@@ -47,6 +48,8 @@ Api makeApi(const Settings& settings) {
   addGroupSpaces(api);
   addFavorites(api);
   addMatching(api, settings.timedSpaceLength);
+  addGacha(api);
+  addHarvest(api);
 
   return api;
 }

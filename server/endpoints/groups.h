@@ -49,6 +49,7 @@ void addFriendships(Api& api);
 void addReports(Api& api);
 void addNotifications(Api& api);
 void addNetworks(Api& api);
+void addOAuthPages(Api& api);
 void addSearch(Api& api);
 void addProfileLinks(Api& api);
 void addTwitterApi(Api& api, const TwitterConsumer& consumer);
@@ -69,6 +70,8 @@ void addRoomPolling(Api& api);
 void addRoomPosts(Api& api);
 void addGroupSpaces(Api& api);
 void addFavorites(Api& api);
+void addGacha(Api& api);
+void addHarvest(Api& api);
 void addMatching(Api& api, std::chrono::seconds timedSpaceLength);
 
 }  // namespace server

@@ -18,7 +18,7 @@ constexpr auto kStage = "tutorial";
 constexpr auto kPractice = "practice";
 constexpr std::array kStateFields = {kStage,   "postComment", "talk",    "spacetweet",  "tweet",
                                      "listen", "tag",         "message", "editAccount", kPractice};
-constexpr auto kFashionEditor = "avatarFashionEdit";
+constexpr auto kFashionEditor = "Controller.avatarFashionEdit";
 
 Json readState(const App& app) {
   return Json::parse(app.files().readText(app.userInfoData.file(kStateFile)).value_or(""));
@@ -105,7 +105,6 @@ void Tutorial::create2() {
     logEvent(app_, "B422");
     app_.userInfoData.mainTutorial = 2;
     postComplete();
-    if (!app_.scenes().has(kFashionEditor)) return notBuiltYet("fashion editor", app_);
     app_.get<core::SceneLibrary>().gotoScene(kFashionEditor, Json::object({{"mode", 1}}));
   });
 }

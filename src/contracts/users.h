@@ -29,6 +29,12 @@ struct SetUserInfoEvent {
   std::string status;  // the user's presence after the merge
 };
 
+// Sent app-wide after each answer to Users::updateUserInfo, and when the request frame gave up.
+struct UpdateProfileEvent {
+  static constexpr auto name = "user_model-update_profile-finish";
+  bool answered = true;
+};
+
 }  // namespace vx
 
 namespace vx::contracts {
@@ -53,6 +59,10 @@ class Users {
   virtual void unblock(UserId uid) = 0;
   // Merges a room's news of a user into the profile cache, and sends SetUserInfoEvent.
   virtual void setUserInfo(UserId uid, const UserUpdate& fields) = 0;
+  // Saves an avatar's figure as an icon in the temporary folder, removes it, and answers the name.
+  virtual std::string objSave(const Group& avatar) = 0;
+  // Changes the own name, icon, header picture or bio; UpdateProfileEvent follows.
+  virtual void updateUserInfo(const UserUpdate& fields) = 0;
   // The first run's popular accounts, listed in `group`, the content of a scroll view, and all
   // followed as soon as they come. The answer tells how many of them are followed by then.
   virtual std::function<std::size_t()> listPopularAccounts(const Group& group) = 0;

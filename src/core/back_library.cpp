@@ -29,6 +29,7 @@ void BackEntry::run() const {
 BackEntry BackLibrary::save(Lifetime owner, Action action) {
   check();
   BackEntry entry;
+  if (aside_) return entry;
   entry.state_ = entries_.emplace_back(
       std::make_shared<BackEntry::State>(BackEntry::State{std::move(owner), std::move(action)}));
   return entry;
@@ -42,7 +43,7 @@ BackEntry BackLibrary::saveBottom(Lifetime owner, Action action) {
 }
 
 void BackLibrary::action() {
-  if (app_.G.isCheckRecording || check() == 0) return;
+  if (app_.G.isCheckRecording || aside_ || check() == 0) return;
   BackEntry top;
   top.state_ = entries_.back();
   top.run();

@@ -33,15 +33,24 @@ class BackLibrary {
   // The bottom entry, which stays after it has run: home's.
   BackEntry saveBottom(Lifetime owner, Action action);
 
-  // Runs the top entry. Does nothing during a hold recording.
+  // Runs the top entry. Does nothing during a hold recording, or while the stack is aside.
   void action();
+  // While the stack is aside the back key is dead: save() stores nothing (its handle tests false)
+  // and action() does nothing, until putBack().
+  void setAside() { aside_ = true; }
+  void putBack() { aside_ = false; }
+  bool isAside() const { return aside_; }
   // The number of entries.
   int check();
-  void initFunc() { entries_.clear(); }
+  void initFunc() {
+    entries_.clear();
+    aside_ = false;
+  }
 
  private:
   App& app_;
   std::vector<std::shared_ptr<BackEntry::State>> entries_;
+  bool aside_ = false;
 };
 
 }  // namespace vx::core

@@ -92,6 +92,7 @@ void wireApp(App& app) {
   wireDiscovery(app);
   wireSharing(app);
   wireStore(app);
+  wireGames(app);
   listenToSystem(app);
 }
 

@@ -25,5 +25,6 @@ void wireNotifications(App& app);
 void wireDiscovery(App& app);
 void wireSharing(App& app);
 void wireStore(App& app);
+void wireGames(App& app);
 
 }  // namespace vx

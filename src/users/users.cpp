@@ -45,4 +45,12 @@ std::function<std::size_t()> Users::listPopularAccounts(const Group& group) {
   return [list] { return *list ? (*list)->check().size() : 0; };
 }
 
+std::string Users::objSave(const Group& avatar) {
+  return app_.get<UserModels>().userPage.objSave(avatar);
+}
+
+void Users::updateUserInfo(const UserUpdate& fields) {
+  app_.get<UserModels>().userPage.updateUserInfo(fields);
+}
+
 }  // namespace vx::users

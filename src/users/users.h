@@ -21,6 +21,8 @@ class Users : public contracts::Users {
   void unblock(UserId uid) override;
   void setUserInfo(UserId uid, const UserUpdate& fields) override;
   std::function<std::size_t()> listPopularAccounts(const Group& group) override;
+  std::string objSave(const Group& avatar) override;
+  void updateUserInfo(const UserUpdate& fields) override;
 
  private:
   App& app_;

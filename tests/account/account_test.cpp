@@ -155,7 +155,7 @@ TEST_F(Accounts, TheMainTutorialKeepsItsStageBesideTheCoachMarks) {
 
   tutorial.create2();
   tap("tutorial/tuto_main2.png");
-  waitFor("NotAvailable");  // the fashion editor would open here
+  waitForScene("Controller.avatarFashionEdit");
   EXPECT_FALSE(shows("tutorial/tuto_main2.png"));
   EXPECT_EQ(state()["tutorial"].intOr(), 2);
 

@@ -1,3 +1,4 @@
+#include "sharing/social_library.h"
 #include "sharing/twitter.h"
 #include "support/journey.h"
 
@@ -72,6 +73,32 @@ TEST_F(OlderTwitter, AWrongSecretGetsNoToken) {
   // Home's portal may show a banner; no page of the sign-in is open.
   const auto page = ann.views().openWebView();
   EXPECT_FALSE(page && page->url.find("twitter") != std::string::npos) << page->url;
+}
+
+}  // namespace
+}  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+// The server's own connection page, which nothing in the app opens.
+TEST_F(JourneyTest, TheServersConnectionPageConnectsTheAccountItIsFor) {
+  Phone& ann = newUser("Ann");
+  int connected = 0;
+  auto& library = ann.get<sharing::SocialLibrary>();
+  library.socialConnectPopup2(ann.lifetime(), "facebook", [&] { ++connected; });
+  settle();
+  ann.webView().click("Cancel");
+  settle();
+  EXPECT_EQ(connected, 0);
+  EXPECT_FALSE(ann.views().openWebView());
+
+  library.socialConnectPopup2(ann.lifetime(), "facebook", [&] { ++connected; });
+  settle();
+  ann.webView().click("Connect");
+  settle();
+  EXPECT_EQ(connected, 1);
+  EXPECT_TRUE(post(ann, "/users/customer_info.php")["profile"]["connect_facebook"].truthy());
 }
 
 }  // namespace

@@ -52,6 +52,85 @@ TEST_F(AvatarsTest, TheSampleUsersDifferInAvatarAndIcon) {
   EXPECT_EQ(icons.size(), samples.size());
 }
 
+// The editors' categories and the fewest choices that each offers a new user.
+const std::vector<std::pair<std::string, std::size_t>> kCategories{
+    {"skinColor", 8}, {"eyebrow", 8},  {"eyes", 8},    {"cheek", 8},        {"mouth", 8},
+    {"nose", 8},      {"mainHair", 8}, {"subHair", 3}, {"chargingHair", 2}, {"tops", 8},
+    {"bottoms", 8},   {"setup", 8},    {"shoes", 8},   {"frontGoods", 8}};
+
+TEST_F(AvatarsTest, EveryCategoryOffersPartsWithThumbnailsThatTheEditorsCanPutOn) {
+  const Account ann = signUp("Ann");
+  for (const auto& [type, fewest] : kCategories) {
+    const Json reply = ok(ann, "/avatar/get_parts.php",
+                          {{"type", type}, {"update_type", "fashion"}, {"mode", "1"}});
+    ASSERT_TRUE(reply["contents"].is_array()) << type;
+    EXPECT_GE(reply["contents"].size(), fewest) << type;
+    EXPECT_EQ(reply["halfSize"], false);
+    const Json& first = reply["contents"][0];
+    EXPECT_EQ(first["type"], type);
+    const Json thumbnail = Json::parse(first["image_url"].get<std::string>());
+    const auto size = pictureSize(get(thumbnail["image_url"]).body);
+    ASSERT_TRUE(size) << type;
+    EXPECT_EQ(Json({size->width, size->height}), Json({318, 332}));
+    if (type == "skinColor") {
+      EXPECT_FALSE(first.contains("contents"));
+      EXPECT_TRUE(first.contains("r"));
+      continue;
+    }
+    const Json contents = Json::parse(first["contents"].get<std::string>());
+    for (const Json& piece : contents["pieces"]) {
+      EXPECT_TRUE(pictureSize(get(piece["image_url"]).body)) << piece;
+    }
+  }
+  const Json colors = ok(ann, "/avatar/get_parts.php", {{"type", "hairColor"}})["contents"];
+  ASSERT_EQ(colors.size(), 13u);
+  EXPECT_EQ(colors[4], Json({{"pid", 209}, {"r", 205}, {"g", 195}, {"b", 188}}));
+  EXPECT_EQ(refusal(ann, "/avatar/get_parts.php", {{"type", "wings"}}), "invalid type");
+}
+
+TEST_F(AvatarsTest, EveryPartOfTheSampleAvatarsHasItsId) {
+  const Account ann = signUp("Ann");
+  std::vector<User> samples;
+  server_->transact([&](const World& world) { samples = sampleUsers(world); });
+  for (const Account& user : {ann, signUp("Bob"), signUp("Cy")})
+    samples.push_back({.id = user.uid});
+  for (const User& user : samples) {
+    for (const Json& item : itemsOf(ann, user.id)) {
+      if (item["name"] == "hairColor") continue;  // the samples' own colours lie off the palette
+      EXPECT_TRUE(item.contains("id")) << user.id << item;
+    }
+  }
+}
+
+TEST_F(AvatarsTest, SavedPartsAreWornAndAPartNotOwnedIsRefused) {
+  const Account ann = signUp("Ann");
+  const auto pidOf = [&](const std::string& type, std::size_t index = 0) {
+    return ok(ann, "/avatar/get_parts.php", {{"type", type}})["contents"][index]["pid"].get<int>();
+  };
+  const std::string ids = std::to_string(pidOf("eyes", 2)) + ", " + std::to_string(pidOf("nose")) +
+                          ", " + std::to_string(pidOf("mouth")) + ", " +
+                          std::to_string(pidOf("setup", 1)) + ", 209, " +
+                          std::to_string(pidOf("skinColor", 5));
+  const Json saved = Json::parse(
+      ok(ann, "/avatar/post_parts.php", {{"parts_ids", ids}, {"update_type", "face"}})["contents"]
+          .get<std::string>());
+  EXPECT_EQ(saved, itemsOf(ann, ann.uid));
+  std::vector<std::string> idsWorn;
+  for (const Json& item : saved) {
+    if (item.contains("id")) idsWorn.push_back(std::to_string(item["id"].get<int>()));
+  }
+  EXPECT_THAT(idsWorn, testing::Contains("209"));
+  EXPECT_THAT(column(saved, "name").get<std::vector<std::string>>(),
+              testing::Not(testing::Contains("centerBottoms")));
+
+  for (const char* refused : {"3, 99999", "x", "321, 9e9"}) {
+    EXPECT_EQ(refusal(ann, "/avatar/post_parts.php", {{"parts_ids", refused}}), "part not owned")
+        << refused;
+  }
+  EXPECT_EQ(refusal(ann, "/avatar/post_parts.php", {{"parts_ids", "209"}}), "face incomplete");
+  EXPECT_EQ(itemsOf(ann, ann.uid), saved);
+}
+
 TEST(Looks, RandomOnesVaryAndUseOnlyDrawingsThatExist) {
   const TemporaryFolder folder;
   const MediaStore media(folder.path());

@@ -1,7 +1,9 @@
 #include "notifications/drawers/left_menu.h"
 
 #include "account/tutorial.h"
+#include "avatar/preavatar.h"
 #include "contracts/ads.h"
+#include "contracts/drawers.h"
 #include "core/scene_library.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
@@ -82,7 +84,8 @@ void choose(App& app, const LeftMenuEntry& entry) {
     case Row::recommendedApps:
       return app.get<contracts::Ads>().show("wall");
     case Row::lightMode:
-      return notBuiltYet("light mode", app);
+      avatar::lightMode(app);
+      return app.get<contracts::Drawers>().changeInfo();
     default:
       return openPage(app, entry.page);
   }

@@ -19,7 +19,6 @@ constexpr std::size_t kMostActors = 100;
 }  // namespace
 
 Field::Field(App& app, const Group& group) : app_(app) {
-  if (app.userInfoData.lightMode) notBuiltYet("light-mode avatars");
   group.newHitArea({0, app.H - kWalkAreaHeight, W, kWalkAreaHeight}).onTap([this] {
     walkOwnAvatar();
   });

@@ -51,15 +51,33 @@ FieldActor::FieldActor(App& app, const Group& parent, PresenceRecord user, Actio
     : app_(app),
       user_(std::move(user)),
       avatar_(app, {.scale = kAvatarScale, .avatarShadow = true}) {
+  if (app.userInfoData.lightMode) {
+    light_ = std::make_unique<avatar::Preavatar>(app);
+    light_->setMoveArea(W - 50, app.H - 80, 50, app.H - 420);
+    holder_ = parent.newGroup().named("actor");
+    light_->create(holder_, user_.uid, user_.userimage_url);
+    light_->addEventListener<avatar::AvatarCreatedEvent>(
+        holder_.lifetime(), [onArrived = std::move(onArrived)](const auto&) { onArrived(); });
+    return;
+  }
   holder_ = avatar_.create(parent, {.uid = user_.uid, .scale = "space"}).named("actor");
   avatar_.addEventListener<avatar::AvatarCreatedEvent>(
       holder_.lifetime(), [onArrived = std::move(onArrived)](const auto&) { onArrived(); });
 }
 
+void FieldActor::carry(const DisplayObject& object, Point at) {
+  if (light_) {
+    light_->setObject(object);
+  } else {
+    avatar_.setObject(object, at);
+  }
+}
+
 void FieldActor::stand(Point feet) {
   standing_ = true;
-  avatar_.group().place(Anchor::bottomCenter, feet);
+  figure().place(Anchor::bottomCenter, feet);
   addNameLabel();
+  if (light_) return setStatus(user_.status);
   avatar_.lookUpCenter();
   avatar_.randomActionOnSpace();
   avatar_.view().showUserMinipage(user_.uid);
@@ -82,7 +100,7 @@ void FieldActor::addNameLabel() {
                       kNamePlateHeight / 2, kNamePlateColor)
       .toBack();
   ui::shrinkToWidth(kWidestName, label);
-  avatar_.setObject(label, kHeadTop);
+  carry(label, kHeadTop);
 
   if (user_.badge_url.empty()) return;
   app_.get<core::Downloads>().checkDownload(
@@ -101,6 +119,7 @@ void FieldActor::setStatus(Presence status) {
                  : attachSign("Images/recordingBalloon.png", kBalloonScale, kBalloonFoot);
   // The report of a post may come after its voice has begun to play.
   if (playingMark_) return;
+  if (light_) return;
   status == Presence::recording ? avatar_.chat() : avatar_.endedEventOfChat();
 }
 
@@ -109,10 +128,10 @@ void FieldActor::setPlaying(bool playing) {
   if (playing) {
     balloon_ = Group();
     playingMark_ = attachSign("Images/playingIconOnAvatar.png", kMarkScale, kMarkFoot);
-    avatar_.chat();
+    if (!light_) avatar_.chat();
   } else {
     playingMark_ = Group();
-    avatar_.endedEventOfChat();
+    if (!light_) avatar_.endedEventOfChat();
   }
 }
 
@@ -123,7 +142,7 @@ Group FieldActor::attachSign(const char* picture, double scale, Point offset) {
       .scaled(scale / 3)
       .transitionTo(
           {.time = kPopTime, .xScale = scale, .yScale = scale, .easing = Easing::outBack});
-  avatar_.setObject(sign, kHeadTop);
+  carry(sign, kHeadTop);
   return sign;
 }
 

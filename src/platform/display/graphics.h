@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/display.h"
 
@@ -21,6 +22,13 @@ class TextLayout {
   virtual Size size() const = 0;
 };
 
+// The opacity of a picture's pixels, row by row.
+struct AlphaMap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> alpha;
+};
+
 class Graphics {
  public:
   virtual ~Graphics() = default;
@@ -30,6 +38,8 @@ class Graphics {
   // A picture file, told by its content; null when it is missing or broken. The bitmap stays as
   // it is when the file is later replaced or deleted.
   virtual std::shared_ptr<const Bitmap> loadImage(const std::string& path) = 0;
+  // Empty for an unknown name.
+  virtual AlphaMap alphaOf(std::string_view picture) = 0;
   // The layout does not depend on the colour.
   virtual std::shared_ptr<const TextLayout> layoutText(const TextOptions& options) = 0;
 

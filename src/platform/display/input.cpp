@@ -13,6 +13,7 @@ namespace {
 // Collects the leaves under a point, front first. `point` is in the parent's coordinates.
 void collectHits(Node& node, Point point, std::vector<Node*>& hits) {
   if ((!node.visible || node.alpha <= 0) && !node.hitTestable) return;
+  if (std::holds_alternative<ParticleContent>(node.content)) return;
   const auto& bounds = node.boundsInParent();
   if (!bounds || !bounds->contains(point)) return;
   const Transform toParent = node.toParent();

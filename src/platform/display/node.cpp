@@ -151,6 +151,12 @@ std::optional<Rect> Node::measure() const {
     }
     return bounds;
   }
+  if (const auto* particles = std::get_if<ParticleContent>(&content)) {
+    for (const Particle& particle : particles->particles) {
+      include(bounds, Rect::around(particle.position, {particle.size, particle.size}));
+    }
+    return bounds;
+  }
   if (const auto& clip = std::get<GroupContent>(content).clip) return clip;
   for (const auto& child : children) {
     if (const auto& more = child->boundsInParent()) include(bounds, *more);

@@ -7,6 +7,7 @@
 
 #include "platform/display/display.h"
 #include "platform/display/graphics.h"
+#include "platform/particles/emitter.h"
 #include "platform/timers.h"
 
 namespace vx {
@@ -55,6 +56,15 @@ struct TextContent {
   std::shared_ptr<const TextLayout> layout;
 };
 
+// Drawn by the painter; see particles/emitter.h.
+struct EmitterState;
+struct ParticleContent {
+  std::vector<Particle> particles;
+  ParticleShape shape = ParticleShape::circle;
+  Blend blend = Blend::normal;
+  std::shared_ptr<EmitterState> state;
+};
+
 // How a text field looks, for the captures that have to draw it themselves.
 struct FieldLook {
   static constexpr double kPadding = 6;
@@ -95,7 +105,7 @@ struct InputListeners {
 class Node : public std::enable_shared_from_this<Node> {
  public:
   using Content = std::variant<GroupContent, ShapeContent, LineContent, ImageContent, TextContent,
-                               NativeContent>;
+                               NativeContent, ParticleContent>;
 
   Node(Stage& stage, Content content);
 

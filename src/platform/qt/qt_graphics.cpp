@@ -40,6 +40,19 @@ std::shared_ptr<const Bitmap> QtGraphics::loadImage(const std::string& path) {
   return parts_->imageFiles.load(path);
 }
 
+AlphaMap QtGraphics::alphaOf(std::string_view name) {
+  const auto bitmap = picture(name);
+  if (!bitmap) return {};
+  const QImage image = toImage(*bitmap).convertToFormat(QImage::Format_Alpha8);
+  AlphaMap map{image.width(), image.height(), {}};
+  map.alpha.reserve(std::size_t(map.width) * map.height);
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* row = image.constScanLine(y);
+    map.alpha.insert(map.alpha.end(), row, row + image.width());
+  }
+  return map;
+}
+
 std::shared_ptr<const TextLayout> QtGraphics::layoutText(const TextOptions& options) {
   return parts_->texts.get(options);
 }

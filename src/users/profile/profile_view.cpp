@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "avatar/avatar.h"
+#include "avatar/editor/avatar_edit_scene.h"
 #include "contracts/sharing.h"
 #include "core/downloads.h"
 #include "core/scene_library.h"
@@ -62,8 +63,7 @@ Text newCappedText(App& app, const Group& group, TextOptions options, double max
 
 void editFace(App& app) {
   if (!app.userInfoData.face_edit) {
-    if (!app.scenes().has(kFaceEditor)) return notBuiltYet("face editor", app);
-    app.get<core::SceneLibrary>().gotoScene(kFaceEditor);
+    app.get<core::SceneLibrary>().gotoScene(avatar::kFaceEditor);
     return;
   }
   ui::responsePopup(app, {.type = ui::Toast::threeLines,
@@ -255,7 +255,7 @@ void ProfileView::openMenu() const {
   if (uid_ == app.userInfoData.id) {
     add("EditProfile", [&app] { createProfilePage(app); });
     add("FaceEdit", [&app] { editFace(app); });
-    add("FashionEdit", [&app] { notBuiltYet("fashion editor", app); });
+    add("FashionEdit", [&app] { app.get<core::SceneLibrary>().gotoScene(avatar::kFashionEditor); });
     // Where the header has no second page, the bio is read on the profile card.
     if (!bio_) add("Description", [&app] { showMyProfile(app); });
   }

@@ -8,8 +8,6 @@
 
 namespace vx::users {
 
-inline constexpr auto kFaceEditor = "avatarFaceEdit";
-
 // The face editor, unless the face was changed too recently.
 void editFace(App& app);
 

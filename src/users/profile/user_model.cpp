@@ -116,19 +116,22 @@ void UserModel::updateUserInfo(const UserUpdate& fields) {
   take(user.userImageUrl, fields.userimage_url);
   take(user.userBackgroundUrl, fields.userbackground_url);
   take(user.profile, fields.profile);
-  app_.get<core::Vxnetwork>().request(app_.lifetime(),
-                                      {.url = "/users/update_profile.php",
-                                       .fields = {{"token", user.token},
-                                                  {"uid", user.id},
-                                                  {"language", app_.isLanguage},
-                                                  {"username", encoded(username)},
-                                                  {"userimage_url", fields.userimage_url},
-                                                  {"userbackground_url", fields.userbackground_url},
-                                                  {"profile", encoded(fields.profile)}},
-                                       .listener = [this](const core::ServerReply&) {
-                                         app_.runtime().dispatchEvent(UpdateProfileEvent{});
-                                         app_.get<timeline::Timeline>().isReload = true;
-                                       }});
+  app_.get<core::Vxnetwork>().request(
+      app_.lifetime(),
+      {.url = "/users/update_profile.php",
+       .fields = {{"token", user.token},
+                  {"uid", user.id},
+                  {"language", app_.isLanguage},
+                  {"username", encoded(username)},
+                  {"userimage_url", fields.userimage_url},
+                  {"userbackground_url", fields.userbackground_url},
+                  {"profile", encoded(fields.profile)}},
+       .listener =
+           [this](const core::ServerReply&) {
+             app_.runtime().dispatchEvent(UpdateProfileEvent{});
+             app_.get<timeline::Timeline>().isReload = true;
+           },
+       .gaveUp = [this] { app_.runtime().dispatchEvent(UpdateProfileEvent{.answered = false}); }});
 }
 
 }  // namespace vx::users

@@ -16,10 +16,7 @@ struct CachedProfile : ProfileRecord {
   bool hasBio = false;
 };
 
-// Sent app-wide after each reply to updateUserInfo.
-struct UpdateProfileEvent {
-  static constexpr auto name = "user_model-update_profile-finish";
-};
+using vx::UpdateProfileEvent;
 
 class UserModel {
  public:

@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <cmath>
+#include <numbers>
 
 #include "platform/display/native_views.h"
 #include "platform/qt/convert.h"
@@ -126,6 +127,8 @@ void Painter::paintContent(const Node& node, const Context& context) {
     paintText(node, *text, context);
   } else if (const auto* line = std::get_if<LineContent>(&node.content)) {
     paintLine(*line, context);
+  } else if (const auto* particles = std::get_if<ParticleContent>(&node.content)) {
+    paintParticles(*particles, context);
   } else if (!options_.isFrame) {
     paintNative(std::get<NativeContent>(node.content), context);
   }
@@ -198,6 +201,66 @@ void Painter::paintText(const Node& node, const TextContent& text, const Context
   prepare(context.transform, context.alpha);
   painter_.translate(area.x, area.y);
   block.draw(painter_, toQt(text.options.color));
+}
+
+namespace {
+
+// Each shape one unit across, about its middle.
+QPainterPath unitShape(ParticleShape shape) {
+  QPainterPath path;
+  switch (shape) {
+    case ParticleShape::circle:
+      path.addEllipse(QPointF(), 0.5, 0.5);
+      break;
+    case ParticleShape::star:
+    case ParticleShape::spark: {
+      const int points = shape == ParticleShape::star ? 5 : 4;
+      const double inner = shape == ParticleShape::star ? 0.21 : 0.12;
+      for (int i = 0; i < points * 2; ++i) {
+        const double angle = std::numbers::pi * (i / double(points) - 0.5);
+        const double radius = i % 2 ? inner : 0.5;
+        const QPointF corner(std::cos(angle) * radius, std::sin(angle) * radius);
+        i ? path.lineTo(corner) : path.moveTo(corner);
+      }
+      path.closeSubpath();
+      break;
+    }
+    case ParticleShape::heart:
+      path.moveTo(0, 0.45);
+      path.cubicTo(-0.6, 0.05, -0.35, -0.5, 0, -0.2);
+      path.cubicTo(0.35, -0.5, 0.6, 0.05, 0, 0.45);
+      break;
+  }
+  return path;
+}
+
+const QPainterPath& shapeOf(ParticleShape shape) {
+  static const QPainterPath kShapes[] = {
+      unitShape(ParticleShape::circle), unitShape(ParticleShape::star),
+      unitShape(ParticleShape::spark), unitShape(ParticleShape::heart)};
+  return kShapes[static_cast<int>(shape)];
+}
+
+}  // namespace
+
+void Painter::paintParticles(const ParticleContent& particles, const Context& context) {
+  if (particles.particles.empty()) return;
+  const QPainterPath& shape = shapeOf(particles.shape);
+  const QTransform toTarget = toQt(context.transform);
+  painter_.setOpacity(context.alpha);
+  painter_.setPen(Qt::NoPen);
+  if (particles.blend == Blend::add) painter_.setCompositionMode(QPainter::CompositionMode_Plus);
+  for (const Particle& particle : particles.particles) {
+    if (particle.color.a <= 0 || particle.size <= 0) continue;
+    QTransform place;
+    place.translate(particle.position.x, particle.position.y);
+    place.rotate(particle.rotation);
+    place.scale(particle.size, particle.size);
+    painter_.setTransform(place * toTarget);
+    painter_.setBrush(toQt(particle.color));
+    painter_.drawPath(shape);
+  }
+  painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 // A capture cannot see the system's controls, so it shows a likeness of them.

@@ -47,6 +47,7 @@ class Painter {
   void paintLine(const LineContent& line, const Context& context);
   void paintText(const Node& node, const TextContent& text, const Context& context);
   void paintNative(const NativeContent& native, const Context& context);
+  void paintParticles(const ParticleContent& particles, const Context& context);
   void paintDrawable(const Drawable& drawable, const Placement& placement, Color color, Memo& memo,
                      Context context);
   void paintLayer(const Node& node, const Context& context);

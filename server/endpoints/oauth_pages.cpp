@@ -1,0 +1,66 @@
+// The server's own connection pages for a social network, which the app shows in a web page: a
+// consent page for the account, and the callback that connects it and ends on the app's
+// completion address with the result.
+#include "server/endpoints/groups.h"
+#include "server/http/html.h"
+#include "server/model/connections.h"
+#include "server/model/users.h"
+#include "server/util/crypto.h"
+
+namespace server {
+namespace {
+
+// The app's completion prefix: it reads `result` there and closes the page.
+constexpr char kDone[] = "/site/oauth_done";
+constexpr Time kHandOffLifetime = 15 * 60;
+constexpr std::size_t kKeyBytes = 16;
+
+constexpr char kSchema[] = R"sql(
+CREATE TABLE IF NOT EXISTS oauth_hand_offs (
+  ticket TEXT PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users,
+  network TEXT NOT NULL,
+  expires_at INTEGER NOT NULL);
+)sql";
+
+// As with the Twitter hand-off, an id alone connects nothing: the answer carries a ticket bound to
+// the account and the network, good once within 15 minutes.
+Page consent(Call& call, const std::string& network) {
+  const User user = requireUser(call, call.integer("uid"));
+  const std::string ticket = randomHex(kKeyBytes);
+  call.db.run("DELETE FROM oauth_hand_offs WHERE expires_at <= ?", call.now());
+  call.db.run("INSERT INTO oauth_hand_offs VALUES (?, ?, ?, ?)", ticket, user.id, network,
+              call.now() + kHandOffLifetime);
+  const auto say = [&](const Localized& text) { return text.in(user.language); };
+  const std::string answer = "/account/oauth/callback.php?ticket=" + ticket + "&allow=";
+  const std::string name = network == kTwitter ? "Twitter" : "Facebook";
+  return htmlPage(name + say({"（テスト用）", " (stand-in)"}),
+                  paragraph(say({"このアカウントと連携しますか？", "Connect this account?"})) +
+                      linkButton(say({"連携する", "Connect"}), answer + "1", Emphasis::primary) +
+                      linkButton(say({"やめる", "Cancel"}), answer + "0", Emphasis::quiet) +
+                      footnote(say({"これはローカルサーバーの代用ページです。",
+                                    "This page is the local server's stand-in."})));
+}
+
+Page callback(Call& call) {
+  const auto row = call.db.first(
+      "DELETE FROM oauth_hand_offs WHERE ticket = ? AND expires_at > ? RETURNING user_id, network",
+      call.optionalText("ticket").value_or(""), call.now());
+  const bool connect = row && call.flag("allow");
+  if (connect) connectNetwork(call, row->integer("user_id"), row->text("network"));
+  return {.status = 302,
+          .location = call.url(kDone) + "?result=" + (connect ? "connect" : "cancel")};
+}
+
+}  // namespace
+
+void addOAuthPages(Api& api) {
+  api.schema(kSchema);
+  for (const char* network : {kTwitter, kFacebook}) {
+    api.page(std::string("/account/oauth/") + network,
+             [network = std::string(network)](Call& call) { return consent(call, network); });
+  }
+  api.page("/account/oauth/callback.php", callback);
+}
+
+}  // namespace server

@@ -1,0 +1,77 @@
+#include "avatar/editor/avatar_edit_scene.h"
+
+#include "core/scene_library.h"
+#include "core/services.h"
+#include "core/set_user_info.h"
+#include "ui/loading.h"
+
+namespace vx::avatar {
+namespace {
+
+constexpr char kGachaList[] = "Controller.gachaList";
+
+}  // namespace
+
+void AvatarEditScene::takeMode(const Json& params) const {
+  const auto mode = params["mode"].integer();
+  app_.get<AvatarPartsModule>().mode =
+      mode ? std::optional<int>(static_cast<int>(*mode)) : std::nullopt;
+}
+
+bool AvatarEditScene::confirms() const {
+  const std::optional<int> stage = app_.userInfoData.mainTutorial;
+  return !face_ && stage && (*stage == 1 || *stage == 2);
+}
+
+void AvatarEditScene::createScene(const Json& params) {
+  takeMode(params);
+  EditorOptions options = face_ ? EditorOptions{.type = "face",
+                                                .category = &AvatarPartsModel::getFaceData(),
+                                                .scale = 0.5,
+                                                .position = {W / 2, app_.H - 390},
+                                                .upper = "Images/background/faceEditUp.jpg",
+                                                .lower = "Images/background/faceEditDown.jpg",
+                                                .upperBottom = app_.H - 559}
+                                : EditorOptions{.type = "fashion",
+                                                .category = &AvatarPartsModel::getFashionData(),
+                                                .scale = 0.3,
+                                                .position = {W / 2 + 5, app_.H - 580},
+                                                .upper = "Images/background/fashionEdit.jpg",
+                                                .lower = "Images/background/fashionEditDown.jpg"};
+  view_ = view().attach<AvatarEditView>(app_, std::move(options));
+  view_->create(view());
+}
+
+void AvatarEditScene::willEnterScene(const Json& params) {
+  app_.get<core::SceneLibrary>().saveScene({face_ ? kFaceEditor : kFashionEditor, params});
+  takeMode(params);
+}
+
+void AvatarEditScene::enterScene(const Json& /*params*/) {
+  app_.get<core::Analytics>().logEvent(face_ ? "avatarFaceEditPage" : "avatarFashionEditPage");
+  AvatarEditModule& module = app_.get<AvatarEditModule>();
+  module.addEventListener<SaveTapEvent>(visit(), [this](const SaveTapEvent&) {
+    if (confirms()) return AvatarEditView::showTutorialPopupGroup(app_);
+    view_->saveBtn();
+  });
+  module.addEventListener<TutorialYesEvent>(visit(), [this](const TutorialYesEvent&) {
+    if (!face_) view_->saveBtn();
+  });
+  module.addEventListener<ShopTapEvent>(visit(), [this](const ShopTapEvent&) {
+    if (!app_.scenes().has(kGachaList)) return notBuiltYet("gacha", app_);
+    app_.get<core::SceneLibrary>().gotoScene(kGachaList);
+  });
+  if (!face_) return;
+  app_.get<AvatarPartsModule>().addEventListener<PostPartsFinishEvent>(
+      visit(), [this](const PostPartsFinishEvent&) {
+        app_.userInfoData.face_edit = true;
+        app_.get<core::SetUserInfo>().reload();
+      });
+}
+
+void AvatarEditScene::exitScene() {
+  ui::removeLoadingModal(app_);
+  app_.get<AvatarPartsModule>().mode.reset();
+}
+
+}  // namespace vx::avatar

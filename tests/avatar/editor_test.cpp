@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "avatar/editor/avatar_parts_model.h"
+#include "avatar/preavatar.h"
+#include "support/test_app.h"
+#include "ui/loading.h"
+
+namespace vx::avatar {
+namespace {
+
+using test::Reply;
+
+Json item(const std::string& name, Json id = Json()) {
+  return Json::object({{"type", "image"}, {"name", name}, {"image_url", "a.png"}}).with("id", id);
+}
+
+std::vector<std::string> names(const Json& list) {
+  std::vector<std::string> found;
+  for (const Json& entry : list.items()) {
+    found.push_back(entry["name"].textOr() + (entry["image_url"].textOr() == "0" ? "-" : ""));
+  }
+  return found;
+}
+
+struct PartsModel : test::AppTest {
+  PartsModel() { signIn(); }
+
+  Json& list() { return app().userInfoData.avatar_data; }
+
+  AvatarPartsModel model{app(), "fashion"};
+};
+
+TEST_F(PartsModel, TheSaveSendsEachIdOnceAndTakesTheSavedList) {
+  list() =
+      Json::array({item("eyes", 3), item("nose", 5), item("mouth", 3), item("frontTops"),
+                   Json::object({{"type", "colorScheme"}, {"name", "hairColor"}, {"id", 209}})});
+  std::vector<bool> tutorial;
+  get<AvatarPartsModule>().addEventListener<PostPartsFinishEvent>(
+      lifetime(), [&](const PostPartsFinishEvent& event) { tutorial.push_back(event.tutorial); });
+  get<AvatarPartsModule>().mode = 1;
+  model.postParts();
+  test::SentRequest& save = http().last("/avatar/post_parts.php");
+  EXPECT_EQ(save.field("parts_ids"), "3, 5, 209");
+  EXPECT_EQ(save.field("update_type"), "fashion");
+  EXPECT_EQ(save.field("mode"), "1");
+  const Json saved = Json::array({item("eyes", 7)});
+  save.reply(Json::object({{"result", "success"}, {"contents", saved.dump()}}).dump());
+  EXPECT_EQ(list(), saved);
+  EXPECT_EQ(tutorial, std::vector<bool>{true});
+}
+
+TEST_F(PartsModel, AFailedSaveKeepsTheListAndSaysSo) {
+  const Json mine = Json::array({item("eyes", 3)});
+  int finished = 0, failed = 0;
+  get<AvatarPartsModule>().addEventListener<PostPartsFinishEvent>(lifetime(),
+                                                                  [&](const auto&) { ++finished; });
+  get<AvatarPartsModule>().addEventListener<PostPartsFailedEvent>(lifetime(),
+                                                                  [&](const auto&) { ++failed; });
+  for (const std::string& reply :
+       {Reply::failure("part not owned").body, std::string("not json"),
+        std::string(R"({"result":"success"})"), std::string(R"({"contents":"[]"})"),
+        std::string(R"({"contents":"{\"a\":1}"})")}) {
+    list() = mine;
+    ui::loadingModal(app());
+    model.postParts();
+    http().last("/avatar/post_parts.php").reply(reply);
+    EXPECT_EQ(list(), mine) << reply;
+    EXPECT_FALSE(shows("Loading")) << reply;
+  }
+  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(failed, 5);
+}
+
+TEST_F(PartsModel, TheRulesEmptyAndRemoveSlots) {
+  struct Case {
+    std::string category;
+    int clothType;
+    std::vector<std::string> after;
+  };
+  const std::vector<Case> cases{
+      {"setup", 3, {"centerTops", "frontTops-", "backTops-"}},
+      {"bottoms", 1, {"centerTops", "frontTops", "backTops", "centerBottoms"}},
+      {"bottoms",
+       2,
+       {"centerTops", "frontTops", "backTops", "centerBottoms", "frontBottoms-", "backBottoms-"}},
+      {"tops", -1, {"centerBottoms", "frontBottoms", "backBottoms"}},
+      {"chargingHair",
+       0,
+       {"centerTops", "frontTops", "backTops", "centerBottoms", "frontBottoms", "backBottoms",
+        "mainFrontHair-"}},
+  };
+  for (const Case& rule : cases) {
+    list() =
+        Json::array({item("centerTops", 1), item("frontTops", 1), item("backTops", 1),
+                     item("centerBottoms", 2), item("frontBottoms", 2), item("backBottoms", 2)});
+    if (rule.category == "chargingHair") {
+      std::vector<Json> items = list().items();
+      items.push_back(item("mainFrontHair", 4));
+      list() = Json::array(items);
+    }
+    model.changeParts(rule.category, rule.clothType);
+    EXPECT_EQ(names(list()), rule.after) << rule.category << " " << rule.clothType;
+  }
+}
+
+TEST_F(PartsModel, AnUnansweredFetchIsSentAgainUntilTheEditorGoes) {
+  auto editor = std::make_unique<AvatarPartsModel>(app(), "face");
+  std::vector<std::string> types;
+  editor->addEventListener<GetPartsEvent>(
+      lifetime(), [&](const GetPartsEvent& event) { types.push_back(event.type); });
+  editor->getParts("eyes");
+  EXPECT_EQ(http().last("/avatar/get_parts.php").field("type"), "eyes");
+  wait(AvatarPartsModel::kResendTime);
+  EXPECT_EQ(http().count("/avatar/get_parts.php"), 2);
+  http().last("/avatar/get_parts.php").reply(R"({"contents":[]})");
+  wait(2 * AvatarPartsModel::kResendTime);
+  EXPECT_EQ(http().count("/avatar/get_parts.php"), 2);
+  EXPECT_EQ(types, std::vector<std::string>{"eyes"});
+
+  editor->getParts("nose");
+  editor.reset();
+  wait(2 * AvatarPartsModel::kResendTime);
+  EXPECT_EQ(http().count("/avatar/get_parts.php"), 3);
+}
+
+TEST_F(PartsModel, LightModeFlipsAndTellsTheServer) {
+  lightMode(app());
+  waitFor("LightModeTurnedOn");
+  EXPECT_EQ(http().last("/users/set_light_mode.php").field("mode"), "1");
+  settle();
+  lightMode(app());
+  EXPECT_FALSE(app().userInfoData.lightMode);
+  EXPECT_EQ(http().last("/users/set_light_mode.php").field("mode"), "0");
+}
+
+TEST_F(PartsModel, ASubstituteRemovedBeforeItsAnnouncementStaysSilent) {
+  const Group room = stage().newGroup();
+  int announced = 0;
+  Preavatar shown(app()), gone(app());
+  for (Preavatar* substitute : {&shown, &gone}) {
+    substitute->addEventListener<AvatarCreatedEvent>(lifetime(), [&](const auto&) { ++announced; });
+    substitute->setMoveArea(W - 50, app().H - 80, 50, app().H - 420);
+    const Group group = substitute->create(room, UserId(2), "");
+    EXPECT_GE(group.x(), 50);
+    EXPECT_LE(group.y(), app().H - 80);
+  }
+  const Group label = room.newGroup();
+  shown.setObject(label);
+  EXPECT_EQ(label.parent(), shown.group());
+  EXPECT_DOUBLE_EQ(label.xScale(), 0.15);
+  gone.destroy();
+  wait(100);
+  EXPECT_EQ(announced, 1);
+
+  // Its picture opens the user's mini profile card, and closes it again.
+  tap(shown.group());
+  waitFor("mini card");
+  settle();
+  tap(shown.group());
+  waitUntilGone("mini card");
+}
+
+}  // namespace
+}  // namespace vx::avatar

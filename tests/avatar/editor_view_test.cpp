@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+
+#include "avatar/editor/avatar_edit_scene.h"
+#include "core/scene_library.h"
+#include "support/media.h"
+#include "support/test_app.h"
+
+namespace vx::avatar {
+namespace {
+
+using test::Reply;
+using test::SentRequest;
+
+constexpr char kGetParts[] = "/avatar/get_parts.php";
+constexpr char kPostParts[] = "/avatar/post_parts.php";
+constexpr char kUpload[] = "/upload/userimage_upload.php";
+constexpr char kUpdateProfile[] = "/users/update_profile.php";
+
+Json piece(const std::string& slot) {
+  return Json::object({{"type", "image"},
+                       {"name", slot},
+                       {"image_url", "https://server.test/part.png"},
+                       {"contentWidth", 50},
+                       {"contentHeight", 50}});
+}
+
+Json ownAvatar() {
+  return Json::array({piece("eyes").with("id", 321), piece("nose").with("id", 381),
+                      piece("mouth").with("id", 361),
+                      Json::object({{"type", "colorScheme"},
+                                    {"name", "skinColor"},
+                                    {"id", 101},
+                                    {"r", 255},
+                                    {"g", 227},
+                                    {"b", 204}})});
+}
+
+Json offer(int pid, const std::string& type, bool thumbnail = true) {
+  Json offer = Json::object({{"pid", pid}, {"type", type}, {"rarity", 2}});
+  if (thumbnail) {
+    offer = offer.with("image_url", Json::object({{"image_url", "https://server.test/thumb.png"},
+                                                  {"contentWidth", 318},
+                                                  {"contentHeight", 332}})
+                                        .dump());
+  }
+  if (type != "skinColor") {
+    offer = offer.with("contents", Json::object({{"pieces", Json::array({piece(type)})}}).dump());
+  }
+  return offer;
+}
+
+Reply offers(std::vector<Json> list) {
+  return Json::object({{"result", "success"}, {"contents", Json::array(list)}}).dump();
+}
+
+struct Editor : test::AppTest {
+  Editor() {
+    signIn();
+    http().reply("/avatar/get_avatar.php", Json::object({{"contents", ownAvatar().dump()}}).dump());
+    http().serve("/part.png", test::png());
+    http().serve("/thumb.png", test::png({318, 332}));
+    http().reply(kGetParts, offers({offer(101, "skinColor"), offer(102, "skinColor")}));
+  }
+
+  void open(const char* scene = kFaceEditor) {
+    get<core::SceneLibrary>().gotoScene(scene);
+    waitFor("part-101");
+    waitUntilGone("Loading");
+    settle();  // for the scene to slide in
+  }
+
+  SentRequest& pick(const char* tab, const std::string& part, Reply reply) {
+    http().reply(kGetParts, std::move(reply));
+    tap(tab);
+    waitFor(part);
+    waitUntilGone("Loading");
+    tap(part);
+    waitUntilGone("Loading");
+    tap("btn/saveBtn.jpg");
+    return http().last(kPostParts);
+  }
+};
+
+TEST_F(Editor, TheGridTakesOnlyItsCategorysAnswerAndShowsWhatItCan) {
+  http().stall(kGetParts);
+  get<core::SceneLibrary>().gotoScene(kFaceEditor);
+  wait(AvatarPartsModel::kResendTime);
+  ASSERT_EQ(http().count(kGetParts), 2);
+  SentRequest& late = *http().sent(kGetParts).front();
+  http().last(kGetParts).reply(offers({offer(101, "skinColor")}));
+  waitFor("part-101");
+  settle();
+
+  tap("tab-eyes");
+  late.reply(offers({offer(901, "skinColor")}));
+  settle();
+  EXPECT_FALSE(shows("part-901"));
+  EXPECT_TRUE(shows("Loading"));
+
+  // A part without thumbnail or rarity, and a thumbnail that cannot be had, still make cells.
+  http().serve("/gone.png", Reply::httpError(404).body);
+  Json broken =
+      offer(322, "eyes")
+          .with("image_url", Json::object({{"image_url", "https://server.test/gone.png"}}).dump());
+  http().last(kGetParts).reply(offers({offer(321, "eyes", false).with("rarity", Json()), broken}));
+  waitFor("part-322");
+  EXPECT_TRUE(shows("part-321"));
+  waitUntilGone("Loading");
+
+  tap("tab-nose");
+  http().last(kGetParts).reply(R"({"result":"success"})");
+  waitUntilGone("Loading");
+  EXPECT_EQ(count("Images/avatar/noitem.png"), 8);
+}
+
+TEST_F(Editor, ASaveIsDoneOnlyWhenThePartsAndTheIconAreBothThrough) {
+  http().reply(kUpload, R"({"status":"OK","url":"https://server.test/icon.png"})");
+  http().reply(kUpdateProfile, Reply::success());
+  const std::string oldIcon = app().userInfoData.userImageUrl;
+  open();
+
+  // The parts are refused: not saved, and the profile keeps its icon.
+  SentRequest& refused =
+      pick("tab-eyes", "part-322", offers({offer(321, "eyes"), offer(322, "eyes")}));
+  EXPECT_EQ(refused.field("parts_ids"), "322, 381, 361, 101, 209");
+  refused.reply(Reply::failure("part not owned"));
+  waitFor("AvatarNotSaved");
+  waitUntilGone("AvatarNotSaved");
+  waitUntilGone("Loading");
+  EXPECT_EQ(http().count(kUpdateProfile), 0);
+  EXPECT_EQ(app().userInfoData.userImageUrl, oldIcon);
+  back();
+  waitFor("AvatarUnsaved");
+  tap("Cancel");
+  waitUntilGone("AvatarUnsaved");
+
+  // The parts are saved but the icon upload fails: the icon stays, and save works again.
+  http().reply(kUpload, Reply::failure("not a picture"));
+  const int profileUpdates = http().count(kUpdateProfile);
+  tap("btn/saveBtn.jpg");
+  ASSERT_EQ(http().count(kPostParts), 2);
+  SentRequest& saved = http().last(kPostParts);
+  saved.reply(Json::object({{"result", "success"}, {"contents", ownAvatar().dump()}}).dump());
+  waitFor("AvatarNotSaved");
+  waitUntilGone("AvatarNotSaved");
+  waitUntilGone("Loading");
+  EXPECT_EQ(http().count(kUpdateProfile), profileUpdates);
+  EXPECT_EQ(app().userInfoData.userImageUrl, oldIcon);
+  EXPECT_TRUE(app().userInfoData.face_edit);
+  const int posts = http().count(kPostParts);
+  http().reply(kUpload, R"({"status":"OK","url":"https://server.test/icon.png"})");
+  tap("btn/saveBtn.jpg");
+  EXPECT_EQ(http().count(kPostParts), posts + 1);
+  http()
+      .last(kPostParts)
+      .reply(Json::object({{"result", "success"}, {"contents", ownAvatar().dump()}}).dump());
+  waitFor("AvatarSaved");
+  EXPECT_EQ(app().userInfoData.userImageUrl, "https://server.test/icon.png");
+}
+
+TEST_F(Editor, SixGoodsAreTheMostAndAWornOneComesOffAtATap) {
+  std::vector<Json> list = ownAvatar().items();
+  for (int pid = 801; pid <= 806; ++pid) list.push_back(piece("headGoods").with("id", pid));
+  http().reply("/avatar/get_avatar.php",
+               Json::object({{"contents", Json::array(list).dump()}}).dump());
+  open(kFashionEditor);
+  http().reply(kGetParts,
+               offers({offer(801, "frontGoods")
+                           .with("contents",
+                                 Json::object({{"p", Json::array({piece("headGoods")})}}).dump()),
+                       offer(807, "frontGoods")}));
+  tap("tab-frontGoods");
+  waitFor("part-807");
+  waitUntilGone("Loading");
+  const Json before = app().userInfoData.avatar_data;
+  tap("part-807");
+  waitFor("AccessoryLimit");
+  EXPECT_EQ(app().userInfoData.avatar_data, before);
+  waitUntilGone("AccessoryLimit");
+
+  tap("part-801");
+  waitUntilGone("Loading");
+  for (const Json& item : app().userInfoData.avatar_data.items()) EXPECT_NE(item["id"], Json(801));
+}
+
+TEST_F(Editor, TheGachaButtonAsksFirstWhenThereAreChanges) {
+  open(kFashionEditor);
+  http().stall("/gacha/get_gacha_list.php");
+  tap("gacha/gachaBtn.png");
+  waitForScene("Controller.gachaList");
+  open(kFashionEditor);
+  settle();
+  http().reply(kGetParts, offers({offer(501, "tops")}));
+  tap("tab-tops");
+  waitFor("part-501");
+  waitUntilGone("Loading");
+  tap("part-501");
+  waitUntilGone("Loading");
+  tap("gacha/gachaBtn.png");
+  waitFor("AvatarUnsaved");
+  tap("CommentReachedLimitBtn");
+  waitForScene("Controller.gachaList");
+}
+
+}  // namespace
+}  // namespace vx::avatar

@@ -1,0 +1,259 @@
+#include "core/back_library.h"
+#include "games/gacha/draw_stage.h"
+#include "games/gacha/gacha_list.h"
+#include "games/gacha/gacha_model.h"
+#include "games/gacha/gacha_page.h"
+#include "store/store_view.h"
+#include "support/test_app.h"
+
+namespace vx::games {
+namespace {
+
+using test::Reply;
+
+constexpr auto kList = "/gacha/get_gacha_list.php";
+constexpr auto kInfo = "/gacha/get_gacha_info.php";
+constexpr auto kPlay = "/gacha/play.php";
+constexpr auto kPrize = "http://server.test/media/prize.png";
+
+Json gacha(int id = 1, const Json& changes = {}) {
+  std::vector<Json> items;
+  for (const int reality : {1, 2, 3, 4, 5, 9, 0}) {
+    items.push_back(Json::object({{"reality", reality},
+                                  {"image_url", kPrize},
+                                  {"is_owned", reality == 2 ? Json(0) : Json(false)}}));
+  }
+  const Json prizes = Json::array(items);
+  Json record = Json::object({{"id", id},
+                              {"name", "Fluffy"},
+                              {"point", 100},
+                              {"index_image", "http://server.test/media/index.png"},
+                              {"gachas", prizes},
+                              {"deal_token", "deal1"},
+                              {"play_count", 4}});
+  for (const auto& [key, value] : changes.members()) record = record.with(key, value);
+  return record;
+}
+
+Json won(int reality, const std::string& next = "deal2") {
+  return Json::object({{"result", "success"},
+                       {"data", Json::object({{"reality", reality},
+                                              {"image_url", kPrize},
+                                              {"name", "Cat ears"},
+                                              {"name_isVisible", true}})},
+                       {"next_deal_token", next},
+                       {"play_count", 5}});
+}
+
+struct Gacha : test::AppTest {
+  Gacha() {
+    signIn(Json::object({{"point", 300}}));
+    http().serve("/media/prize.png", test::png({160, 160}));
+    http().serve("/media/index.png", test::png({160, 160}));
+  }
+  void openDetail(const Json& record = gacha()) {
+    http().reply(kInfo, record);
+    open(kGachaPage, Json::object({{"id", record["id"]}}));
+    settle();
+  }
+  void startDraw() {
+    openDetail();
+    tap("play");
+    waitForScene("Controller.gachaPlay");
+    settle();
+  }
+  bool journalHas(const std::string& token) {
+    return files().checkDocument("deal/" + token + ".json");
+  }
+  bool backIsDead() { return get<core::BackLibrary>().isAside(); }
+};
+
+TEST_F(Gacha, TheListLeadsToADetailWithFramesOwnedMarksAndThePrice) {
+  http().reply(kList,
+               Json::object({{"data", Json::array({gacha(1), gacha(2).with("name", "Sparkle")})}}));
+  http().reply(kInfo, gacha(2));
+  open(kGachaList);
+  settle();
+  EXPECT_TRUE(shows("Sparkle"));
+  EXPECT_TRUE(shows("300"));
+  tap("Sparkle");
+  waitForScene(kGachaPage);
+  settle();
+  EXPECT_EQ(http().last(kInfo).field("id"), "2");
+  // The first two rows.
+  EXPECT_EQ(count("rality1.png"), 1);
+  EXPECT_EQ(count("rality2.png"), 1);
+  EXPECT_EQ(count("rality3.png"), 4) << "3, 4 and 5, and 9 as 5";
+  EXPECT_EQ(count("geted.png"), 1) << "0 counts as owned, false does not";
+  const double secondRow = find("rality2.png").contentBounds().y;
+  scrollTo(test::nth(1, "rality1.png"));
+  EXPECT_NEAR(
+      find(test::nth(1, "rality1.png")).contentBounds().y - find("rality2.png").contentBounds().y,
+      600, 1)
+      << "the seventh prize starts the third row, where 0 counts as 1";
+  EXPECT_LT(find("rality2.png").contentBounds().y, secondRow);
+}
+
+TEST_F(Gacha, BadRepliesLeaveNoModalAndALateReplyForAnotherGachaIsIgnored) {
+  http().reply(kList, R"({"result": "success"})");
+  open(kGachaList);
+  settle();
+  EXPECT_TRUE(shows(tr("GachaLoadFailed")));
+  EXPECT_FALSE(shows("ui/spinner.png"));
+
+  http().stall(kInfo);
+  open(kGachaPage, Json::object({{"id", 1}}));
+  get<GachaModel>().dispatchEvent(GachaInfoEvent{7, GachaRecord::read(gacha(7))});
+  EXPECT_TRUE(shows("ui/spinner.png")) << "another gacha's reply";
+  http().last(kInfo).reply("not json");
+  settle();
+  EXPECT_FALSE(shows("ui/spinner.png"));
+  EXPECT_TRUE(shows(tr("GachaLoadFailed")));
+}
+
+TEST_F(Gacha, ServerPicturesAreWebAddressesOrPlainResources) {
+  for (const auto& [name, shown] : {std::pair{"http://server.test/a.png", true},
+                                    {"Images/gacha/geted.png", true},
+                                    {"/etc/passwd", false},
+                                    {"Images/../../x.png", false},
+                                    {"file:x.png", false},
+                                    {"", false}}) {
+    EXPECT_EQ(isShowablePicture(name), shown) << name;
+  }
+  for (const auto& [reality, clamped] : {std::pair{Json(3), 3},
+                                         {Json(0), 1},
+                                         {Json(12), 5},
+                                         {Json("4"), 4},
+                                         {Json("rare"), 1},
+                                         {Json(), 1}}) {
+    EXPECT_EQ(clampRarity(reality), clamped) << reality.dump();
+  }
+}
+
+TEST_F(Gacha, ADrawPlaysToTheCardAndTheBackKeyComesBackThere) {
+  startDraw();
+  EXPECT_TRUE(backIsDead());
+  back();
+  EXPECT_EQ(scene(), "Controller.gachaPlay");
+  tap("melody2");
+  const test::SentRequest& play = http().last(kPlay);
+  EXPECT_EQ(play.field("id"), "1");
+  EXPECT_EQ(play.field("deal_token"), "deal1");
+  EXPECT_EQ(play.field("transaction_id").size(), 64U);
+  EXPECT_TRUE(journalHas("deal1"));
+  http().last(kPlay).reply(won(2));
+  EXPECT_FALSE(journalHas("deal1"));
+  wait(500 + 2000 + 1400 + DrawStage::endTime(2) + 2000);
+  EXPECT_TRUE(shows("Cat ears"));
+  EXPECT_TRUE(shows("card/text/5.png"));
+  EXPECT_FALSE(shows("card/text/4.png")) << "three letters for rarity 2";
+  EXPECT_FALSE(backIsDead());
+
+  tap("card/retry.png");
+  EXPECT_TRUE(backIsDead());
+  settle();
+  EXPECT_EQ(http().count(kPlay), 1) << "a retry waits for the next pick";
+  tap("melody1");
+  EXPECT_EQ(http().last(kPlay).field("deal_token"), "deal2");
+  http().last(kPlay).reply(won(1, "deal3"));
+  wait(500 + 2000 + 1400 + DrawStage::endTime(1) + 2000);
+  EXPECT_FALSE(shows("card/text/7.png")) << "no letters for rarity 1";
+  http().reply(kInfo, gacha());
+  tap("card/cancel.png");
+  waitForScene(kGachaPage);
+}
+
+TEST_F(Gacha, ARetryWithTooFewPointsGoesBackAndTheBackKeyClosesThePopup) {
+  startDraw();
+  tap("melody2");
+  http().last(kPlay).reply(won(3));
+  wait(500 + 2000 + 1400 + DrawStage::endTime(3) + 2000);
+  app().userInfoData.point = 50;
+  http().reply(kInfo, gacha());
+  tap("card/retry.png");
+  waitForScene(kGachaPage);
+  EXPECT_TRUE(shows("billing/shortWindow.png"));
+  settle();
+  tap("billing/yesBtn.png");
+  wait(400);
+  EXPECT_FALSE(shows("billing/shortWindow.png"));
+  EXPECT_EQ(http().count(kPlay), 1);
+}
+
+TEST_F(Gacha, TooFewPointsShowThePopupOnTheDetail) {
+  signIn(Json::object({{"point", 99}}));
+  openDetail();
+  tap("play");
+  EXPECT_TRUE(shows("billing/shortWindow.png"));
+  EXPECT_EQ(scene(), kGachaPage);
+  wait(1500);
+  screenshot("/tmp/games-short.png");
+  tap("billing/noBtn.png");
+  wait(400);
+  EXPECT_FALSE(shows("billing/shortWindow.png"));
+
+  signIn(Json::object({{"point", 100}}));  // exactly the price
+  openDetail();
+  tap("play");
+  waitForScene("Controller.gachaPlay");
+  tap("melody1");
+  http().reply(kInfo, gacha());
+  http().last(kPlay).reply(Reply::failure("Fatal error point is not enough"));
+  waitForScene(kGachaPage);
+  EXPECT_TRUE(shows("billing/shortWindow.png"));
+  EXPECT_TRUE(journalHas("deal1")) << "a refused draw stays in the journal";
+  tap("billing/yesBtn.png");
+  wait(400);
+  EXPECT_FALSE(shows("billing/shortWindow.png"));
+}
+
+TEST_F(Gacha, FailedDrawsGoBackToTheDetailAndTellWhatHappened) {
+  for (const auto& [reply, text] : {std::pair{Reply::failure("spent"), "GachaAlreadyPurchased"},
+                                    {Reply("<html>"), "GachaDrawFailed"},
+                                    {Reply(R"({"result": "success"})"), "GachaDrawFailed"}}) {
+    startDraw();
+    tap("melody3");
+    http().reply(kInfo, gacha());
+    http().last(kPlay).reply(reply);
+    waitFor(tr(text));
+    waitForScene(kGachaPage);
+    wait(1500);  // the toast
+    EXPECT_FALSE(backIsDead());
+  }
+
+  startDraw();
+  tap("melody3");
+  http().reply(kInfo, gacha());
+  http().last(kPlay).fail();  // and every retry after it
+  waitForScene(kGachaPage);
+  EXPECT_FALSE(backIsDead());
+  EXPECT_TRUE(journalHas("deal1")) << "kept for the next check";
+  takeErrors();
+}
+
+TEST_F(Gacha, WithoutATokenNoDrawIsSent) {
+  for (const Json& token : {Json(""), Json("../x")}) {
+    openDetail(gacha(1, Json::object({{"deal_token", token}})));
+    tap("play");
+    waitForScene("Controller.gachaPlay");
+    tap("melody1");
+    http().reply(kInfo, gacha());
+    waitFor(tr("GachaDrawFailed"));
+    waitForScene(kGachaPage);
+    wait(1500);
+  }
+  EXPECT_EQ(http().count(kPlay), 0);
+}
+
+TEST(DrawStageTimes, TheRarityDecidesTheStepsAndTheEnd) {
+  EXPECT_EQ(DrawStage::endTime(1), 2670);
+  EXPECT_EQ(DrawStage::endTime(2), 5900);
+  for (const int reality : {3, 4, 5}) EXPECT_EQ(DrawStage::endTime(reality), 9820);
+  EXPECT_EQ(DrawStage::hopStart(4), 3920);
+  EXPECT_EQ(DrawStage::hopStart(8), 8530);
+  EXPECT_EQ(DrawnCards::lettersOf(2).size(), 3U);
+  EXPECT_EQ(DrawnCards::lettersOf(5).size(), 7U);
+}
+
+}  // namespace
+}  // namespace vx::games
