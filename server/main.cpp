@@ -1,5 +1,6 @@
 // voxiro-server [--port N] [--data DIR] [--timed-space SECONDS] [--twitter-consumer KEY:SECRET]
 //               [--profile-faults MODE]
+//               [--ads plugins|web]
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -60,6 +61,9 @@ std::optional<CommandLine> parse(const std::vector<std::string_view>& arguments)
       if (colon == std::string_view::npos || colon == 0) return std::nullopt;
       options.settings.twitterConsumer = {std::string(pair.substr(0, colon)),
                                           std::string(pair.substr(colon + 1))};
+    } else if (arguments[i] == "--ads" &&
+               (arguments[i + 1] == "web" || arguments[i + 1] == "plugins")) {
+      options.settings.webVideo = arguments[i + 1] == "web";
     } else {
       return std::nullopt;
     }
@@ -73,7 +77,8 @@ int main(int argc, char** argv) {
   const auto options = parse({argv + 1, argv + argc});
   if (!options) {
     std::cerr << "usage: voxiro-server [--port N] [--data DIR] [--timed-space SECONDS]"
-                 " [--twitter-consumer KEY:SECRET] [--profile-faults late|fail|no-url]\n";
+                 " [--twitter-consumer KEY:SECRET] [--profile-faults late|fail|no-url]"
+                 " [--ads plugins|web]\n";
     return 2;
   }
 

@@ -34,7 +34,8 @@ Api makeApi(const Settings& settings) {
   addSharing(api);
   addInvitations(api);
   addStamps(api);
-  addAds(api);
+  addAds(api, settings.webVideo);
+  addStore(api);
   addTimeline(api);
   addFeeds(api);
   addFlipBooks(api);

@@ -32,6 +32,7 @@ struct Settings {
   std::chrono::seconds timedSpaceLength{900};
   TwitterConsumer twitterConsumer;
   ProfileFault profileFault = ProfileFault::none;
+  bool webVideo = false;
 };
 
 // All of them together.
@@ -56,7 +57,9 @@ void addTwitterApi(Api& api, const TwitterConsumer& consumer);
 void addSharing(Api& api);
 void addInvitations(Api& api);
 void addStamps(Api& api);
-void addAds(Api& api);
+// With `webVideo` the rewarded video and the interstitial are web pages, else the plug-ins'.
+void addAds(Api& api, bool webVideo);
+void addStore(Api& api);
 void addTimeline(Api& api);
 void addFeeds(Api& api);
 void addFlipBooks(Api& api);

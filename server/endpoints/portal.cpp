@@ -38,6 +38,7 @@ class LaidOutPage {
 
   Json portal() {
     addWelcome();
+    addStore();
     addPlaylists();
     addOpenSpaces();
     addPosts({"人気のボイス", "Popular voices"}, popularPosts(call_, call_.uid(), 3));
@@ -108,6 +109,23 @@ class LaidOutPage {
     layout_.line({x, box.y + 108, 400, 36},
                  say({"声でつながる、みんなの広場", "Say it with your own voice"}),
                  {.color = kWhite});
+  }
+
+  // The store and the presents, and an ad slot that is a web page.
+  void addStore() {
+    addHeading({"ストアとプレゼント", "Store and presents"});
+    const auto addLink = [&](const Localized& title, const Localized& detail, const char* stamp,
+                             const char* page) {
+      const Box row = addRow(say(title), say(detail));
+      layout_.image(iconOf(row), call_.url(MediaStore::pathOf(stamp)));
+      layout_.onTap(row, linkAction(std::string("voxiro://open?page=") + page));
+    };
+    addLink({"ストア", "Store"}, {"スタンプや背景をさがそう", "Find stamps and backgrounds"},
+            "stamp-frog_hello-thumbnail.png", "storeList");
+    addLink({"プレゼント", "Presents"},
+            {"条件をみたしてもらえます", "Yours when you meet a condition"},
+            "stamp-bird_congrats-thumbnail.png", "presentList");
+    layout_.add("ads", take(100), {{"slot", "banner"}});
   }
 
   void addPlaylists() {

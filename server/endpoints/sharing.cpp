@@ -59,6 +59,7 @@ constexpr Template kTemplates[] = {
      "Join me on Voxiro with my invite code @invite_code! @username #Voxiro"},
     {"Advertisement", "Voxiroで声の投稿を楽しもう！ #Voxiro",
      "Say it with your voice on Voxiro! #Voxiro"},
+    {"present", "Voxiroでプレゼントをもらったよ！ #Voxiro", "I got a present on Voxiro! #Voxiro"},
     {"first_login", "今日もVoxiroで声を投稿しました！ #Voxiro",
      "I just posted today's first voice on Voxiro! #Voxiro"},
 };

@@ -1,10 +1,11 @@
-// The stamps. Every user owns all of them.
+// The stamps. Every user owns the first two sets; presents give more.
 #include <algorithm>
 #include <future>
 
 #include "server/endpoints/groups.h"
 #include "server/media/picture.h"
 #include "server/media/speech.h"
+#include "server/model/belongings.h"
 #include "server/model/samples.h"
 #include "server/model/uploads.h"
 
@@ -27,6 +28,7 @@ struct Genre {
   Id id;
   const char* drawing;
   int pitch;
+  bool everyones = false;  // else a present or product gives it
 };
 
 struct Stamp {
@@ -38,7 +40,7 @@ struct Stamp {
   const char* en;
 };
 
-constexpr Genre kGenres[] = {{1, "bird", 99}, {2, "cat", 78}};
+constexpr Genre kGenres[] = {{1, "bird", 99, true}, {2, "cat", 78, true}, {3, "frog", 60}};
 
 // Apps keep these ids in their lists of recent stamps, so an id is never given to another stamp.
 constexpr Stamp kStamps[] = {
@@ -58,6 +60,10 @@ constexpr Stamp kStamps[] = {
     {206, 2, "cat_cry", "えーん", "Boo hoo"},
     {207, 2, "cat_sorry", "ごめんね", "Sorry"},
     {208, 2, "cat_tea", "おつかれ", "Time for a break"},
+    {301, 3, "frog_hello", "ケロケロ", "Ribbit!"},
+    {302, 3, "frog_yes", "いいよ！", "Sure!"},
+    {303, 3, "frog_rain", "あめだね", "Rainy day"},
+    {304, 3, "frog_jump", "ジャンプ！", "Jump!"},
 };
 
 constexpr char kSchema[] = R"sql(
@@ -125,37 +131,80 @@ StampMedia mediaOf(const Call& call, const Stamp& stamp) {
           .duration = sound.real("duration")};
 }
 
-std::optional<StampMedia> findStamp(const Call& call, Id id) {
+std::optional<StampMedia> anyStamp(const Call& call, Id id) {
   const auto* stamp = std::ranges::find(kStamps, id, &Stamp::id);
   if (stamp == std::end(kStamps)) return std::nullopt;
   return mediaOf(call, *stamp);
+}
+
+std::optional<StampMedia> findStamp(const Call& call, Id id) {
+  const auto* stamp = std::ranges::find(kStamps, id, &Stamp::id);
+  if (stamp == std::end(kStamps) || !owns(call, call.uid(), kStampSet, stamp->genre)) {
+    return std::nullopt;
+  }
+  return mediaOf(call, *stamp);
+}
+
+std::vector<std::string> genrePictures(const Call& /*call*/, Id genre) {
+  std::vector<std::string> pictures;
+  for (const Stamp& stamp : kStamps) {
+    if (stamp.genre == genre) pictures.push_back(picturePath(stamp, kThumbnailSize));
+  }
+  return pictures;
+}
+
+void giveEveryonesGenres(const World& world, Id uid) {
+  for (const Genre& genre : kGenres) {
+    if (genre.everyones) give(world, uid, kStampSet, genre.id);
+  }
+}
+
+Json stampJson(const Call& call, const Stamp& stamp) {
+  const StampMedia media = mediaOf(call, stamp);
+  const Upload sound = voiceForReader(call, {.path = media.sound});
+  // The app's request says neither who asks nor in which language, so without one a name has
+  // both.
+  const std::string name = !call.has("language") ? std::string(stamp.ja) + " / " + stamp.en
+                           : readsEnglish(call)  ? stamp.en
+                                                 : stamp.ja;
+  return {{"id", stamp.id},
+          {"name", name},
+          {"thumbnail", call.url(picturePath(stamp, kThumbnailSize))},
+          {"fullPathImage", call.url(picturePath(stamp, kPreviewSize))},
+          {"image", call.url(media.image)},
+          {"sound_url", call.url(sound.path)}};
 }
 
 // Of one genre, or of all.
 Json stampsJson(const Call& call, std::optional<Id> genre) {
   Json records = Json::array();
   for (const Stamp& stamp : kStamps) {
-    if (genre && stamp.genre != genre) continue;
-    const StampMedia media = mediaOf(call, stamp);
-    const Upload sound = voiceForReader(call, {.path = media.sound});
-    // The app's request says neither who asks nor in which language, so without one a name has
-    // both.
-    const std::string name = !call.has("language") ? std::string(stamp.ja) + " / " + stamp.en
-                             : readsEnglish(call)  ? stamp.en
-                                                   : stamp.ja;
-    records.push_back({{"id", stamp.id},
-                       {"name", name},
-                       {"thumbnail", call.url(picturePath(stamp, kThumbnailSize))},
-                       {"fullPathImage", call.url(picturePath(stamp, kPreviewSize))},
-                       {"image", call.url(media.image)},
-                       {"sound_url", call.url(sound.path)}});
+    if (!genre || stamp.genre == genre) records.push_back(stampJson(call, stamp));
   }
   return records;
 }
 
+// With `id` one stamp, which the older stamp cache asks for; with `genreId` a genre's.
+Json stampData(Call& call) {
+  if (!call.has("id")) return stampsJson(call, call.integer("genreId"));
+  const auto* stamp = std::ranges::find(kStamps, call.integer("id"), &Stamp::id);
+  if (stamp == std::end(kStamps)) throw Failure("invalid id");
+  return stampJson(call, *stamp);
+}
+
+// The older panel's list of one of the user's genres.
+Json genreStamps(Call& call) {
+  const Id genre = call.integer("gid");
+  if (!owns(call, call.uid(), kStampSet, genre)) throw Failure("invalid gid");
+  return {{"data", stampsJson(call, genre)}};
+}
+
 Json myGenres(Call& call) {
   Json genres = Json::array();
-  for (const Genre& genre : kGenres) {
+  for (const Id id : owned(call, call.uid(), kStampSet)) {
+    const auto* found = std::ranges::find(kGenres, id, &Genre::id);
+    if (found == std::end(kGenres)) continue;
+    const Genre& genre = *found;
     genres.push_back(
         {{"id", genre.id},
          {"normalImage", call.url(MediaStore::pathOf(tabName(genre, "_tab")))},
@@ -168,10 +217,20 @@ Json myGenres(Call& call) {
 
 void addStamps(Api& api) {
   api.schema(kSchema);
+  api.schema(kBelongingSchema);
+  // Users of a data folder from before the presents own the first sets too.
+  api.schema(
+      "INSERT OR IGNORE INTO belongings SELECT id, 'stamp', 1 FROM users;"
+      "INSERT OR IGNORE INTO belongings SELECT id, 'stamp', 2 FROM users;");
   api.seed("stamps", seedStamps);
   api.hooks.findStamp = findStamp;
+  api.hooks.anyStamp = anyStamp;
+  api.hooks.genrePictures = genrePictures;
+  api.hooks.newAccount.push_back(giveEveryonesGenres);
   api.post("/stamp/my_genre_data.php", myGenres);
-  api.get("/stampData.php", [](Call& call) { return stampsJson(call, call.integer("genreId")); });
+  api.post("/stamp/getMyStampGenre.php", myGenres);
+  api.post("/stamp/getStampGenre.php", genreStamps);
+  api.get("/stampData.php", stampData);
   api.get("/getStampData.php", [](Call& call) { return stampsJson(call, std::nullopt); });
 }
 

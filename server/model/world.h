@@ -32,6 +32,10 @@ struct Hooks {
   std::vector<std::function<void(const Call&, Json& reply)>> sessionStart;
   // The stamp of this id, if the caller may post it.
   std::function<std::optional<StampMedia>(const Call&, Id stamp)> findStamp;
+  // The stamp of this id, whoever owns it: to show it.
+  std::function<std::optional<StampMedia>(const Call&, Id stamp)> anyStamp;
+  // The media paths of the small pictures of a stamp set's stamps.
+  std::function<std::vector<std::string>(const Call&, Id genre)> genrePictures;
 };
 
 struct World {

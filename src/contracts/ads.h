@@ -14,6 +14,11 @@ namespace vx {
 struct AdsEvent {
   std::string name;
   bool result = false;
+  // The web-view slots and the own service also say who they are ("webviewAds", "zmiraAds"), the
+  // step ("showed", "closed", "prepared", "fail") and the slot.
+  std::string type;
+  std::string phase;
+  std::string ads_type;
 };
 
 // A product that is offered under a playlist.
@@ -32,13 +37,17 @@ class Ads : public Vxobject<AdsEvent> {
  public:
   virtual ~Ads() = default;
 
-  virtual void show(const std::string& slot, std::optional<Rect> frame = {}) = 0;
+  // A slot that is a web page goes into `group` when one is given, and else over the screen.
+  virtual void show(const std::string& slot, std::optional<Rect> frame = {},
+                    const Group& group = {}) = 0;
   virtual void remove(const std::string& slot) = 0;
   // Takes every other slot off the screen, until display() brings back all but its own `except`.
   virtual void hide(const std::string& except = {}) = 0;
   virtual void display(const std::string& except = {}) = 0;
 
   virtual void showVxWall() = 0;
+  // The own service's product pop-up, on that page.
+  virtual void showAffiliate(const std::string& url) = 0;
   // The rewarded-ad cards of the timeline and of a room's strip.
   virtual Group newAdsCard(const Group& parent, Rect frame) = 0;
   virtual Group showSpaceList(const Group& parent, const std::string& imageUrl) = 0;

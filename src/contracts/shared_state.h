@@ -32,6 +32,10 @@ struct SharedState {
   bool is_tutorial = false;
   bool swipe = false;  // whether the drawers follow a swipe
 
+  // The present or product that its page is to show; the page clears both when it is left.
+  std::optional<std::string> DownloadType;
+  std::optional<std::string> DownloadID;
+
   PostId replyID;                 // what the next post answers
   CallbackList<> recEndAction;    // run once, after the next voice is handed to the pipeline
   bool isCheckRecording = false;  // a hold recording runs, and the back stack waits

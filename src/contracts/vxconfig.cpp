@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/network.h"
+
 namespace vx {
+
+namespace {
+
+// The local server stands in for that network too, under the other name of the loopback address.
+std::string adHostOf(const std::string& url) {
+  std::string host = hostOf(url);
+  if (host.starts_with("127.0.0.1")) host.replace(0, 9, "localhost");
+  return host;
+}
+
+}  // namespace
 
 Vxconfig Vxconfig::forServer(std::string url) {
   while (url.ends_with('/')) url.pop_back();
@@ -17,6 +30,7 @@ Vxconfig Vxconfig::forServer(std::string url) {
           .infoSiteUrl = url + "/info",
           .productSiteUrls = {url + "/site"},
           .oauthDonePrefix = url + "/site",
+          .adHost = adHostOf(url),
           .webURL = url + "/twitter-api/callback",
           .twitterApiUrl = url + "/twitter-api"};
 }

@@ -40,6 +40,8 @@ struct Vxconfig {
   std::string twitterHomeUrl = "https://twitter.com/";
   std::string oauthDonePrefix;
   std::string facebookAppId;
+  // The host and port of the ad network whose links the web-view slots read by their host.
+  std::string adHost;
   // The older, on-device Twitter client: the app's consumer credentials (none are shipped), the
   // address at which an authorisation ends, and the base of the service's API.
   std::string consumer_key;

@@ -1,5 +1,8 @@
 #include "platform/network.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/timers.h"
 
 namespace vx {
@@ -33,6 +36,19 @@ RequestHandle::operator bool() const {
 
 bool isWebAddress(std::string_view url) {
   return url.starts_with("http://") || url.starts_with("https://");
+}
+
+std::string hostOf(std::string_view url) {
+  const auto scheme = url.find("://");
+  if (scheme == url.npos) return "";
+  std::string_view host = url.substr(scheme + 3);
+  host = host.substr(0, host.find_first_of("/?#"));
+  // What comes before "@" only names a user; the host is after it.
+  if (const auto at = host.rfind('@'); at != host.npos) host.remove_prefix(at + 1);
+  std::string lower(host);
+  std::ranges::transform(lower, lower.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
 }
 
 Network::Network(HttpClient& client, Timers& timers, const Files& files)

@@ -58,6 +58,8 @@ class RequestHandle {
 
 // Whether the text begins with "http://" or "https://". Nothing else is ever fetched.
 bool isWebAddress(std::string_view url);
+// The host and port of an address with a scheme, lower-case and without a user: "" for others.
+std::string hostOf(std::string_view url);
 
 class Network {
  public:

@@ -156,10 +156,16 @@ void Style::refresh(const StyleRecord& style) {
 }
 
 core::Request Style::styleRequest(int style, StyleListener listener) const {
+  return store::styleRequest(app_, style, std::move(listener));
+}
+
+core::Request styleRequest(const App& app, int style,
+                           std::function<void(const StyleRecord&)> listener, bool withLanguage) {
+  core::Fields fields = {{"token", app.userInfoData.token}, {"uid", app.userInfoData.id}};
+  if (withLanguage) fields.push_back({"language", app.isLanguage});
+  fields.push_back({"type", style});
   return {.url = "/style/get_background.php",
-          .fields = {{"token", app_.userInfoData.token},
-                     {"uid", app_.userInfoData.id},
-                     {"type", style}},
+          .fields = std::move(fields),
           .listener = [listener = std::move(listener)](const core::ServerReply& reply) {
             const Json first = reply["style"].at(0);
             if (first.isObject()) listener(StyleRecord::read(first));

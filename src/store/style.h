@@ -23,6 +23,11 @@ struct StyleRecord {
   std::string bgm;
 };
 
+// Asks "/style/get_background.php" for one style; `listener` runs only when the reply has one.
+core::Request styleRequest(const App& app, int style,
+                           std::function<void(const StyleRecord&)> listener,
+                           bool withLanguage = false);
+
 class Style : public contracts::Styles {
  public:
   explicit Style(App& app);

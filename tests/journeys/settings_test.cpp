@@ -175,7 +175,8 @@ TEST_F(Settings, FeedbackIsSentAndThanked) {
   settle();
   ann.scrollTo("Help");
   ann.tap("Help");
-  FakeWebView& page = ann.webView();
+  // Home's portal has a banner that is a web page too.
+  FakeWebView& page = ann.webView("/feedback/");
   EXPECT_NE(page.html.find("<textarea"), std::string::npos);
   const std::string form = "/feedback/feedback.php";
   const WebPage sent = server().postPage(

@@ -69,11 +69,7 @@ TEST(RewardJourney, AVideoPaysOnceThoughItsClaimIsSentTwice) {
   }});
   Phone& ann = journey.newUser("Ann");
   const int before = ann.app().userInfoData.point;
-  ann.tap("HomeTabTimeline");
-  ann.wait(2500);
-  ann.scrollTo("tl_ads_btn.png");
-  ann.drag({320, 700}, {0, -300});
-  ann.tap("tl_ads_btn.png");
+  tapRewardCard(ann);
   ann.waitFor("10 Melo earned!");
   EXPECT_EQ(claims, 2);
   EXPECT_EQ(ann.app().userInfoData.point, before + 10);

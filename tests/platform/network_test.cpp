@@ -27,6 +27,17 @@ struct NetworkTest : PlatformTest {
   std::vector<std::string> answers;
 };
 
+TEST(HostOf, IsTheAuthorityWithoutTheUserAndNothingElse) {
+  for (const auto& [url, host] : {std::pair{"http://Ads.Test:8080/wall?x=1", "ads.test:8080"},
+                                  {"https://user:pw@ads.test/open", "ads.test"},
+                                  {"http://other.test/ads.test/x", "other.test"},
+                                  {"http://other.test?to=http://ads.test", "other.test"},
+                                  {"voxiro://reward?solt=1", "reward"},
+                                  {"ads.test/wall", ""}}) {
+    EXPECT_EQ(hostOf(url), host) << url;
+  }
+}
+
 TEST_F(NetworkTest, AnswersComeLaterOnceAndInAnyOrder) {
   const RequestHandle first = get("http://h/a", 500);
   get("http://h/b");

@@ -26,7 +26,11 @@ TEST_F(StampsTest, EveryListedStampHasItsPicturesAndASound) {
 
 TEST_F(StampsTest, APostedStampCarriesItsSoundAndPicture) {
   const Account ann = signUp("Ann");
-  Json stamp = Json::parse(get("/getStampData.php?uid=1").body).back();
+  const Json all = Json::parse(get("/getStampData.php?uid=1").body);
+  const Json stamp = all.front();
+  // The last set comes with a present, which Ann has not got.
+  EXPECT_EQ(refusal(ann, "/timeline/update.php", {{"type", 1}, {"status", all.back()["id"]}}),
+            "stamp not found");
   ok(ann, "/timeline/update.php", {{"type", 1}, {"status", stamp["id"]}});
   const std::string timeline = ok(ann, "/timeline/home_timeline.php").dump();
   EXPECT_THAT(timeline, testing::HasSubstr("\"status\":" + stamp["sound_url"].dump()));

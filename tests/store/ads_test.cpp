@@ -149,7 +149,8 @@ TEST_F(Ads, PreparingASlotShowsNothing) {
   ads().addEventListener(lifetime(), [&](const AdsEvent& event) { events.push_back(event.name); });
   for (const char* slot : {"rewardedVideo", "header", "icon", "footer"}) ads().prepare(slot);
   settle();
-  EXPECT_EQ(events, (std::vector<std::string>{"cached", "cached"}));
+  // The footer is a web page's slot, which has no page to prepare.
+  EXPECT_EQ(events, (std::vector<std::string>{"cached", "cached", "webviewAds"}));
   EXPECT_FALSE(shows(kCloseAd));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 #include <ranges>
 
 #include "platform/network.h"
@@ -64,6 +65,50 @@ std::shared_ptr<FakeWebView> FakeViews::openWebView() const {
     if (view->object) return view;
   }
   return nullptr;
+}
+
+std::shared_ptr<FakeWebView> FakeViews::openWebView(const std::string& address) const {
+  for (const auto& view : webViews_ | std::views::reverse) {
+    const bool asked = std::ranges::any_of(view->asked, [&](const std::string& url) {
+      return url.find(address) != std::string::npos;
+    });
+    if (view->object && asked) return view;
+  }
+  return nullptr;
+}
+
+std::size_t FakeViews::openWebViews() const {
+  return static_cast<std::size_t>(
+      std::ranges::count_if(webViews_, [](const auto& view) { return bool(view->object); }));
+}
+
+std::vector<Group> FakeViews::drawPages() const {
+  std::vector<Group> drawings;
+  for (const auto& view : webViews_) {
+    if (!view->object || !view->object.isVisible()) continue;
+    QString text = QString::fromStdString(view->html);
+    text.remove(QRegularExpression("<(head|title|style|script)[^>]*>.*?</\\1>",
+                                   QRegularExpression::DotMatchesEverythingOption));
+    text.replace(QRegularExpression("<(br|/p|/h1|/h2|/a|/div|/li)[^>]*>"), "\n");
+    text.remove(QRegularExpression("<[^>]*>"));
+    text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&#39;", "'");
+    text.replace(QRegularExpression("[ \t]+"), " ");
+    text.replace(QRegularExpression("\\s*\n\\s*"), "\n");
+    const Rect frame = view->object.bounds();
+    const Group drawing = view->object.parent().newGroup();
+    drawing.newRect(frame, Color::grey(252));
+    drawing.newRect({frame.x, frame.y, frame.width, 2}, Color::grey(225));
+    drawing
+        .newText({.text = text.trimmed().toStdString(),
+                  .size = std::min(26.0, frame.height / 3),
+                  .color = Color::grey(60),
+                  .width = frame.width - 40,
+                  .height = frame.height - 20,
+                  .align = Align::center})
+        .at(Anchor::topCenter, {frame.center().x, frame.y + 10});
+    drawings.push_back(drawing);
+  }
+  return drawings;
 }
 
 std::shared_ptr<NativeTextField> FakeViews::textField(DisplayObject, TextFieldOptions options,

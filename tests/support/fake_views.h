@@ -77,6 +77,13 @@ class FakeViews : public NativeViews {
   std::vector<std::shared_ptr<FakeTextField>> openTextFields() const;
   // The newest that has not been removed, or null.
   std::shared_ptr<FakeWebView> openWebView() const;
+  // The newest that has not been removed and that was asked for an address holding `address`.
+  std::shared_ptr<FakeWebView> openWebView(const std::string& address) const;
+  // How many have not been removed.
+  std::size_t openWebViews() const;
+  // Draws the text of each open page where its view is, for a picture of the screen; the
+  // drawings go with the groups returned.
+  std::vector<Group> drawPages() const;
 
   std::shared_ptr<NativeTextField> textField(DisplayObject object, TextFieldOptions options,
                                              bool multiLine) override;

@@ -23,6 +23,25 @@ class Phone : public TestApp, public Account {
   using TestApp::TestApp;
 };
 
+// Opens the left menu and taps one of its rows.
+inline void openLeftMenuRow(Phone& phone, const std::string& row) {
+  phone.tap("leftMenuBtn.png");
+  phone.settle();
+  phone.scrollTo(row);
+  phone.settle();
+  phone.tap(row);
+  phone.settle();
+}
+
+// Goes to the timeline and taps the reward button of its first card that offers a video.
+inline void tapRewardCard(Phone& phone) {
+  phone.tap("HomeTabTimeline");
+  phone.wait(2500);
+  phone.scrollTo("tl_ads_btn.png");
+  phone.drag({320, 700}, {0, -300});
+  phone.tap("tl_ads_btn.png");
+}
+
 struct JourneyOptions {
   std::vector<std::string> serverOptions;
   std::string language = "en";

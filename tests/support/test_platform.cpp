@@ -274,6 +274,17 @@ void TestPlatform::send(const SystemEvent& event) {
   wait(0);
 }
 
+FakeWebView& TestPlatform::webView(const std::string& address, Here where) {
+  const auto showing = [&] {
+    const auto view = views_.openWebView(address);
+    return view && view->url.find(address) != std::string::npos;
+  };
+  waitUntil(showing, kPatience, where);
+  const auto view = views_.openWebView(address);
+  wait(0);
+  return *view;
+}
+
 FakeWebView& TestPlatform::webView(Here where) {
   waitUntil([&] { return views_.openWebView() != nullptr; }, kPatience, where);
   const auto view = views_.openWebView();

@@ -98,6 +98,8 @@ class TestPlatform {
   void openLink(std::string url) { send({SystemEvent::Type::applicationOpen, std::move(url)}); }
   // The open web view, once it has asked for its first page.
   FakeWebView& webView(Here where = Here::current());
+  // The newest open one whose address holds `address`, once there is one.
+  FakeWebView& webView(const std::string& address, Here where = Here::current());
 
   // Takes the errors logged so far, which then do not fail the test.
   std::vector<std::string> takeErrors() { return std::exchange(errors_, {}); }

@@ -94,7 +94,8 @@ TEST_P(Tour, Help) {
   phone.wait(1000);
   phone.scrollTo("Help");
   phone.tap("Help");
-  FakeWebView& page = phone.webView();
+  // Home's portal has a banner that is a web page too.
+  FakeWebView& page = phone.webView("/feedback/");
   shot("help");
   const WebPage sent = server().postPage("/feedback/feedback.php",
                                          {{"uid", phone.uid()},

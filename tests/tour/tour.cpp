@@ -69,11 +69,14 @@ void fromHome(TestApp& phone) {
 
 void Tour::shot(TestApp& phone, const std::string& name, double wait) {
   phone.wait(wait);
+  // The pages of web views are drawn by the system; here their text stands in for them.
+  const std::vector<Group> pages = phone.views().drawPages();
   if (saboteur_) {
     phone.stage().captureBounds(phone.stage().screen());
   } else {
     phone.screenshot(std::getenv(kTourFolderVariable) + ("/" + language() + "/" + name + ".png"));
   }
+  for (const Group& page : pages) page.removeSelf();
 }
 
 INSTANTIATE_TEST_SUITE_P(, Tour, testing::Values("ja", "en"),

@@ -1,6 +1,5 @@
 #include "store/ads/ad_hub.h"
 
-#include "contracts/not_built_yet.h"
 #include "core/session.h"
 #include "core/vxnetwork.h"
 #include "platform/device.h"
@@ -18,12 +17,15 @@ bool isFullScreen(const std::string& slot) {
 
 }  // namespace
 
-AdHub::AdHub(App& app) : app_(app), admob_(app), chartboost_(app) {
+AdHub::AdHub(App& app) : app_(app), admob_(app), chartboost_(app), webview_(app), zmira_(app) {
   for (const char* slot : {"banner", "header", "footer", "icon"}) assignments_[slot] = {"nend"};
-  for (AdService* service : std::initializer_list<AdService*>{&admob_, &chartboost_}) {
-    service->addEventListener(app.lifetime(),
-                              [this, service](const AdsEvent& event) { relay(*service, event); });
-  }
+  const auto relayFrom = [this](Service service) {
+    return [this, service](const AdsEvent& event) { relay(service, event); };
+  };
+  admob_.addEventListener(app.lifetime(), relayFrom(Service::admob));
+  chartboost_.addEventListener(app.lifetime(), relayFrom(Service::chartboost));
+  webview_.addEventListener(app.lifetime(), relayFrom(Service::webview));
+  zmira_.addEventListener(app.lifetime(), relayFrom(Service::zmira));
   app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { forgetUser(); });
 }
 
@@ -45,10 +47,14 @@ void AdHub::assign(const Json& reply) {
   Json lastChartboost;
   Json lastAdmob;
   Admob::Units units;
+  std::map<std::string, std::string> webPages;
+  std::map<std::string, std::string> ownPages;
   for (const Json& entry : reply["ads"].items()) {
     const std::string slot = entry["type"].textOr();
     const std::string service = entry["service"].textOr();
-    assignments_[slot] = {service, entry["url"].textOr()};
+    const std::string url = entry["url"].textOr();
+    assignments_[slot] = {service, url};
+    if (!url.empty()) (service == "zmira" ? ownPages : webPages)[slot] = url;
     if (service == "chartboost") lastChartboost = entry;
     if (service == "admob") {
       lastAdmob = entry;
@@ -64,67 +70,92 @@ void AdHub::assign(const Json& reply) {
     chartboost_.init(lastChartboost["appID"].textOr(), lastChartboost["appSignature"].textOr());
   }
   if (lastAdmob.exists()) admob_.init(lastAdmob["appID"].textOr(), std::move(units));
+  webview_.init(webPages);
+  zmira_.init(ownPages);
   is_initialized_ = true;
 }
 
-AdService* AdHub::serviceOf(const std::string& slot) {
+AdHub::Service AdHub::serviceOf(const std::string& slot) const {
   const auto found = assignments_.find(slot);
-  if (found == assignments_.end()) return nullptr;
-  const auto& [service, url] = found->second;
-  if (service == "admob") return &admob_;
-  if (service == "chartboost") return &chartboost_;
-  if (!url.empty()) notBuiltYet("ads in web views");
+  if (found == assignments_.end()) return Service::none;
+  const std::string& service = found->second.service;
+  if (service == "admob") return Service::admob;
+  if (service == "chartboost") return Service::chartboost;
+  if (service == "nend" || service == "applipromotion") return Service::webview;
+  if (service == "zmira") return Service::zmira;
+  return Service::none;
+}
+
+AdService* AdHub::pluginOf(Service service) {
+  if (service == Service::admob) return &admob_;
+  if (service == Service::chartboost) return &chartboost_;
   return nullptr;
 }
 
 void AdHub::prepare(const std::string& slot) {
-  if (AdService* service = serviceOf(slot)) service->prepare(slot);
+  const Service service = serviceOf(slot);
+  if (service == Service::webview) return webview_.prepare(slot);
+  if (AdService* plugin = pluginOf(service)) plugin->prepare(slot);
 }
 
-void AdHub::show(const std::string& slot, std::optional<Rect> frame) {
+void AdHub::show(const std::string& slot, std::optional<Rect> frame, const Group& group) {
   PendingShow& pending = pending_[slot];
   pending.retry.cancel();
   if (!is_initialized_) {
     if (++pending.calls >= kMostEarlyCalls) return;
-    pending.retry = app_.timers().performWithDelay(app_.get<core::Session>().lifetime(),
-                                                   kRetryDelay, [=, this] { show(slot, frame); });
+    pending.retry = app_.timers().performWithDelay(
+        app_.get<core::Session>().lifetime(), kRetryDelay, [=, this] { show(slot, frame, group); });
     return;
   }
   pending_.erase(slot);
-  showing_ads_[slot] = frame;
-  if (AdService* service = serviceOf(slot)) {
-    service->show(slot, frame.value_or(Rect()).at(Anchor::topLeft));
+  showing_ads_[slot] = {frame, group};
+  const Service service = serviceOf(slot);
+  if (service == Service::webview) return webview_.show(slot, frame, group);
+  if (service == Service::zmira) {
+    if (slot != "affiliate") return zmira_.show(slot);
+    return zmira_.showAffiliate({.frame = frame});
+  }
+  if (AdService* plugin = pluginOf(service)) {
+    plugin->show(slot, frame.value_or(Rect()).at(Anchor::topLeft));
   }
 }
 
 void AdHub::remove(const std::string& slot) {
   if (const auto found = pending_.find(slot); found != pending_.end()) found->second.retry.cancel();
-  if (AdService* service = serviceOf(slot)) service->remove();
+  const Service service = serviceOf(slot);
+  if (service == Service::webview) webview_.remove(slot);
+  if (AdService* plugin = pluginOf(service)) plugin->remove();
   showing_ads_.erase(slot);
 }
 
 void AdHub::hide(const std::string& except) {
-  for (const auto& [slot, frame] : Frames(showing_ads_)) {
+  for (const auto& [slot, shown] : Frames(showing_ads_)) {
     if (slot == except) continue;
-    hidden_[slot] = frame;
+    hidden_[slot] = shown;
     remove(slot);
   }
 }
 
 void AdHub::display(const std::string& except) {
-  for (const auto& [slot, frame] : std::exchange(hidden_, {})) {
-    if (slot != except) show(slot, frame);
+  for (const auto& [slot, shown] : std::exchange(hidden_, {})) {
+    if (slot != except) show(slot, shown.frame, shown.group);
   }
 }
 
-void AdHub::relay(AdService& service, const AdsEvent& event) {
+void AdHub::relay(Service service, const AdsEvent& event) {
   // An ad that is over must not be among those that display() brings back.
   if (event.name == "closed" || event.name == "failed") {
     std::erase_if(showing_ads_, [&](const auto& shown) {
-      return isFullScreen(shown.first) && serviceOf(shown.first) == &service;
+      return isFullScreen(shown.first) && serviceOf(shown.first) == service;
     });
   }
+  // The own service's ads take the screen alone while they are open.
+  if (service == Service::zmira && event.phase == "showed") hide(event.name);
   dispatchEvent(event);
+  if (service == Service::zmira && event.phase == "closed") {
+    display(event.name);
+    showing_ads_.erase(event.name);
+  }
 }
 
 void AdHub::forgetUser() {

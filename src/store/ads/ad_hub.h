@@ -7,6 +7,8 @@
 #include <string>
 
 #include "store/ads/ad_services.h"
+#include "store/ads/webview_ads.h"
+#include "store/ads/zmira_ads.h"
 
 namespace vx::store {
 
@@ -21,10 +23,12 @@ class AdHub : public contracts::Ads {
 
   void prepare(const std::string& slot);
   // A slot asked for shortly before the server's answer is still shown.
-  void show(const std::string& slot, std::optional<Rect> frame = {}) override;
+  void show(const std::string& slot, std::optional<Rect> frame = {},
+            const Group& group = {}) override;
   void remove(const std::string& slot) override;
   void hide(const std::string& except = {}) override;
   void display(const std::string& except = {}) override;
+  void showAffiliate(const std::string& url) override { zmira_.showAffiliate({.url = url}); }
 
  protected:
   App& app_;
@@ -35,19 +39,27 @@ class AdHub : public contracts::Ads {
     std::string service;
     std::string url;  // of a slot that is a web page
   };
+  enum class Service { none, admob, chartboost, webview, zmira };
+  struct Shown {
+    std::optional<Rect> frame;
+    Group group;
+  };
   struct PendingShow {
     int calls = 0;
     Timer retry;
   };
-  using Frames = std::map<std::string, std::optional<Rect>>;  // by slot
+  using Frames = std::map<std::string, Shown>;  // by slot
 
   void assign(const Json& reply);
-  AdService* serviceOf(const std::string& slot);
-  void relay(AdService& service, const AdsEvent& event);
+  Service serviceOf(const std::string& slot) const;
+  AdService* pluginOf(Service service);
+  void relay(Service service, const AdsEvent& event);
   void forgetUser();
 
   Admob admob_;
   Chartboost chartboost_;
+  WebviewAds webview_;
+  ZmiraAds zmira_;
   bool is_initialized_ = false;
   std::map<std::string, Assignment> assignments_;
   std::map<std::string, PendingShow> pending_;

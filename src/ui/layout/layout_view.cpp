@@ -115,7 +115,7 @@ void LayoutView::drawElement(const Group& holder, const LayoutElement& element) 
       break;
     case Kind::ads: {
       auto& ads = app_.get<contracts::Ads>();
-      ads.show(element.slot, frame);
+      ads.show(element.slot, frame, holder);
       holder.lifetime().onEnd(app_.lifetime().guard([&ads, element] { ads.remove(element.slot); }));
       break;
     }
@@ -241,10 +241,20 @@ void LayoutView::run(const LayoutAction& action) const {
           app_.lifetime(), [&app = app_] { toast(app, Toast::microphoneUpdated); });
       break;
     case Type::stampDL:
-      notBuiltYet("the store's product pages", app_);
+      // The page that the action names shows this stamp set.
+      app_.G.DownloadType = "stamp";
+      app_.G.DownloadID = "2";
+      if (app_.get<core::SceneLibrary>().gotoScene(action.page, action.scene.params,
+                                                   action.scene.effect, action.scene.time)) {
+        close();
+      } else {
+        app_.G.DownloadType.reset();
+        app_.G.DownloadID.reset();
+      }
       break;
     case Type::affiliate:
-      notBuiltYet("affiliate offers", app_);
+      close();
+      app_.get<contracts::Ads>().showAffiliate(action.url);
       break;
   }
 }

@@ -27,14 +27,27 @@ void FollowModel::allPost(const std::vector<UserId>& uids, bool follow) {
   send(uids, follow);
 }
 
+namespace {
+
+std::function<void(bool)> ignoringReply(Action endAction) {
+  if (!endAction) return {};
+  return [endAction = std::move(endAction)](bool) { endAction(); };
+}
+
+}  // namespace
+
 void FollowModel::following(UserId target_uid, Action endAction) {
+  following(target_uid, ignoringReply(std::move(endAction)));
+}
+
+void FollowModel::following(UserId target_uid, std::function<void(bool refused)> endAction) {
   app_.get<timeline::Timeline>().isReload = true;
   send({target_uid}, true, endAction);
 }
 
 void FollowModel::unfollow(UserId target_uid, Action endAction) {
   data_.erase(target_uid);
-  send({target_uid}, false, endAction);
+  send({target_uid}, false, ignoringReply(std::move(endAction)));
 }
 
 void FollowModel::moveCount(bool followed) {
@@ -50,11 +63,12 @@ void FollowModel::mark(UserId uid, bool follow) {
   app_.get<timeline::Timeline>().isReload = true;
 }
 
-void FollowModel::send(const std::vector<UserId>& uids, bool follow, const Action& endAction) {
+void FollowModel::send(const std::vector<UserId>& uids, bool follow,
+                       const std::function<void(bool refused)>& endAction) {
   std::vector<std::string> ids;
   for (const UserId uid : uids) ids.push_back(uid.text());
-  const auto end = [endAction] {
-    if (endAction) endAction();
+  const auto end = [endAction](bool refused) {
+    if (endAction) endAction(refused);
   };
   app_.get<core::Vxnetwork>().networkRequest2(
       app_.lifetime(), {.url = follow ? "/friendships/create.php" : "/friendships/destroy.php",
@@ -63,8 +77,8 @@ void FollowModel::send(const std::vector<UserId>& uids, bool follow, const Actio
                                    {"country", app_.isCountry},
                                    {"language", app_.isLanguage},
                                    {"uid", core::join(ids, ",")}},
-                        .listener = [end](const core::ServerReply&) { end(); },
-                        .gaveUp = end});
+                        .listener = [end](const core::ServerReply& reply) { end(reply.failed()); },
+                        .gaveUp = [end] { end(true); }});
   for (const UserId uid : uids) dispatchEvent({uid, follow});
 }
 

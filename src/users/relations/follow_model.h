@@ -28,11 +28,14 @@ class FollowModel : public Vxobject<FollowEvent> {
   // The bare requests, whose callers keep the count with moveCount(). `endAction` runs after the
   // reply, or when none can be had; guard it with Lifetime::guard.
   void following(UserId target_uid, Action endAction = {});
+  // The same, telling the end action whether the server refused the follow or could not be asked.
+  void following(UserId target_uid, std::function<void(bool refused)> endAction);
   void unfollow(UserId target_uid, Action endAction = {});
   void moveCount(bool followed);
 
  private:
-  void send(const std::vector<UserId>& uids, bool follow, const Action& endAction = {});
+  void send(const std::vector<UserId>& uids, bool follow,
+            const std::function<void(bool refused)>& endAction = {});
   void mark(UserId uid, bool follow);
 
   App& app_;

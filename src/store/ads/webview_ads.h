@@ -1,0 +1,56 @@
+// The ad slots that are web pages: banners in a frame, full-screen pages, and the rewarded video
+// that plays in the system's browser and proves its end when it comes back to the app.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "contracts/ads.h"
+#include "contracts/app.h"
+#include "ui/sheet.h"
+
+namespace vx::store {
+
+// Links of the pages go out only as web or app-store addresses.
+class WebviewAds : public Vxobject<AdsEvent> {
+ public:
+  static constexpr auto kSessionFile = "session_id.txt";
+
+  explicit WebviewAds(App& app);
+
+  // Forgets every slot, and keeps a page for each slot given.
+  void init(const std::map<std::string, std::string>& urls);
+  void prepare(const std::string& slot);
+  // A frame, when given, replaces the slot's usual one.
+  void show(const std::string& slot, std::optional<Rect> frame = {}, const Group& group = {});
+  void remove(const std::string& slot);
+  void reload(const std::string& slot);
+
+  void showRewardedVideo(const std::string& url);
+  // Pays only for an address that carries `solt` and `hash` while a video is awaited.
+  void endedRewardedVideo(const std::string& url);
+
+ private:
+  struct Slot {
+    std::string url;
+    bool visible = false;  // from the opening until remove(), or until a full-screen page closes
+    std::optional<Rect> frame;
+    Group group;
+    Group view;       // a banner's, in its frame
+    ui::Sheet sheet;  // a full-screen page's
+    bool wallMark = false;
+  };
+
+  void open(const std::string& name, Slot& slot, Rect frame);
+  bool follow(const std::string& name, const std::string& url);
+  void loadFailed(const std::string& name, const std::string& url);
+  void closeFullScreen();
+  bool isAdHost(const std::string& url) const;
+  std::optional<Rect> frameOf(const std::string& slot) const;
+
+  App& app_;
+  std::map<std::string, Slot> slots_;
+};
+
+}  // namespace vx::store

@@ -1,0 +1,104 @@
+#include "store/ads/zmira_ads.h"
+
+#include "core/library.h"
+#include "core/links.h"
+#include "platform/display/native_views.h"
+
+namespace vx::store {
+namespace {
+
+constexpr double kWallTime = 200;
+constexpr double kAffiliateTime = 230;
+constexpr Color kAffiliateDim = Color::grey(0, 220);
+constexpr Point kCloseButton{W - 110, 80};
+constexpr Size kCloseArea{90, 90};
+
+bool mentions(const std::string& url, const char* word) { return url.find(word) != url.npos; }
+
+ui::Motion motionFrom(const std::string& direction) {
+  if (direction == "left") return ui::Motion::fromLeft;
+  if (direction == "top") return ui::Motion::fromTop;
+  if (direction == "bottom") return ui::Motion::fromBottom;
+  return ui::Motion::fromRight;
+}
+
+}  // namespace
+
+std::string ZmiraAds::urlOf(const std::string& slot) const {
+  const auto found = urls_.find(slot);
+  return found == urls_.end() ? std::string() : found->second;
+}
+
+void ZmiraAds::show(const std::string& slot) {
+  if (slot == "wall") return showVxWall();
+  if (slot == "affiliate") return showAffiliate();
+  core::vxprint(app_, "ads_typeが対応していません: " + slot);
+}
+
+void ZmiraAds::showVxWall(const std::string& direction) {
+  const std::string url = urlOf("wall");
+  if (url.empty() || wall_) return;
+  wall_ = ui::Sheet(app_, {.motion = motionFrom(direction), .time = kWallTime, .onClose = [this] {
+                             closed("wall");
+                           }});
+  wall_.group().newRect(app_.screen(), kWhite).swallowInput();
+  newWebView(wall_.group(),
+             {.frame = app_.screen(),
+              .url = url,
+              .shouldLoad = [this](const std::string& link) { return followWall(link); },
+              // A wall that cannot be had must not cover the app.
+              .onFailed = [this](const std::string&) { wall_.close(); }});
+  dispatchEvent({.name = "wall", .type = "zmiraAds", .phase = "showed"});
+}
+
+bool ZmiraAds::followWall(const std::string& url) {
+  if (url == urlOf("wall")) return true;
+  if (mentions(url, "store")) {
+    app_.get<core::Links>().openURL(url);
+    wall_.remove();
+    return false;
+  }
+  if (mentions(url, "close")) {
+    wall_.close();
+    return false;
+  }
+  return true;
+}
+
+void ZmiraAds::showAffiliate(const AffiliateOption& option) {
+  const std::string url = option.url.empty() ? urlOf("affiliate") : option.url;
+  if (url.empty() || affiliate_) return;
+  const Rect frame =
+      option.frame.value_or(Rect::around({W / 2, app_.H / 2 + 50}, {W - 80, app_.H - 240}));
+  affiliate_ = ui::Sheet(app_, {.motion = ui::Motion::fade,
+                                .time = kAffiliateTime,
+                                .filter = kAffiliateDim,
+                                .onClose = [this] { closed("affiliate"); }});
+  const Group popup = affiliate_.group();
+  popup.newImage("Plugin/ads/Images/bg.jpg").at(app_.screen().center());
+  popup.newImage("Plugin/ads/Images/closeIcon.png").at(kCloseButton);
+  popup.newHitArea(Rect::around(kCloseButton, kCloseArea)).onTap([this] { removeAffiliate(); });
+  newWebView(popup, {.frame = frame,
+                     .url = url,
+                     .shouldLoad =
+                         [this, url](const std::string& link) {
+                           return link == url || followAffiliate(link);
+                         },
+                     .onFailed = [this](const std::string&) { removeAffiliate(); }});
+  dispatchEvent({.name = "affiliate", .type = "zmiraAds", .phase = "showed"});
+}
+
+bool ZmiraAds::followAffiliate(const std::string& url) {
+  if (mentions(url, "product")) {
+    app_.get<core::Links>().openURL(url);
+    removeAffiliate();
+    return false;
+  }
+  if (mentions(url, "close")) {
+    removeAffiliate();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vx::store

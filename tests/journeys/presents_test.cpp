@@ -1,0 +1,127 @@
+#include <regex>
+
+#include "support/journey.h"
+
+namespace vx::test {
+namespace {
+
+// The first is selected when the list opens.
+constexpr const char* kSortTabs[] = {"tabNewBtn.png", "tabStampBtn.png", "tabStyleBtn.png",
+                                     "tabOtherBtn.png", "tabTopBtn.png"};
+
+TEST_F(JourneyTest, ASharedPresentBringsItsStampsAndShowsAsPurchasedInTheStore) {
+  Phone& ann = newUser("Ann");
+  openLeftMenuRow(ann, "Presents");
+  ann.tap("Frog stamps");
+  ann.waitFor("PresentConditionUnmet");
+  ann.tap("lineNoIcon.png");
+  // The system's browser opens the share page, which is what the server counts.
+  const std::string share = ann.device().openedUrls.back();
+  ASSERT_NE(share.find("/share/line_share.php"), std::string::npos) << share;
+  EXPECT_EQ(server().get(share).status, 200);
+  ann.waitFor("PresentDownloadBtn");
+  ann.tap("PresentDownloadBtn");
+  ann.waitFor("res_YouGotPresent");
+  ann.waitFor("PresentDownloaded");
+  ann.waitUntilGone("res_YouGotPresent");
+  EXPECT_EQ(
+      post(ann, "/presents/download.php", {{"type", "stamp"}, {"type_id", "3"}})["reason"].textOr(),
+      "already downloaded");
+
+  const std::string sid = post(ann, "/openspace/new_spaces.php")["spaces"].at(0)["sid"].textOr();
+  ann.openLink("voxiro://open?page=openspace&status=" + sid);
+  ann.tap("Images/stampBtn.png");
+  ann.tap("stamp-frog_tab.png");
+  ann.tap("stamp-frog_yes-thumbnail.png");
+  ann.tap("Post");
+  ann.waitFor("stamp-frog_yes-normal.png");
+  ann.back();
+  ann.settle();
+
+  // The portal's link leads to the store.
+  ann.waitForScene("home");
+  ann.tap("leftMenuBtn.png");  // the menu stayed open behind the pages
+  ann.settle();
+  ann.tap("HomeTabPortal");
+  ann.settle();
+  ann.scrollTo("Store");
+  ann.tap("Store");
+  ann.waitForScene("leftMenu_lib.storeListPage");
+  for (const char* tab : kSortTabs) {
+    ann.tap(tab);
+    ann.settle();
+    EXPECT_FALSE(ann.shows("StorePageNothing")) << tab;
+  }
+  ann.tap("tabStampBtn.png");
+  ann.tap("Frog stamps");
+  ann.waitFor("purchasedBtn");
+  for (const char* stamp : {"frog_yes", "frog_rain", "frog_jump"}) {
+    EXPECT_EQ(ann.count(std::string("stamp-") + stamp + "-thumbnail.png"), 1) << stamp;
+  }
+  ann.tap("listenBtn.png");
+  ann.tap("Listen");
+  ann.waitUntil([&] { return ann.speaker().timesPlayed() > 0; });
+  ann.back();
+  ann.settle();
+  ann.back();
+  ann.settle();
+  ann.tap("tabStyleBtn.png");
+  ann.tap("Beach background");
+  ann.waitFor("Beach background");
+  ann.settle();
+  EXPECT_FALSE(ann.shows("purchasedBtn"));
+}
+
+TEST(WebAdsJourney, TheBrowserVideoComesBackAndPaysOnce) {
+  Journey journey({.serverOptions = {"--ads", "web"}});
+  Phone& ann = journey.newUser("Ann");
+  const int before = ann.app().userInfoData.point;
+  tapRewardCard(ann);
+  ann.settle();
+  const std::string video = ann.device().openedUrls.back();
+  ASSERT_NE(video.find("/ads/video.php?"), std::string::npos) << video;
+  ASSERT_NE(video.find("session="), std::string::npos) << video;
+
+  const std::string page = journey.server().get(video).html;
+  std::smatch link;
+  ASSERT_TRUE(
+      std::regex_search(page, link, std::regex("voxiro://reward\\?solt=\\w+&amp;hash=\\w+")))
+      << page;
+  const std::string back = std::regex_replace(link.str(), std::regex("&amp;"), "&");
+  ann.resume();
+  ann.openLink(back);
+  ann.waitFor("10 Melo earned!");
+  EXPECT_EQ(ann.app().userInfoData.point, before + 10);
+  ann.waitUntilGone("10 Melo earned!");
+  ann.openLink(back);
+  journey.settle();
+  EXPECT_EQ(ann.app().userInfoData.point, before + 10);
+  EXPECT_EQ(journey.post(ann, "/users/customer_info.php")["profile"]["point"].intOr(), before + 10);
+}
+
+TEST_F(JourneyTest, TheBannerAndTheOwnWallAreStandInsThatClose) {
+  Phone& ann = newUser("Ann");
+  ann.tap("HomeTabPortal");
+  ann.settle();
+  ann.waitUntil([&] {
+    const auto view = ann.views().openWebView();
+    return view && view->url.find("/ads/banner.php") != std::string::npos;
+  });
+  EXPECT_NE(ann.webView().html.find("stand-in"), std::string::npos);
+  ann.webView().click("store.php");
+  ann.settle();
+  EXPECT_NE(ann.device().openedUrls.back().find("/ads/store.php"), std::string::npos);
+  EXPECT_NE(ann.webView().url.find("/ads/banner.php"), std::string::npos);  // loaded again
+
+  openLeftMenuRow(ann, "RecommendedApps");
+  ann.waitUntil([&] { return ann.webView().url.find("/ads/vxwall.php") != std::string::npos; });
+  EXPECT_EQ(ann.views().openWebViews(), 1U);  // the banner has made way
+  EXPECT_NE(ann.webView().html.find("These are samples"), std::string::npos);
+  ann.webView().click("Close");
+  ann.settle();
+  EXPECT_EQ(ann.views().openWebViews(), 1U);
+  EXPECT_NE(ann.webView().url.find("/ads/banner.php"), std::string::npos);  // back again
+}
+
+}  // namespace
+}  // namespace vx::test

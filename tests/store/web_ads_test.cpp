@@ -1,0 +1,192 @@
+#include "platform/crypto.h"
+#include "store/ads/vxads.h"
+#include "store/ads/webview_ads.h"
+#include "support/test_app.h"
+
+namespace vx::store {
+namespace {
+
+using test::Reply;
+
+constexpr auto kInit = "/ads/init.php";
+constexpr auto kClaim = "/ads/rewarded.php";
+constexpr auto kAdHost = "http://ads.test";
+constexpr auto kSlots = R"({"deal_token": "first", "ads": [
+    {"type": "rewardedVideo", "service": "nend", "url": "http://server.test/ads/video.php"},
+    {"type": "footer", "service": "nend", "url": "http://server.test/ads/banner.php"},
+    {"type": "header", "service": "nend", "url": "http://server.test/ads/banner.php?top"},
+    {"type": "square", "service": "nend", "url": "http://server.test/ads/square.php"},
+    {"type": "interstatial", "service": "applipromotion", "url": "http://server.test/ads/full.php"},
+    {"type": "wall", "service": "zmira", "url": "http://server.test/ads/vxwall.php"},
+    {"type": "affiliate", "service": "zmira", "url": "http://server.test/ads/affiliate.php"},
+    {"type": "banner", "service": "zmira", "url": "http://server.test/ads/none.php"}]})";
+
+struct WebAds : test::AppTest {
+  WebAds() {
+    configure([](Vxconfig& config) { config.adHost = "ads.test"; });
+    signIn();
+    get<Vxads>().init();
+    http().last(kInit).reply(kSlots);
+  }
+
+  Vxads& ads() { return get<Vxads>(); }
+  std::size_t openViews() { return views().openWebViews(); }
+  std::vector<std::string>& opened() { return device().openedUrls; }
+};
+
+TEST_F(WebAds, ABannerOpensOnceInItsFrameAndAgainAfterItsRemoval) {
+  for (const auto& [frame, top] :
+       {std::pair{std::optional<Rect>{}, app().H - 100},
+        {std::optional<Rect>(Rect(0, app().H - 170, W, 100)), app().H - 170}}) {
+    ads().show("footer", frame);
+    ads().show("footer", frame);
+    settle();
+    EXPECT_EQ(openViews(), 1U);
+    EXPECT_NEAR(webView().object.contentBounds().y, top, 1);
+    ads().remove("footer");
+    settle();
+    EXPECT_EQ(openViews(), 0U);
+  }
+  // The server can name a slot that has no place of its own.
+  ads().show("square");
+  settle();
+  EXPECT_EQ(openViews(), 0U);
+}
+
+TEST_F(WebAds, OnlyWebAndStoreLinksLeaveTheBannerWhichThenReloads) {
+  ads().show("header");
+  for (const auto& [link, handedOn] : {std::pair{"https://shop.example/app", true},
+                                       {"market://details?id=bird", true},
+                                       {"javascript:alert(1)", false},
+                                       {"file:///etc/passwd", false}}) {
+    opened().clear();
+    webView().navigate(link);
+    settle();
+    EXPECT_EQ(opened().size(), handedOn ? 1U : 0U) << link;
+  }
+  settle();
+  EXPECT_EQ(webView().url, "http://server.test/ads/banner.php?top");
+  opened().clear();
+  webView().navigate("http://server.test/ads/banner.php#more.html#top");
+  EXPECT_TRUE(opened().empty());
+}
+
+TEST_F(WebAds, TheAdHostIsTheLinksHostAndClosesTheFullScreenPage) {
+  ads().show("interstatial");
+  // The ad host named in the path or the query is no reason to close; the page loads anew.
+  webView().navigate("https://other.test/ads.test/open?to=http://ads.test/wall");
+  settle();
+  EXPECT_EQ(openViews(), 1U);
+  webView().navigate(std::string(kAdHost) + "/wall");
+  settle();
+  EXPECT_EQ(openViews(), 1U);
+  webView().navigate(std::string(kAdHost) + "/wall");
+  settle();
+  EXPECT_EQ(openViews(), 0U);
+
+  // It closes itself, so it can be shown again.
+  ads().show("interstatial");
+  webView().navigate(std::string(kAdHost) + "/open?app=7");
+  settle();
+  EXPECT_EQ(opened().back(), std::string(kAdHost) + "/open?app=7");
+  EXPECT_EQ(openViews(), 0U);
+}
+
+TEST_F(WebAds, AFullScreenPageClosesWithTheBackKeyAndWhenItFailsToLoad) {
+  ads().show("interstatial");
+  settle();
+  back();
+  settle();
+  EXPECT_EQ(openViews(), 0U);
+  views().fetch = [](const std::string&) { return test::WebPage{.status = -1}; };
+  ads().show("interstatial");
+  settle();
+  EXPECT_EQ(openViews(), 0U);
+  views().fetch = [](const std::string&) { return test::WebPage{}; };
+  ads().show("interstatial");
+  settle();
+  EXPECT_EQ(openViews(), 1U);
+}
+
+TEST_F(WebAds, TheBrowserVideoPaysOnceForTheHashOfItsSession) {
+  http().reply(kClaim, R"({"result": "success", "point": 10, "deal_token": "second"})");
+  ads().show("rewardedVideo");
+  settle();
+  const std::string link = opened().back();
+  ASSERT_TRUE(link.starts_with("http://server.test/ads/video.php?session="));
+  const std::string session = link.substr(link.find('=') + 1);
+  EXPECT_EQ(app().files().readText(WebviewAds::kSessionFile), session);
+
+  // Deep links and foreign returns are no videos, and a wrong hash pays nothing.
+  for (const std::string& url :
+       std::vector<std::string>{"voxiro://open?page=home", "voxiro://reward?solt=abc&hash=",
+                                "voxiro://reward?solt=abc&hash=" + sha256("wrongabc")}) {
+    openLink(url);
+  }
+  resume();
+  EXPECT_EQ(http().count(kClaim), 0);
+
+  const std::string back = "voxiro://reward?solt=x1&hash=" + sha256(session + "x1");
+  openLink(back);
+  waitFor("10 Melo earned!");
+  EXPECT_FALSE(app().files().checkDocument(WebviewAds::kSessionFile));
+  openLink(back);
+  settle();
+  EXPECT_EQ(http().count(kClaim), 1);
+}
+
+TEST_F(WebAds, TheOwnWallTakesTheScreenAloneUntilItIsClosed) {
+  ads().show("header");
+  settle();
+  ads().show("wall");
+  settle();
+  EXPECT_EQ(openViews(), 1U);  // the header has gone
+  EXPECT_EQ(webView().url, "http://server.test/ads/vxwall.php");
+  webView().navigate("http://server.test/ads/close");
+  settle();
+  EXPECT_EQ(openViews(), 1U);
+  EXPECT_EQ(webView().url, "http://server.test/ads/banner.php?top");
+
+  ads().show("wall");
+  webView().navigate("http://server.test/ads/store.php?app=1");
+  settle();
+  EXPECT_EQ(opened().back(), "http://server.test/ads/store.php?app=1");
+  EXPECT_EQ(webView().url, "http://server.test/ads/banner.php?top");
+
+  // The back key and a page that cannot be had close it too, and the header comes back.
+  ads().show("wall");
+  settle();
+  back();
+  settle();
+  EXPECT_EQ(webView().url, "http://server.test/ads/banner.php?top");
+  views().fetch = [](const std::string& url) {
+    return url.find("vxwall") == std::string::npos ? test::WebPage{} : test::WebPage{.status = -1};
+  };
+  ads().show("wall");
+  settle();
+  EXPECT_EQ(openViews(), 1U);
+  EXPECT_EQ(webView().url, "http://server.test/ads/banner.php?top");
+
+  // The own service serves no banners, whatever the server says.
+  ads().remove("header");
+  ads().show("banner");
+  settle();
+  EXPECT_EQ(openViews(), 0U);
+}
+
+TEST_F(WebAds, TheProductPopUpShowsTheLinksPageAndClosesOnProduct) {
+  ads().showAffiliate("http://server.test/ads/affiliate.php?item=9");
+  EXPECT_EQ(webView().url, "http://server.test/ads/affiliate.php?item=9");
+  webView().navigate("http://server.test/ads/product.php?id=9");
+  settle();
+  EXPECT_EQ(opened().back(), "http://server.test/ads/product.php?id=9");
+  EXPECT_EQ(openViews(), 0U);
+  ads().show("affiliate");
+  EXPECT_EQ(webView().url, "http://server.test/ads/affiliate.php");
+  tap("closeIcon.png");
+  settle();
+  EXPECT_EQ(openViews(), 0U);
+}
+
+}  // namespace
+}  // namespace vx::store
