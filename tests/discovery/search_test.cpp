@@ -156,3 +156,43 @@ TEST_F(HotUsers, EachEntryAsksAgainAndShowsWhomTheUserFollows) {
 
 }  // namespace
 }  // namespace vx::test
+
+namespace vx::test {
+namespace {
+
+struct SearchHistory : AppTest {
+  SearchHistory() { signIn(); }
+};
+
+TEST_F(SearchHistory, BackLeavesTheScreenAlsoWhenAPageAboveItHasBeenLeft) {
+  open("home");
+  open(discovery::kSearchPage);
+  open("leftMenu_lib.advertisePage");
+  back();
+  settle();
+  EXPECT_EQ(app().scenes().getCurrentSceneName(), discovery::kSearchPage);
+  back();
+  settle();
+  EXPECT_EQ(app().scenes().getCurrentSceneName(), "home");
+}
+
+TEST_F(SearchHistory, FromTheLeftMenuBackLeadsHomeWithTheMenuClosed) {
+  open("home");
+  const Point button = find("icon/leftMenuBtn.png").contentBounds().center();
+  tap(button);
+  tap(button);  // again, on the search box that the sliding menu brings under the finger
+  settle();
+  tap("Images/leftMenu/Advertisement.png");
+  settle();
+  for (int i = 0; i < 3 && app().scenes().getCurrentSceneName() != "home"; ++i) {
+    back();
+    settle();
+  }
+  EXPECT_EQ(app().scenes().getCurrentSceneName(), "home");
+  back();
+  settle();
+  EXPECT_FALSE(shows("Images/leftMenu/Search.png"));
+}
+
+}  // namespace
+}  // namespace vx::test

@@ -91,7 +91,9 @@ TEST_F(JourneyTest, TheServersConnectionPageConnectsTheAccountItIsFor) {
   ann.webView().click("Cancel");
   settle();
   EXPECT_EQ(connected, 0);
-  EXPECT_FALSE(ann.views().openWebView());
+  // Home's portal may show a banner; the connection page is closed.
+  const auto page = ann.views().openWebView();
+  EXPECT_FALSE(page && page->url.find("/account/oauth/") != std::string::npos) << page->url;
 
   library.socialConnectPopup2(ann.lifetime(), "facebook", [&] { ++connected; });
   settle();

@@ -58,7 +58,6 @@ void AvatarEditScene::enterScene(const Json& /*params*/) {
     if (!face_) view_->saveBtn();
   });
   module.addEventListener<ShopTapEvent>(visit(), [this](const ShopTapEvent&) {
-    if (!app_.scenes().has(kGachaList)) return notBuiltYet("gacha", app_);
     app_.get<core::SceneLibrary>().gotoScene(kGachaList);
   });
   if (!face_) return;

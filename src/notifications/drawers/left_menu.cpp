@@ -152,8 +152,10 @@ void LeftMenu::changeInfo() {
 void LeftMenu::addSearchBar() {
   const Group panel = drawer_.panel();
   ui::createBlackFilter(panel, {0, 0, kWidth, ui::kTitleBarHeight}, ui::kGreen);
+  // The screen has a field of its own at the top, so the menu goes before it comes.
   const Action search = [this] {
     app_.G.searchWord.clear();
+    if (drawer_.isOpen()) drawer_.touchMenu();
     openPage(app_, "lib.searchPage", Effect::none);
   };
   const Rect frame{20, SH + 14, kWidth - 60, 62};
