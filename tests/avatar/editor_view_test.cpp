@@ -198,7 +198,7 @@ TEST_F(Editor, TheGachaButtonAsksFirstWhenThereAreChanges) {
   waitUntilGone("Loading");
   tap("gacha/gachaBtn.png");
   waitFor("AvatarUnsaved");
-  tap("CommentReachedLimitBtn");
+  tap("EditorLeaveBtn");
   waitForScene("Controller.gachaList");
 }
 

@@ -99,7 +99,7 @@ TEST_F(Editors, LeavingWithUnsavedChangesAsksAndCancelKeepsTheEditorsOneWayOut) 
     EXPECT_EQ(ann.app().scenes().getCurrentSceneName(), "Controller.avatarFaceEdit");
   }
   ann.tap("back");
-  ann.tap("CommentReachedLimitBtn");
+  ann.tap("EditorLeaveBtn");
   ann.waitForScene("home");
   EXPECT_EQ(worn(ann, "eyes"), eyes);
 }

@@ -164,6 +164,7 @@ TEST_F(JourneyTest, TheRankingFromTheSearchScreenOpensASpace) {
   ann.tap("icon/leftMenuBtn.png");
   ann.wait(1000);
   ann.tap("Search");
+  settle();  // the menu slides away as the search screen comes
   ann.tap("PopularSpace");
   ann.waitForScene(openspace::kRankingPage);
   const Json first = post(ann, "/openspace/ranking_spaces.php")["spaces"].at(0);

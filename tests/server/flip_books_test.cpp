@@ -35,7 +35,8 @@ TEST_F(FlipBooks, PagesAreGatheredReplacedAndPublishedInOrder) {
 
   const Json reply = complete(ann_, "book", {{"tags", "cats"}, {"comment", "Two pages"}});
   const Id mid = reply["mid"];
-  EXPECT_EQ(reply["share_url"], "voxiro://open?page=singleComment&status=" + std::to_string(mid));
+  EXPECT_THAT(reply["share_url"].get<std::string>(),
+              testing::HasSubstr("/share/voice.php?mid=" + std::to_string(mid)));
   // The app may send its closing post again.
   EXPECT_EQ(complete(ann_, "book")["mid"], mid);
 

@@ -477,7 +477,7 @@ void AvatarEditView::askToLeave(Action leave) {
                  .action = std::move(action)});
   };
   button("Cancel", W / 2 - 205, ui::rgbFunction(14), sheet.closer());
-  button("CommentReachedLimitBtn", W / 2 + 20, ui::kGreen, [sheet, leave] {
+  button("EditorLeaveBtn", W / 2 + 20, ui::kGreen, [sheet, leave] {
     sheet.close();
     leave();
   });
