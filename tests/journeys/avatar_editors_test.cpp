@@ -144,7 +144,8 @@ TEST_F(Editors, TheTutorialsFashionStepLeadsIntoTheFashionEditorAndOn) {
   ann.tap("btn/saveBtn.jpg");
   ann.tap("billing/yesBtn.png");
   ann.waitForScene("home");
-  EXPECT_EQ(worn(ann, "frontShoes")["id"].intOr(), 703);
+  // The save goes on after the editor has gone, so the server may have it a moment later.
+  waitUntil([&] { return worn(ann, "frontShoes")["id"].intOr() == 703; });
   EXPECT_EQ(ann.app().userInfoData.mainTutorial, 3);
   EXPECT_EQ(Json::parse(ann.files().readText(ann.uid() + "/tutorial.txt").value_or(""))["tutorial"]
                 .intOr(),
