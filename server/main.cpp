@@ -1,3 +1,4 @@
+// voxiro-server --routes
 // voxiro-server [--port N] [--data DIR] [--timed-space SECONDS] [--twitter-consumer KEY:SECRET]
 //               [--profile-faults MODE]
 //               [--ads plugins|web]
@@ -74,6 +75,11 @@ std::optional<CommandLine> parse(const std::vector<std::string_view>& arguments)
 }  // namespace
 
 int main(int argc, char** argv) {
+  // For the fuzz in tools/: what it can call.
+  if (argc == 2 && std::string_view(argv[1]) == "--routes") {
+    for (const std::string& route : server::makeApi({}).routes()) std::cout << route << '\n';
+    return 0;
+  }
   const auto options = parse({argv + 1, argv + argc});
   if (!options) {
     std::cerr << "usage: voxiro-server [--port N] [--data DIR] [--timed-space SECONDS]"

@@ -43,6 +43,12 @@ const Api::Route* Api::find(const std::string& method, const std::string& path) 
   return route == routes_.end() ? nullptr : &route->second;
 }
 
+std::vector<std::string> Api::routes() const {
+  std::vector<std::string> keys;
+  for (const auto& route : routes_) keys.push_back(route.first);
+  return keys;
+}
+
 Page failurePage(const std::string& reason, int status) {
   return jsonPage({{"result", "failure"}, {"reason", reason}}, status);
 }

@@ -57,6 +57,8 @@ class Api {
   }
 
   const Route* find(const std::string& method, const std::string& path) const;
+  // "METHOD /path" of every route, in order.
+  std::vector<std::string> routes() const;
   const std::vector<std::string>& schemas() const { return schemas_; }
   const std::vector<Seeder>& seeders() const { return seeders_; }
 

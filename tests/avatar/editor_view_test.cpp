@@ -158,6 +158,27 @@ TEST_F(Editor, ASaveIsDoneOnlyWhenThePartsAndTheIconAreBothThrough) {
   EXPECT_EQ(app().userInfoData.userImageUrl, "https://server.test/icon.png");
 }
 
+TEST_F(Editor, AnEditorLeftBeforeItsNewFigureCameLetsTheNextOneSave) {
+  http().reply(kUpload, R"({"status":"OK","url":"https://server.test/icon.png"})");
+  http().reply(kUpdateProfile, Reply::success());
+  open();
+  pick("tab-eyes", "part-322", offers({offer(321, "eyes"), offer(322, "eyes")}))
+      .reply(Json::object({{"result", "success"}, {"contents", ownAvatar().dump()}}).dump());
+  // The figure is drawn again after the save; its parts do not come before the editor is left.
+  http().stall("/part.png");
+  waitFor("AvatarSaved");
+  back();
+  waitForScene("home");
+  http().serve("/part.png", test::png());
+  http().reply(kGetParts, offers({offer(101, "skinColor"), offer(102, "skinColor")}));
+
+  open();
+  waitUntilGone("AvatarSaved");
+  const int posts = http().count(kPostParts);
+  tap("btn/saveBtn.jpg");
+  EXPECT_EQ(http().count(kPostParts), posts + 1);
+}
+
 TEST_F(Editor, SixGoodsAreTheMostAndAWornOneComesOffAtATap) {
   std::vector<Json> list = ownAvatar().items();
   for (int pid = 801; pid <= 806; ++pid) list.push_back(piece("headGoods").with("id", pid));

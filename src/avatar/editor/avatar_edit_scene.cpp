@@ -70,6 +70,10 @@ void AvatarEditScene::enterScene(const Json& /*params*/) {
 
 void AvatarEditScene::exitScene() {
   ui::removeLoadingModal(app_);
+  // A save whose answers are all in waits only for this editor's new figure, which a left editor
+  // no longer needs: the next editor may save.
+  AvatarEditModule& module = app_.get<AvatarEditModule>();
+  if (view_ && module.saving == view_->figureAwaited()) module.saving = {};
   app_.get<AvatarPartsModule>().mode.reset();
 }
 

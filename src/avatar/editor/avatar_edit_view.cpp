@@ -385,8 +385,9 @@ void AvatarEditView::listenForFigure() {
   const Lifetime listening = figureScope_.renew();
   actor_->addEventListener<AvatarCreatedEvent>(
       listening, [this](const AvatarCreatedEvent& event) { createdAvatar(event); });
+  figureAwaited_ = listening;
   actor_->addEventListener<AvatarFailedEvent>(listening, [this](const AvatarFailedEvent&) {
-    app_.get<AvatarEditModule>().saving = false;
+    app_.get<AvatarEditModule>().saving = {};
     holder_.removeChildren();
     actor_->recovery(holder_, app_.userInfoData.id);
   });
@@ -400,7 +401,7 @@ void AvatarEditView::createdAvatar(const AvatarCreatedEvent& event) {
   figure_.setPosition(options_.position);
   figureReady_ = redrawAllowed_ = resetEnabled_ = true;
   ui::removeLoadingModal(app_);
-  app_.get<AvatarEditModule>().saving = false;
+  app_.get<AvatarEditModule>().saving = {};
 }
 
 void AvatarEditView::avatarRecreate() {
@@ -544,7 +545,7 @@ struct AvatarEditView::Save {
 
 void AvatarEditView::saveBtn() {
   AvatarEditModule& module = app_.get<AvatarEditModule>();
-  if (module.saving) return;
+  if (module.saving.alive()) return;
   resetEnabled_ = figureReady_ = false;
   loading();
   const auto save = std::make_shared<Save>(app_, *this);
@@ -576,7 +577,7 @@ void AvatarEditView::saveBtn() {
   const std::string icon = app_.get<contracts::Users>().objSave(figure_);
   figure_ = {};
   app_.get<recording::UploadModel>().upload(icon, recording::ProfileImage::userimage);
-  module.saving = true;
+  module.saving = save->scope.lifetime();
 }
 
 void AvatarEditView::advanceSave(const std::shared_ptr<Save>& save) {
@@ -602,14 +603,12 @@ void AvatarEditView::advanceSave(const std::shared_ptr<Save>& save) {
   ui::responsePopup(app, {.text = core::tr(app, saved ? "AvatarSaved" : "AvatarNotSaved"),
                           .position = Point{W / 2, app.H - kToastFromBottom}});
   AvatarEditView* editor = save->editor();
-  if (!editor) {
-    app.get<AvatarEditModule>().saving = false;
-    return;
-  }
+  if (!editor) return;
   if (*save->parts) editor->isSaved_ = true;
   // The figure went into the icon; the list, saved or not, draws it again.
   ui::removeLoadingModal(app);
   editor->avatarRecreate();
+  app.get<AvatarEditModule>().saving = editor->figureAwaited_;
   editor->loading();
 }
 

@@ -25,7 +25,9 @@ struct EditorOptions {
 
 // The view module: its flags and events, one for the whole app.
 struct AvatarEditModule : EventDispatcher {
-  bool saving = false;  // from a save's start until a figure is taken in
+  // From a save's start until its editor has taken in the new figure. It ends by itself with what
+  // it waits for: the save's answers, then the editor's figure, or the editor when it goes first.
+  Lifetime saving;
   ui::Sheet tutorialPopupGroup;
 };
 struct SaveTapEvent {
@@ -50,6 +52,8 @@ class AvatarEditView {
   // tutorial's confirm.
   void back();
   void saveBtn();
+  // The new figure that this editor waits for, while it does.
+  const Lifetime& figureAwaited() const { return figureAwaited_; }
   // Leaves the editor, on to the tutorial's next step where there is one.
   void callTutorial();
   void tapShopBtn();
@@ -101,6 +105,7 @@ class AvatarEditView {
   bool halfSize_ = false;
   bool isSaved_ = true;
   core::BackEntry entry_;
+  Lifetime figureAwaited_;  // ends when the figure on its way arrives, fails or is given up
   Scope parts_, gridScope_, figureScope_, colors_, question_;
 };
 
