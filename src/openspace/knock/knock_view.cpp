@@ -25,6 +25,7 @@ constexpr double kMaskHeight = 380;  // of the mask's picture, which is scaled t
 
 constexpr double kRowHeight = 100;
 constexpr double kRowGap = 2;
+constexpr double kRowInset = 16;
 constexpr double kIconSize = 76;
 constexpr double kNameWidth = 220;
 constexpr double kNoFollowersTop = 110;
@@ -117,7 +118,7 @@ void KnockView::createPopup(Lifetime owner) {
 void KnockView::addList(const Group& card, const Rect& frame) {
   const Group masked = card.newGroup();
   masked.setMask("Images/Mask/knock_mask.png", frame.center(), frame.height / kMaskHeight);
-  masked.newRect(frame, ui::kBackground);
+  masked.newRect(frame, kWhite);
   list_ = ScrollView(masked, {.frame = frame, .listener = [this](const ScrollEvent& event) {
                                 if (event.phase == ScrollEvent::Phase::endLimit) {
                                   app_.get<KnockViewModule>().dispatchEvent(KnockScrollEvent{});
@@ -187,11 +188,12 @@ void KnockView::addRow(const KnockCandidate& candidate) {
   const Group row = list_.content().newGroup().at({0, listY_}).named("knockRow");
   listY_ += kRowHeight + kRowGap;
   row.newRect({0, 0, kListWidth, kRowHeight}, kWhite);
+  row.newRect({kRowInset, kRowHeight, kListWidth - 2 * kRowInset, kRowGap}, ui::kHairline);
   ui::newCircle(app_, {.group = row,
                        .image_url = candidate.userimage_url,
-                       .position = {16, (kRowHeight - kIconSize) / 2},
+                       .position = {kRowInset, (kRowHeight - kIconSize) / 2},
                        .size = kIconSize});
-  const double x = 16 + kIconSize + 16;
+  const double x = 2 * kRowInset + kIconSize;
   row.newText({.text = core::textTruncate(app_, candidate.username, "...", kNameWidth, 28),
                .size = 28,
                .color = ui::kTextColor,
