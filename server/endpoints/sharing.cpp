@@ -60,6 +60,8 @@ constexpr Template kTemplates[] = {
     {"Advertisement", "Voxiroで声の投稿を楽しもう！ #Voxiro",
      "Say it with your voice on Voxiro! #Voxiro"},
     {"present", "Voxiroでプレゼントをもらったよ！ #Voxiro", "I got a present on Voxiro! #Voxiro"},
+    // The knock sheet's message, which may have 15 characters.
+    {"knock", "一緒に話そう！", "Come and talk!"},
     {"first_login", "今日もVoxiroで声を投稿しました！ #Voxiro",
      "I just posted today's first voice on Voxiro! #Voxiro"},
 };

@@ -41,6 +41,9 @@ class Sharing {
   // The share sheet. `owner` guards the options' callbacks.
   virtual void createPopup(Lifetime owner, const ShareOptions& options) = 0;
   virtual void firstCommentPopup() = 0;
+  // The server's text of that kind ("knock"), as it stands; nothing before the profile has brought
+  // the texts, or when it has none of the kind.
+  virtual std::optional<std::string> defaultComment(const std::string& type) = 0;
 
   // The user's Twitter and Facebook accounts. `endAction` runs once the connection has changed;
   // an abandoned sign-in and a refused disconnection never run it.

@@ -2,6 +2,7 @@
 
 #include "contracts/stamps.h"
 #include "contracts/users.h"
+#include "core/session.h"
 #include "recording/rec_button.h"
 #include "recording/text_voice.h"
 #include "ui/btn.h"
@@ -17,9 +18,12 @@ constexpr Size kToolHitSize{104, 104};
 }  // namespace
 
 // Each filter leaves in reach just the tools that its step can use.
-PostingFilters addPostingTools(App& app, const Group& room) {
+PostingFilters addPostingTools(App& app, const Group& room, PostingToolsOptions options) {
   const auto addTool = [&](const char* image, double x, Action action) {
     const Point center(x, app.H - kToolRise);
+    if (options.registeredOnly) {
+      action = [&app, action = std::move(action)] { core::guestPermission(app, action); };
+    }
     ui::newPushImage(app, {.group = room,
                            .image = image,
                            .focus = center,

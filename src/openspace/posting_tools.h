@@ -11,7 +11,11 @@ struct PostingFilters {
   DisplayObject setVoice;
 };
 
+struct PostingToolsOptions {
+  bool registeredOnly = false;  // a guest gets the guest popup from the stamps and the text voice
+};
+
 // Resets the record button, so set its hooks afterwards. The bar leaves the right third free.
-PostingFilters addPostingTools(App& app, const Group& room);
+PostingFilters addPostingTools(App& app, const Group& room, PostingToolsOptions options = {});
 
 }  // namespace vx::openspace

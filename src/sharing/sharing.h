@@ -20,6 +20,12 @@ class Sharing : public contracts::Sharing {
     app_.get<CommentShare>().createPopup(std::move(owner), options);
   }
   void firstCommentPopup() override { app_.get<FirstCommentPopup>().open(); }
+  std::optional<std::string> defaultComment(const std::string& type) override {
+    const auto& texts = app_.get<ShareModel>().default_comment;
+    if (!texts) return std::nullopt;
+    const auto found = texts->find(type);
+    return found == texts->end() ? std::nullopt : std::optional(found->second);
+  }
   bool connectCheck(Sns sns) override { return app_.get<ShareModel>().connectCheck(sns); }
   void connect(Lifetime owner, Sns sns, Action endAction) override {
     app_.get<ShareModel>().connect(std::move(owner), sns, std::move(endAction));

@@ -144,6 +144,7 @@ struct HeldShareSheet : contracts::Sharing {
   void createMenu(const ShareOptions&) override {}
   void createPopup(Lifetime, const ShareOptions& given) override { options = given; }
   void firstCommentPopup() override {}
+  std::optional<std::string> defaultComment(const std::string&) override { return std::nullopt; }
   void userLinkSheet(UserId) override {}
   bool connectCheck(Sns) override { return false; }
   void connect(Lifetime, Sns, Action) override {}

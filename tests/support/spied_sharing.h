@@ -11,6 +11,7 @@ struct SpiedSharing : contracts::Sharing {
   void createMenu(const ShareOptions& options) override { menus.push_back(options); }
   void createPopup(Lifetime, const ShareOptions& options) override { sheets.push_back(options); }
   void firstCommentPopup() override {}
+  std::optional<std::string> defaultComment(const std::string&) override { return std::nullopt; }
   void userLinkSheet(UserId) override {}
   bool connectCheck(Sns) override { return false; }
   void connect(Lifetime, Sns, Action) override {}

@@ -1,4 +1,6 @@
 // The live room: a sample space, a crowded one with every kind of comment, and a timed space.
+#include "core/scene_library.h"
+#include "openspace/comment_list/all_comment_list.h"
 #include "openspace/room/last_match.h"
 #include "openspace/room/room_scene.h"
 #include "support/journey_posts.h"
@@ -101,6 +103,49 @@ TEST_P(Tour, TimedRoom) {
   // Only the confirmation leads out of a timed room, so the monkey that follows starts at home.
   phone.tap("openspace/ok.png");
   phone.waitForScene("home");
+}
+
+TEST_P(Tour, Knock) {
+  Phone& phone = newUser(say("あかり", "Ann"));
+  const auto sid = post(phone, "/openspace/create.php",
+                        {{"title", say("お茶会", "Tea party")}, {"type", "2"}})["sid"]
+                       .id<SpaceId>();
+  enter(phone, {.sid = sid}, 1);
+  phone.tap("knock");
+  shot("knock-no-followers");
+  phone.tap("knock/close.png");
+  settle();
+
+  const std::vector<std::string> followers{say("けんた", "Ben"), say("みさき", "Misaki Tanaka"),
+                                           say("ゆうと", "Yuto")};
+  for (const std::string& name : followers) {
+    const Account follower = newAccount(name);
+    post(follower, "/friendships/create.php", {{"my_uid", follower.uid()}, {"uid", phone.uid()}});
+  }
+  phone.tap("knock");
+  phone.waitUntil([&] { return phone.count("knockRow") == 3; });
+  phone.tap(nth(0, "knockRow"));
+  phone.tap(nth(2, "knockRow"));
+  shot("knock-sheet");
+  phone.tap("knock/knock.png");
+  shot("knock-sent", 300);
+}
+
+TEST_P(Tour, CommentList) {
+  Phone& phone = newUser(say("あかり", "Ann"));
+  const Json spaces = post(phone, "/openspace/new_spaces.php")["spaces"];
+  const auto sid = spaces.at(language() == "ja" ? 0 : 1)["sid"].id<SpaceId>();
+  enter(phone, {.sid = sid}, 4);
+  phone.get<core::SceneLibrary>().gotoScene(openspace::AllCommentList::kName,
+                                            Json::object({{"sid", sid}}));
+  phone.waitFor("icon/reply.png");
+  shot("comment-list");
+  phone.tap(nth(0, "icon/reply.png"));
+  shot("comment-list-reply");
+  phone.back();
+  settle();
+  phone.back();
+  phone.waitForScene(openspace::RoomScene::kName);
 }
 
 }  // namespace

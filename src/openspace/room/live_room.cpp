@@ -32,13 +32,18 @@ LiveRoom::LiveRoom(App& app, const Group& group, RoomParams params)
     : app_(app),
       params_(std::move(params)),
       model_(app, params_.sid),
+      knock_(app),
+      knockView_(app),
       view_(app, {.group = group,
                   .params = params_,
                   .onBack = [this] { tapBack(); },
+                  .onKnock = [this] { openKnockSheet(); },
                   .onOldestEnd = [this] { model_.getCommentsMore(); }}),
       visit_(group.lifetime()) {
   saveBackEntry();
   view_.settingData(record());
+  // An open sheet goes with the room, whichever way the room is left.
+  if (!params_.isTimed()) knockView_.init(visit_);
   app.get<contracts::Users>().sceneTranstionDisabled = params_.isTimed();
 }
 
@@ -46,6 +51,7 @@ void LiveRoom::enter() {
   entered_ = true;
   followModel();
   followBubbles();
+  if (!params_.isTimed()) followKnockSheet();
   reportPresence();
   model_.getData();
   model_.getComments();
@@ -136,6 +142,24 @@ void LiveRoom::followBubbles() {
     app_.get<OpenspaceCommentModel>().destroyComment(event.id);
     view_.strip->removeComment(event.id);
   });
+}
+
+void LiveRoom::followKnockSheet() {
+  auto& sheet = app_.get<KnockViewModule>();
+  sheet.addEventListener<KnockShowEvent>(visit_, [this](auto&) { knock_.getFirstUsersList(); });
+  sheet.addEventListener<KnockSelectEvent>(visit_, [this](const KnockSelectEvent& event) {
+    event.on ? knock_.insertInKnockList(event.id) : knock_.removeInKnockList(event.id);
+  });
+  sheet.addEventListener<KnockSendEvent>(
+      visit_, [this](const KnockSendEvent& event) { knock_.knock(params_.sid, event.message); });
+  sheet.addEventListener<KnockScrollEvent>(visit_, [this](auto&) { knock_.getMoreUsersList(); });
+  sheet.addEventListener<KnockCloseEvent>(visit_, [this](auto&) { knock_.refreshKnockList(); });
+}
+
+void LiveRoom::openKnockSheet() {
+  if (!entered_ || !visit_.alive() || knockView_.isOpen()) return;
+  app_.get<KnockViewModule>().dispatchEvent(KnockShowEvent{});
+  knockView_.createPopup(visit_);
 }
 
 void LiveRoom::reportPresence() {

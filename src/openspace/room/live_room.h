@@ -2,6 +2,8 @@
 // out when the space ends.
 #pragma once
 
+#include "openspace/knock/knock_model.h"
+#include "openspace/knock/knock_view.h"
 #include "openspace/room/openspace_view.h"
 #include "ui/response_popup.h"
 #include "ui/sheet.h"
@@ -26,6 +28,8 @@ class LiveRoom {
 
   void followModel();
   void followBubbles();
+  void followKnockSheet();
+  void openKnockSheet();
   void reportPresence();
   void factsArrived(const SpaceDataEvent& event);
   void spaceEnded(const SpaceEndEvent& event);
@@ -39,6 +43,8 @@ class LiveRoom {
   App& app_;
   const RoomParams params_;
   OpenspaceModel model_;
+  KnockModel knock_;
+  KnockView knockView_;  // made with the screen, so that its message lasts as long as the room
   OpenspaceView view_;
   ui::Sheet confirmation_;
   ui::Sheet followPopup_;

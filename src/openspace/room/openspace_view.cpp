@@ -45,7 +45,7 @@ OpenspaceView::OpenspaceView(App& app, const Options& options) : app_(app), grou
     const Group clock = group_.newGroup().at(menuCorner);
     watch = clock.attach<Watch>(app, clock, params.limit_time, params.create_date);
   } else {
-    addMenu(menuCorner);
+    addMenu(menuCorner, options.onKnock);
   }
 
   const Group row = group_.newGroup();
@@ -82,11 +82,11 @@ void OpenspaceView::showOwnPicture(const std::string& url) const {
       });
 }
 
-void OpenspaceView::addMenu(Point position) const {
+void OpenspaceView::addMenu(Point position, Action onKnock) const {
   const Rect menu =
       group_.newImage("Images/openspace/menu.png").at(Anchor::topLeft, position).bounds();
   const Rect half(menu.x, menu.y, menu.width / 2, menu.height);
-  group_.newHitArea(half).named("knock").onTap([this] { notBuiltYet("knock sheet", app_); });
+  group_.newHitArea(half).named("knock").onTap(std::move(onKnock));
   group_.newHitArea({half.right(), half.y, half.width, half.height}).named("detail").onTap([this] {
     app_.get<core::Analytics>().logEvent("detailIconTap");
     notBuiltYet("space detail panel", app_);

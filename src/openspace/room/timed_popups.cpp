@@ -1,6 +1,7 @@
 #include "openspace/room/timed_popups.h"
 
 #include "core/library.h"
+#include "openspace/room/popup_card.h"
 #include "ui/btn.h"
 #include "ui/screen_helpers.h"
 #include "ui/userimage.h"
@@ -8,22 +9,9 @@
 namespace vx::openspace {
 namespace {
 
-constexpr double kGrowTime = 300;
-constexpr double kSeedScale = 0.2;
+constexpr double kGrowTime = kCardGrowTime;
+constexpr double kSeedScale = kCardSeedScale;
 constexpr double kNameWidth = 190;
-
-// A card that grows out of its centre, which is its origin, and shrinks as the sheet closes.
-Group growCard(const ui::Sheet& sheet, const char* picture, Point center,
-               const TransitionOptions& shrink) {
-  const Group card = sheet.group().newGroup().at(center).scaled(kSeedScale);
-  card.newImage(picture).at({}).swallowInput();
-  card.transitionTo({.time = kGrowTime, .xScale = 1, .yScale = 1, .easing = Easing::outBack});
-  sheet.lifetime().onEnd([card, shrink] {
-    card.cancelTransitions();
-    card.transitionTo(shrink);
-  });
-  return card;
-}
 
 Action closingThen(const ui::Sheet& sheet, Action action) {
   return [sheet, action = std::move(action)] {

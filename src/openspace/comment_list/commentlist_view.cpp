@@ -1,0 +1,59 @@
+#include "openspace/comment_list/commentlist_view.h"
+
+#include "openspace/posting_tools.h"
+#include "openspace/room/openspace_model.h"
+#include "ui/palette.h"
+
+namespace vx::openspace {
+namespace {
+
+constexpr double kListGap = 10;
+constexpr double kStopButtonRise = 122;
+constexpr double kBottomPadding = 150;  // so that the last cell can rise above the reply tools
+
+}  // namespace
+
+Group CommentlistView::create(const Group& parent) {
+  page_ = ui::newPageView(app_, {.group = parent.newGroup(), .background = ui::rgbFunction(17)});
+  const auto scrolled = [this](const ScrollEvent& event) {
+    if (event.phase == ScrollEvent::Phase::endLimit && controller_) controller_->moreRequest();
+  };
+  scrollView_ = ScrollView(page_.content, {.frame = page_.body,
+                                           .startPadding = kListGap,
+                                           .endPadding = kBottomPadding,
+                                           .listener = scrolled});
+  addList();
+  addPostingTools();
+  controller_->setStopBtn(page_.group).setPosition({W / 2, app_.H - kStopButtonRise});
+  settingData();
+  return page_.group;
+}
+
+void CommentlistView::addList() {
+  list_ = scrollView_.content().newGroup();
+  controller_ = list_.attach<OpenspacePostList>(app_, list_);
+  controller_->setCommentType(postcells::WidthType::wide);
+  // It slides out from under the title bar while a reply is being sent.
+  controller_->postingBar(page_.content).setY(ui::kTitleBarHeight);
+  controller_->setSpace(sid_);
+  // The list shows what it has loaded, and does not follow the room.
+  controller_->firstTimeRequest();
+  controller_->replyBtn.set(list_.lifetime(), [this] { bottom_.setVisible(!bottom_.isVisible()); });
+}
+
+// Above the title bar, so that the filters of a reply dim all of the page.
+void CommentlistView::addPostingTools() {
+  bottom_ = page_.group.newGroup().hidden();
+  const PostingFilters filters =
+      openspace::addPostingTools(app_, bottom_, {.registeredOnly = true});
+  app_.G.filter_openspace_reply = filters.reply;
+  app_.G.filter_userTimeline_setVoice = filters.setVoice;
+}
+
+void CommentlistView::settingData() const {
+  const auto& spaces = app_.get<LiveSpaces>().openspaceData;
+  const auto found = spaces.find(sid_);
+  page_.titleBarGroup.setTitle(found == spaces.end() ? std::string() : found->second.title);
+}
+
+}  // namespace vx::openspace
