@@ -7,6 +7,7 @@
 #include "core/back_library.h"
 #include "core/scene_library.h"
 #include "core/translations.h"
+#include "openspace/detail/os_detail.h"
 #include "openspace/openspace_cache.h"
 #include "openspace/room/last_match.h"
 #include "openspace/room/openspace_comment_model.h"
@@ -35,6 +36,7 @@ LiveRoom::LiveRoom(App& app, const Group& group, RoomParams params)
       view_(app, {.group = group,
                   .params = params_,
                   .onBack = [this] { tapBack(); },
+                  .onDetail = [this] { app_.get<OsDetail>().show(visit_); },
                   .onOldestEnd = [this] { model_.getCommentsMore(); }}),
       visit_(group.lifetime()) {
   saveBackEntry();

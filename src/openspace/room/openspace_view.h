@@ -14,6 +14,7 @@ class OpenspaceView {
     Group group;
     RoomParams params;
     Action onBack;
+    Action onDetail;
     Action onOldestEnd;  // the strip was pulled past its oldest bubble
   };
 
@@ -29,7 +30,7 @@ class OpenspaceView {
 
  private:
   void showOwnPicture(const std::string& url) const;
-  void addMenu(Point position) const;
+  void addMenu(Point position, const Action& onDetail) const;
   void addPostingBar() const;
 
   App& app_;
