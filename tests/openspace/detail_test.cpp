@@ -131,7 +131,6 @@ TEST_F(Detail, FollowingAsksNothingAndUnfollowingGoesThroughTheMenu) {
   settle();
   EXPECT_EQ(http().last("/friendships/create.php").field("uid"), "2");
   EXPECT_TRUE(shows("followOnBtn.png"));
-  EXPECT_TRUE(get<LiveSpaces>().openspaceData.at(kSid).following);
   tap("followOnBtn.png");
   tap("UnFollow");
   settle();

@@ -361,10 +361,10 @@ void OsDetail::show(Lifetime room) {
         if (event.phase != SpaceDataEvent::Phase::finished || event.sid != app_.G.openspace_id) {
           return;
         }
-        settingData(event.sid);
-        if (const OpenSpaceRecord* record = cachedRecord(event.sid); record && panel_) {
-          panel_->refreshed(*record);
-        }
+        // The refresh's own record: empty while it is being loaded.
+        const OpenSpaceRecord& record = app_.get<LiveSpaces>().openspaceData[event.sid];
+        settingData(event.sid, &record);
+        if (panel_) panel_->refreshed(record);
       });
   osmodel_->getData();
 }
@@ -378,7 +378,10 @@ void OsDetail::settingData(SpaceId sid, const OpenSpaceRecord* record) const {
 // The live room's record, or else the one that the screen that led into the space left.
 OpenSpaceRecord* OsDetail::cachedRecord(SpaceId sid) const {
   auto& live = app_.get<LiveSpaces>().openspaceData;
-  if (const auto found = live.find(sid); found != live.end()) return &found->second;
+  // A record that is being loaded again is there, but empty.
+  if (const auto found = live.find(sid); found != live.end() && found->second.sid) {
+    return &found->second;
+  }
   auto& data = app_.get<OpenspaceCache>().data;
   const auto found = data.find(sid);
   return found == data.end() ? nullptr : &found->second;
