@@ -92,7 +92,7 @@ void OsSelectSpaces::showEmpty() {
       .newText({.text = core::tr(app_, "GroupIsSpaceWhichOnlySelectedAccountCanGo"),
                 .size = 35,
                 .color = kExplanationColor,
-                .width = W - 40 - left,
+                .width = W - 2 * left,
                 .align = Align::center})
       .at(Anchor::topLeft, {left, titleBottom + 20});
   ui::newRect(app_, {.group = empty,

@@ -100,7 +100,7 @@ void OlderRoomView::showBackground(const OpenSpaceRecord& record, bool fadeIn) {
   if (!record.type) return;
   const Group layer = background_.newGroup();
   if (record.type != OpenSpaceRecord::kOwnPicture) {
-    app_.get<contracts::Styles>().styleShow(layer, *record.type).setY(kStyleTop);
+    app_.get<contracts::Styles>().showBgi(layer, *record.type).setY(kStyleTop);
     return;
   }
   layer.faded(fadeIn ? 0 : 1);
