@@ -1,4 +1,5 @@
 // The detail panel of an open space, over the live room, against a scripted server.
+#include "contracts/notifications.h"
 #include "core/back_library.h"
 #include "core/scene_library.h"
 #include "openspace/detail/os_detail.h"
@@ -187,6 +188,21 @@ TEST_F(Detail, APanelThatGoesWithItsRoomLeavesNoBackEntryOrBannerHook) {
   EXPECT_FALSE(get<OsDetail>().isOpen());
   EXPECT_EQ(get<core::BackLibrary>().check(), 2);
   EXPECT_FALSE(shows("Night talk"));
+}
+
+TEST_F(Detail, ATappedBannerClosesThePanelAndTheGroupSheetAboveIt) {
+  http().stall("/closespace/joined_spaces.php");
+  openPanel(facts(2));
+  const int entries = get<core::BackLibrary>().check();
+  tap("ToGroup");
+  settle();
+  EXPECT_TRUE(shows("GroupList"));
+  get<contracts::Notifications>().tapedAction();
+  settle();
+  EXPECT_FALSE(shows("GroupList"));
+  EXPECT_FALSE(get<OsDetail>().isOpen());
+  EXPECT_EQ(get<core::BackLibrary>().check(), entries - 1);
+  EXPECT_EQ(scene(), RoomScene::kName);
 }
 
 TEST_F(Detail, TheOwnersRowOpensTheirPage) {
