@@ -55,8 +55,10 @@ class AutoPlayer::Panel {
     }
     addOwner(y);
     addTitleBar();
-    app.get<core::BackLibrary>().save(group.lifetime(),
-                                      [&app] { app.get<core::SceneLibrary>().goScene(); });
+    app.get<core::BackLibrary>().save(group.lifetime(), [&app, &player] {
+      if (player.backAction) return player.backAction();
+      app.get<core::SceneLibrary>().goScene();
+    });
     player.queue_.changed.set(group.lifetime(), [this] { update(); });
     update();
   }

@@ -165,6 +165,29 @@ TEST_F(OlderRoomTest, LeavingBeforeTheDeletedSpaceGoesCancelsTheWait) {
   EXPECT_EQ(get<core::BackLibrary>().check(), 2);
 }
 
+TEST_F(OlderRoomTest, ThePlayerOfAllPostsPausesThePollAndItsBackLeavesOnlyThePlayer) {
+  http().stall("/openspace/get_tweets_num.php");
+  enter();
+  answer(facts());
+  tap("allPlay.png");
+  settle();
+  EXPECT_TRUE(shows("PastPlay"));
+  EXPECT_EQ(http().last("/openspace/get_tweets_num.php").field("sid"), "7");
+  const int polls = http().count(kPoll);
+  http().last(kPoll).reply(R"({"tweets": [], "users": []})");
+  wait(2000);
+  EXPECT_EQ(http().count(kPoll), polls);
+
+  back();
+  settle();
+  EXPECT_FALSE(shows("PastPlay"));
+  EXPECT_EQ(scene(), OlderRoom::kName);
+  EXPECT_GT(http().count(kPoll), polls);
+  back();
+  settle();
+  EXPECT_EQ(scene(), "second");
+}
+
 TEST_F(OlderRoomTest, TheBellSwitchesTheSpacesNotices) {
   http().reply("/openspace/push_setting.php", Reply::success());
   enter();

@@ -12,6 +12,7 @@
 #include "core/vxnetwork.h"
 #include "openspace/detail/os_detail.h"
 #include "openspace/openspace_cache.h"
+#include "openspace/space_summary.h"
 #include "platform/device.h"
 #include "recording/host_page.h"
 #include "recording/rec_button.h"
@@ -51,6 +52,7 @@ void OlderRoom::willEnterScene(const Json& params) {
                                    .onShare = [this] { share(); },
                                    .onDetail = [this] { openDetail(); },
                                    .onMusic = [this] { toggleMusic(); },
+                                   .onAllPlay = [this] { playAll(); },
                                    .onBottom = loadMore});
   music_ = room_.attach<RoomMusic>(app_, visit());
   music_->setPaused(!bgmSiwtch_);
@@ -84,6 +86,7 @@ void OlderRoom::exitScene() {
   app_.G.nowPage.clear();
   app_.G.pageStatus.reset();
   if (list_) list_->leaveSpace();
+  app_.get<playback::AutoPlayer>().destroy();
   overlay_.removeSelf();
   if (view_) view_->posts().removeChildren();
   ui::removeLoadingModal(app_);
@@ -179,6 +182,15 @@ void OlderRoom::setHooks() {
   list_->alertLimitOfComment.set(owner, [this] { list_->alertPopup(); });
   list_->limitOfComment.set(owner, [this] { list_->limitPopup(overlay_); });
 
+  auto& player = app_.get<playback::AutoPlayer>();
+  player.showAction.set(owner, [this] { list_->pollingPause(); });
+  player.closeAction.set(owner, [this] {
+    setDataText();
+    list_->pollingResume();
+  });
+  // Here the player lies over the room, which its back entry must not leave.
+  player.backAction.set(owner, [&player] { player.close(); });
+
   const auto report = [this](Presence status) {
     return [this, status] { list_->setStatus(status); };
   };
@@ -222,6 +234,17 @@ void OlderRoom::openDetail() const {
   app_.get<contracts::Stamps>().close();
   app_.get<contracts::Users>().closeMiniUserPage();
   app_.get<OsDetail>().show(visit());
+}
+
+// The posts of the space, one after another, on the player's own panel over the room.
+void OlderRoom::playAll() {
+  const auto& cache = app_.get<OpenspaceCache>().data;
+  const auto cached = cache.find(sid_);
+  const OpenSpaceRecord record = cached == cache.end() ? OpenSpaceRecord{} : cached->second;
+  auto& player = app_.get<playback::AutoPlayer>();
+  player.employ = "openspace";
+  player.setSid(sid_);
+  player.create(overlay_, summaryOf(record));
 }
 
 void OlderRoom::toggleMusic() {

@@ -34,6 +34,7 @@ class OlderRoom : public Scene {
   void toggleNotification() const;
   void share() const;
   void openDetail() const;
+  void playAll();
   void toggleMusic();
   void startMusic(const std::string& bgm);
 

@@ -4,6 +4,7 @@
 #include "core/downloads.h"
 #include "core/library.h"
 #include "openspace/posting_tools.h"
+#include "playback/auto_player.h"
 #include "ui/btn.h"
 #include "ui/palette.h"
 #include "ui/screen_helpers.h"
@@ -20,6 +21,7 @@ constexpr double kStyleTop = 130;
 constexpr Point kPresenceFromTopRight{-168, 226};
 constexpr double kBackgroundFadeTime = 500;
 constexpr double kTitleWidth = 600;
+constexpr double kAllPlayRise = 214;  // of its top, above the screen's bottom
 
 }  // namespace
 
@@ -47,6 +49,9 @@ OlderRoomView::OlderRoomView(App& app, const Options& options) : app_(app) {
   const auto filters = addPostingTools(app, tools_);
   app.G.filter_openspace_reply = filters.reply;
   app.G.filter_openspace_setVoice = filters.setVoice;
+  app.get<playback::AutoPlayer>()
+      .setBtn(group, options.onAllPlay)
+      .setPosition({20, app.H - kAllPlayRise});
 }
 
 void OlderRoomView::addTitlePlate(const Group& parent, const Action& action) {

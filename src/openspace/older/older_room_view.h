@@ -14,9 +14,10 @@ class OlderRoomView {
     Group group;  // the view must live as long as this
     Action onBell;
     Action onShare;
-    Action onDetail;  // the menu button and the title plate
-    Action onMusic;   // either music button
-    Action onBottom;  // the posts were scrolled to their end
+    Action onDetail;   // the menu button and the title plate
+    Action onMusic;    // either music button
+    Action onAllPlay;  // opens the player of all the space's posts
+    Action onBottom;   // the posts were scrolled to their end
   };
 
   OlderRoomView(App& app, const Options& options);
