@@ -53,6 +53,8 @@ class AutoPlayer {
   bool ended = false;
   Hook<> showAction;   // the content has been built: the host pauses its polling
   Hook<> closeAction;  // the panel has gone
+  // What the panel's back entry does, while set: by default it leaves the page under the panel.
+  Hook<> backAction;
   // Write the space's new count and the follow back into the host's record.
   Hook<int> commentCountChanged;
   Hook<bool> followingChanged;

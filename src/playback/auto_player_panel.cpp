@@ -9,10 +9,10 @@
 #include "core/library.h"
 #include "core/scene_library.h"
 #include "core/translations.h"
-#include "platform/display/native_views.h"
 #include "platform/display/scroll_view.h"
 #include "playback/auto_player.h"
 #include "ui/btn.h"
+#include "ui/link_box.h"
 #include "ui/loading.h"
 #include "ui/menu.h"
 #include "ui/page_view.h"
@@ -55,8 +55,10 @@ class AutoPlayer::Panel {
     }
     addOwner(y);
     addTitleBar();
-    app.get<core::BackLibrary>().save(group.lifetime(),
-                                      [&app] { app.get<core::SceneLibrary>().goScene(); });
+    app.get<core::BackLibrary>().save(group.lifetime(), [&app, &player] {
+      if (player.backAction) return player.backAction();
+      app.get<core::SceneLibrary>().goScene();
+    });
     player.queue_.changed.set(group.lifetime(), [this] { update(); });
     update();
   }
@@ -159,40 +161,17 @@ class AutoPlayer::Panel {
     return y + height;
   }
 
-  double addLink(double y) {
+  double addLink(double y) const {
     content_.newRect({0, y, W, kLabelRowHeight + kCardRowHeight}, kWhite);
     content_
         .newText({.text = core::tr(app_, "LinkToSpace"), .size = 16, .color = ui::kSubTextColor})
         .at(Anchor::centerLeft, {50, y + kLabelRowHeight / 2});
-    const Rect box{40, y + kLabelRowHeight + 25, W - 80, 60};
-    linkBox_ = content_.newRect(box, ui::kBackground);
-    linkText_ = content_.newText({.text = space_.link, .size = 24, .color = ui::kTextColor})
-                    .at(Anchor::centerLeft, {50, box.center().y});
-    linkBox_.onTap([this, box] { openLinkField(box); });
+    ui::newLinkBox(app_, {.group = content_,
+                          .fieldLayer = group_,
+                          .frame = {40, y + kLabelRowHeight + 25, W - 80, 60},
+                          .link = space_.link,
+                          .topLimit = kTop});
     return y + kLabelRowHeight + kCardRowHeight;
-  }
-
-  // The link in a field of its own, where it can be selected and copied. The next touch anywhere
-  // takes it away again.
-  void openLinkField(Rect box) {
-    if (linkBox_.contentBounds().y < kTop) return;  // under the title bar
-    linkField_.removeSelf();
-    linkText_.setVisible(false);
-    const double offset = scrollView_.getContentPosition();
-    linkField_ = group_.newGroup();
-    const TextField field =
-        newTextField(linkField_, {.frame = {box.x, box.y + offset, box.width, box.height},
-                                  .text = space_.link,
-                                  .fontSize = 28,
-                                  .isEditable = false});
-    field.setKeyboardFocus();
-    linkField_.newHitArea({0, -app_.H, W, 2 * app_.H}).onTouch([this](const TouchEvent& event) {
-      if (event.phase == TouchPhase::began) {
-        linkText_.setVisible(true);
-        linkField_.removeSelf();
-      }
-      return true;
-    });
   }
 
   void addOwner(double y) {
@@ -302,9 +281,6 @@ class AutoPlayer::Panel {
   Image loading_;
   Group pauseBtn_;
   Group resumeBtn_;
-  Shape linkBox_;
-  Text linkText_;
-  Group linkField_;
   Group followOff_;
   Group followOn_;
   std::optional<double> grabbedAt_;

@@ -1,6 +1,7 @@
 // The knock sheet of the live room against a scripted server.
 #include "core/library.h"
 #include "core/scene_library.h"
+#include "openspace/knock/knock_view.h"
 #include "openspace/room/room_scene.h"
 #include "sharing/share_model.h"
 #include "support/test_app.h"
@@ -191,6 +192,20 @@ TEST_F(Knock, TheMessageStartsAsTheServersTextForKnocks) {
   enter();
   openSheet();
   EXPECT_TRUE(shows("Come and talk!"));
+}
+
+TEST_F(Knock, TheStandAloneButtonOpensTheSheetAsTheRoomsControlDoes) {
+  const Scope owner;
+  KnockView view(app());
+  int shown = 0;
+  get<KnockViewModule>().addEventListener<KnockShowEvent>(owner, [&](const auto&) { ++shown; });
+  view.createBtn(stage().sceneLayer().newGroup(), {320, 600}, owner);
+  tap("Knock");
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(view.isOpen());
+  waitFor("Call your followers");
+  // The candidates are the relay's to ask for, as for the room's control.
+  EXPECT_EQ(http().count(kUsers), 0);
 }
 
 }  // namespace

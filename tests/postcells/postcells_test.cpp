@@ -316,6 +316,18 @@ TEST_F(Cells, TheVoicePageAndASpaceLinkGetTheirIds) {
   settle();
   EXPECT_EQ(params, Json::parse(R"({"sid":"42","type":"pastSpace"})"));
   EXPECT_EQ(app().G.openspace_id, SpaceId(42));
+
+  // In a reply thread the link leads into the older room.
+  scenes().add("tweet", [&] { return std::make_unique<Spy>(params); });
+  const PostCell reply =
+      cells().createReply(page_, record(3, R"({"type":4,"status":"43","space_name":"Old"})"));
+  reply.group.setY(900);
+  wait(50);
+  tap("Old");
+  settle();
+  EXPECT_EQ(scene(), "tweet");
+  EXPECT_EQ(params, Json::parse(R"({"space_id":"43"})"));
+  EXPECT_EQ(app().G.openspace_id, SpaceId(43));
 }
 
 TEST_F(Cells, EveryEndOfAReplyReleasesWhatItHeld) {

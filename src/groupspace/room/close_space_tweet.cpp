@@ -49,7 +49,7 @@ void CloseSpaceTweet::willEnterScene(const Json& params) {
                                .onDetail = [this] { openSheet("group detail"); },
                                .onMembers = [this] { openSheet("group member list"); },
                                .onBottom = loadMore});
-  music_ = room_.attach<RoomMusic>(app_, visit());
+  music_ = room_.attach<openspace::RoomMusic>(app_, visit());
 
   auto& model = app_.get<ClosespaceModel>();
   if (const GroupSpaceRecord* record = model.find(sid_)) groupView_->show(*record, false);

@@ -5,7 +5,7 @@
 #include "groupspace/closespace_model.h"
 #include "groupspace/room/group_post_list.h"
 #include "groupspace/room/group_view.h"
-#include "groupspace/room/room_music.h"
+#include "openspace/room_music.h"
 
 namespace vx::groupspace {
 
@@ -36,7 +36,7 @@ class CloseSpaceTweet : public Scene {
   Group room_;
   Ref<GroupView> groupView_;
   Ref<GroupPostList> list_;  // from the entry on
-  Ref<RoomMusic> music_;
+  Ref<openspace::RoomMusic> music_;
 };
 
 }  // namespace vx::groupspace

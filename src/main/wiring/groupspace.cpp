@@ -1,6 +1,7 @@
 #include "core/links.h"
 #include "groupspace/closespace_model.h"
 #include "groupspace/list/ended_spaces.h"
+#include "groupspace/list/os_select_spaces.h"
 #include "groupspace/list/spaces_tab.h"
 #include "groupspace/room/close_space_tweet.h"
 #include "main/wiring.h"
@@ -10,6 +11,7 @@ namespace vx {
 void wireGroupspace(App& app) {
   using namespace groupspace;
   app.provide<contracts::SpacesTab, SpacesTab>();
+  app.provide<contracts::GroupPicker, GroupPicker>();
   addScene<CloseSpaceTweet>(app, kGroupScene);
   addScene<MySpaceManagePage>(app, kMySpaceManagePage);
   for (const char* page : {"closespace", kGroupScene}) {

@@ -36,6 +36,8 @@ constexpr double kFieldHeight = 76;
 constexpr double kCounterDrop = 120;  // of the counter's centre, below the list
 constexpr double kButtonDrop = 210;   // of the knock button's centre
 
+constexpr Size kKnockButton{160, 80};  // the stand-alone one
+
 constexpr double kLift = 400;
 constexpr double kLiftTime = 100;
 constexpr Color kCounterRed{230, 0, 17};
@@ -71,6 +73,22 @@ void KnockView::init(Lifetime owner) {
   module.addEventListener<KnockEvent>(owner, [this](const KnockEvent& event) {
     if (isOpen()) modelReported(event);
   });
+}
+
+ui::RectButton KnockView::createBtn(const Group& parent, Point centre, Lifetime owner) {
+  init(owner);
+  return ui::newRect(app_, {.group = parent,
+                            .str = core::tr(app_, "knock_Button"),
+                            .frame = Rect::around(centre, kKnockButton),
+                            .rounded = 24,
+                            .color = ui::kGreen,
+                            .fontSize = 24,
+                            .fontColor = kWhite,
+                            .action = [this, owner] {
+                              if (isOpen() || !owner.alive()) return;
+                              app_.get<KnockViewModule>().dispatchEvent(KnockShowEvent{});
+                              createPopup(owner);
+                            }});
 }
 
 void KnockView::createPopup(Lifetime owner) {

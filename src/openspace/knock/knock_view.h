@@ -10,6 +10,7 @@
 #include "openspace/knock/knock_model.h"
 #include "platform/display/native_views.h"
 #include "platform/display/scroll_view.h"
+#include "ui/btn.h"
 #include "ui/sheet.h"
 
 namespace vx::openspace {
@@ -53,6 +54,8 @@ class KnockView {
   void post() const;
   void showContents(const std::vector<KnockCandidate>& list);
   void showNoContents() const;
+  // A stand-alone knock button in `parent`, which opens the sheet as the room's control does.
+  ui::RectButton createBtn(const Group& parent, Point centre, Lifetime owner);
 
   bool isOpen() const { return static_cast<bool>(sheet_); }
 

@@ -59,7 +59,11 @@ OsRightArea::OsRightArea(App& app, const Group& group, Background background) : 
 }
 
 void OsRightArea::setLoginUser(const std::vector<PresenceRecord>& users) {
-  draw(users, {.pitch = 50, .flightTime = 2000, .flightHeight = 500});
+  // Four faces overlap a little to fit across the panel.
+  draw(users, {.origin = {3, 0},
+               .pitch = (kPanelWidth - kFaceSize - 2) / (kFacesPerRow - 1),
+               .flightTime = 2000,
+               .flightHeight = 500});
 }
 
 void OsRightArea::loginUsers(const std::vector<PresenceRecord>& users) {

@@ -7,6 +7,7 @@
 #include "core/back_library.h"
 #include "core/scene_library.h"
 #include "core/translations.h"
+#include "openspace/detail/os_detail.h"
 #include "openspace/openspace_cache.h"
 #include "openspace/room/last_match.h"
 #include "openspace/room/openspace_comment_model.h"
@@ -38,6 +39,7 @@ LiveRoom::LiveRoom(App& app, const Group& group, RoomParams params)
                   .params = params_,
                   .onBack = [this] { tapBack(); },
                   .onKnock = [this] { openKnockSheet(); },
+                  .onDetail = [this] { app_.get<OsDetail>().show(visit_); },
                   .onOldestEnd = [this] { model_.getCommentsMore(); }}),
       visit_(group.lifetime()) {
   saveBackEntry();

@@ -45,7 +45,7 @@ OpenspaceView::OpenspaceView(App& app, const Options& options) : app_(app), grou
     const Group clock = group_.newGroup().at(menuCorner);
     watch = clock.attach<Watch>(app, clock, params.limit_time, params.create_date);
   } else {
-    addMenu(menuCorner, options.onKnock);
+    addMenu(menuCorner, options.onKnock, options.onDetail);
   }
 
   const Group row = group_.newGroup();
@@ -82,15 +82,17 @@ void OpenspaceView::showOwnPicture(const std::string& url) const {
       });
 }
 
-void OpenspaceView::addMenu(Point position, Action onKnock) const {
+void OpenspaceView::addMenu(Point position, Action onKnock, Action onDetail) const {
   const Rect menu =
       group_.newImage("Images/openspace/menu.png").at(Anchor::topLeft, position).bounds();
   const Rect half(menu.x, menu.y, menu.width / 2, menu.height);
   group_.newHitArea(half).named("knock").onTap(std::move(onKnock));
-  group_.newHitArea({half.right(), half.y, half.width, half.height}).named("detail").onTap([this] {
-    app_.get<core::Analytics>().logEvent("detailIconTap");
-    notBuiltYet("space detail panel", app_);
-  });
+  group_.newHitArea({half.right(), half.y, half.width, half.height})
+      .named("detail")
+      .onTap([this, onDetail = std::move(onDetail)] {
+        app_.get<core::Analytics>().logEvent("detailIconTap");
+        onDetail();
+      });
 }
 
 void OpenspaceView::addPostingBar() const {

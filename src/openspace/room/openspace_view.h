@@ -15,6 +15,7 @@ class OpenspaceView {
     RoomParams params;
     Action onBack;
     Action onKnock;
+    Action onDetail;
     Action onOldestEnd;  // the strip was pulled past its oldest bubble
   };
 
@@ -30,7 +31,7 @@ class OpenspaceView {
 
  private:
   void showOwnPicture(const std::string& url) const;
-  void addMenu(Point position, Action onKnock) const;
+  void addMenu(Point position, Action onKnock, Action onDetail) const;
   void addPostingBar() const;
 
   App& app_;

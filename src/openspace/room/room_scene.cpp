@@ -9,6 +9,7 @@
 #include "core/vxnetwork.h"
 #include "openspace/openspace_cache.h"
 #include "openspace/room/live_room.h"
+#include "openspace/space_summary.h"
 #include "platform/device.h"
 #include "playback/auto_player.h"
 #include "ui/page_view.h"
@@ -101,15 +102,7 @@ void RoomScene::showPastSpace() {
     player.followingChanged.set(visit(), [this, sid](bool following) {
       if (auto* cached = cachedRecord(sid)) cached->following = following;
     });
-    player.create(view(), {.title = record.title,
-                           .detail = record.detail,
-                           .link = record.link,
-                           .comment_count = record.comment_count,
-                           .user_id = record.user_id,
-                           .user_name = record.user_name,
-                           .user_alias = record.user_alias,
-                           .user_image = record.user_image,
-                           .following = record.following});
+    player.create(view(), summaryOf(record));
   };
   if (const auto cached = cache.find(sid); cached != cache.end()) return build(cached->second);
   ui::newPageView(app_, {.group = view()});

@@ -13,6 +13,8 @@ namespace vx::postcells {
 namespace {
 
 constexpr double kEnterDelay = 100;
+constexpr auto kOlderRoom = "tweet";
+constexpr double kOlderRoomTime = 320;
 constexpr double kReplyExtraHeight = 30;
 constexpr double kTitleY = 48;
 constexpr double kBandHeight = 70;
@@ -34,13 +36,15 @@ void enterSpace(const CellState& cell) {
   const PostRecord& post = *cell.post;
   const auto sid = Json(post.status).id<SpaceId>();
   if (!sid) return;
-  if (cell.isReply) return notBuiltYet("older open-space room", app);
   app.G.openspace_id = sid;
-  Json params = Json::object({{"sid", post.status}});
-  if (!post.space_pastlog_date.empty()) params = params.with("type", "pastSpace");
-  app.timers().performWithDelay(cell.owner, kEnterDelay, [&app, params] {
+  // A reply thread leads into the older room, which shows the space as a column of posts.
+  const char* scene = cell.isReply ? kOlderRoom : "Controller.openspace";
+  const double time = cell.isReply ? kOlderRoomTime : sceneTimer[0];
+  Json params = Json::object({{cell.isReply ? "space_id" : "sid", post.status}});
+  if (!cell.isReply && !post.space_pastlog_date.empty()) params = params.with("type", "pastSpace");
+  app.timers().performWithDelay(cell.owner, kEnterDelay, [&app, scene, params, time] {
     if (app.scenes().isChanging()) return;  // a double tap enters once
-    app.get<core::SceneLibrary>().gotoScene("Controller.openspace", params, Effect::slideLeft);
+    app.get<core::SceneLibrary>().gotoScene(scene, params, Effect::slideLeft, time);
   });
 }
 

@@ -1,9 +1,9 @@
-#include "groupspace/room/room_music.h"
+#include "openspace/room_music.h"
 
 #include "platform/network.h"
 #include "recording/post_comment.h"
 
-namespace vx::groupspace {
+namespace vx::openspace {
 namespace {
 
 using playback::Sound;
@@ -50,4 +50,4 @@ void RoomMusic::update() {
   if (std::exchange(silent_, silent) != silent) silent ? sound_.pause() : sound_.resume();
 }
 
-}  // namespace vx::groupspace
+}  // namespace vx::openspace

@@ -1,4 +1,4 @@
-// A group's background music, which loops and keeps out of the user's recordings.
+// A room's background music, which loops and keeps out of the user's recordings.
 #pragma once
 
 #include <string>
@@ -6,7 +6,7 @@
 #include "contracts/app.h"
 #include "playback/sound.h"
 
-namespace vx::groupspace {
+namespace vx::openspace {
 
 class RoomMusic {
  public:
@@ -30,4 +30,4 @@ class RoomMusic {
   Scope playing_;
 };
 
-}  // namespace vx::groupspace
+}  // namespace vx::openspace

@@ -1,0 +1,123 @@
+#include "openspace/older/older_room_view.h"
+
+#include "contracts/styles.h"
+#include "core/downloads.h"
+#include "core/library.h"
+#include "openspace/posting_tools.h"
+#include "playback/auto_player.h"
+#include "ui/btn.h"
+#include "ui/palette.h"
+#include "ui/screen_helpers.h"
+
+namespace vx::openspace {
+namespace {
+
+constexpr Size kButtonHitSize{100, 110};
+constexpr Size kMusicHitSize{124, 90};
+constexpr Rect kTitlePlate{10, 150, W - 20, 60};
+constexpr double kPostsTop = 240;
+constexpr double kPostsBottomMargin = 120;
+constexpr double kStyleTop = 130;
+constexpr Point kPresenceFromTopRight{-168, 226};
+constexpr double kBackgroundFadeTime = 500;
+constexpr double kTitleWidth = 600;
+constexpr double kAllPlayRise = 214;  // of its top, above the screen's bottom
+
+}  // namespace
+
+OlderRoomView::OlderRoomView(App& app, const Options& options) : app_(app) {
+  const Group& group = options.group;
+  const Image plain = group.newImage("Images/openspace/background.png").at(app.screen().center());
+  plain.setSize(app.screen().size());
+  plain.swallowInput();
+  background_ = group.newContainer(app.screen());
+
+  const auto scrolled = [onBottom = options.onBottom](const ScrollEvent& event) {
+    if (event.phase == ScrollEvent::Phase::endLimit) onBottom();
+  };
+  scrollView_ =
+      ScrollView(group, {.frame = {0, kPostsTop, W, app.H - kPostsTop - kPostsBottomMargin},
+                         .startPadding = 10,
+                         .endPadding = 10,
+                         .listener = scrolled});
+  presence_ = group.newGroup().at(Point(W, 0) + kPresenceFromTopRight);
+  addTitlePlate(group, options.onDetail);
+  header_ = group.newGroup();
+  addHeaderBar(options);
+
+  tools_ = group.newGroup();
+  const auto filters = addPostingTools(app, tools_);
+  app.G.filter_openspace_reply = filters.reply;
+  app.G.filter_openspace_setVoice = filters.setVoice;
+  app.get<playback::AutoPlayer>()
+      .setBtn(group, options.onAllPlay)
+      .setPosition({20, app.H - kAllPlayRise});
+}
+
+void OlderRoomView::addTitlePlate(const Group& parent, const Action& action) {
+  const Group plate = parent.newGroup().named("titlePlate");
+  plate.newRoundedRect(kTitlePlate, 8).setAlpha(0.88);
+  title_ = plate.newText({.size = 24, .color = Color::grey(110)}).at(kTitlePlate.center());
+  plate.onTap(action);
+}
+
+void OlderRoomView::addHeaderBar(const Options& options) {
+  ui::createBlackFilter(header_, {0, 0, W, ui::kTitleBarHeight}, Color::grey(240));
+  header_.newRect({0, ui::kTitleBarHeight - 1, W, 1}, ui::kHairline);
+  const auto addButton = [this](const char* image, double x, Size hitSize, Action action) {
+    const Point center(x, ui::kTitleY - 4);
+    return ui::newPushImage(app_, {.group = header_,
+                                   .image = image,
+                                   .focus = center,
+                                   .filter = Rect::around(center, hitSize),
+                                   .action = std::move(action)});
+  };
+  ui::newBackBtn(app_, {.group = header_, .size = {115, 100}, .color = ui::kSubTextColor});
+  addButton("Images/openspace/notificationBtnBg.png", 195, kButtonHitSize, options.onBell);
+  pushMark_ =
+      header_.newImage("Images/openspace/notificationOn.png").at({195, ui::kTitleY - 4}).hidden();
+  addButton("Images/openspace/shareBtnBg.png", 315, {86, 110}, options.onShare);
+  addButton("Images/openspace/menuBtnBg.png", 435, kButtonHitSize, options.onDetail);
+  musicOn_ = addButton("Images/openspace/bgmOn.png", W - 70, kMusicHitSize, options.onMusic);
+  musicOff_ = addButton("Images/openspace/bgmOff.png", W - 70, kMusicHitSize, options.onMusic);
+  showMusicSwitch(true);
+}
+
+void OlderRoomView::showMusicSwitch(bool on) const {
+  musicOn_.setVisible(on);
+  musicOff_.setVisible(!on);
+}
+
+void OlderRoomView::showTitle(const std::string& title) const {
+  title_.setText(core::textTruncate(app_, title, "...", kTitleWidth, 30));
+}
+
+Ref<OsRightArea> OlderRoomView::setPresence(bool postingClosed) {
+  presence_.removeChildren();
+  if (postingClosed) tools_.setVisible(false);
+  const Group area = presence_.newGroup();
+  using enum OsRightArea::Background;
+  return area.attach<OsRightArea>(app_, area, postingClosed ? longPanel : panel);
+}
+
+void OlderRoomView::showBackground(const OpenSpaceRecord& record, bool fadeIn) {
+  background_.removeChildren();
+  if (!record.type) return;
+  const Group layer = background_.newGroup();
+  if (record.type != OpenSpaceRecord::kOwnPicture) {
+    app_.get<contracts::Styles>().showBgi(layer, *record.type).setY(kStyleTop);
+    return;
+  }
+  layer.faded(fadeIn ? 0 : 1);
+  const Rect body(0, ui::kTitleBarHeight, W, app_.H - ui::kTitleBarHeight);
+  app_.get<core::Downloads>().checkDownload(
+      layer.lifetime(), record.bgi, [layer, body, fadeIn](const core::Download& file) {
+        if (!file.ok) return;
+        const Image picture = layer.newImage(file.name, file.dir).named("ownBackground");
+        ui::vxscale(body.size(), picture);
+        picture.place(Anchor::topCenter, body.at(Anchor::topCenter));
+        if (fadeIn) layer.transitionTo({.time = kBackgroundFadeTime, .alpha = 1});
+      });
+}
+
+}  // namespace vx::openspace
