@@ -5,6 +5,8 @@
 #include "core/session.h"
 #include "core/translations.h"
 #include "groupspace/wizard/edited_thread.h"
+#include "groupspace/wizard/form_row.h"
+#include "groupspace/wizard/info_page.h"
 #include "groupspace/wizard/theme_page.h"
 #include "openspace/list/openspacelist_model.h"
 #include "openspace/openspace_cache.h"
@@ -14,14 +16,6 @@
 
 namespace vx::groupspace {
 namespace {
-
-constexpr int kLongestName = 50;
-constexpr int kLongestDetail = 300;
-constexpr Rect kNameBox{24, ui::kTitleBarHeight + 32, W - 48, 96};
-constexpr Rect kDetailBox{24, ui::kTitleBarHeight + 24, W - 48, 390};
-constexpr double kRowHeight = 90;
-constexpr double kRowTextSize = 28;
-constexpr double kRowTextWidth = 470;
 
 // The share sheet announces the space, and closing that enters it.
 void announce(App& app, const openspace::OpenSpaceRecord& space, const std::string& url) {
@@ -59,9 +53,10 @@ OpenSpaceWizard::OpenSpaceWizard(App& app, const Wizard& wizard)
                                   .title = core::tr(app, "NewSpace"),
                                   .back = ui::BackStyle::cross,
                                   .backAction = wizard.sheet().closer()})),
-      nameBox_(app, page_.content, kNameBox,
-               core::tr(app, "SpaceName") + "(" + std::to_string(kLongestName) + " " +
-                   core::tr(app, "CharactersOrLess") + ")") {
+      nameBox_(app, page_.content,
+               {.frame = kSpaceNameBox,
+                .hint = core::tr(app, "SpaceName") + "(" + std::to_string(kLongestSpaceName) + " " +
+                        core::tr(app, "CharactersOrLess") + ")"}) {
   ui::newPushImage(app, {.group = page_.titleBarGroup,
                          .image = "Images/icon/nextBtn.png",
                          .focus = Point(W - 80, ui::kTitleY),
@@ -78,22 +73,12 @@ OpenSpaceWizard::OpenSpaceWizard(App& app, const Wizard& wizard)
 }
 
 Text OpenSpaceWizard::addRow(int index, const std::string& icon, Action action) const {
-  constexpr double kMiddle = kRowHeight / 2;
-  const Group row = page_.content.newGroup().at({0, kNameBox.bottom() + 32 + index * kRowHeight});
-  row.newRect({0, 0, W, kRowHeight});
-  row.newRect({0, kRowHeight - 2, W, 2}, ui::kHairline);
-  row.newImage("Images/editedSpace/" + icon + ".png").at({52, kMiddle});
-  row.newImage("Images/editedSpace/cellBtn.png").at({W - 36, kMiddle});
-  row.onTap([&app = app_, action = std::move(action)] {
-    app.stage().dismissKeyboard();
-    action();
-  });
-  return row.newText({.size = kRowTextSize}).at(Anchor::centerLeft, {100, kMiddle});
+  const double y = kSpaceNameBox.bottom() + 32 + index * kFormRowHeight;
+  return addFormRow(app_, page_.content, y, icon, std::move(action)).text;
 }
 
 void OpenSpaceWizard::setRowText(const Text& row, const std::string& text, Color color) const {
-  row.setText(core::textTruncate(app_, text, "...", kRowTextWidth, kRowTextSize));
-  row.setTextColor(color);
+  groupspace::setRowText(app_, row, text, color);
 }
 
 void OpenSpaceWizard::setTheme(int id, const std::string& name) {
@@ -102,36 +87,24 @@ void OpenSpaceWizard::setTheme(int id, const std::string& name) {
 }
 
 void OpenSpaceWizard::openDetailPage() {
-  const ui::Sheet sheet = wizard_.openPage("detail");
-  const Action done = [this, sheet] {
-    sheet.close();
-    if (detailDraft_.empty()) return;
-    detail_ = detailDraft_;
-    setRowText(detailRow_, *detail_, ui::kTextColor);
-  };
-  const ui::PageView page = ui::newPageView(app_, {.group = sheet.group(),
-                                                   .title = core::tr(app_, "Spaceinfo"),
-                                                   .backAction = sheet.closer(),
-                                                   .rightStr = core::tr(app_, "Done"),
-                                                   .rightAction = done});
-  const Shape frame = page.content.newRoundedRect(kDetailBox, 16);
-  frame.setStroke(ui::rgbFunction(5), 2);
-  const TextField box =
-      newTextBox(page.content,
-                 {.frame = kDetailBox.grown(-18),
-                  .text = detailDraft_,
-                  .placeholder = core::tr(app_, "Optional"),
-                  .textColor = ui::kTextColor,
-                  .listener = [this](const TextFieldEvent& event) { detailDraft_ = event.text; }});
-  frame.onTap([box] { box.setKeyboardFocus(); });
+  showInfoPage(app_, wizard_.openPage("detail"),
+               {.title = core::tr(app_, "Spaceinfo"),
+                .text = detailDraft_,
+                .onEdited = [this](const TextFieldEvent& event) { detailDraft_ = event.text; },
+                .onDone =
+                    [this](const std::string&) {
+                      if (detailDraft_.empty()) return;
+                      detail_ = detailDraft_;
+                      setRowText(detailRow_, *detail_, ui::kTextColor);
+                    }});
 }
 
 void OpenSpaceWizard::check() {
   app_.stage().dismissKeyboard();
   if (submitting_) return;
   const int nameLength = core::utf8len(nameBox_.name());
-  const bool namePasses = nameLength > 0 && nameLength <= kLongestName;
-  const bool detailPasses = core::utf8len(detail_.value_or("")) <= kLongestDetail;
+  const bool namePasses = nameLength > 0 && nameLength <= kLongestSpaceName;
+  const bool detailPasses = core::utf8len(detail_.value_or("")) <= kLongestSpaceInfo;
   if (!namePasses) {
     nameBox_.showError(
         core::tr(app_, nameLength == 0 ? "PleaseInputSpacename" : "Spacename_CharactersOrLess"));
