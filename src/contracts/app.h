@@ -7,7 +7,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "contracts/not_built_yet.h"
 #include "contracts/shared_state.h"
 #include "contracts/user_info_data.h"
 #include "contracts/vxconfig.h"

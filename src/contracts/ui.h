@@ -12,7 +12,6 @@ class Ui {
   // At most one is up at a time.
   virtual void showConnectionError() = 0;
   virtual void showPageNotFound() = 0;
-  virtual void showNotAvailable() = 0;
   // Shows the JSON text of a RemoteLayout as a popup.
   virtual void showLayout(const std::string& layout) = 0;
 };

@@ -12,7 +12,6 @@ class UiServices : public contracts::Ui {
 
   void showConnectionError() override;
   void showPageNotFound() override;
-  void showNotAvailable() override;
   void showLayout(const std::string& layout) override;
 
  private:

@@ -74,10 +74,10 @@ TEST_F(Search, AnswersQuicklyOverALargeWorld) {
         " FROM posts p JOIN users u ON u.id = p.user_id WHERE u.alias LIKE 'crowd\\_%' ESCAPE "
         "'\\'");
   });
-  // The best of three, so that a busy machine measures the search and not its own load.
+  // The best of ten, so that a busy machine measures the search and not its own load.
   const auto timed = [&](const std::string& path, const std::string& word) {
     auto best = std::chrono::steady_clock::duration::max();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 10; ++i) {
       const auto start = std::chrono::steady_clock::now();
       const Json reply = ok(ann_, path, {{"word", word}});
       best = std::min(best, std::chrono::steady_clock::now() - start);

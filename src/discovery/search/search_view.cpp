@@ -165,7 +165,6 @@ void SearchView::defaultSet() {
         [this, shortcut] {
           app_.get<core::Vxanalysis>().session(shortcut.session);
           app_.stage().dismissKeyboard();
-          if (!app_.scenes().has(shortcut.scene)) return notBuiltYet(shortcut.scene, app_);
           app_.get<core::SceneLibrary>().gotoScene(shortcut.scene, {}, Effect::fromRight,
                                                    sceneTimer[0]);
         });

@@ -62,7 +62,6 @@ constexpr LeftMenuEntry kEntries[] = {
 };
 
 void openPage(App& app, const char* page, Effect effect = Effect::fromRight) {
-  if (!app.scenes().has(page)) return notBuiltYet(page, app);
   app.get<core::SceneLibrary>().gotoScene(page, {}, effect);
 }
 

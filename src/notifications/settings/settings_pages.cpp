@@ -45,7 +45,6 @@ ui::PageView newSettingsPage(App& app, const Group& view, const char* titleKey, 
 }
 
 void openScene(App& app, const char* page) {
-  if (!app.scenes().has(page)) return notBuiltYet(page, app);
   app.get<core::SceneLibrary>().gotoScene(page, {}, Effect::fromRight, sceneTimer[0]);
 }
 

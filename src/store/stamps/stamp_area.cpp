@@ -1,6 +1,5 @@
 #include "store/stamps/stamp_area.h"
 
-#include "contracts/not_built_yet.h"
 #include "contracts/postcells.h"
 #include "core/services.h"
 #include "core/session.h"

@@ -22,7 +22,6 @@ constexpr auto kTimelineSettings = "leftMenu_lib.timelineSettingPage";
 constexpr auto kUserList = "leftMenu_lib.followPage";
 
 void goTo(App& app, const char* scene) {
-  if (!app.scenes().has(scene)) return notBuiltYet(scene, app);
   app.get<core::SceneLibrary>().gotoScene(scene, {}, Effect::fromRight, sceneTimer[0]);
 }
 
