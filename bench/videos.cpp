@@ -2,9 +2,11 @@
 #include <fstream>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "bench_phone.h"
+#include "platform/qt/qt_graphics.h"
 
 namespace vx::bench {
 namespace {
@@ -14,6 +16,8 @@ constexpr int kVideoType = 6;
 constexpr int kFeedLength = 20;
 constexpr int kWarmFrames = 180;
 constexpr double kScrollStep = 40;  // per frame, in units
+constexpr int kFlicks = 40;         // more than the list needs, either way
+constexpr int kSettleFrames = 300;  // five seconds
 
 double residentMiB() {
   std::ifstream statm("/proc/self/statm");
@@ -71,9 +75,41 @@ void home(benchmark::State& state) {
   state.counters["decoders"] = phone.app().videos().openDecoders();
 }
 
-// A finger scrolls past twenty video cards (1), the top one playing as it passes; the decoders
-// open at once and the memory before and after. The same with voices and pictures (0) shows what
-// the list and the picture cache take without any video.
+// What the process holds: resident, and of that the heap in use and the picture cache.
+struct Memory {
+  double resident = 0;
+  double heap = 0;
+  double pictures = 0;
+};
+
+Memory memoryOf(BenchPhone& phone) {
+  const struct mallinfo2 heap = mallinfo2();
+  const auto& graphics = dynamic_cast<const qt::QtGraphics&>(phone.app().graphics());
+  return {residentMiB(), double(heap.uordblks + heap.hblkhd) / (1 << 20),
+          double(graphics.cachedBytes()) / (1 << 20)};
+}
+
+// One flick of the finger, down the list (-1) or up it (1), and the list coasting after it.
+int flick(BenchPhone& phone, double direction) {
+  int most = 0;
+  phone.press(Point{320, direction < 0 ? 1000.0 : 200.0});
+  for (int i = 0; i < 20; ++i) {
+    phone.moveBy({0, direction * kScrollStep}, Timers::kFrameTime);
+    phone.frame();
+    most = std::max(most, phone.app().videos().openDecoders());
+  }
+  phone.release();
+  for (int i = 0; i < 30; ++i) {
+    phone.frame();
+    most = std::max(most, phone.app().videos().openDecoders());
+  }
+  return most;
+}
+
+// A finger scrolls past twenty video cards (1), the top one playing as it passes, to the end of
+// the list and back to its top, where the first cards show again; then a settling moment of five
+// seconds. The decoders open at once, and the memory at the top before and after. The same with
+// voices and pictures (0) shows what the list and the picture cache take without any video.
 void videoList(benchmark::State& state) {
   BenchPhone phone;
   const bool videos = state.range(0) == 1;
@@ -81,30 +117,24 @@ void videoList(benchmark::State& state) {
   phone.startAsNewUser();
   phone.tap("HomeTabTimeline");
   phone.settle();
-  for (int i = 0; i < kWarmFrames; ++i) phone.frame();
-  const double before = residentMiB();
+  for (int i = 0; i < kWarmFrames + kSettleFrames; ++i) phone.frame();
+  const Memory before = memoryOf(phone);
   int most = 0;
   for (auto _ : state) {
-    // Down to the end of the list, and a while there.
-    for (int flick = 0; flick < 40; ++flick) {
-      phone.press(Point{320, 1000});
-      for (int i = 0; i < 20; ++i) {
-        phone.moveBy({0, -kScrollStep}, Timers::kFrameTime);
-        phone.frame();
-        most = std::max(most, phone.app().videos().openDecoders());
-      }
-      phone.release();
-      for (int i = 0; i < 30; ++i) {
-        phone.frame();
-        most = std::max(most, phone.app().videos().openDecoders());
-      }
-    }
+    for (int i = 0; i < kFlicks; ++i) most = std::max(most, flick(phone, -1));
     for (int i = 0; i < 300; ++i) phone.frame();
+    for (int i = 0; i < kFlicks; ++i) most = std::max(most, flick(phone, 1));
+    for (int i = 0; i < kSettleFrames; ++i) phone.frame();
   }
+  const Memory after = memoryOf(phone);
   state.counters["decoders_most"] = most;
   state.counters["decoders_after"] = phone.app().videos().openDecoders();
-  state.counters["MiB_before"] = before;
-  state.counters["MiB_after"] = residentMiB();
+  state.counters["MiB_before"] = before.resident;
+  state.counters["MiB_after"] = after.resident;
+  state.counters["heap_before"] = before.heap;
+  state.counters["heap_after"] = after.heap;
+  state.counters["pictures_before"] = before.pictures;
+  state.counters["pictures_after"] = after.pictures;
 }
 
 BENCHMARK(home)->Name("frame/home")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

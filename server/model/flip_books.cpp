@@ -131,6 +131,10 @@ void addDubbing(const Call& call, Json& record, const Row& post) {
         dubs.push_back({{"status", call.url(dub.text("status"))}});
       }
       record["additional_data"] = std::move(dubs);
+      // A video's own voice over it, which its poster recorded as they posted it.
+      if (const auto own = call.db.first("SELECT voice FROM video_voices WHERE post_id = ?", mid)) {
+        record["additional_status"] = call.url(own->text("voice"));
+      }
     }
   }
 }

@@ -61,10 +61,15 @@ PostContent readMedia(const Call& call) {
       content.subStatus = ownUpload(call, "sub_status", MediaKind::picture).path;
       return content;
     }
-    case PostType::video:
-      return {.type = type,
-              .status = ownUpload(call, "status", MediaKind::video).path,
-              .subStatus = ownUpload(call, "sub_status", MediaKind::picture).path};
+    case PostType::video: {
+      PostContent content{.type = type,
+                          .status = ownUpload(call, "status", MediaKind::video).path,
+                          .subStatus = ownUpload(call, "sub_status", MediaKind::picture).path};
+      if (!call.optionalText("additional_status").value_or("").empty()) {
+        content.additionalStatus = ownUpload(call, "additional_status", MediaKind::voice).path;
+      }
+      return content;
+    }
     default:
       return {.type = type, .status = std::to_string(call.integer("status"))};
   }

@@ -21,6 +21,8 @@ struct PostContent {
   // The media path of the picture that goes with a sound, or of a video's still.
   std::string subStatus;
   double duration = 0;
+  // The media path of a voice that the poster laid over their video, or nothing.
+  std::string additionalStatus;
   std::string comment;
   std::vector<std::string> tags;
 };

@@ -31,6 +31,10 @@ Id createPost(const World& world, const NewPost& post) {
   for (const std::string& tag : content.tags) {
     world.db.run("INSERT INTO post_tags (post_id, title) VALUES (?, ?)", mid, tag);
   }
+  if (!content.additionalStatus.empty()) {
+    world.db.run("INSERT INTO video_voices (post_id, voice) VALUES (?, ?)", mid,
+                 content.additionalStatus);
+  }
   return mid;
 }
 

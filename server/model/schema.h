@@ -61,6 +61,11 @@ CREATE TABLE IF NOT EXISTS posts (
   UNIQUE (source_id, user_id));
 CREATE INDEX IF NOT EXISTS posts_by_user ON posts (user_id, id);
 
+-- The voice that the poster recorded over their own video, played with it.
+CREATE TABLE IF NOT EXISTS video_voices (
+  post_id INTEGER PRIMARY KEY REFERENCES posts ON DELETE CASCADE,
+  voice TEXT NOT NULL);
+
 CREATE TABLE IF NOT EXISTS likes (
   post_id INTEGER NOT NULL REFERENCES posts ON DELETE CASCADE,
   user_id INTEGER NOT NULL REFERENCES users,

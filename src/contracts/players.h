@@ -1,10 +1,16 @@
 // What earlier folders ask of the voice players and the playlist.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "contracts/ids.h"
 #include "platform/display/display.h"
 
 namespace vx::contracts {
+
+// What the user chose on the preview of a picked video.
+enum class VideoPreviewChoice { upload, afreco, back };
 
 class Players {
  public:
@@ -20,6 +26,12 @@ class Players {
   // Whether a voice plays or waits anywhere.
   virtual bool checkIsRecording() = 0;
   virtual void stopPlayerTable() = 0;
+
+  // The preview of the user's own video file: the video, still, over the screen, with the choice to
+  // dub it or to post it as it is. `chosen` hears every choice; the screen stays until its group is
+  // removed.
+  virtual Group newVideoUploaderView(const std::string& path, const std::string& thumbnail,
+                                     std::function<void(VideoPreviewChoice)> chosen) = 0;
 };
 
 }  // namespace vx::contracts

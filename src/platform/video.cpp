@@ -80,7 +80,8 @@ class Video::State {
     since_.reset();
     sound_.stop();
     if (running) report({VideoEvent::Phase::paused});
-    if (!wantsPicture_) dropDecoder();
+    // One that is still opening keeps its decoder, to show its first picture and to play later.
+    if (!wantsPicture_ && phase_ != Phase::opening) dropDecoder();
   }
 
   void seekTo(double time) {

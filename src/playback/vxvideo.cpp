@@ -106,8 +106,9 @@ void VideoPlayer::makeVideo() {
                                   .source = file_,
                                   .listener = group_.lifetime().guard(
                                       [this](const VideoEvent& event) { onVideo(event); })})
-               .at({size.width / 2, size.height / 2})
-               .hidden();
+               .at({size.width / 2, size.height / 2});
+  // With no thumbnail to stand for it, its first picture does.
+  if (!options_.thumbnail.empty()) video_.setVisible(false);
   // Above the thumbnail, under the icons.
   group_.insert(1, video_);
   if (resumeAt_ > 0) video_.seekTo(resumeAt_);
@@ -177,6 +178,9 @@ void VideoPlayer::onVideo(const VideoEvent& event) {
       playIcon_.setVisible(true);
       return videoListener({Phase::erroroccurred, event.message});
     case VideoEvent::Phase::loaded:
+      // A video loaded out of sight keeps no picture; one without a thumbnail asks for its own.
+      if (options_.thumbnail.empty() && !video_.isPlaying()) video_.seekTo(resumeAt_);
+      return;
     case VideoEvent::Phase::paused:
       return;
   }

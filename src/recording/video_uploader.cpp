@@ -2,9 +2,12 @@
 
 #include <filesystem>
 
+#include "contracts/players.h"
 #include "contracts/timeline.h"
+#include "core/back_library.h"
 #include "core/downloads.h"
 #include "core/multipart_form_data.h"
+#include "core/scene_library.h"
 #include "core/translations.h"
 #include "platform/device.h"
 #include "recording/post_comment.h"
@@ -114,17 +117,51 @@ void VideoUploader::newMedia(Lifetime owner) {
 }
 
 void VideoUploader::postFlow(const std::string& path) {
-  auto& timeline = app_.get<contracts::Timeline>();
   // The sheet's own closing, by its button, the back key or a post, ends the flow with it.
-  const Lifetime sheet =
-      timeline.openPostDetails([this, path](const contracts::Timeline::PostDetails& details) {
+  openDetails(path).onEnd([this] { app_.get<contracts::Timeline>().stopAllCard(); });
+}
+
+Lifetime VideoUploader::openDetails(const std::string& path, Action posted) {
+  return app_.get<contracts::Timeline>().openPostDetails(
+      [this, path, posted](const contracts::Timeline::PostDetails& details) {
         app_.get<VideoUploaderModel>().tell("VideoProcessing", "PleaseWaitAMoment");
         const VideoUploadOptions options{.tags = details.tags, .comment = details.comment};
         app_.timers().performWithDelay(app_.lifetime(), kUploadDelay, [this, path, options] {
           app_.get<VideoUploaderModel>().upload(path, options);
         });
+        if (posted) posted();
       });
-  sheet.onEnd([&timeline] { timeline.stopAllCard(); });
+}
+
+void VideoUploader::preview(const std::string& picked) {
+  // The dubbing screen takes only the copy for the user's own video, so the copy is made first.
+  const auto copy = app_.get<Vxaudio>().copyMediaFile(picked);
+  if (!copy) return app_.get<VideoUploaderModel>().tell("VideoUploadFailed");
+  const std::string path = copy->path;
+  preview_.removeSelf();
+  preview_ = app_.get<contracts::Players>().newVideoUploaderView(
+      path, "", [this, path](contracts::VideoPreviewChoice choice) {
+        switch (choice) {
+          case contracts::VideoPreviewChoice::back:
+            return app_.get<core::BackLibrary>().action();
+          case contracts::VideoPreviewChoice::afreco:
+            app_.get<core::SceneLibrary>().gotoScene(
+                "Controller.afreco", Json::object({{"type", "video_upload"}, {"path", path}}),
+                Effect::fromRight, sceneTimer[1]);
+            return endPreview();
+          case contracts::VideoPreviewChoice::upload:
+            // Closing the sheet leads back to the preview; a post ends the flow.
+            openDetails(path, [this] { endPreview(); });
+            return;
+        }
+      });
+  // Ends the flow, by the back key or the view's back button.
+  app_.get<core::BackLibrary>().save(preview_.lifetime(), [this] { endPreview(); });
+}
+
+void VideoUploader::endPreview() {
+  preview_.removeSelf();
+  app_.get<contracts::Timeline>().stopAllCard();
 }
 
 }  // namespace vx::recording

@@ -43,11 +43,19 @@ class VideoUploader {
   void open(Lifetime owner);
   // The video library at once; on the simulator, the sample video.
   void newMedia(Lifetime owner);
+  // The other form of the flow: the picked video on a screen of its own, to dub it or to post it
+  // as it is. The app offers no way to it.
+  void preview(const std::string& picked);
 
  private:
   void postFlow(const std::string& path);
+  // The post details sheet for the video at `path`: what is written there goes up with it, and
+  // `posted` runs as it does. The answer ends with the sheet.
+  Lifetime openDetails(const std::string& path, Action posted = {});
+  void endPreview();
 
   App& app_;
+  Group preview_;
 };
 
 }  // namespace vx::recording

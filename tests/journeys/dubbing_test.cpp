@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/library.h"
+#include "platform/crypto.h"
+#include "recording/video_uploader.h"
 #include "support/journey.h"
 #include "support/journey_posts.h"
 #include "support/media.h"
@@ -78,6 +80,31 @@ TEST_F(Dubbing, AVoicePostIsDubbedAndItsCardPlaysBothVoices) {
   ann.drag({320, 800}, {0, -400});
   waitToHear(dub);
   EXPECT_TRUE(ann.speaker().isPlaying(core::basename(voice)));
+}
+
+TEST_F(Dubbing, AVideoOfTheUsersOwnIsDubbedAndItsCardPlaysTheVideoWithTheVoice) {
+  openHome();
+  // The preview is the one way to dub one's own video, and nothing in the app leads to it.
+  ann.get<recording::VideoUploader>().preview(
+      ann.fileOutside("holiday.mp4", videoMp4(4, {320, 320})));
+  settle();
+  ann.tap("VideoPreview_Dub");
+  settle();
+  if (ann.shows("CommentReachedLimitBtn")) closeEarphoneNote();
+  recordAndPost(2000);
+  ann.tap("Post");  // the post details sheet's
+  waitUntil([&] { return annsPosts().size() == 1; });
+
+  const Json video = annsPosts().at(0);
+  EXPECT_EQ(video["type"].intOr(), 6);
+  const std::string voice = video["additional_status"].textOr();
+  EXPECT_THAT(voice, testing::EndsWith(".m4a"));
+
+  // On home the newest card starts by itself, the video with the voice over it.
+  ann.restart();
+  openHome();
+  waitToHear(voice);
+  EXPECT_TRUE(ann.speaker().isPlaying(sha1(video["status"].textOr()) + ".mp4"));
 }
 
 TEST_F(Dubbing, AFlipBookOfThreePagesIsPostedAndPlaysPageByPage) {

@@ -96,6 +96,20 @@ TEST_F(VideoTest, PausesAndSeeksKeepTheirPlaceAndShowThePictureThere) {
   EXPECT_THAT(heard, ElementsAre(Phase::loaded, Phase::started, Phase::paused, Phase::started));
 }
 
+TEST_F(VideoTest, APauseBeforeTheLoadStillLetsItLoadAndPlayLater) {
+  const Video video = newVideo(clip);
+  video.play();
+  video.pause();
+  wait(50);
+  EXPECT_TRUE(video.isLoaded());
+  EXPECT_TRUE(near(shown(), videoColors[0]));
+  EXPECT_EQ(platform().videos().openDecoders(), 0);
+  video.play();
+  wait(300);
+  EXPECT_TRUE(speaker().isPlaying("clip.mp4"));
+  EXPECT_THAT(heard, ElementsAre(Phase::loaded, Phase::started));
+}
+
 TEST_F(VideoTest, ALoopingVideoStartsOverWithoutEnding) {
   const Video video = newVideo(clip, true);
   video.play();

@@ -143,6 +143,88 @@ TEST_F(VideoUpload, AClosedPickerStartsNothing) {
   EXPECT_FALSE(shows("PostDetails"));
 }
 
+// The other form of the flow: the picked video on a screen of its own.
+struct VideoPreview : VideoUpload {
+  VideoPreview() {
+    http().reply("/voice/upload.php",
+                 R"({"status":"OK","abs_url":"http://m/dub.m4a","duration":"1.5"})");
+  }
+
+  void openPreview() {
+    get<recording::VideoUploader>().preview(picked);
+    settle();
+  }
+};
+
+TEST_F(VideoPreview, TheVideoStandsStillUntilItIsTapped) {
+  openPreview();
+  EXPECT_TRUE(shows("VideoPreview_Title"));
+  EXPECT_FALSE(shows("loading"));
+  EXPECT_FALSE(speaker().isPlaying(".mp4"));
+  EXPECT_TRUE(shows("icons/play.png"));
+  tap("icons/play.png");
+  wait(300);
+  EXPECT_TRUE(speaker().isPlaying(".mp4"));
+  tap("VideoPreview_Title");  // the page takes the touch
+  tap(nth(0, "icons/video_black.png"));
+  wait(100);
+  EXPECT_FALSE(speaker().isPlaying(".mp4"));
+}
+
+TEST_F(VideoPreview, DubbingItLeadsToTheDubbingScreenWithTheVideo) {
+  openPreview();
+  tap("VideoPreview_Dub");
+  settle();
+  EXPECT_FALSE(shows("VideoPreview_Title"));
+  EXPECT_EQ(scene(), "Controller.afreco");
+  EXPECT_TRUE(shows("video_card"));
+  EXPECT_FALSE(shows("Afreco_NoParent"));
+  EXPECT_FALSE(speaker().isPlaying(".mp4"));
+}
+
+TEST_F(VideoPreview, PostingItAsItIsSendsTheVideoAndEndsTheFlow) {
+  openPreview();
+  tap("VideoPreview_AsItIs");
+  waitFor("PostDetails");
+  // Closing the sheet leads back to the choice.
+  tap("close");
+  settle();
+  EXPECT_TRUE(shows("VideoPreview_Title"));
+  tap("VideoPreview_AsItIs");
+  waitFor("PostDetails");
+  SentRequest& upload = postIt();
+  settle();
+  EXPECT_FALSE(shows("PostDetails"));
+  EXPECT_FALSE(shows("VideoPreview_Title"));
+  EXPECT_EQ(upload.files.at("video").bytes, video);
+  const Json arg = Json::parse(upload.field("callback-arg"));
+  EXPECT_FALSE(arg["additional_status"].exists());
+  upload.reply(R"({"status":"OK"})");
+  wait(300);
+  EXPECT_THAT(hooks, ElementsAre("posting", "posted"));
+}
+
+TEST_F(VideoPreview, BackEndsTheFlowAndSendsNothing) {
+  openPreview();
+  back();
+  settle();
+  EXPECT_FALSE(shows("VideoPreview_Title"));
+  openPreview();
+  tap("back");
+  settle();
+  EXPECT_FALSE(shows("VideoPreview_Title"));
+  back();  // nothing of the flow is left on the back stack
+  EXPECT_EQ(http().count("/voice/uploadvideo.php"), 0);
+}
+
+TEST_F(VideoPreview, AVideoThatCannotBeCopiedOpensNothing) {
+  std::filesystem::remove(picked);
+  get<recording::VideoUploader>().preview(picked);
+  wait(300);
+  EXPECT_FALSE(shows("VideoPreview_Title"));
+  EXPECT_TRUE(shows("VideoUploadFailed"));
+}
+
 struct SimulatorUpload : VideoUpload {
   SimulatorUpload() : VideoUpload({.platform = PlatformKind::simulator}) {}
 };

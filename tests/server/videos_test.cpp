@@ -66,6 +66,30 @@ TEST_F(Videos, AnUploadIsAnsweredAtOnceAndThenPostedByTheServer) {
   EXPECT_EQ(get(posted["status"]).body, video);
 }
 
+TEST_F(Videos, AVoiceRecordedOverTheVideoIsKeptAndServedWithIt) {
+  const std::string voice = uploadVoice(ann_);
+  Json arg = argOf(ann_);
+  arg["additional_status"] = voice;
+  ASSERT_EQ(post("/voice/uploadvideo.php", upload(ann_, arg))["status"], "OK");
+  const Json tweets = postsOf(ann_, 1);
+  ASSERT_EQ(tweets.size(), 1u);
+  EXPECT_EQ(tweets[0]["additional_status"], voice);
+  EXPECT_EQ(tweets[0]["additional_data"], Json::array());
+  const Json shown = ok(ann_, "/timeline/show.php", {{"mid", tweets[0]["mid"]}})["data"];
+  EXPECT_EQ(shown["additional_status"], voice);
+  EXPECT_EQ(get(voice).status, 200);
+
+  // Someone else's voice makes no post; a video without one has none.
+  const Account bob = signUp("Bob", "en");
+  arg["additional_status"] = uploadVoice(bob);
+  post("/voice/uploadvideo.php", upload(ann_, arg));
+  post("/voice/uploadvideo.php", upload(ann_, argOf(ann_)));
+  const Json after = postsOf(ann_, 2);
+  std::this_thread::sleep_for(200ms);
+  ASSERT_EQ(postsOf(ann_, 3).size(), 2u);
+  EXPECT_FALSE(after[0].contains("additional_status"));
+}
+
 TEST_F(Videos, OnlyTheOwnTimelineAndTheSessionInTheArgumentMakeAPost) {
   const Account bob = signUp("Bob", "en");
   const auto with = [&](const char* key, Json value) {

@@ -62,8 +62,10 @@ class FakeSpeaker : public Speaker {
   void stop(const SoundReader& sound) override;
 
  private:
+  // As a real speaker, it lets a sound go once it is over: only its path stays, for the history.
   struct Played {
-    std::shared_ptr<SoundReader> sound;
+    std::string path;
+    std::weak_ptr<SoundReader> sound;
     double until = 0;
   };
 

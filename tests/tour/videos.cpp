@@ -1,4 +1,5 @@
 // A video from the library to its post, and video cards on home, still and playing.
+#include "recording/video_uploader.h"
 #include "tour/tour.h"
 
 namespace vx::test {
@@ -41,6 +42,20 @@ TEST_P(Tour, VideoPosts) {
   for (int i = 0; i < 3; ++i) phone.drag({320, 900}, {0, -620});
   phone.drag({320, 900}, {0, -480});
   shot("video-card-sample", 400);
+}
+
+// The preview of a picked video, which the app offers no way to: opened by hand from home.
+TEST_P(Tour, VideoPreview) {
+  Phone& phone = newUser(say("そら", "Sora"));
+  fromHome(phone);
+  phone.get<recording::VideoUploader>().preview(
+      phone.fileOutside("sample.mp4", server().get("/media/sample-video.mp4").html));
+  shot("video-preview", 1500);
+  phone.tap("VideoPreview_Dub");
+  phone.waitForScene("Controller.afreco");
+  settle();
+  if (phone.shows("CommentReachedLimitBtn")) phone.tap("CommentReachedLimitBtn");
+  shot("video-preview-dubbing", 1000);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ VX_FFMPEG(swr_free);
 VX_FFMPEG(swr_get_out_samples);
 VX_FFMPEG(swr_init);
 VX_FFMPEG(sws_freeContext);
-VX_FFMPEG(sws_getContext);
+VX_FFMPEG(sws_getCachedContext);
 VX_FFMPEG(sws_scale);
 #undef VX_FFMPEG
 

@@ -102,9 +102,10 @@ struct VideoDecoder::Stream {
 
   std::optional<VideoFrame> scaled(double time) {
     if (frame->width <= 0 || frame->height <= 0) return std::nullopt;
-    scaler.reset(sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), outWidth,
-                                outHeight, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr,
-                                nullptr));
+    // The same scaler serves every frame of the same size and format.
+    scaler.reset(sws_getCachedContext(scaler.release(), frame->width, frame->height,
+                                      AVPixelFormat(frame->format), outWidth, outHeight,
+                                      AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scaler) return std::nullopt;
     VideoFrame out{time, outWidth, outHeight,
                    std::vector<std::uint8_t>(std::size_t(outWidth) * outHeight * 4)};
