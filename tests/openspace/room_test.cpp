@@ -257,6 +257,7 @@ TEST_F(Room, ATapOnAnAvatarUnderTheStripTogglesItsCardAndALateProfileOpensNone) 
   tap(backRow);
   settle();
   ASSERT_TRUE(shows("mini card"));
+  EXPECT_TRUE(shows("MiniProfile"));
   test::SentRequest& profile = http().last("/users/show.php");
   // The card has the name from the poll.
   EXPECT_GT(find('u' + profile.field("uid")).contentBounds().y,
@@ -318,6 +319,23 @@ TEST_F(Room, AnAdTakesItsPlaceInTheStripAndAnUnknownKindNone) {
   tap(playButtonOf("c1"));
   for (const int id : {1, 4}) waitUntil([&] { return hears(id); });
   EXPECT_EQ(speaker().timesPlayed(), 2);
+}
+
+// The newest bubble ends at the right edge, and two of them are wider than the screen.
+TEST_F(Room, ABubbleThatAnEdgeCutsIsFadedAndStillPlays) {
+  enter({voice(2), voice(1)});
+  settle();
+  const auto alphas = [&] {
+    return std::pair{find(nth(0, "bubble")).alpha(), find(nth(1, "bubble")).alpha()};
+  };
+  ASSERT_LT(find(nth(0, "bubble")).contentBounds().x, 0);
+  EXPECT_EQ(alphas(), std::pair(0.35, 1.0));
+  tap(playButtonOf("c1"));
+  waitUntil([&] { return hears(1); });
+
+  drag({320, 192}, {200, 0});
+  settle();
+  EXPECT_EQ(alphas(), std::pair(1.0, 0.35));
 }
 
 TEST_F(Room, PolledCommentsPlayOnceInOrderAndTheStripFollowsThem) {
