@@ -321,21 +321,20 @@ TEST_F(Room, AnAdTakesItsPlaceInTheStripAndAnUnknownKindNone) {
   EXPECT_EQ(speaker().timesPlayed(), 2);
 }
 
-// The newest bubble ends at the right edge, and two of them are wider than the screen.
+// Two bubbles are as wide as the screen; the margin of their pictures may go under an edge.
 TEST_F(Room, ABubbleThatAnEdgeCutsIsFadedAndStillPlays) {
   enter({voice(2), voice(1)});
   settle();
   const auto alphas = [&] {
     return std::pair{find(nth(0, "bubble")).alpha(), find(nth(1, "bubble")).alpha()};
   };
-  ASSERT_LT(find(nth(0, "bubble")).contentBounds().x, 0);
-  EXPECT_EQ(alphas(), std::pair(0.35, 1.0));
-  tap(playButtonOf("c1"));
-  waitUntil([&] { return hears(1); });
-
-  drag({320, 192}, {200, 0});
+  EXPECT_EQ(alphas(), std::pair(1.0, 1.0));
+  drag({320, 192}, {150, 0});
   settle();
+  ASSERT_GT(find(nth(1, "bubble")).contentBounds().right(), W + 100);
   EXPECT_EQ(alphas(), std::pair(1.0, 0.35));
+  tap(playButtonOf("c2"));
+  waitUntil([&] { return hears(2); });
 }
 
 TEST_F(Room, PolledCommentsPlayOnceInOrderAndTheStripFollowsThem) {

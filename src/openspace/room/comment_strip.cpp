@@ -12,6 +12,7 @@ constexpr double kFollowTime = 220;
 constexpr double kCloseUpTime = 100;
 constexpr double kEdgeFadeTime = 120;
 constexpr double kCutAlpha = 0.35;
+constexpr double kEdgeSlack = kGap;
 
 }  // namespace
 
@@ -111,7 +112,8 @@ void CommentStrip::fadeCutBubbles() {
   const double offset = scroll_.getContentPosition() + row_.x();
   for (auto& [id, entry] : comments_) {
     const double left = offset + entry.x;
-    const bool inside = left > -0.5 && left + entry.bubble->width() < width_ + 0.5;
+    // The bubble's picture has a margin of its own, which the edge may take.
+    const bool inside = left > -kEdgeSlack && left + entry.bubble->width() < width_ + kEdgeSlack;
     if (inside == entry.inside) continue;
     entry.inside = inside;
     entry.bubble->group().transitionTo({.time = kEdgeFadeTime, .alpha = inside ? 1 : kCutAlpha});
