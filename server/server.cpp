@@ -49,7 +49,7 @@ Page Server::answer(const HttpRequest& request) {
   try {
     Transaction transaction(db_, turnstile_);
     Call call(world_, transaction, request.fields, request.origin);
-    call.setRequest(request.method, request.path, request.authorization);
+    call.setRequest(request.method, request.path, request.authorization, request.acceptLanguage);
     if (route->access != Access::open) authenticate(call, route->access);
     Page page = route->answer(call);
     transaction.commit();

@@ -162,9 +162,8 @@ void giveEveryonesGenres(const World& world, Id uid) {
 Json stampJson(const Call& call, const Stamp& stamp) {
   const StampMedia media = mediaOf(call, stamp);
   const Upload sound = voiceForReader(call, {.path = media.sound});
-  // The app's request says neither who asks nor in which language, so without one a name has
-  // both.
-  const std::string name = !call.has("language") ? std::string(stamp.ja) + " / " + stamp.en
+  // A request that says neither who asks nor in which language gets a name in both.
+  const std::string name = !call.knowsLanguage() ? std::string(stamp.ja) + " / " + stamp.en
                            : readsEnglish(call)  ? stamp.en
                                                  : stamp.ja;
   return {{"id", stamp.id},

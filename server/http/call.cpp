@@ -24,11 +24,21 @@ Call::Call(const World& world, Transaction& transaction, const Fields& fields, s
 }
 
 std::string Call::language() const {
-  const bool english =
-      isFilled("language")
-          ? bytes("language") == "en"
-          : db.exists("SELECT 1 FROM users WHERE id = ? AND language = 'en'", uid_);
+  bool english = false;
+  if (isFilled("language")) {
+    english = bytes("language") == "en";
+  } else if (uid_ != 0) {
+    english = db.exists("SELECT 1 FROM users WHERE id = ? AND language = 'en'", uid_);
+  } else {
+    // The first range of "en-GB,en;q=0.9", without its region.
+    const std::string first = acceptLanguage_.substr(0, acceptLanguage_.find_first_of(",;"));
+    english = first.substr(0, first.find('-')) == "en";
+  }
   return english ? "en" : "ja";
+}
+
+bool Call::knowsLanguage() const {
+  return isFilled("language") || uid_ != 0 || !acceptLanguage_.empty();
 }
 
 std::string Call::url(std::string_view path) const {

@@ -24,10 +24,12 @@ class Call : public World {
 
   Call(const World& world, Transaction& transaction, const Fields& fields, std::string origin);
 
-  void setRequest(std::string method, std::string path, std::string authorization) {
+  void setRequest(std::string method, std::string path, std::string authorization,
+                  std::string acceptLanguage = {}) {
     method_ = std::move(method);
     path_ = std::move(path);
     authorization_ = std::move(authorization);
+    acceptLanguage_ = std::move(acceptLanguage);
   }
   const std::string& method() const { return method_; }
   const std::string& path() const { return path_; }
@@ -38,8 +40,12 @@ class Call : public World {
   Id uid() const { return uid_; }
   void signIn(Id uid) { uid_ = uid; }
 
-  // "ja" or "en": the request's, or else the one that the user's app last sent.
+  // "ja" or "en": the request's, else the one that the user's app last sent, else the one that
+  // the device asks for in its headers.
   std::string language() const;
+  // Whether any of those says a language: an open request without a form field or a header
+  // does not.
+  bool knowsLanguage() const;
 
   // The absolute URL of a path of this server, such as a media path; "" stays "".
   std::string url(std::string_view path) const;
@@ -88,6 +94,7 @@ class Call : public World {
   std::string method_;
   std::string path_;
   std::string authorization_;
+  std::string acceptLanguage_;
   Id uid_ = 0;
 };
 

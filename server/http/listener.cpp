@@ -37,6 +37,7 @@ HttpRequest read(const httplib::Request& request, int port) {
   for (const auto& [name, part] : request.files) result.fields.emplace(name, part.content);
   for (const auto& [name, value] : request.params) result.fields.emplace(name, value);
   result.authorization = request.get_header_value("Authorization");
+  result.acceptLanguage = request.get_header_value("Accept-Language");
   return result;
 }
 

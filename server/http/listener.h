@@ -19,6 +19,8 @@ struct HttpRequest {
   Fields fields;
   // The Authorization header, for the services that sign their requests, percent-decoded.
   std::string authorization;
+  // The Accept-Language header, which the device's HTTP client sends with every request.
+  std::string acceptLanguage;
 };
 
 class Listener {

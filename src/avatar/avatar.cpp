@@ -58,7 +58,11 @@ void Avatar::fetch(const char* path, UserId uid, const std::optional<std::string
   uid_ = uid;
   app_.get<core::Vxnetwork>().request(
       build_, {.url = path,
-               .fields = core::userFields(app_, {{"target_uid", uid}, {"scale", scale}}),
+               .fields = {{"token", app_.userInfoData.token},
+                          {"uid", app_.userInfoData.id},
+                          {"target_uid", uid},
+                          {"scale", scale},
+                          {"language", app_.isLanguage}},
                .listener = [this](const core::ServerReply& reply) { receive(reply["contents"]); },
                .gaveUp = [this] { receive({}); }});
 }

@@ -51,8 +51,9 @@ std::string hostOf(std::string_view url) {
   return lower;
 }
 
-Network::Network(HttpClient& client, Timers& timers, const Files& files)
-    : client_(client), timers_(timers), files_(files) {}
+Network::Network(HttpClient& client, Timers& timers, const Files& files,
+                 std::function<std::string()> language)
+    : client_(client), timers_(timers), files_(files), language_(std::move(language)) {}
 
 Network::~Network() {
   while (!open_.empty()) {
@@ -62,8 +63,7 @@ Network::~Network() {
   }
 }
 
-RequestHandle Network::request(Lifetime owner, const HttpRequest& request,
-                               NetworkListener listener) {
+RequestHandle Network::request(Lifetime owner, HttpRequest request, NetworkListener listener) {
   const auto state = std::make_shared<RequestHandle::State>(*this);
   open_.insert(state);
   RequestHandle handle;
@@ -85,6 +85,9 @@ RequestHandle Network::request(Lifetime owner, const HttpRequest& request,
   }
   if (request.timeout > 0) {
     timers_.performWithDelay(open, request.timeout, [deliver] { deliver({.timedOut = true}); });
+  }
+  if (language_ && !request.headers.contains("Accept-Language")) {
+    request.headers["Accept-Language"] = language_();
   }
   state->cancel = client_.send(request, answer);
   return handle;

@@ -1,6 +1,7 @@
 // Asynchronous HTTP. Answers always come later, on the event thread, never inside a call.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -63,11 +64,14 @@ std::string hostOf(std::string_view url);
 
 class Network {
  public:
-  Network(HttpClient& client, Timers& timers, const Files& files);
+  // Like a phone's HTTP stack, every request says the device's language in its Accept-Language
+  // header, unless it gives one of its own.
+  Network(HttpClient& client, Timers& timers, const Files& files,
+          std::function<std::string()> language = {});
   ~Network();
 
   // When `owner` ends the listener is dropped, but the request still goes through.
-  RequestHandle request(Lifetime owner, const HttpRequest& request, NetworkListener listener);
+  RequestHandle request(Lifetime owner, HttpRequest request, NetworkListener listener);
 
   // GETs `url` into a file, which appears under its name only when complete and only for status
   // 200. A refused name, a failed write or a minute without an answer is a transport error.
@@ -80,6 +84,7 @@ class Network {
   HttpClient& client_;
   Timers& timers_;
   const Files& files_;
+  std::function<std::string()> language_;
   std::set<std::shared_ptr<RequestHandle::State>> open_;
   Scope scope_;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/library.h"
 #include "core/multipart_form_data.h"
 #include "core/translations.h"
 #include "ui/palette.h"
@@ -65,6 +66,11 @@ void newRecordSettingView(App& app, const Group& group) {
   addBand(app, group, kTimeBandY, "RecordingTime");
   group.newText({.text = recLimitText(app), .size = 26, .color = ui::kTextColor, .bold = true})
       .at(Anchor::centerRight, {W - 15, kTimeBandY + kBandHeight / 2});
+  // The page ends on what the two settings mean, under the last band.
+  const std::string note =
+      core::replaceAll(core::tr(app, "RecordSettingsNote"), "$time", recLimitText(app));
+  group.newText({.text = note, .size = 22, .color = kBandText, .width = W - 40})
+      .at(Anchor::topLeft, {20, kTimeBandY + kBandHeight + 24});
 }
 
 }  // namespace vx::recording

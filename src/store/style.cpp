@@ -118,9 +118,12 @@ Group Style::showBgi(const Group& parent, int style) {
   if (const auto known = data_.find(style); known != data_.end()) {
     draw(known->second);
   } else {
-    app_.get<core::Vxnetwork>().request(
-        app_.lifetime(),
-        styleRequest(style, [=, this](const StyleRecord& record) { draw(data_[style] = record); }));
+    core::Request request =
+        styleRequest(style, [=, this](const StyleRecord& record) { draw(data_[style] = record); });
+    // The group room's form names the user and the style before the token.
+    request.fields = {
+        {"uid", app_.userInfoData.id}, {"type", style}, {"token", app_.userInfoData.token}};
+    app_.get<core::Vxnetwork>().request(app_.lifetime(), std::move(request));
   }
   return group;
 }

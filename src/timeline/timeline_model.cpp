@@ -52,10 +52,13 @@ void TimelineModel::getComment(PostId mid) {
     const PostPtr post = PostRecord::read(reply["data"]);
     if (post && post->mid) putComment(post->mid, post);
   };
-  app_.get<core::Vxnetwork>().request(app_.lifetime(),
-                                      {.url = "/timeline/show.php",
-                                       .fields = core::userFields(app_, {{"mid", mid}}),
-                                       .listener = arrived});
+  const UserInfoData& user = app_.userInfoData;
+  app_.get<core::Vxnetwork>().request(app_.lifetime(), {.url = "/timeline/show.php",
+                                                        .fields = {{"uid", user.id},
+                                                                   {"token", user.token},
+                                                                   {"language", app_.isLanguage},
+                                                                   {"mid", mid}},
+                                                        .listener = arrived});
 }
 
 void TimelineModel::putComment(PostId mid, PostPtr record) {

@@ -8,7 +8,9 @@
 namespace vx::avatar {
 namespace {
 
+using test::expectFieldOrder;
 using test::Reply;
+using test::SentRequest;
 using testing::ElementsAre;
 
 constexpr char kGetAvatar[] = "/avatar/get_avatar.php";
@@ -64,6 +66,7 @@ TEST_F(Actor, FetchesAndDrawsTheFigureWhereItWasTold) {
   const Group holder = actor.create(room, {.uid = kOther, .scale = "space"});
   settle();
 
+  expectFieldOrder(http().last(kGetAvatar), {"token", "uid", "target_uid", "scale", "language"});
   EXPECT_EQ(http().last(kGetAvatar).field("target_uid"), "2");
   EXPECT_EQ(http().last(kGetAvatar).field("scale"), "space");
   EXPECT_EQ(http().count("/part.png"), 1);
@@ -316,6 +319,10 @@ TEST_F(Actor, AFailedBuildCanBeRecoveredFromItsOwnListener) {
     EXPECT_TRUE(actor.group());
   }
   EXPECT_EQ(failed, 2);
+  // No scale: the recovered figure is the one of the page that asked.
+  const SentRequest& recovery = http().last("/avatar/recovery.php");
+  expectFieldOrder(recovery, {"token", "uid", "target_uid", "language"});
+  EXPECT_FALSE(recovery.has("scale"));
 }
 
 TEST_F(Actor, ARecoveredFigureArrivesStill) {

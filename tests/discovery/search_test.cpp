@@ -56,6 +56,7 @@ TEST_F(SearchScreen, AllKindsAskInOrderAndOnlyTheScreensOwnAnswersCount) {
   EXPECT_EQ(sent[2]->path, kSpaces);
   EXPECT_EQ(sent[3]->path, kPast);
   expectFieldOrder(*sent[0], {"token", "uid", "language", "word"});
+  expectFieldOrder(*sent[2], {"token", "uid", "language", "word", "sort"});
   expectFieldOrder(*sent[3], {"token", "uid", "language", "sort", "word"});
   EXPECT_EQ(sent[0]->field("word"), "rain+day");
   EXPECT_TRUE(shows("loading"));

@@ -124,6 +124,9 @@ TEST_F(PushWrapper, RegisteringKeepsTheIdAndGivesTheDeviceTheServersTags) {
   files().writeText("info.json", R"({"id": "41"})");
   push.registerDevice();
   SentRequest& sent = http().last("/notification/init.php");
+  // The form's own token follows the one that the request frame puts first.
+  EXPECT_EQ(sent.order,
+            std::vector<std::string>({"token", "token", "uid", "platform", "language", "id"}));
   EXPECT_EQ(sent.field("id"), "41");
   sent.reply(Json::object({{"id", "42"}, {"tags", Json::object({{"language", "en"}})}}));
   wait(10);

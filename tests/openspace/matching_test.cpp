@@ -42,6 +42,8 @@ TEST_F(Matching, AnUnsettledMatchSearchesOnAndASettledOneEntersItsRoom) {
 
   waitForScene(RoomScene::kName);
   EXPECT_EQ(http().count(kCancel), 1);
+  EXPECT_EQ(http().last(kCancel).order, std::vector<std::string>({"token", "token", "uid"}));
+  expectFieldOrder(http().last(kCheck), {"token", "uid", "matching_id"});
   waitFor("14:58");
   EXPECT_EQ(get<LastMatch>().matching_user_data->uid, UserId(2));
   EXPECT_EQ(get<LastMatch>().matching_event_time, (std::vector{600, 300, 180}));

@@ -257,6 +257,7 @@ TEST_F(Room, ATapOnAnAvatarUnderTheStripTogglesItsCardAndALateProfileOpensNone) 
   tap(backRow);
   settle();
   ASSERT_TRUE(shows("mini card"));
+  EXPECT_TRUE(shows("MiniProfile"));
   test::SentRequest& profile = http().last("/users/show.php");
   // The card has the name from the poll.
   EXPECT_GT(find('u' + profile.field("uid")).contentBounds().y,
@@ -318,6 +319,22 @@ TEST_F(Room, AnAdTakesItsPlaceInTheStripAndAnUnknownKindNone) {
   tap(playButtonOf("c1"));
   for (const int id : {1, 4}) waitUntil([&] { return hears(id); });
   EXPECT_EQ(speaker().timesPlayed(), 2);
+}
+
+// Two bubbles are as wide as the screen; the margin of their pictures may go under an edge.
+TEST_F(Room, ABubbleThatAnEdgeCutsIsFadedAndStillPlays) {
+  enter({voice(2), voice(1)});
+  settle();
+  const auto alphas = [&] {
+    return std::pair{find(nth(0, "bubble")).alpha(), find(nth(1, "bubble")).alpha()};
+  };
+  EXPECT_EQ(alphas(), std::pair(1.0, 1.0));
+  drag({320, 192}, {150, 0});
+  settle();
+  ASSERT_GT(find(nth(1, "bubble")).contentBounds().right(), W + 100);
+  EXPECT_EQ(alphas(), std::pair(1.0, 0.35));
+  tap(playButtonOf("c2"));
+  waitUntil([&] { return hears(2); });
 }
 
 TEST_F(Room, PolledCommentsPlayOnceInOrderAndTheStripFollowsThem) {

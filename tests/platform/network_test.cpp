@@ -51,6 +51,18 @@ TEST_F(NetworkTest, AnswersComeLaterOnceAndInAnyOrder) {
   EXPECT_EQ(http().count(), 2);
 }
 
+TEST_F(NetworkTest, EveryRequestSaysTheDevicesLanguageUnlessItSaysOneItself) {
+  device().facts.language = "en";
+  get("http://h/a");
+  platform().network().request(owner, {.url = "http://h/b", .headers = {{"Accept-Language", "fr"}}},
+                               note());
+  device().facts.language = "ja";
+  download("http://h/c", "c.txt");
+  EXPECT_EQ(http().last("/a").headers.at("Accept-Language"), "en");
+  EXPECT_EQ(http().last("/b").headers.at("Accept-Language"), "fr");
+  EXPECT_EQ(http().last("/c").headers.at("Accept-Language"), "ja");
+}
+
 TEST_F(NetworkTest, TimeOutsAndCancelsCutTheRequestButAnEndedOwnerDoesNot) {
   get("http://h/slow", 500);
   get("http://h/cancelled", 500).cancel();

@@ -150,6 +150,8 @@ TEST_F(Recording, TheTwitterIconLeadsThroughTheEffectScreenToTheShareSheet) {
 TEST_F(Recording, TheSettingsChangeTheModeAndTheButton) {
   EXPECT_EQ(files().readText("1/recordSetting.txt"), "1");
   holdAndPick("recordSetting");
+  // The page ends on what its settings mean, with the user's own limit.
+  waitFor(containing("One voice can be up to 30s long."));
   tap("ForSong");
   EXPECT_EQ(files().readText("1/recordSetting.txt"), "2");
   back();

@@ -79,10 +79,12 @@ std::string ServerTest::refusal(const Account& user, const std::string& path, Fo
   return reply.is_object() && reply.at("result") == "failure" ? reply.value("reason", "?") : "";
 }
 
-Page ServerTest::get(const std::string& url) {
+Page ServerTest::get(const std::string& url, const std::string& acceptLanguage) {
   const std::string origin = "http://127.0.0.1:" + std::to_string(server_->port());
+  httplib::Headers headers;
+  if (!acceptLanguage.empty()) headers.emplace("Accept-Language", acceptLanguage);
   const auto reply =
-      clientOf(*server_).Get(url.starts_with(origin) ? url.substr(origin.size()) : url);
+      clientOf(*server_).Get(url.starts_with(origin) ? url.substr(origin.size()) : url, headers);
   if (!reply) throw std::runtime_error(url + ": " + to_string(reply.error()));
   return {.body = reply->body,
           .contentType = reply->get_header_value("Content-Type"),

@@ -53,8 +53,9 @@ class ServerTest : public testing::Test {
   // The reason why the request is refused; "" when it is not.
   std::string refusal(const Account& user, const std::string& path, Form form = {});
 
-  // Takes a path or a URL of this server, and follows no redirect.
-  Page get(const std::string& url);
+  // Takes a path or a URL of this server, and follows no redirect. A device sends its language
+  // in the Accept-Language header.
+  Page get(const std::string& url, const std::string& acceptLanguage = "");
 
   // Upload a short tone and a small picture, and return their URLs.
   std::string uploadVoice(const Account& user);

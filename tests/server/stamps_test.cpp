@@ -24,6 +24,25 @@ TEST_F(StampsTest, EveryListedStampHasItsPicturesAndASound) {
   EXPECT_EQ(get("/stampData.php?genreId=99").body, "[]");
 }
 
+// The open lists have no form that could say a language, but the device's headers do.
+TEST_F(StampsTest, ANameIsInTheLanguageThatTheRequestOrTheUserSays) {
+  const auto firstName = [this](const std::string& acceptLanguage) {
+    return Json::parse(get("/stampData.php?genreId=1", acceptLanguage).body)
+        .at(0)
+        .at("name")
+        .get<std::string>();
+  };
+  const std::string ja = firstName("ja");
+  const std::string en = firstName("en-GB,en;q=0.9");
+  EXPECT_NE(ja, en);
+  EXPECT_EQ(firstName("fr"), ja);
+  EXPECT_EQ(firstName(""), ja + " / " + en);
+  EXPECT_EQ(Json::parse(get("/stampData.php?genreId=1&language=en", "ja").body).at(0)["name"], en);
+  // A user's own list goes by the language of the user's app.
+  const Json own = ok(signUp("Ben", "en"), "/stamp/getStampGenre.php", {{"gid", 1}})["data"];
+  EXPECT_EQ(own.at(0)["name"], en);
+}
+
 TEST_F(StampsTest, APostedStampCarriesItsSoundAndPicture) {
   const Account ann = signUp("Ann");
   const Json all = Json::parse(get("/getStampData.php?uid=1").body);

@@ -80,6 +80,11 @@ TEST_F(Styles, AGroupRoomsStyleIsAskedForOnce) {
   settle();
   EXPECT_EQ(style.showBgi(page, 3).bounds(), Rect(0, 0, 640, 300));
   EXPECT_EQ(http().count(kOne), 1);
+  // Behind the request frame's own token.
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(http().last(kOne).order, Names({"token", "uid", "type", "token"}));
+  style.styleShow(page, 4);
+  EXPECT_EQ(http().last(kOne).order, Names({"token", "token", "uid", "type"}));
 }
 
 TEST_F(Styles, ANewCatalogueReplacesTheCachedPicturesThatMoved) {

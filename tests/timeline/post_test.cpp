@@ -180,6 +180,16 @@ TEST_F(PostModel, ADubbingGoesOutWithItsTagsJoinedByCommas) {
   EXPECT_EQ(http().last("/timeline/update.php").field("tags"), "a,b");
 }
 
+// The request frame puts its own token first; the reading of one post names the user before it.
+TEST_F(PostModel, ReadingAPostNamesTheUserBeforeItsToken) {
+  model().getComment(PostId(9));
+  EXPECT_EQ(http().last("/timeline/show.php").order,
+            std::vector<std::string>({"token", "uid", "token", "language", "mid"}));
+  model().postLike(PostId(9));
+  EXPECT_EQ(http().last("/timeline/post_good.php").order,
+            std::vector<std::string>({"token", "token", "uid", "language", "mid"}));
+}
+
 struct PostPage : HomeTest {};
 
 TEST_F(PostPage, ShowsOnlyItsOwnRepliesAndEachOnce) {

@@ -54,7 +54,8 @@ void PushNotification::registerDevice() {
   }
   app_.get<core::Vxnetwork>().request(scope_,
                                       {.url = "/notification/init.php",
-                                       .fields = {{"uid", app_.userInfoData.id},
+                                       .fields = {{"token", app_.userInfoData.token},
+                                                  {"uid", app_.userInfoData.id},
                                                   {"platform", app_.device().info().platformName()},
                                                   {"language", app_.isLanguage},
                                                   {"id", id}},

@@ -1,5 +1,7 @@
 #include "openspace/list/openspacelist_model.h"
 
+#include <algorithm>
+
 #include "core/library.h"
 #include "core/set_user_info.h"
 #include "openspace/room/openspace_model.h"
@@ -13,7 +15,12 @@ void OpenspacelistModel::first() {
 
 void OpenspacelistModel::send(Lifetime owner, Mode mode, core::Request request) {
   request.url = "/openspace/new_spaces.php";
-  if (searchWord_) request.fields.push_back({"word", core::url_encode(*searchWord_)});
+  // The word goes ahead of the pager's sort.
+  if (searchWord_) {
+    auto& fields = request.fields;
+    const auto sort = std::ranges::find(fields, "sort", &core::Field::name);
+    fields.insert(sort, {"word", core::url_encode(*searchWord_)});
+  }
   if (mode == Mode::update) {
     std::vector<std::string> sids;
     for (const OpenSpaceRecord& record : list_) sids.push_back(record.sid.text());

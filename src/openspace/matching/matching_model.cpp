@@ -28,8 +28,11 @@ void MatchingModel::startMatching() {
 
 void MatchingModel::cancel() {
   request_.cancel();
+  // The form has a token of its own behind the one that the request frame puts first.
   app_.get<core::Vxnetwork>().request(
-      app_.lifetime(), {.url = "/matching/cancel.php", .fields = {{"uid", app_.userInfoData.id}}});
+      app_.lifetime(),
+      {.url = "/matching/cancel.php",
+       .fields = {{"token", app_.userInfoData.token}, {"uid", app_.userInfoData.id}}});
 }
 
 // Around the request frame: a search is neither resent nor cut off.

@@ -10,15 +10,19 @@ using Batch = SpaceCommentsEvent::Type;
 constexpr double kGap = 10;
 constexpr double kFollowTime = 220;
 constexpr double kCloseUpTime = 100;
+constexpr double kEdgeFadeTime = 120;
+constexpr double kCutAlpha = 0.35;
+constexpr double kEdgeSlack = kGap;
 
 }  // namespace
 
 CommentStrip::CommentStrip(App& app, const Group& group, Rect frame, Action onOldestEnd)
-    : app_(app) {
+    : app_(app), width_(frame.width) {
   const auto listener = [this, onOldestEnd = std::move(onOldestEnd)](const ScrollEvent& event) {
     using enum ScrollEvent::Phase;
     if (event.phase == began || event.phase == stopped) glideGoal_.reset();
     if (event.phase == startLimit) onOldestEnd();
+    if (event.phase == moved) fadeCutBubbles();
   };
   scroll_ = ScrollView(group, {.frame = frame, .axis = Axis::horizontal, .listener = listener});
   row_ = scroll_.content().newGroup();
@@ -38,6 +42,7 @@ void CommentStrip::place(std::vector<PostPtr> batch, Batch type) {
   fitContent();
   if (type == Batch::first) scroll_.scrollToEnd();
   if (type == Batch::polled && added > 0) glideBy(-added);
+  fadeCutBubbles();
 }
 
 double CommentStrip::add(const PostPtr& comment, Batch type) {
@@ -97,6 +102,22 @@ void CommentStrip::removeComment(PostId id) {
   newerEdge_ -= freed;
   fitContent();
   glideBy(0);
+  fadeCutBubbles();
+}
+
+// Where the strip comes to rest after the first page and each poll is fixed, and two wide bubbles
+// are wider than the screen, so the oldest bubble on show may be cut by the left edge. A cut
+// bubble is faded, as the edge of a row that goes on, and can still be tapped.
+void CommentStrip::fadeCutBubbles() {
+  const double offset = scroll_.getContentPosition() + row_.x();
+  for (auto& [id, entry] : comments_) {
+    const double left = offset + entry.x;
+    // The bubble's picture has a margin of its own, which the edge may take.
+    const bool inside = left > -kEdgeSlack && left + entry.bubble->width() < width_ + kEdgeSlack;
+    if (inside == entry.inside) continue;
+    entry.inside = inside;
+    entry.bubble->group().transitionTo({.time = kEdgeFadeTime, .alpha = inside ? 1 : kCutAlpha});
+  }
 }
 
 void CommentStrip::queueFrom(PostId id) const {

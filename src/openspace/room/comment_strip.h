@@ -27,14 +27,18 @@ class CommentStrip {
   struct Entry {
     Ref<CommentBubble> bubble;
     double x;  // where it stands in `row_` once it has stopped sliding
+    bool inside = true;
   };
 
   // Answers the width that the row has gained.
   double add(const PostPtr& comment, SpaceCommentsEvent::Type type);
   void fitContent() const { scroll_.setContentLength(row_.x() + newerEdge_); }
   void glideBy(double distance);
+  // Fades the bubbles that the strip's edges cut, and shows the others in full.
+  void fadeCutBubbles();
 
   App& app_;
+  double width_;
   ScrollView scroll_;
   Group row_;  // moves right to make room for older bubbles
   std::map<PostId, Entry> comments_;

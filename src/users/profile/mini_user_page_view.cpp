@@ -42,6 +42,9 @@ void MiniUserPageView::toggle(UserId uid) {
   card.newImage("Images/background/miniUserPageBg.png").swallowInput();
   card.newHitArea({0, 60, W, kHeight - 60}).onTap([this] { openUserPage(); });
   card.newHitArea({W / 2 - 100, -20, 200, 80}).named("mini card handle").onTap(card_.closer());
+  // A caption in the corner says what the card is.
+  card.newText({core::tr(app_, "MiniProfile"), 22, ui::kSubTextColor, true})
+      .at(Anchor::topLeft, {24, 24});
   content_ = card.newGroup();
   ui::newCircle(app_, {.group = content_, .position = kIconPosition, .size = ui::kLargeIconSize});
   const Image spinner = ui::newSpinner(app_, {.group = content_, .position = {W / 2, kMiddle}});

@@ -47,13 +47,21 @@ void Spam::popup(const Report& report) {
                                                    .back = ui::BackStyle::cross,
                                                    .backAction = kinds_.closer()});
   const std::string name = core::textTruncate(app_, report.name, "...", W - 200, kNameSize);
+  // The band is the page's heading: what is reported, and about whom.
   const Text about =
       page.content
           .newText({core::replaceAll(core::tr(app_, "ReportAbout"), "$username", name), kNameSize,
-                    ui::kSubTextColor})
+                    ui::kTextColor, true})
           .at(Anchor::centerLeft, {kMargin, kBand.center().y});
   ui::shrinkToWidth(W - 2 * kMargin, about);
   addReason(page.content, report);
+  page.content.newRect({0, kReasonRow.bottom(), W, 1}, ui::kHairline);
+  page.content
+      .newText({.text = core::tr(app_, "ReportNote"),
+                .size = 22,
+                .color = ui::kSubTextColor,
+                .width = W - 2 * kMargin})
+      .at(Anchor::topLeft, {kMargin, kReasonRow.bottom() + kMargin});
 }
 
 void Spam::addReason(const Group& group, const Report& report) {
