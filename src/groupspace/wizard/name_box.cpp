@@ -45,6 +45,13 @@ NameBox::NameBox(App& app, const Group& parent, Rect frame, const std::string& h
   showEditing(false);
 }
 
+void NameBox::setName(const std::string& name) {
+  name_ = name;
+  field_.setText(name);
+  required_.setVisible(false);
+  showEditing(false);
+}
+
 void NameBox::showError(const std::string& message) const {
   hint_.setText(message);
   hint_.setTextColor(ui::kRed);

@@ -13,6 +13,8 @@ class NameBox {
   NameBox(const NameBox&) = delete;
 
   const std::string& name() const { return name_; }
+  // A name that was stored before, shown as if it had been typed.
+  void setName(const std::string& name);
   // Takes the hint's place for good, and the name's until that is edited again.
   void showError(const std::string& message) const;
 

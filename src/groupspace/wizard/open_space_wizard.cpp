@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "core/translations.h"
 #include "groupspace/wizard/edited_thread.h"
+#include "groupspace/wizard/form_rows.h"
 #include "groupspace/wizard/theme_page.h"
 #include "openspace/list/openspacelist_model.h"
 #include "openspace/openspace_cache.h"
@@ -18,39 +19,38 @@ namespace {
 constexpr int kLongestName = 50;
 constexpr int kLongestDetail = 300;
 constexpr Rect kNameBox{24, ui::kTitleBarHeight + 32, W - 48, 96};
-constexpr Rect kDetailBox{24, ui::kTitleBarHeight + 24, W - 48, 390};
-constexpr double kRowHeight = 90;
-constexpr double kRowTextSize = 28;
-constexpr double kRowTextWidth = 470;
-
-// The share sheet announces the space, and closing that enters it.
-void announce(App& app, const openspace::OpenSpaceRecord& space, const std::string& url) {
-  app.get<openspace::LiveSpaces>().setData(space);
-  const Action enter = [&app, space] {
-    if (app.G.editThread != kNewOpenSpace) return;
-    auto& cache = app.get<openspace::OpenspaceCache>();
-    cache.notificationData[space.sid] = true;
-    cache.enter(space, 0);
-  };
-  app.get<contracts::Sharing>().createPopup(app.get<core::Session>().lifetime(),
-                                            {.type = "openspace",
-                                             .status = space.sid.value,
-                                             .space_name = space.title,
-                                             .space_url = url,
-                                             .action = enter});
-}
 
 void spaceCreated(App& app, const ui::Sheet& wizard, const Json& reply) {
   app.get<openspace::OpenspacelistModel>().updateRequired = true;
   const auto space = openspace::OpenSpaceRecord::read(reply);
   if (!wizard || !space) return;
   wizard.close();
-  app.timers().performWithDelay(
-      app.get<core::Session>().lifetime(), 2 * sceneTimer[1],
-      [&app, space, url = reply["space_url"].textOr()] { announce(app, *space, url); });
+  app.get<openspace::LiveSpaces>().setData(*space);
+  announceSpace(app, *space, reply["space_url"].textOr(),
+                [&app] { return app.G.editThread == kNewOpenSpace; });
 }
 
 }  // namespace
+
+void announceSpace(App& app, const openspace::OpenSpaceRecord& space, const std::string& url,
+                   std::function<bool()> stillWanted) {
+  const Action enter = [&app, space, stillWanted] {
+    if (!stillWanted()) return;
+    auto& cache = app.get<openspace::OpenspaceCache>();
+    cache.notificationData[space.sid] = true;
+    cache.enter(space, 0);
+  };
+  const auto announce = [&app, space, url, enter] {
+    app.get<contracts::Sharing>().createPopup(app.get<core::Session>().lifetime(),
+                                              {.type = "openspace",
+                                               .status = space.sid.value,
+                                               .space_name = space.title,
+                                               .space_url = url,
+                                               .action = enter});
+  };
+  // Once the form has gone.
+  app.timers().performWithDelay(app.get<core::Session>().lifetime(), 2 * sceneTimer[1], announce);
+}
 
 OpenSpaceWizard::OpenSpaceWizard(App& app, const Wizard& wizard)
     : app_(app),
@@ -78,22 +78,12 @@ OpenSpaceWizard::OpenSpaceWizard(App& app, const Wizard& wizard)
 }
 
 Text OpenSpaceWizard::addRow(int index, const std::string& icon, Action action) const {
-  constexpr double kMiddle = kRowHeight / 2;
-  const Group row = page_.content.newGroup().at({0, kNameBox.bottom() + 32 + index * kRowHeight});
-  row.newRect({0, 0, W, kRowHeight});
-  row.newRect({0, kRowHeight - 2, W, 2}, ui::kHairline);
-  row.newImage("Images/editedSpace/" + icon + ".png").at({52, kMiddle});
-  row.newImage("Images/editedSpace/cellBtn.png").at({W - 36, kMiddle});
-  row.onTap([&app = app_, action = std::move(action)] {
-    app.stage().dismissKeyboard();
-    action();
-  });
-  return row.newText({.size = kRowTextSize}).at(Anchor::centerLeft, {100, kMiddle});
+  return addFormRow(app_, page_.content, kNameBox.bottom() + 32 + index * kFormRowHeight, icon,
+                    std::move(action));
 }
 
 void OpenSpaceWizard::setRowText(const Text& row, const std::string& text, Color color) const {
-  row.setText(core::textTruncate(app_, text, "...", kRowTextWidth, kRowTextSize));
-  row.setTextColor(color);
+  groupspace::setRowText(app_, row, text, color);
 }
 
 void OpenSpaceWizard::setTheme(int id, const std::string& name) {
@@ -102,28 +92,11 @@ void OpenSpaceWizard::setTheme(int id, const std::string& name) {
 }
 
 void OpenSpaceWizard::openDetailPage() {
-  const ui::Sheet sheet = wizard_.openPage("detail");
-  const Action done = [this, sheet] {
-    sheet.close();
-    if (detailDraft_.empty()) return;
-    detail_ = detailDraft_;
-    setRowText(detailRow_, *detail_, ui::kTextColor);
-  };
-  const ui::PageView page = ui::newPageView(app_, {.group = sheet.group(),
-                                                   .title = core::tr(app_, "Spaceinfo"),
-                                                   .backAction = sheet.closer(),
-                                                   .rightStr = core::tr(app_, "Done"),
-                                                   .rightAction = done});
-  const Shape frame = page.content.newRoundedRect(kDetailBox, 16);
-  frame.setStroke(ui::rgbFunction(5), 2);
-  const TextField box =
-      newTextBox(page.content,
-                 {.frame = kDetailBox.grown(-18),
-                  .text = detailDraft_,
-                  .placeholder = core::tr(app_, "Optional"),
-                  .textColor = ui::kTextColor,
-                  .listener = [this](const TextFieldEvent& event) { detailDraft_ = event.text; }});
-  frame.onTap([box] { box.setKeyboardFocus(); });
+  showInfoPage(app_, wizard_.openPage("detail"), core::tr(app_, "Spaceinfo"), &detailDraft_,
+               [this](const std::string& detail) {
+                 detail_ = detail;
+                 setRowText(detailRow_, detail, ui::kTextColor);
+               });
 }
 
 void OpenSpaceWizard::check() {
