@@ -4,9 +4,11 @@
 #include "server/endpoints/groups.h"
 #include "server/model/notices.h"
 #include "server/model/relations.h"
+#include "server/model/uploads.h"
 #include "server/model/users.h"
 #include "server/spaces/space_posts.h"
 #include "server/spaces/space_records.h"
+#include "server/spaces/styles.h"
 
 namespace server {
 namespace {
@@ -92,6 +94,47 @@ Json leaveGroup(Call& call) {
   return {};
 }
 
+Json members(Call& call) {
+  Json users = Json::array();
+  for (const Id uid : membersOf(call, requireSpace(call, Wing::closed).id)) {
+    const User user = requireUser(call, uid);
+    users.push_back({{"uid", user.id},
+                     {"name", user.username},
+                     {"alias", user.alias},
+                     {"userimage", call.url(user.icon)}});
+  }
+  return {{"users", users}};
+}
+
+// The picture that the field names: the one on show stays, anything else must be the caller's.
+std::string keptOrUploaded(const Call& call, std::string_view field, const std::string& shown) {
+  if (!shown.empty() && call.text(field) == call.url(shown)) return shown;
+  return ownUpload(call, field, MediaKind::picture).path;
+}
+
+// Any member may change what the group is called and how it looks.
+Json updateGroup(Call& call) {
+  Space group = requireSpace(call, Wing::closed);
+  if (group.kind != SpaceKind::group) throw Failure("not a group");
+  group.title = trim(call.freeText("title", kMaxTitleLength));
+  if (group.title.empty()) throw Failure("missing title");
+  if (call.has("detail")) group.detail = call.freeText("detail", kMaxDetailLength);
+  group.style = call.integer("type");
+  if (group.style == 0) {
+    group.background = keptOrUploaded(call, "bgi", group.background);
+    group.cellBackground = keptOrUploaded(call, "index_bgi", group.cellBackground);
+  } else {
+    requireStyle(group.style);
+  }
+  // A group that goes by its members' faces keeps doing so while the face comes back unchanged.
+  if (const auto icon = call.optionalText("icon");
+      icon && *icon != call.url(groupIcon(call, group, call.uid()))) {
+    group.icon = ownUpload(call, "icon", MediaKind::picture).path;
+  }
+  updateSpace(call, group);
+  return {{"spaces", Json::array({spaceJson(call, group)})}};
+}
+
 Json startMessage(Call& call) {
   const Id me = call.uid();
   const Id peer = requireUser(call, call.integer("target_uid")).id;
@@ -115,6 +158,8 @@ void addGroupSpaces(Api& api) {
   api.post("/closespace/lim_candidates.php", candidates);
   api.post("/closespace/lim_invite.php", invite);
   api.post("/closespace/leave.php", leaveGroup);
+  api.post("/closespace/users.php", members);
+  api.post("/closespace/update.php", updateGroup);
   api.post("/message/send.php", startMessage);
   api.post("/notification/get_closespace_badge.php", badge);
 }

@@ -13,8 +13,6 @@
 namespace server {
 namespace {
 
-constexpr std::size_t kMaxTitleLength = 50;
-constexpr std::size_t kMaxDetailLength = 300;
 constexpr std::int64_t kSpacesPerPage = 20;
 
 void addOpenKeys(const Call& call, const Space& space, Json& record) {
@@ -38,11 +36,9 @@ void addOpenKeys(const Call& call, const Space& space, Json& record) {
 void addGroupKeys(const Call& call, const Space& group, Json& record) {
   const Time updated = call.db.integer("SELECT created_at FROM space_posts WHERE id = ?",
                                        newestPost(call, group.id));
-  const std::string icon =
-      !group.icon.empty() ? group.icon
-                          : requireUser(call, companions(call, group, call.uid()).front()).icon;
   record.update({
-      {"icon", call.url(icon)},
+      {"icon", call.url(groupIcon(call, group, call.uid()))},
+      {"style_name", group.style == 0 ? "" : styleJson(call, requireStyle(group.style))["name"]},
       {"is_message", group.kind == SpaceKind::direct},
       {"is_notification", hasMark(call, group.id, call.uid(), Mark::notifications)},
       {"member_count", membersOf(call, group.id).size()},
@@ -52,6 +48,11 @@ void addGroupKeys(const Call& call, const Space& group, Json& record) {
 }
 
 }  // namespace
+
+std::string groupIcon(const World& world, const Space& group, Id viewer) {
+  if (!group.icon.empty()) return group.icon;
+  return requireUser(world, companions(world, group, viewer).front()).icon;
+}
 
 Space readSpaceForm(const Call& call, SpaceKind kind) {
   Space space{.kind = kind,

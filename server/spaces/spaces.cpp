@@ -25,6 +25,14 @@ void endSpace(const World& world, Id sid) {
                sid);
 }
 
+void updateSpace(const World& world, const Space& space) {
+  world.db.run(
+      "UPDATE spaces SET title = ?, detail = ?, style = ?, background = ?, cell_background = ?,"
+      " icon = ? WHERE id = ?",
+      space.title, space.detail, space.style, space.background, space.cellBackground, space.icon,
+      space.id);
+}
+
 std::optional<Space> findSpace(const World& world, Id sid) {
   const auto row = world.db.first("SELECT * FROM spaces WHERE id = ?", sid);
   if (!row) return std::nullopt;

@@ -53,6 +53,8 @@ struct Space {
 // open one.
 Space createSpace(const World& world, Space space);
 void endSpace(const World& world, Id sid);
+// Stores the title, the detail, the style and the pictures.
+void updateSpace(const World& world, const Space& space);
 
 std::optional<Space> findSpace(const World& world, Id sid);
 // Nothing as well when the space lies in the other wing or the caller is not one of its members.

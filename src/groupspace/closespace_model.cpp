@@ -42,11 +42,20 @@ void ClosespaceModel::requestInfo(Lifetime owner, SpaceId sid,
         }});
 }
 
-void ClosespaceModel::leaveSpace(Lifetime owner, SpaceId sid, Action onDone) {
-  const auto listener = [onDone = std::move(onDone)](const core::ServerReply&) {
-    if (onDone) onDone();
+void ClosespaceModel::leaveSpace(Lifetime owner, SpaceId sid,
+                                 std::function<void(const LeaveOutcome&)> onDone) {
+  const auto done = [onDone = std::move(onDone)](const LeaveOutcome& outcome) {
+    if (onDone) onDone(outcome);
   };
-  send(std::move(owner), sid, {.url = "/closespace/leave.php", .listener = listener});
+  using Result = LeaveOutcome::Result;
+  const auto listener = [done](const core::ServerReply& reply) {
+    if (reply.failed()) return done({Result::refused, reply.reason()});
+    done({Result::left});
+  };
+  send(std::move(owner), sid,
+       {.url = "/closespace/leave.php", .listener = listener, .gaveUp = [done] {
+          done({Result::unanswered});
+        }});
 }
 
 void ClosespaceModel::setNotification(SpaceId sid) {

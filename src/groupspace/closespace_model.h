@@ -12,6 +12,15 @@ namespace vx::groupspace {
 // How a request for a group's record ended.
 enum class InfoOutcome { received, refused, unanswered };
 
+// How giving up a membership ended; `refused` comes with the server's reason.
+struct LeaveOutcome {
+  enum class Result { left, refused, unanswered };
+  Result result = Result::unanswered;
+  std::string reason;
+
+  bool left() const { return result == Result::left; }
+};
+
 class ClosespaceModel {
  public:
   explicit ClosespaceModel(App& app);
@@ -23,8 +32,9 @@ class ClosespaceModel {
   // Asks for the record and caches it. `onDone` runs in any case.
   void requestInfo(Lifetime owner, SpaceId sid, std::function<void(InfoOutcome)> onDone = {});
 
-  // Gives up the membership. `onDone` runs at the reply.
-  void leaveSpace(Lifetime owner, SpaceId sid, Action onDone = {});
+  // Gives up the membership. `onDone` runs once, at the reply or when the request was given up.
+  void leaveSpace(Lifetime owner, SpaceId sid,
+                  std::function<void(const LeaveOutcome&)> onDone = {});
 
   // Turns the group's push notifications on, or off if they are on.
   void setNotification(SpaceId sid);

@@ -11,6 +11,7 @@ std::optional<GroupSpaceRecord> GroupSpaceRecord::read(const Json& json) {
       .title = json["title"].textOr(),
       .detail = json["detail"].textOr(),
       .type = openspace::readStyle(json["type"]),
+      .style_name = json["style_name"].textOr(),
       .bgi = json["bgi"].textOr(),
       .index_bgi = json["index_bgi"].textOr(),
       .icon = json["icon"].textOr(),

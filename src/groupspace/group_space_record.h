@@ -16,6 +16,7 @@ struct GroupSpaceRecord {
   std::string title;
   std::string detail;
   std::optional<int> type;  // a background style, or kOwnPicture for `bgi` and `index_bgi`
+  std::string style_name;
   std::string bgi;
   std::string index_bgi;
   std::string icon;

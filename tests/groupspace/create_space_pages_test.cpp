@@ -8,6 +8,8 @@
 #include "core/scene_library.h"
 #include "groupspace/closespace_model.h"
 #include "openspace/openspace_cache.h"
+#include "recording/uploads.h"
+#include "support/media.h"
 #include "support/spied_sharing.h"
 #include "support/test_app.h"
 
@@ -19,6 +21,7 @@ constexpr auto kGroupCreate = "/closespace/create.php";
 constexpr auto kUpdate = "/closespace/update.php";
 constexpr auto kInfo = "/closespace/get_info.php";
 constexpr auto kInvite = "/closespace/lim_invite.php";
+constexpr auto kBackgroundUpload = "/upload/bg_upload.php";
 
 Json space(int sid) {
   return Json::object({{"result", "success"},
@@ -93,6 +96,51 @@ TEST_F(CreateSpacePages, AnOpenSpaceMayBePlayOnlyAndIsSharedAndEnteredOnceMade) 
   EXPECT_EQ(app().G.openspace_id, SpaceId(8));
 }
 
+TEST_F(CreateSpacePages, AnOwnBackgroundIsUploadedFirstAndAFailedUploadLetsDoneActAgain) {
+  openPage(groupspace::kCreateOpenSpacePage);
+  name("Tea");
+  tap("styleIcon.png");
+  settle();
+  EXPECT_TRUE(shows("Images/icon/gear.png"));
+  tap("own picture");
+  tap("ChooseFromAlbum");
+  wait(200);
+  device().pick(std::nullopt);
+  settle();
+  EXPECT_TRUE(shows("Spacetheme"));  // a cancelled pick changes nothing
+  device().pick(fileOutside("beach.png", png({1200, 800})));
+  tap("own picture");
+  tap("ChooseFromAlbum");
+  settle();
+  EXPECT_TRUE(shows("Theme: Own picture"));
+  EXPECT_FALSE(shows("Spacetheme"));
+
+  tap("Done2");
+  wait(recording::kUploadTimeout + 100);
+  refused("PictureNotSent");
+  EXPECT_EQ(http().count(kOpenCreate), 0);
+  tap("Done2");
+  http().last(kBackgroundUpload).reply(Json::object({{"result", "failure"}}));
+  refused("PictureNotSent");
+
+  tap("Done2");
+  SentRequest& upload = http().last(kBackgroundUpload);
+  expectFieldOrder(upload, {"token", "uid", "language", "data"});
+  upload.reply(Json::object(
+      {{"url", "http://server.test/bg.png"}, {"indexUrl", "http://server.test/cell.png"}}));
+  SentRequest& create = http().last(kOpenCreate);
+  expectFieldOrder(create, {"token", "uid", "language", "title", "type", "bgi", "index_bgi", "bgm",
+                            "permission", "pubdate"});
+  EXPECT_EQ(create.field("type"), "0");
+  EXPECT_EQ(create.field("bgi"), "http://server.test/bg.png");
+  create.reply(Reply::failure());
+  refused("CreationFailed");
+  // The picture went once.
+  tap("Done2");
+  EXPECT_EQ(http().count(kBackgroundUpload), 3);
+  EXPECT_EQ(http().count(kOpenCreate), 2);
+}
+
 TEST_F(CreateSpacePages, AGivenUpCreateLetsDoneActAgainAndTheBackKeyLeaves) {
   openPage(groupspace::kCreateOpenSpacePage);
   name("Tea");
@@ -162,7 +210,7 @@ TEST_F(CreateSpacePages, TheSettingsPageEditsOnlyTheGroupThatWasEnteredAndOnlyOn
       back();
     } else {
       http().last(kInfo).reply(Reply::failure());
-      waitFor("GroupSettingsUnavailable");
+      waitFor("GroupNotLoaded");
     }
     EXPECT_FALSE(shows("loading"));
     tap("Save");

@@ -1,20 +1,20 @@
 #include "groupspace/creation/createspace_model.h"
 
-#include "core/library.h"
-#include "core/multipart_form_data.h"
 #include "core/vxnetwork.h"
-#include "recording/uploads.h"
+#include "groupspace/closespace_model.h"
 
 namespace vx::groupspace {
 
 void CreatespaceModel::closespaceInfo() const {
-  app_.get<core::Vxnetwork>().networkRequest2(
-      owner_,
-      {.url = "/closespace/get_info.php",
-       .fields = core::userFields(app_, {{"sid", app_.G.closespace_id}}),
-       .listener =
-           [this](const core::ServerReply& reply) { dispatch(CreatespaceInfoEvent{reply.json}); },
-       .gaveUp = [this] { dispatch(CreatespaceInfoEvent{}); }});
+  auto& groups = app_.get<ClosespaceModel>();
+  const SpaceId sid = app_.G.closespace_id;
+  groups.requestInfo(owner_, sid, [this, &groups, sid](InfoOutcome outcome) {
+    CreatespaceInfoEvent event{.givenUp = outcome == InfoOutcome::unanswered};
+    if (outcome == InfoOutcome::received) {
+      if (const GroupSpaceRecord* record = groups.find(sid)) event.record = *record;
+    }
+    dispatch(event);
+  });
 }
 
 void CreatespaceModel::inviteUser(const std::vector<UserId>& ids) const {
@@ -23,30 +23,11 @@ void CreatespaceModel::inviteUser(const std::vector<UserId>& ids) const {
                  [this](const InviteReply& reply) { dispatch(CreatespaceInviteEvent{reply}); });
 }
 
-void CreatespaceModel::uploadImage(const ImageUpload& upload) const {
-  const CreatespaceUploadEvent failed{.type = upload.type};
-  auto bytes = app_.files().readText(upload.fileName, Dir::temporary);
-  if (!bytes) {
-    app_.timers().post(owner_, [this, failed] { dispatch(failed); });
-    return;
-  }
-  core::MultipartFormData form({{"token", app_.userInfoData.token},
-                                {"uid", app_.userInfoData.id},
-                                {"language", app_.isLanguage}},
-                               core::MultipartFormData::Variant::binary);
-  form.addFile("data", std::move(*bytes), "image/jpeg", upload.fileName);
-  // Around the request frame, so that a picture is sent once; the time-out frees the page that
-  // waits for it.
-  app_.network().request(
-      owner_, form.post(app_.config.urlBaseImage + upload.url, recording::kUploadTimeout),
-      [this, failed](const NetworkEvent& event) {
-        if (event.isError()) core::vxprint(app_, "Network error!!");
-        const Json reply = Json::parse(event.response);
-        if (!event.ok() || !isWebAddress(reply["url"].textOr())) return dispatch(failed);
-        CreatespaceUploadEvent answer = failed;
-        answer.data = reply;
-        dispatch(answer);
-      });
+void CreatespaceModel::uploadImage(SpacePicture type, const std::string& fileName) const {
+  uploadSpacePicture(app_, owner_, type, fileName,
+                     [this, type](const std::optional<UploadedPicture>& picture) {
+                       dispatch(CreatespaceUploadEvent{picture, type});
+                     });
 }
 
 void CreatespaceModel::postSpace(const SpaceForm& form) const {

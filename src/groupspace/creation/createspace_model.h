@@ -8,37 +8,30 @@
 #include <vector>
 
 #include "contracts/app.h"
+#include "groupspace/group_space_record.h"
 #include "groupspace/member_invitation.h"
+#include "groupspace/wizard/space_pictures.h"
 
 namespace vx::groupspace {
 
-// In each, `data` is the decoded reply, or none when the request was given up.
 struct CreatespaceInfoEvent {
   static constexpr auto name = "createspace_model-closespaceInfo-finish";
-  std::optional<Json> data;
+  std::optional<GroupSpaceRecord> record;  // none when it was refused or given up
+  bool givenUp = false;                    // the request frame has told the user
 };
 struct CreatespaceInviteEvent {
   static constexpr auto name = "createspace_model-inviteUser-finish";
   InviteReply reply;
 };
-// Without `data` also when the upload failed or timed out.
 struct CreatespaceUploadEvent {
   static constexpr auto name = "createspace_model-uploadImage-finish";
-  std::optional<Json> data;
-  int type = 0;  // kBackgroundUpload or kIconUpload
+  std::optional<UploadedPicture> picture;  // none when the upload failed or timed out
+  SpacePicture type = SpacePicture::background;
 };
+// `data` is the decoded reply, or none when the request was given up.
 struct CreatespacePostEvent {
   static constexpr auto name = "createspace_model-postSpace-finish";
   std::optional<Json> data;
-};
-
-inline constexpr int kBackgroundUpload = 1;
-inline constexpr int kIconUpload = 2;
-
-struct ImageUpload {
-  std::string url;       // on the picture server
-  std::string fileName;  // in the temporary folder
-  int type = kBackgroundUpload;
 };
 
 // A field that is not given is not sent.
@@ -64,7 +57,8 @@ class CreatespaceModel {
   void closespaceInfo() const;
   // Sends nothing, and answers nothing, without ids.
   void inviteUser(const std::vector<UserId>& ids) const;
-  void uploadImage(const ImageUpload& upload) const;
+  // Sends a file of the temporary folder.
+  void uploadImage(SpacePicture type, const std::string& fileName) const;
   void postSpace(const SpaceForm& form) const;
 
  private:

@@ -8,24 +8,29 @@
 #include "core/vxanalysis.h"
 #include "groupspace/closespace_model.h"
 #include "groupspace/list/closespacelist_model.h"
-#include "groupspace/wizard/form_rows.h"
+#include "groupspace/wizard/info_page.h"
 #include "groupspace/wizard/open_space_wizard.h"
 #include "groupspace/wizard/theme_page.h"
 #include "openspace/list/openspacelist_model.h"
 #include "ui/btn.h"
 #include "ui/loading.h"
 #include "ui/page_view.h"
+#include "ui/photo_pick.h"
 #include "ui/response_popup.h"
 #include "ui/userimage.h"
 
 namespace vx::groupspace {
 namespace {
 
-constexpr int kLongestName = 50;
-constexpr int kLongestInfo = 300;
-constexpr Rect kNameBox{24, ui::kTitleBarHeight + 32, W - 48, 96};
+constexpr double kRowsTop = kSpaceNameBox.bottom() + 32;
 constexpr double kGroupEntryDelay = 500;
-constexpr double kPhotoSize = 56;
+constexpr double kPhotoSize = 60;
+constexpr double kPickDelay = 300;
+// The own-picture bar stands above the theme grid.
+constexpr double kBarRoom = 140;
+constexpr Rect kBar{24, 10, W - 48, 120};
+constexpr double kThumbnailSize = 90;
+constexpr double kAccessRowHeight = 130;
 
 struct Texts {
   const char* title;
@@ -58,18 +63,14 @@ const Texts& textsOf(CreateMode mode) {
   return mode == CreateMode::editGroup ? kGroupTexts : kSpaceTexts;
 }
 
-std::string fileName(App& app, const char* prefix) {
-  return prefix + std::to_string(static_cast<std::int64_t>(app.timers().wallTime())) + ".jpg";
-}
-
 }  // namespace
 
 CreateSpaceView::CreateSpaceView(App& app, Lifetime visit, CreateMode mode)
     : app_(app),
       visit_(std::move(visit)),
       mode_(mode),
-      backgroundFile_(fileName(app, "spaceBg")),
-      photoFile_(fileName(app, "groupBg")),
+      backgroundFile_(pictureFileName(app, "spaceBg")),
+      photoFile_(pictureFileName(app, "groupBg")),
       saves_(visit_) {}
 
 ui::Sheet CreateSpaceView::openPage(Action onClose) {
@@ -88,11 +89,19 @@ ui::Sheet CreateSpaceView::openPage(Action onClose) {
                               }});
 }
 
+ui::Sheet CreateSpaceView::openSubPage() {
+  subPage_ = ui::Sheet(app_, {.owner = form_.lifetime(),
+                              .motion = ui::Motion::fromRight,
+                              .time = sceneTimer[0],
+                              .onClose = [&app = app_] { app.stage().dismissKeyboard(); }});
+  return subPage_;
+}
+
 void CreateSpaceView::runtimeEventHandler(Action action) {
   afterEdit_ = std::move(action);
   auto& runtime = app_.runtime();
   runtime.addEventListener<CreatespaceInfoEvent>(
-      visit_, [this](const CreatespaceInfoEvent& event) { loaded(event.data); });
+      visit_, [this](const CreatespaceInfoEvent& event) { loaded(event); });
   runtime.addEventListener<CreatespaceUploadEvent>(
       visit_, [this](const CreatespaceUploadEvent& event) { uploaded(event); });
   runtime.addEventListener<CreatespacePostEvent>(
@@ -117,96 +126,152 @@ ui::Sheet CreateSpaceView::createMenu() {
                           .str = core::tr(app_, texts.done),
                           .fontColor = ui::kDarkGreen,
                           .action = [this] { check(); }});
-  nameBox_ =
-      std::make_unique<NameBox>(app_, page.content, kNameBox,
-                                core::tr(app_, texts.name) + "(" + std::to_string(kLongestName) +
-                                    " " + core::tr(app_, "CharactersOrLess") + ")");
+  nameBox_ = std::make_unique<NameBox>(
+      app_, page.content,
+      NameBoxOptions{.frame = kSpaceNameBox,
+                     .hint = core::tr(app_, texts.name) + "(" + std::to_string(kLongestSpaceName) +
+                             " " + core::tr(app_, "CharactersOrLess") + ")"});
 
-  const auto top = [](int index) { return kNameBox.bottom() + 32 + index * kFormRowHeight; };
+  const auto top = [](int index) { return kRowsTop + index * kFormRowHeight; };
   themeRow_ = addFormRow(app_, page.content, top(0), "styleIcon", [this] { openThemePage(); });
   infoRow_ = addFormRow(app_, page.content, top(1), "detailIcon", [this] { openInfoPage(); });
   showTheme(core::tr(app_, "Normal"));
-  setRowText(app_, infoRow_, core::tr(app_, texts.info), ui::kSubTextColor);
+  setRowText(app_, infoRow_.text, core::tr(app_, texts.info), ui::kSubTextColor);
   if (isEdit()) {
-    const Text photo =
-        addFormRow(app_, page.content, top(2), "photoIcon", [this] { openPhotoMenu(); });
-    setRowText(app_, photo, core::tr(app_, "Groupphoto"), ui::kTextColor);
-    photoRow_ = page.content.newGroup().at({52 - kPhotoSize / 2, top(2) + 17});
+    const FormRow photo = addFormRow(app_, page.content, top(2), "", [this] { openPhotoMenu(); });
+    setRowText(app_, photo.text, core::tr(app_, "Groupphoto"), ui::kTextColor);
+    photo_ = photo.group.newGroup().at({52 - kPhotoSize / 2, (kFormRowHeight - kPhotoSize) / 2});
+    photo_.newImage("Images/editedSpace/groupPhoto.png").at({kPhotoSize / 2, kPhotoSize / 2});
     load();
   } else {
     accessRow_ = addFormRow(app_, page.content, top(2), "accessIcon", [this] { openAccessPage(); });
-    setRowText(app_, accessRow_, core::tr(app_, "FullAccess"), ui::kTextColor);
+    setRowText(app_, accessRow_.text, core::tr(app_, "FullAccess"), ui::kTextColor);
   }
   return form_;
 }
 
 void CreateSpaceView::showTheme(const std::string& name) const {
-  setRowText(app_, themeRow_, core::tr(app_, "Theme") + name, ui::kTextColor);
+  setRowText(app_, themeRow_.text, core::tr(app_, "Theme") + name, ui::kTextColor);
 }
 
 void CreateSpaceView::openThemePage() {
   if (subPage_) return;
-  subPage_ = ui::Sheet(app_, {.owner = form_.lifetime(),
-                              .motion = ui::Motion::fromRight,
-                              .time = sceneTimer[0],
-                              .onClose = [&app = app_] { app.stage().dismissKeyboard(); }});
-  showThemePage(app_, subPage_, [this](int id, const std::string& name) {
-    backgroundChanged_ = false;
-    theme_ = id;
-    showTheme(name);
-    app_.files().deleteDocument(backgroundFile_, Dir::temporary);
+  const Group content = showThemePage(
+      app_, openSubPage(),
+      [this](int id, const std::string& name) {
+        backgroundChanged_ = false;
+        theme_ = id;
+        showTheme(name);
+        app_.files().deleteDocument(backgroundFile_, Dir::temporary);
+      },
+      kBarRoom);
+  drawOwnPictureBar(content);
+}
+
+void CreateSpaceView::drawOwnPictureBar(const Group& content) {
+  const Group bar = content.newGroup().named("own picture").at({kBar.x, kBar.y});
+  bar.newImage("Images/icon/customizeBar.png").at(Anchor::topLeft, {0, 0});
+  bar.newText({core::tr(app_, "Customize_2"), 28, ui::kTextColor, true})
+      .at(Anchor::centerLeft, {kThumbnailSize + 50, kBar.height / 2});
+  bar.newImage("Images/editedSpace/cellBtn.png").at({kBar.width - 36, kBar.height / 2});
+  background_ = bar.newGroup().at({15, (kBar.height - kThumbnailSize) / 2});
+  showBackground();
+  bar.onTap([this, page = subPage_] {
+    ui::choosePhoto(app_, page.lifetime(), [this, page](const std::string& path) {
+      // Fitted to the room below the status bar, where the background is shown.
+      if (!ui::saveFittedPicture(app_, path, {W, app_.H - SH}, backgroundFile_)) {
+        return ui::toast(app_, core::tr(app_, "PictureUnreadable")), void();
+      }
+      app_.timers().performWithDelay(page.lifetime(), kPickDelay, [this, page] {
+        showBackground();
+        backgroundChanged_ = true;
+        theme_ = GroupSpaceRecord::kOwnPicture;
+        showTheme(core::tr(app_, "Customize"));
+        page.close();
+      });
+    });
   });
+}
+
+void CreateSpaceView::showBackground() const {
+  background_.removeChildren();
+  if (!app_.files().checkDocument(backgroundFile_, Dir::temporary)) {
+    background_.newImage("Images/icon/gear.png").at(Anchor::topLeft, {0, 0});
+    return;
+  }
+  ui::newCenterSquare(app_, {.group = background_,
+                             .image_url = backgroundFile_,
+                             .size = kThumbnailSize,
+                             .dir = Dir::temporary});
 }
 
 void CreateSpaceView::openInfoPage() {
   if (subPage_) return;
-  subPage_ = ui::Sheet(app_, {.owner = form_.lifetime(),
-                              .motion = ui::Motion::fromRight,
-                              .time = sceneTimer[0],
-                              .onClose = [&app = app_] { app.stage().dismissKeyboard(); }});
-  showInfoPage(app_, subPage_, core::tr(app_, textsOf(mode_).info), &infoDraft_,
-               [this](const std::string& info) {
-                 info_ = info;
-                 setRowText(app_, infoRow_, info, ui::kTextColor);
-               });
+  // Only Done takes what the box holds.
+  showInfoPage(app_, openSubPage(),
+               {.title = core::tr(app_, textsOf(mode_).info),
+                .text = infoDraft_,
+                .onEdited = [this](const TextFieldEvent& event) { infoDraft_ = event.text; },
+                .onDone =
+                    [this](const std::string& text) {
+                      if (text.empty()) return;
+                      info_ = text;
+                      setRowText(app_, infoRow_.text, text, ui::kTextColor);
+                    }});
 }
 
 void CreateSpaceView::openAccessPage() {
   if (subPage_) return;
-  subPage_ = ui::Sheet(
-      app_, {.owner = form_.lifetime(), .motion = ui::Motion::fromRight, .time = sceneTimer[0]});
-  const ui::PageView page = ui::newPageView(app_, {.group = subPage_.group(),
+  const ui::Sheet sheet = openSubPage();
+  const ui::PageView page = ui::newPageView(app_, {.group = sheet.group(),
                                                    .title = core::tr(app_, "AccessControl"),
-                                                   .backAction = subPage_.closer()});
-  constexpr double kRowHeight = 130;
-  const std::pair<int, const char*> rows[] = {{kFullAccess, "AllMembersCanPostAndPlay"},
-                                              {kPlayOnly, "PlayOnly"}};
+                                                   .backAction = sheet.closer()});
+  struct Choice {
+    int access;
+    const char* title;
+    const char* line;
+  };
+  constexpr Choice kChoices[] = {{kFullAccess, "FullAccess_2", "AllMembersCanPostAndPlay"},
+                                 {kPlayOnly, "PlayOnly_2", "PlayOnly"}};
   double top = page.body.y + 24;
-  for (const auto& [access, line] : rows) {
+  for (const Choice& choice : kChoices) {
     const Group row = page.content.newGroup().named("access").at({0, top});
-    row.newRect({0, 0, W, kRowHeight});
-    row.newRect({0, kRowHeight - 2, W, 2}, ui::kHairline);
-    const char* title = access == kFullAccess ? "FullAccess_2" : "PlayOnly_2";
-    row.newText({core::tr(app_, title), 30, ui::kTextColor, true}).at(Anchor::centerLeft, {40, 44});
-    row.newText({core::tr(app_, line), 24, ui::kSubTextColor}).at(Anchor::centerLeft, {40, 90});
-    if (access == access_) {
-      row.newImage("Images/editedSpace/checked.png").at({W - 56, kRowHeight / 2});
+    row.newRect({0, 0, W, kAccessRowHeight});
+    row.newRect({0, kAccessRowHeight - 2, W, 2}, ui::kHairline);
+    row.newText({core::tr(app_, choice.title), 30, ui::kTextColor, true})
+        .at(Anchor::centerLeft, {40, 44});
+    row.newText({core::tr(app_, choice.line), 24, ui::kSubTextColor})
+        .at(Anchor::centerLeft, {40, 90});
+    if (choice.access == access_) {
+      row.newImage("Images/editedSpace/checked.png").at({W - 56, kAccessRowHeight / 2});
     }
-    row.onTap([this, access] {
-      setAccess(access);
-      subPage_.close();
+    row.onTap([this, sheet, choice] {
+      access_ = choice.access;
+      setRowText(app_, accessRow_.text, core::tr(app_, choice.title), ui::kTextColor);
+      sheet.close();
     });
-    top += kRowHeight;
+    top += kAccessRowHeight;
   }
 }
 
-void CreateSpaceView::setAccess(int access) {
-  access_ = access;
-  setRowText(app_, accessRow_, core::tr(app_, access == kPlayOnly ? "PlayOnly_2" : "FullAccess_2"),
-             ui::kTextColor);
+void CreateSpaceView::openPhotoMenu() {
+  ui::choosePhoto(app_, form_.lifetime(), [this](const std::string& path) {
+    // A cancelled pick never comes here, so the row keeps what it showed.
+    if (!ui::saveFittedPicture(app_, path, pictureBox(app_), photoFile_)) {
+      return ui::toast(app_, core::tr(app_, "PictureUnreadable")), void();
+    }
+    app_.timers().performWithDelay(form_.lifetime(), kPickDelay, [this] {
+      iconChanged_ = true;
+      app_.timers().performWithDelay(form_.lifetime(), kPickDelay,
+                                     [this] { showPhoto(photoFile_); });
+    });
+  });
 }
 
-void CreateSpaceView::openPhotoMenu() { notBuiltYet("group photo menu", app_); }
+void CreateSpaceView::showPhoto(const std::string& fileName) const {
+  photo_.removeChildren();
+  ui::newCircle(app_, {.group = photo_, .image_url = fileName, .size = kPhotoSize});
+}
 
 // The group being edited.
 
@@ -220,31 +285,32 @@ void CreateSpaceView::load() {
   model_->closespaceInfo();
 }
 
-void CreateSpaceView::loaded(const std::optional<Json>& reply) {
+void CreateSpaceView::loaded(const CreatespaceInfoEvent& event) {
   loading_.removeSelf();
-  if (!reply) return;  // the request frame has told the user
-  const auto group = GroupSpaceRecord::read(*reply);
+  if (event.givenUp) return;  // the request frame has told the user
   // A refusal names no group, and must not be saved over the real settings.
-  if (!group || group->sid != app_.G.closespace_id || !group->type) {
-    ui::toast(app_, core::tr(app_, "GroupSettingsUnavailable"));
+  const auto& group = event.record;
+  if (!group || !group->type) {
+    ui::toast(app_, core::tr(app_, "GroupNotLoaded"));
     return;
   }
   loadedSettings_ = true;
   nameBox_->setName(group->title);
   theme_ = *group->type;
-  showTheme((*reply)["style_name"].textOr());
+  showTheme(theme_ == GroupSpaceRecord::kOwnPicture && group->style_name.empty()
+                ? core::tr(app_, "Customize")
+                : group->style_name);
   if (!group->icon.empty()) iconUrl_ = group->icon;
   if (!group->bgi.empty()) bgi_ = group->bgi;
   if (!group->index_bgi.empty()) indexBgi_ = group->index_bgi;
   info_ = group->detail;
   infoDraft_ = group->detail;
-  if (!group->detail.empty()) setRowText(app_, infoRow_, group->detail, ui::kTextColor);
+  if (!group->detail.empty()) setRowText(app_, infoRow_.text, group->detail, ui::kTextColor);
   if (iconUrl_) {
-    app_.get<core::Downloads>().checkDownload(
-        photoRow_.lifetime(), *iconUrl_, [this](const core::Download& icon) {
-          if (!icon.ok || iconChanged_) return;
-          ui::newCircle(app_, {.group = photoRow_, .image_url = icon.name, .size = kPhotoSize});
-        });
+    app_.get<core::Downloads>().checkDownload(photo_.lifetime(), *iconUrl_,
+                                              [this](const core::Download& icon) {
+                                                if (icon.ok && !iconChanged_) showPhoto(icon.name);
+                                              });
   }
 }
 
@@ -255,12 +321,12 @@ void CreateSpaceView::check() {
   if (saving_ || (isEdit() && !loadedSettings_)) return;
   const Texts& texts = textsOf(mode_);
   const int nameLength = core::utf8len(nameBox_->name());
-  const bool namePasses = nameLength > 0 && nameLength <= kLongestName;
-  const bool infoPasses = core::utf8len(info_.value_or("")) <= kLongestInfo;
+  const bool namePasses = nameLength > 0 && nameLength <= kLongestSpaceName;
+  const bool infoPasses = core::utf8len(info_.value_or("")) <= kLongestSpaceInfo;
   if (!namePasses) {
     nameBox_->showError(core::tr(app_, nameLength == 0 ? texts.emptyName : texts.longName));
   }
-  if (!infoPasses) setRowText(app_, infoRow_, core::tr(app_, texts.longInfo), ui::kRed);
+  if (!infoPasses) setRowText(app_, infoRow_.text, core::tr(app_, texts.longInfo), ui::kRed);
   if (namePasses && infoPasses) save();
 }
 
@@ -271,23 +337,21 @@ void CreateSpaceView::save() {
   loading_ = ui::loadingModal(app_, {.owner = visit_});
   pending_ = int(backgroundChanged_) + int(iconChanged_);
   answered_ = 0;
-  if (backgroundChanged_) {
-    model_->uploadImage({"/upload/bg_upload.php", backgroundFile_, kBackgroundUpload});
-  }
-  if (iconChanged_) model_->uploadImage({"/upload/groupspace_icon.php", photoFile_, kIconUpload});
+  if (backgroundChanged_) model_->uploadImage(SpacePicture::background, backgroundFile_);
+  if (iconChanged_) model_->uploadImage(SpacePicture::icon, photoFile_);
   if (pending_ == 0) send();
 }
 
 void CreateSpaceView::uploaded(const CreatespaceUploadEvent& event) {
-  if (!event.data) return failed(core::tr(app_, "PictureNotSent"));
-  const Json& reply = *event.data;
-  if (event.type == kBackgroundUpload) {
-    bgi_ = reply["url"].textOr();
-    indexBgi_ = reply["indexUrl"].textOr();
+  if (!event.picture) return failed(core::tr(app_, "PictureNotSent"));
+  // Sent once: a save that fails after this keeps the picture's address.
+  if (event.type == SpacePicture::background) {
+    bgi_ = event.picture->url;
+    indexBgi_ = event.picture->indexUrl;
     theme_ = GroupSpaceRecord::kOwnPicture;
     backgroundChanged_ = false;
   } else {
-    iconUrl_ = reply["url"].textOr();
+    iconUrl_ = event.picture->url;
     iconChanged_ = false;
   }
   if (++answered_ == pending_) send();

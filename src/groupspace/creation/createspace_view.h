@@ -10,6 +10,7 @@
 
 #include "contracts/app.h"
 #include "groupspace/creation/createspace_model.h"
+#include "groupspace/wizard/form_row.h"
 #include "groupspace/wizard/member_page.h"
 #include "groupspace/wizard/name_box.h"
 #include "ui/sheet.h"
@@ -41,6 +42,7 @@ class CreateSpaceView {
  private:
   bool isEdit() const { return mode_ == CreateMode::editGroup; }
   ui::Sheet openPage(Action onClose = {});
+  ui::Sheet openSubPage();
   void closeAndLeave(const ui::Sheet& page) const;
 
   void addRows();
@@ -48,11 +50,13 @@ class CreateSpaceView {
   void openThemePage();
   void openInfoPage();
   void openAccessPage();
-  void setAccess(int access);
   void openPhotoMenu();
+  void drawOwnPictureBar(const Group& content);
+  void showBackground() const;
+  void showPhoto(const std::string& fileName) const;
 
   void load();
-  void loaded(const std::optional<Json>& reply);
+  void loaded(const CreatespaceInfoEvent& event);
   void check();
   void save();
   void uploaded(const CreatespaceUploadEvent& event);
@@ -67,10 +71,11 @@ class CreateSpaceView {
 
   ui::Sheet form_;
   std::unique_ptr<NameBox> nameBox_;
-  Text themeRow_;
-  Text infoRow_;
-  Text accessRow_;
-  Group photoRow_;
+  FormRow themeRow_;
+  FormRow infoRow_;
+  FormRow accessRow_;
+  Group photo_;        // in the photo row
+  Group background_;   // the thumbnail of the theme page's own picture
   ui::Sheet subPage_;  // at most one at a time
   std::unique_ptr<MemberPage> memberPage_;
   Group loading_;

@@ -15,8 +15,15 @@ constexpr auto kIdeographicSpace = "\u3000";
 
 }  // namespace
 
-NameBox::NameBox(App& app, const Group& parent, Rect frame, const std::string& hint)
-    : app_(app), room_(frame.width - 2 * kPadding) {
+std::string tidyName(std::string name) {
+  name = core::replaceAll(name, kIdeographicSpace, " ");
+  if (name.find_first_not_of(' ') == std::string::npos) name.clear();
+  return name;
+}
+
+NameBox::NameBox(App& app, const Group& parent, NameBoxOptions options)
+    : app_(app), options_(std::move(options)), room_(options_.frame.width - 2 * kPadding) {
+  const Rect frame = options_.frame;
   box_ = parent.newRoundedRect(frame, 16).named("name box");
   box_.onTap([this] {
     showEditing(true);
@@ -25,10 +32,11 @@ NameBox::NameBox(App& app, const Group& parent, Rect frame, const std::string& h
 
   const Point start{frame.x + kPadding, frame.center().y};
   hintLine_ = parent.newGroup();
-  hint_ = hintLine_.newText({hint, 26, ui::kSubTextColor}).at(Anchor::centerLeft, start);
+  hint_ = hintLine_.newText({options_.hint, 26, ui::kSubTextColor}).at(Anchor::centerLeft, start);
   required_ = hintLine_.newText({core::tr(app, "Required"), 22, ui::kRed.withAlpha(170), true})
                   .at(Anchor::centerRight, {frame.right() - kPadding, start.y});
-  ui::shrinkToWidth(room_ - required_.width() - 12, hint_);
+  required_.setVisible(options_.required);
+  ui::shrinkToWidth(options_.required ? room_ - required_.width() - 12 : room_, hint_);
   shownName_ =
       parent.newText({.size = kTextSize, .color = ui::kTextColor}).at(Anchor::centerLeft, start);
   field_ = newTextField(
@@ -46,9 +54,8 @@ NameBox::NameBox(App& app, const Group& parent, Rect frame, const std::string& h
 }
 
 void NameBox::setName(const std::string& name) {
-  name_ = name;
-  field_.setText(name);
-  required_.setVisible(false);
+  name_ = tidyName(name);
+  field_.setText(name_);
   showEditing(false);
 }
 
@@ -65,10 +72,15 @@ void NameBox::showError(const std::string& message) const {
 void NameBox::edited(const TextFieldEvent& event) {
   using Phase = TextFieldEvent::Phase;
   name_ = event.text;
+  if (event.phase == Phase::began && !options_.errorStays) {
+    hint_.setText(options_.hint);
+    hint_.setTextColor(ui::kSubTextColor);
+    hint_.setScale(1);
+    ui::shrinkToWidth(room_, hint_);
+  }
   if (event.phase == Phase::began || event.phase == Phase::editing) return;
 
-  name_ = core::replaceAll(name_, kIdeographicSpace, " ");
-  if (name_.find_first_not_of(' ') == std::string::npos) name_.clear();
+  name_ = tidyName(name_);
   field_.setText(name_);
   if (event.phase == Phase::ended) showEditing(false);
 }

@@ -5,7 +5,8 @@
 #include "core/session.h"
 #include "core/translations.h"
 #include "groupspace/wizard/edited_thread.h"
-#include "groupspace/wizard/form_rows.h"
+#include "groupspace/wizard/form_row.h"
+#include "groupspace/wizard/info_page.h"
 #include "groupspace/wizard/theme_page.h"
 #include "openspace/list/openspacelist_model.h"
 #include "openspace/openspace_cache.h"
@@ -15,10 +16,6 @@
 
 namespace vx::groupspace {
 namespace {
-
-constexpr int kLongestName = 50;
-constexpr int kLongestDetail = 300;
-constexpr Rect kNameBox{24, ui::kTitleBarHeight + 32, W - 48, 96};
 
 void spaceCreated(App& app, const ui::Sheet& wizard, const Json& reply) {
   app.get<openspace::OpenspacelistModel>().updateRequired = true;
@@ -59,9 +56,10 @@ OpenSpaceWizard::OpenSpaceWizard(App& app, const Wizard& wizard)
                                   .title = core::tr(app, "NewSpace"),
                                   .back = ui::BackStyle::cross,
                                   .backAction = wizard.sheet().closer()})),
-      nameBox_(app, page_.content, kNameBox,
-               core::tr(app, "SpaceName") + "(" + std::to_string(kLongestName) + " " +
-                   core::tr(app, "CharactersOrLess") + ")") {
+      nameBox_(app, page_.content,
+               {.frame = kSpaceNameBox,
+                .hint = core::tr(app, "SpaceName") + "(" + std::to_string(kLongestSpaceName) + " " +
+                        core::tr(app, "CharactersOrLess") + ")"}) {
   ui::newPushImage(app, {.group = page_.titleBarGroup,
                          .image = "Images/icon/nextBtn.png",
                          .focus = Point(W - 80, ui::kTitleY),
@@ -78,8 +76,8 @@ OpenSpaceWizard::OpenSpaceWizard(App& app, const Wizard& wizard)
 }
 
 Text OpenSpaceWizard::addRow(int index, const std::string& icon, Action action) const {
-  return addFormRow(app_, page_.content, kNameBox.bottom() + 32 + index * kFormRowHeight, icon,
-                    std::move(action));
+  const double y = kSpaceNameBox.bottom() + 32 + index * kFormRowHeight;
+  return addFormRow(app_, page_.content, y, icon, std::move(action)).text;
 }
 
 void OpenSpaceWizard::setRowText(const Text& row, const std::string& text, Color color) const {
@@ -92,19 +90,24 @@ void OpenSpaceWizard::setTheme(int id, const std::string& name) {
 }
 
 void OpenSpaceWizard::openDetailPage() {
-  showInfoPage(app_, wizard_.openPage("detail"), core::tr(app_, "Spaceinfo"), &detailDraft_,
-               [this](const std::string& detail) {
-                 detail_ = detail;
-                 setRowText(detailRow_, detail, ui::kTextColor);
-               });
+  showInfoPage(app_, wizard_.openPage("detail"),
+               {.title = core::tr(app_, "Spaceinfo"),
+                .text = detailDraft_,
+                .onEdited = [this](const TextFieldEvent& event) { detailDraft_ = event.text; },
+                .onDone =
+                    [this](const std::string&) {
+                      if (detailDraft_.empty()) return;
+                      detail_ = detailDraft_;
+                      setRowText(detailRow_, *detail_, ui::kTextColor);
+                    }});
 }
 
 void OpenSpaceWizard::check() {
   app_.stage().dismissKeyboard();
   if (submitting_) return;
   const int nameLength = core::utf8len(nameBox_.name());
-  const bool namePasses = nameLength > 0 && nameLength <= kLongestName;
-  const bool detailPasses = core::utf8len(detail_.value_or("")) <= kLongestDetail;
+  const bool namePasses = nameLength > 0 && nameLength <= kLongestSpaceName;
+  const bool detailPasses = core::utf8len(detail_.value_or("")) <= kLongestSpaceInfo;
   if (!namePasses) {
     nameBox_.showError(
         core::tr(app_, nameLength == 0 ? "PleaseInputSpacename" : "Spacename_CharactersOrLess"));

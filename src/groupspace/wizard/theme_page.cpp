@@ -36,13 +36,14 @@ void drawTheme(App& app, const Group& cell, const Json& style) {
       .at(kLabel.center());
 }
 
-void drawGrid(App& app, const Group& grid, const Json& styles, const ThemeListener& choose) {
+void drawGrid(App& app, const Group& grid, double top, const Json& styles,
+              const ThemeListener& choose) {
   int index = 0;
   for (const Json& style : styles.items()) {
     const int id = style["id"].intOr();
     if (id <= 0) continue;
     const Group cell = grid.newGroup().named("theme").at(
-        {kGridLeft + index % kColumns * kCellStep, kCaptionHeight + index / kColumns * kCellStep});
+        {kGridLeft + index % kColumns * kCellStep, top + index / kColumns * kCellStep});
     ++index;
     drawTheme(app, cell, style);
     cell.onTap([choose, id, name = style["name"].textOr()] { choose(id, name); });
@@ -51,30 +52,32 @@ void drawGrid(App& app, const Group& grid, const Json& styles, const ThemeListen
 
 }  // namespace
 
-void showThemePage(App& app, const ui::Sheet& sheet, ThemeListener onChosen) {
+Group showThemePage(App& app, const ui::Sheet& sheet, ThemeListener onChosen, double above) {
   const ui::PageView page = ui::newPageView(
       app,
       {.group = sheet.group(), .title = core::tr(app, "Spacetheme"), .backAction = sheet.closer()});
   const Group grid = ScrollView(page.content, {.frame = page.body, .endPadding = 20}).content();
   grid.newText({core::tr(app, "Defaults"), 26, ui::kSubTextColor, true})
-      .at(Anchor::centerLeft, {24, kCaptionHeight / 2});
+      .at(Anchor::centerLeft, {24, above + kCaptionHeight / 2});
   const Group loading = ui::loadingModal(app, {.group = page.content, .frame = page.body});
 
   const ThemeListener choose = [sheet, onChosen](int id, const std::string& name) {
     onChosen(id, name);
     sheet.close();
   };
-  const core::Request request{.url = "/style/get_all_background.php",
-                              .fields = core::userFields(app),
-                              .listener =
-                                  [&app, grid, loading, choose](const core::ServerReply& reply) {
-                                    loading.removeSelf();
-                                    drawGrid(app, grid, reply["style"], choose);
-                                  },
-                              .gaveUp = [loading] { loading.removeSelf(); }};
+  const core::Request request{
+      .url = "/style/get_all_background.php",
+      .fields = core::userFields(app),
+      .listener =
+          [&app, grid, above, loading, choose](const core::ServerReply& reply) {
+            loading.removeSelf();
+            drawGrid(app, grid, above + kCaptionHeight, reply["style"], choose);
+          },
+      .gaveUp = [loading] { loading.removeSelf(); }};
   app.timers().performWithDelay(sheet.lifetime(), sceneTimer[0], [&app, sheet, request] {
     app.get<core::Vxnetwork>().networkRequest2(sheet.lifetime(), request);
   });
+  return grid;
 }
 
 }  // namespace vx::groupspace

@@ -1,16 +1,11 @@
 #include "users/settings/profile_photo.h"
 
-#include <cmath>
-
 #include "core/library.h"
 #include "core/multipart_form_data.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
-#include "platform/device.h"
-#include "platform/display/graphics.h"
-#include "platform/display/stage.h"
 #include "recording/uploads.h"
-#include "ui/menu.h"
+#include "ui/photo_pick.h"
 #include "ui/response_popup.h"
 #include "ui/userimage.h"
 
@@ -23,8 +18,6 @@ constexpr double kFadeTime = 500;
 constexpr double kBadgeSize = 90;
 constexpr double kHeaderSize = 100;
 constexpr double kHeaderBoxHeight = 550;
-// The album would freeze the menu half closed.
-constexpr double kMenuCloseTime = 150;
 
 struct KindInfo {
   const char* session;
@@ -55,53 +48,31 @@ std::string& ProfilePhoto::field(PhotoKind kind) const {
 
 void ProfilePhoto::choosePicture(PhotoKind kind) {
   app_.get<core::Vxanalysis>().session(infoOf(kind).session);
-  const auto pick = [this, kind](MediaSource source) {
-    return [this, kind, source] {
-      app_.timers().performWithDelay(owner_, kMenuCloseTime, [this, kind, source] {
-        app_.device().pickMedia(
-            owner_, source, [this, kind](const std::optional<std::string>& path) {
-              if (!path) return;
-              const bool saved = takePicture(kind, *path);
-              app_.timers().performWithDelay(owner_, kPickDelay, [this, kind, saved] {
-                // A pick that saved nothing leaves the flag, so Save uploads no missing file.
-                if (!saved) return ui::toast(app_, core::tr(app_, "PictureUnreadable")), void();
-                field(kind) = at(names_, kind);
-                at(changed_, kind) = true;
-                if (kind == PhotoKind::userimage) {
-                  setUserImage(field(kind));
-                } else {
-                  setHeaderImage(field(kind));
-                }
-              });
-            });
-      });
-    };
-  };
-  ui::newMenu(
-      app_, owner_,
-      {{.str = core::tr(app_, "TakePhoto"), .action = pick(MediaSource::camera)},
-       {.str = core::tr(app_, "ChooseFromAlbum"), .action = pick(MediaSource::photoLibrary)}});
+  ui::choosePhoto(app_, owner_, [this, kind](const std::string& path) {
+    const bool saved = takePicture(kind, path);
+    app_.timers().performWithDelay(owner_, kPickDelay, [this, kind, saved] {
+      // A pick that saved nothing leaves the flag, so Save uploads no missing file.
+      if (!saved) return ui::toast(app_, core::tr(app_, "PictureUnreadable")), void();
+      field(kind) = at(names_, kind);
+      at(changed_, kind) = true;
+      if (kind == PhotoKind::userimage) {
+        setUserImage(field(kind));
+      } else {
+        setHeaderImage(field(kind));
+      }
+    });
+  });
 }
 
 bool ProfilePhoto::takePicture(PhotoKind kind, const std::string& path) {
-  const auto bitmap = app_.graphics().loadImage(path);
-  if (!bitmap) return false;
   const Size box = kind == PhotoKind::userimage ? Size{W, app_.H} : Size{W, kHeaderBoxHeight};
-  const Size own = bitmap->size();
-  const double scale = own.width / own.height > box.width / box.height ? box.width / own.width
-                                                                       : box.height / own.height;
-  const Rect frame{0, 0, std::max(1.0, std::round(own.width * scale)),
-                   std::max(1.0, std::round(own.height * scale))};
-  const Owned<Group> canvas = app_.stage().newGroup();
-  canvas.newRect(frame);  // a JPEG cannot be transparent
-  canvas.newImage(bitmap).at(frame.center()).setSize(frame.size());
-
-  app_.files().deleteDocument(field(kind), Dir::temporary);
   const auto seconds = static_cast<std::int64_t>(app_.timers().wallTime());
   const std::string name = std::to_string(seconds) + infoOf(kind).suffix;
+  if (!ui::saveFittedPicture(app_, path, box, name)) return false;
+  if (field(kind) != name) app_.files().deleteDocument(field(kind), Dir::temporary);
   field(kind) = name;
   at(names_, kind) = name;
-  return app_.stage().save(canvas, name, Dir::temporary);
+  return true;
 }
 
 void ProfilePhoto::setUserImage(const std::string& fileName) {
