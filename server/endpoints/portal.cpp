@@ -187,8 +187,9 @@ class LaidOutPage {
     addLink({"オープンスペース", "Open space"},
             {"だれでも入れる部屋。再生のみにもできます", "A room for all, or for listening only"},
             styles.front(), "lib.createOpenSpacePage");
-    addLink({"グループ", "Group"}, {"えらんだメンバーだけの部屋", "A room for the members you choose"},
-            styles.back(), "lib.createCloseSpacePage");
+    addLink({"グループ", "Group"},
+            {"えらんだメンバーだけの部屋", "A room for the members you choose"}, styles.back(),
+            "lib.createCloseSpacePage");
   }
 
   void addPosts(const Localized& title, const std::vector<Id>& mids) {
