@@ -438,12 +438,14 @@ void CreateSpaceView::failed(const std::string& message) {
 
 ui::Sheet CreateSpaceView::inviteUser() {
   form_ = openPage([&app = app_] { app.G.groupMemberNum.reset(); });
-  memberPage_ =
-      std::make_unique<MemberPage>(app_, form_, [this](const std::vector<UserId>& members) {
+  memberPage_ = std::make_unique<MemberPage>(
+      app_, form_,
+      [this](const std::vector<UserId>& members) {
         members_ = members;
         theme_ = 1;
         save();
-      });
+      },
+      ui::BackStyle::cross);
   return form_;
 }
 

@@ -5,9 +5,10 @@
 
 namespace vx::groupspace {
 
-MemberPage::MemberPage(App& app, const ui::Sheet& sheet, Listener onChosen)
+MemberPage::MemberPage(App& app, const ui::Sheet& sheet, Listener onChosen, ui::BackStyle back)
     : app_(app),
       page_(ui::newPageView(app, {.group = sheet.group(),
+                                  .back = back,
                                   .backAction = sheet.closer(),
                                   .rightStr = core::tr(app, "Done"),
                                   .rightAction = [this] { done(); }})),

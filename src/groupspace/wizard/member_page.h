@@ -16,7 +16,8 @@ class MemberPage {
   using Listener = std::function<void(const std::vector<UserId>& members)>;
 
   // `onChosen` gets an accepted choice, and Done then waits for unblock().
-  MemberPage(App& app, const ui::Sheet& sheet, Listener onChosen);
+  MemberPage(App& app, const ui::Sheet& sheet, Listener onChosen,
+             ui::BackStyle back = ui::BackStyle::chevron);
 
   void unblock() { handedOver_ = false; }
 
