@@ -161,7 +161,9 @@ TEST_F(CreateSpacePages, AGivenUpCreateLetsDoneActAgainAndTheBackKeyLeaves) {
 }
 
 TEST_F(CreateSpacePages, AGroupStartsAtTheMemberPageAndIsEnteredAfterItsInvitation) {
-  openPage(groupspace::kCreateCloseSpacePage);
+  openLink("voxiro://open?page=lib.createCloseSpacePage");
+  settle();
+  EXPECT_EQ(scene(), groupspace::kCreateCloseSpacePage);
   waitFor("1/2");
   tap("Done");
   refused("NoUserChosen");

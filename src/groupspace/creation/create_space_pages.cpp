@@ -1,5 +1,6 @@
 #include "groupspace/creation/create_space_pages.h"
 
+#include "core/links.h"
 #include "core/scene_library.h"
 #include "core/translations.h"
 #include "ui/palette.h"
@@ -49,8 +50,12 @@ void CreateSpacePage::enterScene(const Json& /*params*/) {
 void addCreateSpacePages(App& app) {
   for (const CreateMode mode :
        {CreateMode::publicSpace, CreateMode::newGroup, CreateMode::editGroup}) {
-    app.scenes().add(pageOf(mode),
-                     [&app, mode] { return std::make_unique<CreateSpacePage>(app, mode); });
+    const std::string page = pageOf(mode);
+    app.scenes().add(page, [&app, mode] { return std::make_unique<CreateSpacePage>(app, mode); });
+    // The server's pages may lead here by a link as well as by the scene's name.
+    app.get<core::Links>().addRoute(page, [&app, page](const core::DeepLink&) {
+      app.get<core::SceneLibrary>().gotoScene(page);
+    });
   }
 }
 

@@ -25,6 +25,7 @@ class CreateSpacePage : public Scene {
   Group holder_;
 };
 
+// Their scenes, and the deep links of the same names.
 void addCreateSpacePages(App& app);
 
 }  // namespace vx::groupspace
