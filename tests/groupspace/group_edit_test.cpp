@@ -73,8 +73,8 @@ TEST_F(GroupEdit, OneSaveUploadsThePhotoThenSendsEverySettingAndKeepsThem) {
   wait(0);
 
   SentRequest& upload = http().last(kIconUpload);
+  expectFieldOrder(upload, {"token", "uid", "language", "data"});
   EXPECT_EQ(upload.field("uid"), app().userInfoData.id.text());
-  EXPECT_TRUE(upload.has("data"));
   EXPECT_EQ(http().count(kUpdate), 0);
   upload.reply(Json::object({{"url", "http://server.test/new-icon.png"}}));
   SentRequest& update = http().last(kUpdate);

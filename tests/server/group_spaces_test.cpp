@@ -117,5 +117,62 @@ TEST_F(GroupSpacesTest, ALinkNamesItsOpenSpaceAndSaysWhenThatHasEnded) {
   EXPECT_TRUE(page(bob_, kGroupRoom, sid)["tweets"][0].contains("space_pastlog_date"));
 }
 
+TEST_F(GroupSpacesTest, AnyMemberRenamesRestylesAndPicturesTheGroupForAll) {
+  const Json sid = groupOfAnnAndBob();
+  const Json before = ok(bob_, "/closespace/get_info.php", {{"sid", sid}});
+  EXPECT_EQ(before["title"], "Ann");
+  EXPECT_NE(before["style_name"], "");
+  const Json members = ok(bob_, "/closespace/users.php", {{"sid", sid}})["users"];
+  EXPECT_EQ(column(members, "name"), listOf("Ann", "Bob"));
+  EXPECT_TRUE(members[0]["userimage"].get<std::string>().starts_with("http"));
+
+  const auto update = [&](const Account& user, Form more) {
+    // Of a field sent twice the first counts.
+    more.insert(more.end(), {{"sid", sid}, {"title", "Hikers%20club"}, {"type", 1}});
+    return post(user, "/closespace/update.php", more);
+  };
+  // The face that the group goes by comes back unchanged and stays the members' own.
+  const Json kept = update(bob_, {{"detail", "Tents"}, {"icon", before["icon"]}});
+  EXPECT_EQ(kept["result"], "success");
+  EXPECT_EQ(kept["spaces"][0]["title"], "Hikers club");
+  EXPECT_NE(ok(ann_, "/closespace/get_info.php", {{"sid", sid}})["icon"], before["icon"]);
+
+  const Json icon =
+      ok(bob_, "/upload/groupspace_icon.php", {{"data", get(uploadPicture(bob_)).body}});
+  const Json background =
+      ok(bob_, "/upload/bg_upload.php", {{"data", get(uploadPicture(bob_)).body}});
+  ok(bob_, "/closespace/update.php",
+     {{"sid", sid},
+      {"title", "Hikers"},
+      {"type", 0},
+      {"icon", icon["url"]},
+      {"bgi", background["url"]},
+      {"index_bgi", background["indexUrl"]}});
+  const Json after = ok(ann_, "/closespace/get_info.php", {{"sid", sid}});
+  EXPECT_EQ(listOf(after["title"], after["detail"], after["type"], after["icon"], after["bgi"]),
+            listOf("Hikers", "Tents", 0, icon["url"], background["url"]));
+  // Saved again as loaded, the own pictures stay.
+  ok(ann_, "/closespace/update.php",
+     {{"sid", sid},
+      {"title", "Hikers"},
+      {"type", 0},
+      {"detail", ""},
+      {"icon", after["icon"]},
+      {"bgi", after["bgi"]},
+      {"index_bgi", after["index_bgi"]}});
+  EXPECT_EQ(ok(bob_, "/closespace/get_info.php", {{"sid", sid}})["detail"], "");
+
+  EXPECT_EQ(update(ann_, {{"title", "%20"}})["reason"], "missing title");
+  EXPECT_EQ(update(ann_, {{"title", std::string(51, 'x')}})["reason"], "title too long");
+  EXPECT_EQ(update(ann_, {{"type", 999}})["reason"], "style not found");
+  EXPECT_EQ(update(ann_, {{"icon", "http://elsewhere.test/a.png"}})["reason"], "invalid icon");
+  EXPECT_EQ(update(cat_, {})["reason"], "space not found");
+  EXPECT_EQ(refusal(cat_, "/closespace/users.php", {{"sid", sid}}), "space not found");
+
+  ok(bob_, "/closespace/leave.php", {{"sid", sid}});
+  EXPECT_EQ(refusal(bob_, "/closespace/leave.php", {{"sid", sid}}), "space not found");
+  EXPECT_EQ(update(bob_, {})["reason"], "space not found");
+}
+
 }  // namespace
 }  // namespace server

@@ -50,5 +50,50 @@ TEST_P(Tour, GroupRoom) {
   EXPECT_EQ(post(ann, "/closespace/get_info.php", {{"sid", sid}})["member_count"].intOr(), 4);
 }
 
+TEST_P(Tour, GroupDetail) {
+  Phone& ann = newUser(say("あかり", "Ann"));
+  const Account ben = newAccount(say("けんた", "Benjamin"));
+  const Account cleo = newAccount(say("さくら", "Cleo"));
+  const std::string sid =
+      newGroup(*this, ann, {ben, cleo}, say("週末キャンプ部", "Weekend campers"));
+  post(ann, "/closespace/update.php",
+       {{"sid", sid},
+        {"title", say("週末キャンプ部", "Weekend campers")},
+        {"type", "2"},
+        {"detail", say("月に一度、近くの山でキャンプをします。道具の話も歓迎！",
+                       "Once a month we camp in the hills nearby. Gear talk welcome!")}});
+
+  ann.openLink(groupLink(sid));
+  ann.waitFor("menuBtnBg.png");
+  settle();
+  ann.tap("menuBtnBg.png");
+  ann.waitFor("LeaveTheGroup");
+  shot("group-detail");
+  ann.tap("LeaveTheGroup");
+  shot("group-leave");
+  ann.back();
+  settle();
+
+  ann.tap("Edit");
+  ann.waitFor("GroupEdit");
+  shot("group-edit");
+  ann.tap(containing("Theme"));
+  ann.waitFor(nth(2, "theme"));
+  shot("group-edit-theme", 1800);
+  ann.back();
+  settle();
+  ann.tap("Save");
+  ann.waitUntilGone("GroupEdit");
+  ann.back();
+  ann.waitUntilGone("DescriptionAboutGroup");
+  settle();
+
+  ann.tap("members");
+  ann.waitFor("Member");
+  ann.waitFor(
+      "@" + post(ann, "/users/show.php", {{"target_uid", ben.uid()}})["profile"]["alias"].textOr());
+  shot("group-members");
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -1,6 +1,5 @@
 #include "groupspace/room/close_space_tweet.h"
 
-#include "contracts/not_built_yet.h"
 #include "contracts/players.h"
 #include "contracts/postcells.h"
 #include "contracts/stamps.h"
@@ -12,6 +11,8 @@
 #include "core/services.h"
 #include "core/vxanalysis.h"
 #include "groupspace/closespace_model.h"
+#include "groupspace/detail/closespace_members.h"
+#include "groupspace/detail/cs_detail.h"
 #include "groupspace/list/closespacelist_model.h"
 #include "groupspace/member_invitation.h"
 #include "platform/device.h"
@@ -42,13 +43,13 @@ void CloseSpaceTweet::willEnterScene(const Json& params) {
   const auto loadMore = [this] {
     if (list_) list_->moreRequest();
   };
-  groupView_ = room_.attach<GroupView>(
-      app_, GroupView::Options{.group = room_,
-                               .onBell = [this] { toggleNotification(); },
-                               .onInvite = [this] { invite(); },
-                               .onDetail = [this] { openSheet("group detail"); },
-                               .onMembers = [this] { openSheet("group member list"); },
-                               .onBottom = loadMore});
+  groupView_ =
+      room_.attach<GroupView>(app_, GroupView::Options{.group = room_,
+                                                       .onBell = [this] { toggleNotification(); },
+                                                       .onInvite = [this] { invite(); },
+                                                       .onDetail = [this] { openDetail(); },
+                                                       .onMembers = [this] { openMembers(); },
+                                                       .onBottom = loadMore});
   music_ = room_.attach<RoomMusic>(app_, visit());
 
   auto& model = app_.get<ClosespaceModel>();
@@ -76,9 +77,9 @@ void CloseSpaceTweet::enterScene(const Json& params) {
 
   auto& history = app_.get<core::SceneLibrary>();
   history.saveScene({kGroupScene, params.with("closespace_id", sid_)});
-  app_.get<core::BackLibrary>().save(visit(), [&history, paramsData = params["paramsData"]] {
-    history.goScene({.params = paramsData});
-  });
+  back_ = app_.get<core::BackLibrary>().save(
+      visit(),
+      [&history, paramsData = params["paramsData"]] { history.goScene({.params = paramsData}); });
 
   auto& listening = app_.get<core::Vxlisten>();
   listening.playLocation = listening.playType = "closespace";
@@ -172,9 +173,25 @@ void CloseSpaceTweet::invite() const {
   showInvitation(app_, {.owner = visit(), .sid = sid_});
 }
 
-void CloseSpaceTweet::openSheet(const char* what) const {
+void CloseSpaceTweet::openDetail() {
   closePanels();
-  notBuiltYet(what, app_);
+  CsDetail::show(app_, {.owner = visit(),
+                        .sid = sid_,
+                        .action = [this] { restart(); },
+                        .onLeft = [this] { back_.run(); }});
+}
+
+void CloseSpaceTweet::openMembers() const {
+  closePanels();
+  showClosespaceMembers(app_, visit(), sid_);
+}
+
+// The detail sheet may have led to an edit: title, background and music follow the cached record.
+void CloseSpaceTweet::restart() const {
+  const GroupSpaceRecord* record = app_.get<ClosespaceModel>().find(sid_);
+  if (!record || !groupView_) return;
+  groupView_->show(*record, false);
+  music_->start(record->bgm);
 }
 
 void CloseSpaceTweet::closePanels() const {

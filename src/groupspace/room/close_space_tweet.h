@@ -2,6 +2,7 @@
 #pragma once
 
 #include "contracts/app.h"
+#include "core/back_library.h"
 #include "groupspace/closespace_model.h"
 #include "groupspace/room/group_post_list.h"
 #include "groupspace/room/group_view.h"
@@ -28,7 +29,9 @@ class CloseSpaceTweet : public Scene {
 
   void toggleNotification() const;
   void invite() const;
-  void openSheet(const char* what) const;
+  void openDetail();
+  void openMembers() const;
+  void restart() const;
   void closePanels() const;
 
   App& app_;
@@ -37,6 +40,7 @@ class CloseSpaceTweet : public Scene {
   Ref<GroupView> groupView_;
   Ref<GroupPostList> list_;  // from the entry on
   Ref<RoomMusic> music_;
+  core::BackEntry back_;  // leaves the room
 };
 
 }  // namespace vx::groupspace

@@ -1,0 +1,196 @@
+#include "groupspace/detail/cs_detail.h"
+
+#include <memory>
+
+#include "contracts/users.h"
+#include "core/downloads.h"
+#include "core/library.h"
+#include "core/services.h"
+#include "core/translations.h"
+#include "groupspace/closespace_model.h"
+#include "groupspace/edit/closespace_edit.h"
+#include "groupspace/list/closespacelist_model.h"
+#include "platform/display/scroll_view.h"
+#include "ui/btn.h"
+#include "ui/menu.h"
+#include "ui/response_popup.h"
+#include "ui/userimage.h"
+
+namespace vx::groupspace {
+namespace {
+
+constexpr double kMargin = 40;
+constexpr double kTextWidth = W - 2 * kMargin;
+constexpr double kTitleSize = 30;
+constexpr double kOneLine = 75;
+constexpr double kDescriptionSize = 26;
+constexpr double kShortestDescription = 100;
+constexpr double kHeaderHeight = 75;
+constexpr Size kCell{300, 90};
+constexpr double kColumnGap = (W - 2 * kCell.width) / 3;
+constexpr double kRowStep = 100;
+constexpr double kIconSize = 70;
+constexpr double kNameWidth = 190;
+constexpr Color kCellColor{233, 238, 239};
+constexpr Color kAliasColor{141, 160, 172};
+constexpr Color kLeaveColor{216, 50, 74};
+constexpr Color kLeaveFill{186, 196, 197};
+constexpr double kLeaveHeight = 85;
+
+std::string memberCount(App& app, std::size_t count) {
+  return core::tr(app, "Member") + "（" + std::to_string(count) + "）";
+}
+
+}  // namespace
+
+ui::Sheet CsDetail::show(App& app, DetailOptions options) {
+  app.get<core::Analytics>().logEvent("groupspaceDetailPage");
+  const ui::Sheet sheet(app, {.owner = options.owner,
+                              .motion = ui::Motion::fromRight,
+                              .time = sceneTimer[0],
+                              .filter = ui::kDim,
+                              .onClose = options.action});
+  sheet.group().attach<CsDetail>(app, sheet, std::move(options))->reload();
+  return sheet;
+}
+
+CsDetail::CsDetail(App& app, const ui::Sheet& sheet, DetailOptions options)
+    : app_(app),
+      sheet_(sheet),
+      options_(std::move(options)),
+      page_(ui::newPageView(app, {.group = sheet.group(),
+                                  .title = core::tr(app, "DescriptionAboutGroup"),
+                                  .backAction = sheet.closer(),
+                                  .rightStr = core::tr(app, "Edit"),
+                                  .rightAction = [this] { edit(); },
+                                  .background = kWhite})),
+      scrolled_(ScrollView(page_.content, {.frame = page_.body, .endPadding = 40}).content()) {}
+
+void CsDetail::reload() {
+  content_.removeSelf();
+  content_ = scrolled_.newGroup();
+  const GroupSpaceRecord* record = app_.get<ClosespaceModel>().find(options_.sid);
+  const double titleBottom = addTitle(content_, record ? record->title : "");
+  const double header = addDescription(content_, titleBottom, record ? record->detail : "");
+
+  content_.newRect({0, header, W, kHeaderHeight});
+  content_.newRect({0, header + kHeaderHeight - 1, W, 1}, ui::kHairline);
+  const Text count = content_.newText({memberCount(app_, 0), 26, ui::kTextColor, true})
+                         .at(Anchor::centerLeft, {kMargin, header + kHeaderHeight / 2});
+  const double gridTop = header + kHeaderHeight + 10;
+  showMembers(content_, gridTop, count, {});
+  requestMembers(app_, content_.lifetime(), options_.sid,
+                 [this, content = content_, gridTop, count](const std::vector<MemberRecord>& all) {
+                   showMembers(content, gridTop, count, all);
+                 });
+}
+
+double CsDetail::addTitle(const Group& content, const std::string& title) const {
+  const double height =
+      std::max(kOneLine, core::getTextHeight(app_, kTextWidth, title, kTitleSize, true) + 30);
+  content.newRect({0, 0, W, height});
+  content.newRect({0, height - 1, W, 1}, ui::kHairline);
+  content
+      .newText({.text = title,
+                .size = kTitleSize,
+                .color = ui::kTextColor,
+                .bold = true,
+                .width = kTextWidth})
+      .at(Anchor::centerLeft, {kMargin, height / 2});
+  return height;
+}
+
+double CsDetail::addDescription(const Group& content, double top, const std::string& detail) const {
+  const bool empty = detail.empty();
+  const std::string text = empty ? core::tr(app_, "NoExplanatoryNoteAboutThisGroup") : detail;
+  const double textHeight = core::getTextHeight(app_, kTextWidth, text, kDescriptionSize);
+  const double height = std::max(kShortestDescription, textHeight) + 40;
+  content.newRect({0, top, W, height}, ui::rgbFunction(2));
+  content
+      .newText({.text = text,
+                .size = kDescriptionSize,
+                .color = empty ? ui::kSubTextColor : ui::kTextColor,
+                .width = kTextWidth})
+      .at(Anchor::topLeft, {kMargin, top + 20});
+  return top + height;
+}
+
+void CsDetail::showMembers(const Group& content, double top, const Text& header,
+                           const std::vector<MemberRecord>& members) {
+  header.setText(memberCount(app_, members.size()));
+  grid_.removeSelf();
+  grid_ = content.newGroup();
+  const Group grid = grid_;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const double x = i % 2 == 0 ? kColumnGap : 2 * kColumnGap + kCell.width;
+    addMember(grid, {x, top + static_cast<double>(i / 2) * kRowStep}, members[i]);
+  }
+  const std::size_t rows = (members.size() + 1) / 2;
+  const double leaveTop = top + static_cast<double>(rows) * kRowStep + 30;
+  ui::newRect(app_, {.group = grid,
+                     .str = core::tr(app_, "LeaveTheGroup"),
+                     .frame = {50, leaveTop, W - 100, kLeaveHeight},
+                     .rounded = 6,
+                     .color = kLeaveFill,
+                     .fontSize = 30,
+                     .fontColor = kLeaveColor,
+                     .action = [this] { openLeaveMenu(); }});
+}
+
+void CsDetail::addMember(const Group& grid, Point at, const MemberRecord& member) const {
+  const Group cell = ui::newRect(app_, {.group = grid,
+                                        .frame = {at.x, at.y, kCell.width, kCell.height},
+                                        .rounded = 2,
+                                        .color = kCellColor,
+                                        .pushedColor = ui::rgbFunction(10),
+                                        .edgeColor = ui::rgbFunction(3),
+                                        .action = [&app = app_, uid = member.uid] {
+                                          app.get<contracts::Users>().openUserPage(uid);
+                                        }});
+  const double middle = kCell.height / 2;
+  ui::newCircle(app_, {.group = cell,
+                       .image_url = member.userimage,
+                       .position = {10, middle - kIconSize / 2},
+                       .size = kIconSize});
+  const double left = 20 + kIconSize;
+  cell.newText(
+          {core::textTruncate(app_, member.name, "...", kNameWidth, 26), 26, ui::rgbFunction(15)})
+      .at(Anchor::centerLeft, {left, middle - 15});
+  cell.newText(
+          {core::textTruncate(app_, "@" + member.alias, "...", kNameWidth, 22), 22, kAliasColor})
+      .at(Anchor::centerLeft, {left, middle + 17});
+}
+
+void CsDetail::openLeaveMenu() const {
+  const auto leaving = std::make_shared<bool>(false);
+  const auto menu = std::make_shared<ui::Sheet>();
+  const auto leave = [&app = app_, options = options_, sheet = sheet_, leaving, menu] {
+    if (*leaving) return;
+    *leaving = true;
+    // The answer belongs to the room: whatever of menu and sheet the user closed meanwhile stays
+    // closed, and only a room that is still there is left.
+    app.get<ClosespaceModel>().leaveSpace(
+        options.owner, options.sid,
+        [&app, options, sheet, leaving, menu](const LeaveOutcome& done) {
+          *leaving = false;
+          menu->close();
+          if (!done.left()) return ui::toast(app, core::tr(app, "LeaveFailed")), void();
+          app.get<ClosespacelistModel>().updateRequired = true;
+          sheet.close();
+          if (options.onLeft) options.onLeft();
+        });
+  };
+  *menu = ui::newMenu(app_, sheet_.lifetime(),
+                      {{.str = core::tr(app_, "LeaveTheGroup"),
+                        .fontColor = ui::kWarningColor,
+                        .close = false,
+                        .action = leave}});
+}
+
+void CsDetail::edit() {
+  app_.G.closespace_id = options_.sid;
+  ClosespaceEdit::show(
+      app_, {.owner = sheet_.lifetime(), .action = sheet_.lifetime().guard([this] { reload(); })});
+}
+
+}  // namespace vx::groupspace
