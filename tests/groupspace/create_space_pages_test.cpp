@@ -254,7 +254,23 @@ TEST_F(CreateSpacePages, TheSettingsAreLoadedChangedAndSavedAgainAfterARefusal) 
   EXPECT_EQ(styled.field("type"), "4");
   EXPECT_FALSE(styled.has("bgi"));
   EXPECT_FALSE(styled.has("index_bgi"));
-  styled.reply(Reply::success());
+  styled.reply(Reply::failure());
+  refused("GroupNotSaved");
+
+  tap("Groupphoto");
+  tap("ChooseFromAlbum");
+  wait(200);
+  device().pick(fileOutside("photo.png", png({800, 600})));
+  settle();
+  tap("Save");
+  http()
+      .last("/upload/groupspace_icon.php")
+      .reply(Json::object({{"url", "http://server.test/i.png"}}));
+  SentRequest& withPhoto = http().last(kUpdate);
+  expectFieldOrder(withPhoto,
+                   {"token", "uid", "language", "sid", "title", "detail", "type", "bgm", "icon"});
+  EXPECT_EQ(withPhoto.field("icon"), "http://server.test/i.png");
+  withPhoto.reply(Reply::success());
   waitFor("GroupSaved");
   settle();
   EXPECT_EQ(scene(), "home");
