@@ -41,6 +41,7 @@ class LaidOutPage {
     addStore();
     addPlaylists();
     addOpenSpaces();
+    addMaking();
     addPosts({"人気のボイス", "Popular voices"}, popularPosts(call_, call_.uid(), 3));
     addMore();
     addPeople();
@@ -171,6 +172,24 @@ class LaidOutPage {
           call_.url(space.style == 0 ? owner.icon : thumbnailOf(requireStyle(space.style))));
       layout_.onTap(row, linkAction(deepLink("openspace", sid)));
     }
+  }
+
+  // The app's own pages that make a space.
+  void addMaking() {
+    addHeading({"スペースをつくる", "Make a space"});
+    const auto addLink = [&](const Localized& title, const Localized& detail, const Style& style,
+                             const char* page) {
+      const Box row = addRow(say(title), say(detail));
+      layout_.image(iconOf(row), call_.url(thumbnailOf(style)));
+      layout_.onTap(row, sceneAction(page));
+    };
+    const std::span<const Style> styles = allStyles();
+    addLink({"オープンスペース", "Open space"},
+            {"だれでも入れる部屋。再生のみにもできます", "A room for all, or for listening only"},
+            styles.front(), "lib.createOpenSpacePage");
+    addLink({"グループ", "Group"},
+            {"えらんだメンバーだけの部屋", "A room for the members you choose"}, styles.back(),
+            "lib.createCloseSpacePage");
   }
 
   void addPosts(const Localized& title, const std::vector<Id>& mids) {

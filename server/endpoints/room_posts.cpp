@@ -60,6 +60,9 @@ Json post(Call& call, Wing wing) {
   const Space space = requireSpace(call, wing);
   if (space.endedAt) throw Failure("space ended");
   if (wing == Wing::open && postCount(call, space.id) >= kPostLimit) throw Failure("post limit");
+  if (space.permission == Permission::ownerOnly && space.owner != call.uid()) {
+    throw Failure("owner only");
+  }
 
   // A voice outlives the post it answers, which may have been deleted during the recording.
   const auto answered = findSpacePost(call, call.optionalInteger("reply_to").value_or(0));

@@ -17,6 +17,8 @@ CREATE TABLE IF NOT EXISTS spaces (
   cell_background TEXT NOT NULL,
   icon TEXT NOT NULL,
   views INTEGER NOT NULL DEFAULT 0,
+  -- Of an open space: 0 when everyone posts, 2 when only its owner does.
+  permission INTEGER NOT NULL DEFAULT 0,
   created_at INTEGER NOT NULL,
   -- When a timed space runs out.
   deadline INTEGER,

@@ -19,7 +19,8 @@ void addOpenKeys(const Call& call, const Space& space, Json& record) {
   const auto has = [&](Mark mark) { return hasMark(call, space.id, call.uid(), mark) ? 1 : 0; };
   record.update({
       {"link", deepLink("openspace", space.id)},
-      {"permission", space.kind == SpaceKind::timed ? "3" : "0"},
+      {"permission",
+       space.kind == SpaceKind::timed ? "3" : std::to_string(static_cast<int>(space.permission))},
       {"unable_to_post", space.endedAt || postCount(call, space.id) >= kPostLimit ? 1 : 0},
       {"is_notification", has(Mark::notifications)},
       {"is_favorite", has(Mark::favorite)},
@@ -60,6 +61,14 @@ Space readSpaceForm(const Call& call, SpaceKind kind) {
               .detail = call.optionalFreeText("detail", kMaxDetailLength).value_or(""),
               .style = call.optionalInteger("type").value_or(kDefaultStyle)};
   if (kind == SpaceKind::open && space.title.empty()) throw Failure("missing title");
+  if (kind == SpaceKind::open) {
+    const std::int64_t permission = call.optionalInteger("permission").value_or(0);
+    if (permission != static_cast<int>(Permission::everyone) &&
+        permission != static_cast<int>(Permission::ownerOnly)) {
+      throw Failure("invalid permission");
+    }
+    space.permission = static_cast<Permission>(permission);
+  }
   if (space.style == 0) {
     space.background = ownUpload(call, "bgi", MediaKind::picture).path;
     space.cellBackground = ownUpload(call, "index_bgi", MediaKind::picture).path;

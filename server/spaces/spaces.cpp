@@ -11,9 +11,10 @@ Space createSpace(const World& world, Space space) {
   if (space.createdAt == 0) space.createdAt = world.now();
   space.id = world.db.insert(
       "INSERT INTO spaces (kind, owner_id, peer_id, title, detail, style, background,"
-      " cell_background, icon, created_at, deadline) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      " cell_background, icon, permission, created_at, deadline)"
+      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
       space.kind, space.owner, space.peer, space.title, space.detail, space.style, space.background,
-      space.cellBackground, space.icon, space.createdAt, space.deadline);
+      space.cellBackground, space.icon, space.permission, space.createdAt, space.deadline);
   if (space.kind != SpaceKind::open) addMember(world, space.id, space.owner);
   setMark(world, space.id, space.owner, Mark::notifications, true);
   return space;
@@ -49,6 +50,7 @@ std::optional<Space> findSpace(const World& world, Id sid) {
               .cellBackground = row->text("cell_background"),
               .icon = row->text("icon"),
               .views = row->integer("views"),
+              .permission = static_cast<Permission>(row->integer("permission")),
               .createdAt = row->integer("created_at"),
               .deadline = optional("deadline"),
               .endedAt = optional("ended_at")};

@@ -12,6 +12,9 @@ namespace server {
 inline constexpr int kMemberLimit = 20;
 inline constexpr Id kDefaultStyle = 1;
 
+// Who may post in an open space; the others only listen.
+enum class Permission { everyone = 0, ownerOnly = 2 };
+
 enum class SpaceKind { open, timed, group, direct };
 
 // The two families of paths: "/openspace/" has open and timed spaces, "/closespace/" the others.
@@ -36,6 +39,7 @@ struct Space {
   std::string cellBackground;
   std::string icon;
   std::int64_t views = 0;
+  Permission permission = Permission::everyone;
   Time createdAt = 0;
   // When a timed space runs out.
   std::optional<Time> deadline;

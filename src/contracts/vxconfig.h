@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct Vxconfig {
   // The product's web host, over plain HTTP: the fixed clips of the player of a space's posts.
   std::string webHost = kLocalServer;
   std::string userInfoDataFile = "guestUserInfo.txt";
+  // The group that the page of a group's settings edits in place of the one last entered, for
+  // trying the page out; 0 for none.
+  std::int64_t testGroupId = 0;
 
   // The share links of a post that has none of its own.
   std::string defaultCommentUrl;

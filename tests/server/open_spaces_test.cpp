@@ -74,6 +74,24 @@ TEST_F(OpenSpacesTest, ALikeCountsAndIsToldOnce) {
   EXPECT_THAT(notices(ann_), ElementsAre("favorite_openspacetweet " + id.dump()));
 }
 
+TEST_F(OpenSpacesTest, InAPlayOnlySpaceOnlyTheOwnerPosts) {
+  for (const char* permission : {"1", "3", "x"}) {
+    EXPECT_EQ(
+        refusal(ann_, "/openspace/create.php", {{"title", "Talk"}, {"permission", permission}}),
+        "invalid permission");
+  }
+  const Json open = openSpace(bob_);
+  EXPECT_EQ(ok(ann_, "/openspace/get_info.php", {{"sid", open}})["permission"], "0");
+  say(ann_, kOpenRoom, open);
+
+  const Json sid = ok(bob_, "/openspace/create.php",
+                      {{"title", "Talk"}, {"permission", 2}, {"pubdate", 0}})["sid"];
+  EXPECT_EQ(ok(ann_, "/openspace/get_info.php", {{"sid", sid}})["permission"], "2");
+  EXPECT_EQ(refusal(ann_, "/openspace/post.php", {{"sid", sid}, {"type", 0}}), "owner only");
+  say(bob_, kOpenRoom, sid);
+  EXPECT_EQ(page(ann_, kOpenRoom, sid)["tweets"].size(), 1U);
+}
+
 TEST_F(OpenSpacesTest, ThePostLimitIsAnnouncedAndThenApplied) {
   const Json sid = openSpace(ann_);
   server_->transact([&](const World& world) {

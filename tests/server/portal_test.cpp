@@ -25,7 +25,7 @@ TEST_F(Portal, APlaylistComesInBatchesThatAddUp) {
   EXPECT_EQ(ok(ann, "/playlist/playlist_view.php", {id})["playlist"][0]["play_count"], 1);
 }
 
-TEST_F(Portal, SpeaksTheUsersLanguageAndLeadsToThePlaylists) {
+TEST_F(Portal, SpeaksTheUsersLanguageAndLeadsToThePlaylistsAndTheMakingOfSpaces) {
   for (const auto& [language, heading] : {std::pair{"ja", "プレイリスト"}, {"en", "Playlists"}}) {
     const Json layout = ok(signUp("Ann", language), "/portal/get.php");
     EXPECT_THAT(column(layout, "text"), Contains(heading));
@@ -37,7 +37,8 @@ TEST_F(Portal, SpeaksTheUsersLanguageAndLeadsToThePlaylists) {
       }
       if (element.contains("action")) scenes.push_back(element["action"].value("page", ""));
     }
-    EXPECT_THAT(scenes, Contains("Controller.playlist"));
+    EXPECT_THAT(scenes, testing::IsSupersetOf({"Controller.playlist", "lib.createOpenSpacePage",
+                                               "lib.createCloseSpacePage"}));
   }
 }
 

@@ -1,9 +1,8 @@
 // The wizard of a new group, which only asks for its members.
 #pragma once
 
-#include "groupspace/member_invitation.h"
+#include "groupspace/wizard/member_page.h"
 #include "groupspace/wizard/wizard.h"
-#include "ui/page_view.h"
 
 namespace vx::groupspace {
 
@@ -13,15 +12,11 @@ class GroupWizard {
   GroupWizard(App& app, const Wizard& wizard);
 
  private:
-  void load();
-  void done();
+  void create(const std::vector<UserId>& members);
 
   App& app_;
   const Wizard wizard_;
-  const ui::PageView page_;
-  const MemberCounter counter_;
-  Ref<MemberList> list_;
-  bool submitting_ = false;
+  MemberPage page_;
 };
 
 }  // namespace vx::groupspace

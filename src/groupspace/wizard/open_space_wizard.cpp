@@ -17,34 +17,37 @@
 namespace vx::groupspace {
 namespace {
 
-// The share sheet announces the space, and closing that enters it.
-void announce(App& app, const openspace::OpenSpaceRecord& space, const std::string& url) {
-  app.get<openspace::LiveSpaces>().setData(space);
-  const Action enter = [&app, space] {
-    if (app.G.editThread != kNewOpenSpace) return;
-    auto& cache = app.get<openspace::OpenspaceCache>();
-    cache.notificationData[space.sid] = true;
-    cache.enter(space, 0);
-  };
-  app.get<contracts::Sharing>().createPopup(app.get<core::Session>().lifetime(),
-                                            {.type = "openspace",
-                                             .status = space.sid.value,
-                                             .space_name = space.title,
-                                             .space_url = url,
-                                             .action = enter});
-}
-
 void spaceCreated(App& app, const ui::Sheet& wizard, const Json& reply) {
   app.get<openspace::OpenspacelistModel>().updateRequired = true;
   const auto space = openspace::OpenSpaceRecord::read(reply);
   if (!wizard || !space) return;
   wizard.close();
-  app.timers().performWithDelay(
-      app.get<core::Session>().lifetime(), 2 * sceneTimer[1],
-      [&app, space, url = reply["space_url"].textOr()] { announce(app, *space, url); });
+  app.get<openspace::LiveSpaces>().setData(*space);
+  announceSpace(app, *space, reply["space_url"].textOr(),
+                [&app] { return app.G.editThread == kNewOpenSpace; });
 }
 
 }  // namespace
+
+void announceSpace(App& app, const openspace::OpenSpaceRecord& space, const std::string& url,
+                   std::function<bool()> stillWanted) {
+  const Action enter = [&app, space, stillWanted] {
+    if (!stillWanted()) return;
+    auto& cache = app.get<openspace::OpenspaceCache>();
+    cache.notificationData[space.sid] = true;
+    cache.enter(space, 0);
+  };
+  const auto announce = [&app, space, url, enter] {
+    app.get<contracts::Sharing>().createPopup(app.get<core::Session>().lifetime(),
+                                              {.type = "openspace",
+                                               .status = space.sid.value,
+                                               .space_name = space.title,
+                                               .space_url = url,
+                                               .action = enter});
+  };
+  // Once the form has gone.
+  app.timers().performWithDelay(app.get<core::Session>().lifetime(), 2 * sceneTimer[1], announce);
+}
 
 OpenSpaceWizard::OpenSpaceWizard(App& app, const Wizard& wizard)
     : app_(app),

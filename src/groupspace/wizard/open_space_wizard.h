@@ -3,9 +3,15 @@
 
 #include "groupspace/wizard/name_box.h"
 #include "groupspace/wizard/wizard.h"
+#include "openspace/open_space_record.h"
 #include "ui/page_view.h"
 
 namespace vx::groupspace {
+
+// Shows the share sheet of a new open space, a little after its form has gone. Closing the sheet
+// enters the space while `stillWanted` answers true.
+void announceSpace(App& app, const openspace::OpenSpaceRecord& space, const std::string& url,
+                   std::function<bool()> stillWanted);
 
 // Lives in the wizard's sheet.
 class OpenSpaceWizard {

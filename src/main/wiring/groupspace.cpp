@@ -1,5 +1,6 @@
 #include "core/links.h"
 #include "groupspace/closespace_model.h"
+#include "groupspace/creation/create_space_pages.h"
 #include "groupspace/list/ended_spaces.h"
 #include "groupspace/list/os_select_spaces.h"
 #include "groupspace/list/spaces_tab.h"
@@ -14,6 +15,7 @@ void wireGroupspace(App& app) {
   app.provide<contracts::GroupPicker, GroupPicker>();
   addScene<CloseSpaceTweet>(app, kGroupScene);
   addScene<MySpaceManagePage>(app, kMySpaceManagePage);
+  addCreateSpacePages(app);
   for (const char* page : {"closespace", kGroupScene}) {
     app.get<core::Links>().addRoute(page, [&app](const core::DeepLink& link) {
       if (const auto sid = link.status<SpaceId>()) enterGroup(app, sid);
