@@ -17,7 +17,6 @@ void UiServices::showConnectionError() {
 
 void UiServices::showPageNotFound() { toast(app_, Toast::pageNotFound); }
 
-
 void UiServices::showLayout(const std::string& layout) {
   if (!app_.get<ResourceManeger>().popup(layout)) app_.log().debug("A popup's layout is damaged");
 }

@@ -359,6 +359,7 @@ TEST_F(Users, ThePickersBoxesCountAndSelectionAgreeAcrossPages) {
        .frame = app().screen(),
        .table = {{{.ID = UserId(2), .TF = true}, {.ID = UserId(13), .TF = true}}}});
   waitFor("User 2");
+  EXPECT_TRUE(shows("Choose from the people you follow and your followers"));
   EXPECT_FALSE(http().last(kCandidates).has("sid"));
   EXPECT_EQ(count("checkedBockIcon.png"), 1);
   EXPECT_EQ(app().G.groupMemberNum, 5);
@@ -368,6 +369,8 @@ TEST_F(Users, ThePickersBoxesCountAndSelectionAgreeAcrossPages) {
   tap("User 4");
   pullToEnd();
   EXPECT_EQ(http().last(kCandidates).field("last_id"), "11");
+  pullToEnd();
+  EXPECT_TRUE(shows("A group holds up to 30 people"));  // the list's end, under the last row
   EXPECT_EQ(list->tab().chosen(), (Ids{UserId(13), UserId(3), UserId(4)}));
   EXPECT_EQ(list->tab().members.size(), 12u);
   EXPECT_EQ(list->tab().members[1].Name, "User 13");
