@@ -40,12 +40,12 @@ Json searchUsers(Call& call) {
   const std::string word = wordOf(call);
   const auto after = call.optionalInteger("cursor").value_or(0);
   if (word.empty()) return {{"users", Json::array()}};
-  std::vector<Id> uids =
-      call.db.integers("SELECT id FROM users u WHERE id > ?2 AND (" + matches("u.username") +
-                           " OR " + matches("u.alias") +
-                           ") AND id NOT IN (SELECT other_id FROM estranged WHERE user_id = ?3)"
-                           " ORDER BY id LIMIT ?4",
-                       word, after, call.uid(), kUsersPerPage + 1);
+  std::vector<Id> uids = call.db.integers(
+      "SELECT id FROM users u WHERE id > ?2 AND (" + matches("u.username", "u.is_sample") + " OR " +
+          matches("u.alias", "u.is_sample") +
+          ") AND id NOT IN (SELECT other_id FROM estranged WHERE user_id = ?3)"
+          " ORDER BY id LIMIT ?4",
+      word, after, call.uid(), kUsersPerPage + 1);
   const bool more = std::ssize(uids) > kUsersPerPage;
   if (more) uids.pop_back();
   Json users = userRowsJson(call, uids);
