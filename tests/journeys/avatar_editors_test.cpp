@@ -25,18 +25,6 @@ struct Editors : JourneyTest {
         .textOr();
   }
 
-  void openFromOwnPage(Phone& phone, const char* row, const char* firstPart) {
-    if (phone.app().scenes().getCurrentSceneName() != "lib.userpageCreate") {
-      phone.openLink("voxiro://open?page=userpageCreate&status=" + phone.uid());
-    }
-    phone.waitFor("@" + phone.alias());
-    settle();
-    phone.tap("avatar");
-    phone.tap(row);
-    phone.waitFor(firstPart);
-    phone.waitUntilGone("Loading");
-  }
-
   void choose(Phone& phone, const char* tab, const std::string& part) {
     settle();  // for the editor to slide in
     phone.tap(tab);
@@ -57,7 +45,7 @@ TEST_F(Editors, TheFaceAndThenTheFashionEditorDressTheAvatarForTheRoomAndTheIcon
   Phone& ann = newUser("Ann");
   const std::string oldIcon = icon(ann);
 
-  openFromOwnPage(ann, "FaceEdit", "part-101");
+  openEditorFromOwnPage(ann, "FaceEdit", "part-101");
   choose(ann, "tab-eyes", "part-323");
   save(ann);
   EXPECT_EQ(worn(ann, "eyes")["id"].intOr(), 323);
@@ -67,7 +55,7 @@ TEST_F(Editors, TheFaceAndThenTheFashionEditorDressTheAvatarForTheRoomAndTheIcon
   ann.back();
   ann.waitForScene("lib.userpageCreate");
 
-  openFromOwnPage(ann, "FashionEdit", "part-401");
+  openEditorFromOwnPage(ann, "FashionEdit", "part-401");
   choose(ann, "tab-setup", "part-652");
   save(ann);
   const Json dress = worn(ann, "centerTops");
