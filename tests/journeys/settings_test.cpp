@@ -88,7 +88,7 @@ TEST_F(Settings, AProfileEditedInTheHubShowsToAnotherUser) {
   settle();
   ann.back();
   ann.waitForScene("home");
-  settle();
+  ann.waitUntilGone("toast");  // which takes no touches meanwhile
   ann.tap("leftMenuBtn.png");
   settle();
   ann.drag({250, 300}, {0, 800});  // the menu is as it was left, at the settings row
