@@ -19,6 +19,12 @@ struct Editors : JourneyTest {
     return {};
   }
 
+  // The first of two parts for a slot that the user does not wear yet: a tap on a worn one would
+  // take it off, and a new user's look is drawn at random.
+  int notWorn(const Account& user, const std::string& slot, int first, int second) {
+    return worn(user, slot)["id"].intOr() == first ? second : first;
+  }
+
   std::string icon(const Account& user) {
     return post(user, "/users/show.php",
                 {{"my_uid", user.uid()}, {"uid", user.uid()}})["profile"]["userimage_url"]
@@ -56,10 +62,11 @@ TEST_F(Editors, TheFaceAndThenTheFashionEditorDressTheAvatarForTheRoomAndTheIcon
   ann.waitForScene("lib.userpageCreate");
 
   openEditorFromOwnPage(ann, "FashionEdit", "part-401");
-  choose(ann, "tab-setup", "part-652");
+  const int setup = notWorn(ann, "centerTops", 652, 651);
+  choose(ann, "tab-setup", "part-" + std::to_string(setup));
   save(ann);
   const Json dress = worn(ann, "centerTops");
-  EXPECT_EQ(dress["id"].intOr(), 652);
+  EXPECT_EQ(dress["id"].intOr(), setup);
   EXPECT_FALSE(worn(ann, "centerBottoms").exists());
   const std::string faceIcon = icon(ann);
   EXPECT_NE(faceIcon, oldIcon);
@@ -122,7 +129,8 @@ TEST_F(Editors, TheTutorialsFashionStepLeadsIntoTheFashionEditorAndOn) {
   ann.tap("billing/noBtn.png");
   settle();
   EXPECT_EQ(ann.app().userInfoData.mainTutorial, 2);
-  choose(ann, "tab-shoes", "part-703");
+  const int shoes = notWorn(ann, "frontShoes", 703, 702);
+  choose(ann, "tab-shoes", "part-" + std::to_string(shoes));
   // The back key asks about the changes, and the stage waits until the editor is left.
   ann.back();
   ann.waitFor("AvatarUnsaved");
@@ -133,7 +141,7 @@ TEST_F(Editors, TheTutorialsFashionStepLeadsIntoTheFashionEditorAndOn) {
   ann.tap("billing/yesBtn.png");
   ann.waitForScene("home");
   // The save goes on after the editor has gone, so the server may have it a moment later.
-  waitUntil([&] { return worn(ann, "frontShoes")["id"].intOr() == 703; });
+  waitUntil([&] { return worn(ann, "frontShoes")["id"].intOr() == shoes; });
   EXPECT_EQ(ann.app().userInfoData.mainTutorial, 3);
   EXPECT_EQ(Json::parse(ann.files().readText(ann.uid() + "/tutorial.txt").value_or(""))["tutorial"]
                 .intOr(),
