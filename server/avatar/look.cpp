@@ -93,8 +93,11 @@ Look sampleLook(std::size_t index) { return dress(kSamples[index % kSamples.size
 Look randomLook(std::uint32_t seed) {
   std::mt19937 random(seed);
   const auto anyOf = [&](const auto& choices) { return choices[random() % choices.size()]; };
+  // Only what every user owns: a prize in a new user's look could never be saved again.
   const auto anyPart = [&](std::string_view type) {
-    return std::string_view(anyOf(partsOfType(type))->name);
+    std::vector<const CataloguePart*> parts = partsOfType(type);
+    std::erase_if(parts, [](const CataloguePart* part) { return !part->everyoneOwnsIt; });
+    return std::string_view(anyOf(parts)->name);
   };
 
   // The face and the outfit each come from one of the samples, so that they are known to go

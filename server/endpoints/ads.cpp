@@ -138,14 +138,28 @@ Page video(Call& call) {
           standInNote(call));
 }
 
-// The network's full-screen ad, whose links the app reads by the ad host and their words.
+// The network's full-screen ad, whose links the app reads by the ad host and their words. Its close
+// leads to the network's wall, whose own close is the second "wall" link, which closes the ad.
 Page interstitial(Call& call) {
   return htmlPage(say(call, {"全画面広告（テスト用）", "Full-screen ad (stand-in)"}),
                   linkButton(say(call, {"🐱 もちねこパズルを見る", "🐱 See Mochi Cat Puzzle"}),
                              adHostUrl(call, "/ads/open.php"), Emphasis::primary) +
-                      linkButton(say(call, {"閉じる", "Close"}), adHostUrl(call, "/ads/wall.php"),
+                      linkButton(say(call, {"閉じる", "Close"}),
+                                 adHostUrl(call, "/ads/wall.php?language=" + call.language()),
                                  Emphasis::quiet) +
                       standInNote(call));
+}
+
+// The network's wall of more apps, reached from its full-screen ad.
+Page networkWall(Call& call) {
+  return htmlPage(
+      say(call, {"おすすめアプリ（テスト用）", "More apps (stand-in)"}),
+      linkButton(say(call, {"🐤 ことりの目覚ましを見る", "🐤 See Birdsong Alarm"}),
+                 adHostUrl(call, "/ads/open.php"), Emphasis::primary) +
+          linkButton(say(call, {"閉じる", "Close"}),
+                     adHostUrl(call, "/ads/wall.php?close=1&language=" + call.language()),
+                     Emphasis::quiet) +
+          standInNote(call));
 }
 
 // The own service's product pop-up: "product" links go to the browser, "close" ones close it.
@@ -179,6 +193,7 @@ void addAds(Api& api, bool webVideo) {
   api.page("/ads/banner.php", banner);
   api.page("/ads/video.php", video);
   api.page("/ads/interstitial.php", interstitial);
+  api.page("/ads/wall.php", networkWall);
   api.page("/ads/affiliate.php", affiliate);
   api.page("/ads/open.php", store);
   api.post("/ads/rewarded.php", rewarded);

@@ -19,22 +19,16 @@ struct Editors : JourneyTest {
     return {};
   }
 
+  // The first of two parts for a slot that the user does not wear yet: a tap on a worn one would
+  // take it off, and a new user's look is drawn at random.
+  int notWorn(const Account& user, const std::string& slot, int first, int second) {
+    return worn(user, slot)["id"].intOr() == first ? second : first;
+  }
+
   std::string icon(const Account& user) {
     return post(user, "/users/show.php",
                 {{"my_uid", user.uid()}, {"uid", user.uid()}})["profile"]["userimage_url"]
         .textOr();
-  }
-
-  void openFromOwnPage(Phone& phone, const char* row, const char* firstPart) {
-    if (phone.app().scenes().getCurrentSceneName() != "lib.userpageCreate") {
-      phone.openLink("voxiro://open?page=userpageCreate&status=" + phone.uid());
-    }
-    phone.waitFor("@" + phone.alias());
-    settle();
-    phone.tap("avatar");
-    phone.tap(row);
-    phone.waitFor(firstPart);
-    phone.waitUntilGone("Loading");
   }
 
   void choose(Phone& phone, const char* tab, const std::string& part) {
@@ -57,7 +51,7 @@ TEST_F(Editors, TheFaceAndThenTheFashionEditorDressTheAvatarForTheRoomAndTheIcon
   Phone& ann = newUser("Ann");
   const std::string oldIcon = icon(ann);
 
-  openFromOwnPage(ann, "FaceEdit", "part-101");
+  openEditorFromOwnPage(ann, "FaceEdit", "part-101");
   choose(ann, "tab-eyes", "part-323");
   save(ann);
   EXPECT_EQ(worn(ann, "eyes")["id"].intOr(), 323);
@@ -67,11 +61,12 @@ TEST_F(Editors, TheFaceAndThenTheFashionEditorDressTheAvatarForTheRoomAndTheIcon
   ann.back();
   ann.waitForScene("lib.userpageCreate");
 
-  openFromOwnPage(ann, "FashionEdit", "part-401");
-  choose(ann, "tab-setup", "part-652");
+  openEditorFromOwnPage(ann, "FashionEdit", "part-401");
+  const int setup = notWorn(ann, "centerTops", 652, 651);
+  choose(ann, "tab-setup", "part-" + std::to_string(setup));
   save(ann);
   const Json dress = worn(ann, "centerTops");
-  EXPECT_EQ(dress["id"].intOr(), 652);
+  EXPECT_EQ(dress["id"].intOr(), setup);
   EXPECT_FALSE(worn(ann, "centerBottoms").exists());
   const std::string faceIcon = icon(ann);
   EXPECT_NE(faceIcon, oldIcon);
@@ -134,7 +129,8 @@ TEST_F(Editors, TheTutorialsFashionStepLeadsIntoTheFashionEditorAndOn) {
   ann.tap("billing/noBtn.png");
   settle();
   EXPECT_EQ(ann.app().userInfoData.mainTutorial, 2);
-  choose(ann, "tab-shoes", "part-703");
+  const int shoes = notWorn(ann, "frontShoes", 703, 702);
+  choose(ann, "tab-shoes", "part-" + std::to_string(shoes));
   // The back key asks about the changes, and the stage waits until the editor is left.
   ann.back();
   ann.waitFor("AvatarUnsaved");
@@ -145,7 +141,7 @@ TEST_F(Editors, TheTutorialsFashionStepLeadsIntoTheFashionEditorAndOn) {
   ann.tap("billing/yesBtn.png");
   ann.waitForScene("home");
   // The save goes on after the editor has gone, so the server may have it a moment later.
-  waitUntil([&] { return worn(ann, "frontShoes")["id"].intOr() == 703; });
+  waitUntil([&] { return worn(ann, "frontShoes")["id"].intOr() == shoes; });
   EXPECT_EQ(ann.app().userInfoData.mainTutorial, 3);
   EXPECT_EQ(Json::parse(ann.files().readText(ann.uid() + "/tutorial.txt").value_or(""))["tutorial"]
                 .intOr(),

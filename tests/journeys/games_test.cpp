@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "support/journey.h"
 
 namespace vx::test {
@@ -7,6 +9,17 @@ constexpr double kWholeDraw = 500 + 2000 + 1400 + 9820 + 2000;
 
 std::int64_t pointsOf(JourneyTest& journey, const Phone& phone) {
   return journey.post(phone, "/users/customer_info.php")["profile"]["point"].integer().value_or(-1);
+}
+
+// The first prize that the user owns, as the editors' server lists it: its pid and category.
+Json wonPrize(JourneyTest& journey, const Phone& phone) {
+  for (const char* type : {"tops", "bottoms", "setup", "shoes"}) {
+    const Json offers = journey.post(phone, "/avatar/get_parts.php", {{"type", type}})["contents"];
+    for (const Json& offer : offers.items()) {
+      if (offer["having_num"].intOr() > 0) return offer;
+    }
+  }
+  return {};
 }
 
 TEST_F(JourneyTest, ANewUserDrawsTwiceAndIsThenShortOfPoints) {
@@ -45,6 +58,24 @@ TEST_F(JourneyTest, ANewUserDrawsTwiceAndIsThenShortOfPoints) {
   ann.settle();
   ann.tap("billing/yesBtn.png");
   ann.waitUntilGone("billing/shortWindow.png");
+
+  // A prize waits in the fashion editor, on its category's tab, and can be put on.
+  const Json prize = wonPrize(*this, ann);
+  ASSERT_TRUE(prize.exists());
+  openEditorFromOwnPage(ann, "FashionEdit", "part-401");
+  ann.settle();  // for the editor to slide in
+  ann.tap("tab-" + prize["type"].textOr());
+  const std::string cell = "part-" + prize["pid"].dump();
+  ann.waitUntilGone("Loading");
+  for (int page = 0; page < 5 && !ann.shows(cell); ++page) {
+    ann.drag({500, ann.app().H - 300}, {-300, 0});
+    ann.settle();
+  }
+  ann.tap(cell);
+  ann.waitUntilGone("Loading");
+  const auto worn = ann.app().userInfoData.avatar_data.items();
+  EXPECT_TRUE(
+      std::ranges::any_of(worn, [&](const Json& item) { return item["id"] == prize["pid"]; }));
 }
 
 TEST_F(JourneyTest, HarvestPointsReachTheAccountOnceEvenWhenTheAppWasKilled) {

@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "contracts/ads.h"
 #include "support/journey.h"
 
 namespace vx::test {
@@ -121,6 +122,39 @@ TEST_F(JourneyTest, TheBannerAndTheOwnWallAreStandInsThatClose) {
   ann.settle();
   EXPECT_EQ(ann.views().openWebViews(), 1U);
   EXPECT_NE(ann.webView().url.find("/ads/banner.php"), std::string::npos);  // back again
+
+  // Closed, the wall opens again, and the back key closes it too.
+  ann.tap("RecommendedApps");  // the left menu is still open beneath
+  ann.waitUntil([&] { return ann.webView().url.find("/ads/vxwall.php") != std::string::npos; });
+  ann.back();
+  ann.settle();
+  EXPECT_EQ(ann.views().openWebViews(), 1U);
+  EXPECT_NE(ann.webView().url.find("/ads/banner.php"), std::string::npos);
+}
+
+// The network's full-screen banner closes the way its links say: its close leads to the network's
+// wall, and the wall's close ends the ad. Closed, it can open again.
+TEST(WebAdsJourney, TheFullScreenBannerIsClosedThroughTheNetworksWall) {
+  Journey journey({.serverOptions = {"--ads", "web"}});
+  Phone& ann = journey.newUser("Ann");
+  const auto showsTheBanner = [&] {
+    const auto view = ann.views().openWebView();
+    return view && view->url.find("/ads/interstitial.php") != std::string::npos;
+  };
+  const std::size_t others = ann.views().openWebViews();
+  for (int time = 0; time < 2; ++time) {
+    // A reply's `ads_type` names the slot; the local server sends none.
+    ann.app().get<contracts::Ads>().show("interstatial");
+    ann.waitUntil(showsTheBanner);
+    EXPECT_NE(ann.webView().html.find("stand-in"), std::string::npos);
+    ann.webView().click("Close");
+    journey.settle();
+    EXPECT_NE(ann.webView().url.find("/ads/wall.php"), std::string::npos) << "the network's wall";
+    ann.webView().click("Close");
+    journey.settle();
+    EXPECT_EQ(ann.views().openWebViews(), others);
+    EXPECT_FALSE(showsTheBanner());
+  }
 }
 
 }  // namespace

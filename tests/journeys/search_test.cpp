@@ -47,6 +47,13 @@ TEST_F(JourneyTest, AWordFindsSpacesPeopleAndTagsAndEachLeadsOn) {
   search("Search_PastSpaces");
   EXPECT_TRUE(ann.shows("Drizzle of yesterday"));
   EXPECT_FALSE(ann.shows("Drizzle today"));
+  // An ended space opens on its past voices.
+  ann.tap("Drizzle of yesterday");
+  ann.waitForScene("Controller.openspace");
+  ann.waitFor("Past voices");
+  EXPECT_TRUE(ann.shows("Drizzle of yesterday"));
+  ann.back();
+  settle();
 
   search("Search_Spaces");
   ann.tap("Drizzle today");

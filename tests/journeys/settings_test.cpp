@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/library.h"
 #include "core/scene_library.h"
 #include "support/journey.h"
+#include "support/journey_posts.h"
 #include "support/media.h"
 
 namespace vx::test {
@@ -37,6 +39,11 @@ struct Settings : JourneyTest {
 
 TEST_F(Settings, AProfileEditedInTheHubShowsToAnotherUser) {
   Phone& ben = newUser("Ben");
+  post(ann, "/timeline/update.php",
+       {{"type", "0"},
+        {"status", uploadVoice(*this, ann, 1)},
+        {"tags", "newlook"},
+        {"comment", "Before the new look"}});
   const std::string oldHeader = profileOf(ben, ann)["userbackground_url"].textOr();
   openHub(ann);
   ann.tap("AccountSettings");
@@ -62,10 +69,35 @@ TEST_F(Settings, AProfileEditedInTheHubShowsToAnotherUser) {
   EXPECT_TRUE(profile["badge_url"].exists());
   EXPECT_NE(profile["userbackground_url"].textOr(), oldHeader);
 
-  ben.openLink("voxiro://open?page=userpageCreate&status=" + ann.uid());
-  ben.waitFor("Annie");
-  settle();
+  // The new pictures, as both users see them: the badge and the header on the page, the header
+  // under the card of an older post, and both at the top of the own left menu.
+  const std::string badge = core::basename(profile["badge_url"].textOr());
+  const std::string header = core::basename(profile["userbackground_url"].textOr());
+  const auto seesTheNewPictures = [&](Phone& phone) {
+    phone.openLink("voxiro://open?page=userpageCreate&status=" + ann.uid());
+    phone.waitFor("Annie");
+    phone.waitFor(badge);
+    phone.waitFor(header);
+    phone.openLink("voxiro://open?page=tag&status=newlook");
+    phone.waitFor("Before the new look");
+    phone.waitFor(header);
+  };
+  seesTheNewPictures(ben);
 
+  ann.back();
+  settle();
+  ann.back();
+  ann.waitForScene("home");
+  ann.waitUntilGone("toast");  // which takes no touches meanwhile
+  ann.tap("leftMenuBtn.png");
+  settle();
+  ann.drag({250, 300}, {0, 800});  // the menu is as it was left, at the settings row
+  settle();
+  ann.waitFor(badge);
+  ann.waitFor(header);
+  ann.tap("leftMenuBtn.png");
+  settle();
+  seesTheNewPictures(ann);
   ann.back();
   settle();
   ann.back();

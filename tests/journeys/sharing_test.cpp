@@ -1,4 +1,6 @@
+#include "support/fake_views.h"
 #include "support/journey.h"
+#include "support/screen.h"
 
 namespace vx::test {
 namespace {
@@ -63,6 +65,30 @@ TEST_F(Sharing, TheSharePagePaysItsPresentOnce) {
   EXPECT_NE(server().get(ann.device().openedUrls.at(0)).html.find("Ann"), std::string::npos);
   ann.back();
   ann.waitForScene("home");
+}
+
+// The link sheet of another user's page holds the address of that user's web page, in a box whose
+// text can be selected and copied, and the address opens the page.
+TEST_F(Sharing, TheUserLinkSheetHoldsALinkToTheUsersPage) {
+  const Account ben = newAccount("Ben");
+  ann.openLink("voxiro://open?page=userpageCreate&status=" + ben.uid());
+  ann.waitFor("@" + ben.alias());
+  settle();
+  ann.tap("avatar");
+  ann.tap("UserUrl");
+  ann.waitFor("userLinkSheet");
+  ann.waitFor(containing("/users/page.php?uid=" + ben.uid()));
+  std::shared_ptr<FakeTextField> box;
+  for (const Sight& sight : sightsOn(ann.stage())) {
+    if (sight.field && sight.text.find("/users/page.php") != std::string::npos) box = sight.field;
+  }
+  ASSERT_TRUE(box) << "the link is in a native box, whose text the system lets the user copy";
+  EXPECT_TRUE(box->multiLine);
+  const WebPage page = server().get(box->text());
+  EXPECT_EQ(page.status, 200);
+  EXPECT_NE(page.html.find("@" + ben.alias()), std::string::npos) << page.html;
+  ann.tap("close");
+  ann.waitUntilGone("userLinkSheet");
 }
 
 }  // namespace

@@ -30,5 +30,39 @@ TEST_F(JourneyTest, ATagLeadsToItsTimelineWhichPagesAndPlays) {
   EXPECT_TRUE(ann.shows("drop 0"));
 }
 
+// A tag chip on a card of the home timeline, and a chip of the trending tags, each open the
+// timeline of their tag.
+TEST_F(JourneyTest, ATagOnAHomeCardAndATrendingTagLeadToTheirTimelines) {
+  Phone& ann = newUser("Ann");
+  post(ann, "/timeline/update.php",
+       {{"type", "0"},
+        {"status", uploadVoice(*this, ann, 1)},
+        {"tags", "puddles"},
+        {"comment", "Jumping in puddles"}});
+  ann.tap("HomeTabTimeline");
+  ann.waitFor("Jumping in puddles");
+  ann.waitUntilGone("ShowingPopularPosts");  // a toast takes no touches meanwhile
+  ann.tap("puddles");
+  ann.waitForScene("lib.messageTagList");
+  ann.waitFor("Jumping in puddles");
+  ann.back();
+  ann.waitForScene("home");
+  settle();
+
+  ann.tap("icon/leftMenuBtn.png");
+  settle();
+  ann.tap("Search");
+  settle();
+  ann.tap("TrendTags");
+  ann.waitForScene("leftMenu_lib.tagSignPage");
+  const Json cats = post(ann, "/timeline/tag_search.php", {{"tag", "cats"}})["messages"];
+  ASSERT_GT(cats.size(), 0u);
+  ann.tap(nth(0, "cats"));
+  ann.waitForScene("lib.messageTagList");
+  ann.waitFor(cats.at(0)["comment"].textOr());
+  ann.back();
+  ann.waitForScene("leftMenu_lib.tagSignPage");
+}
+
 }  // namespace
 }  // namespace vx::test

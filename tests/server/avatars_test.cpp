@@ -131,13 +131,17 @@ TEST_F(AvatarsTest, SavedPartsAreWornAndAPartNotOwnedIsRefused) {
   EXPECT_EQ(itemsOf(ann, ann.uid), saved);
 }
 
-TEST(Looks, RandomOnesVaryAndUseOnlyDrawingsThatExist) {
+TEST(Looks, RandomOnesVaryAndUseOnlyDrawingsThatExistAndPartsThatEveryoneOwns) {
   const TemporaryFolder folder;
   const MediaStore media(folder.path());
   std::set<std::string> drawings;
   for (std::uint32_t seed = 0; seed < 200; ++seed) {
     const Look look = randomLook(seed);
     EXPECT_NE(look, randomLook(seed + 1));
+    // A new user's first save sends the whole look, which must all be the user's.
+    for (const int pid : identify(look).partIds) {
+      EXPECT_TRUE(!pid || findPart(pid)->everyoneOwnsIt) << "seed " << seed << ", part " << pid;
+    }
     for (const AvatarPart& part : look.parts) {
       if (!drawings.insert(part.slot + "/" + part.drawing).second) continue;
       EXPECT_TRUE(media.read(storePart(media, part).path)) << part.slot << "/" << part.drawing;

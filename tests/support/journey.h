@@ -33,6 +33,20 @@ inline void openLeftMenuRow(Phone& phone, const std::string& row) {
   phone.settle();
 }
 
+// Opens the face or the fashion editor ("FaceEdit", "FashionEdit") from the own user page, and
+// waits for its grid, which begins with `firstPart`.
+inline void openEditorFromOwnPage(Phone& phone, const char* row, const char* firstPart) {
+  if (phone.app().scenes().getCurrentSceneName() != "lib.userpageCreate") {
+    phone.openLink("voxiro://open?page=userpageCreate&status=" + phone.uid());
+  }
+  phone.waitFor("@" + phone.alias());
+  phone.settle();
+  phone.tap("avatar");
+  phone.tap(row);
+  phone.waitFor(firstPart);
+  phone.waitUntilGone("Loading");
+}
+
 // Goes to the timeline and taps the reward button of its first card that offers a video.
 inline void tapRewardCard(Phone& phone) {
   phone.tap("HomeTabTimeline");

@@ -115,7 +115,13 @@ WebPage LocalServer::postPage(const std::string& path, const Fields& fields) con
 }
 
 WebPage LocalServer::get(const std::string& pathOrUrl) const {
-  const std::string path = pathOrUrl.substr(pathOrUrl.starts_with(url_) ? url_.size() : 0);
+  // The ad host is this server under the loopback's other name.
+  std::string other = url_;
+  if (const auto at = other.find("127.0.0.1"); at != other.npos) other.replace(at, 9, "localhost");
+  std::size_t start = 0;
+  if (pathOrUrl.starts_with(url_)) start = url_.size();
+  if (pathOrUrl.starts_with(other)) start = other.size();
+  const std::string path = pathOrUrl.substr(start);
   // Tests never leave this machine: elsewhere there is only an empty page.
   if (!path.starts_with('/')) return {};
   const auto reply = clientOf(url_).Get(path);
