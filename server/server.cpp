@@ -40,6 +40,7 @@ void Server::prepare() {
       if (!lettering) lettering.emplace();
       seeder.run(world);
     }
+    for (const auto& start : api_.starters()) start(world);
   });
 }
 

@@ -45,6 +45,7 @@ Json update(Call& call) {
   }
   const bool firstToday = !hasPostedToday(call);
   const Id mid = createPost(call, post);
+  for (const auto& made : call.hooks.postMade) made(call, mid);
   // The notice opens the reply and not the post that was answered.
   if (answered) tellAuthor(call, {.id = mid, .author = answered->author}, "timeline_reply");
   return {

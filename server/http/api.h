@@ -56,11 +56,15 @@ class Api {
     seeders_.push_back({std::move(name), std::move(seeder)});
   }
 
+  // Runs at every start, after the seeders.
+  void onStart(std::function<void(const World&)> work) { starters_.push_back(std::move(work)); }
+
   const Route* find(const std::string& method, const std::string& path) const;
   // "METHOD /path" of every route, in order.
   std::vector<std::string> routes() const;
   const std::vector<std::string>& schemas() const { return schemas_; }
   const std::vector<Seeder>& seeders() const { return seeders_; }
+  const std::vector<std::function<void(const World&)>>& starters() const { return starters_; }
 
   Hooks hooks;
 
@@ -70,6 +74,7 @@ class Api {
   std::map<std::string, Route> routes_;
   std::vector<std::string> schemas_;
   std::vector<Seeder> seeders_;
+  std::vector<std::function<void(const World&)>> starters_;
 };
 
 Page failurePage(const std::string& reason, int status = 200);

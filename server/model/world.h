@@ -26,6 +26,8 @@ struct StampMedia {
 struct Hooks {
   // Run for every new user, the sample users included: the place to hand out an avatar and icon.
   std::vector<std::function<void(const World&, Id uid)>> newAccount;
+  // Run in the transaction that made a timeline post, once it is in.
+  std::vector<std::function<void(const Call&, Id mid)>> postMade;
   // Add keys to every profile record. It is the caller's own when `uid == call.uid()`.
   std::vector<std::function<void(const Call&, Id uid, Json& profile)>> profile;
   // Add keys beside `profile` in the reply that starts a session.

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <future>
+#include <thread>
 
 #include <httplib.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include "recording/post_comment.h"
 #include "store/transaction.h"
 #include "support/journey.h"
+#include "support/media.h"
 
 namespace vx::test {
 namespace {
@@ -27,6 +29,39 @@ void killAndStart(Phone& phone) {
   fs::remove_all(documents);
   fs::copy(atTheKill.path(), documents, fs::copy_options::recursive);
   phone.start();
+}
+
+// When the server is killed: so soon after the first request that it falls in the middle of a
+// post, and later, when a few have been answered.
+constexpr std::chrono::microseconds kMoments[] = {500us, 2ms, 5ms, 12ms, 30ms, 80ms};
+
+// Sends with the user's uid and token as the app does; nothing when the server is gone.
+Json sendAs(httplib::Client& client, const Account& user, const std::string& path,
+            httplib::MultipartFormDataItems items) {
+  items.insert(items.end(), {{"uid", user.uid(), "", ""},
+                             {"userId", user.uid(), "", ""},
+                             {"token", user.token(), "", ""}});
+  const auto reply = client.Post(path, items);
+  return reply ? Json::parse(reply->body) : Json();
+}
+
+// Runs `send` again and again until it returns false, kills the server `moment` after the first
+// call began, and brings it back.
+void killTheServerDuring(LocalServer& server, const std::function<bool(httplib::Client&)>& send,
+                         std::chrono::microseconds moment) {
+  std::atomic<bool> begun = false;
+  auto poster = std::async(std::launch::async, [&, url = server.url()] {
+    httplib::Client client(url);
+    client.set_read_timeout(60s);
+    begun = true;
+    while (send(client)) {
+    }
+  });
+  while (!begun) std::this_thread::yield();
+  poster.wait_for(moment);
+  server.stop();
+  poster.get();
+  server.start();
 }
 
 struct Kill : JourneyTest {};
@@ -69,10 +104,7 @@ TEST_F(Kill, TheServerKeepsEveryPostThatItConfirmed) {
     httplib::Client client(url);
     client.set_read_timeout(60s);
     const auto send = [&](const char* path, httplib::MultipartFormDataItems items) {
-      items.insert(items.end(),
-                   {{"uid", ann.uid()}, {"userId", ann.uid()}, {"token", ann.token()}});
-      const auto reply = client.Post(path, items);
-      return reply ? Json::parse(reply->body) : Json();
+      return sendAs(client, ann, path, std::move(items));
     };
     for (;; ++count) {
       const Json stored = send("/voice/upload.php", {{"voice", voice, "voice.m4a", "audio/aac"}});
@@ -101,6 +133,208 @@ TEST_F(Kill, TheServerKeepsEveryPostThatItConfirmed) {
         samplesOf(folder.write("kept.m4a", server().get(kept["status"].textOr()).html)).empty())
         << "post " << mid;
   }
+}
+
+TEST_F(Kill, TheServerMakesEveryVideoPostThatItPromisedAndEachOnce) {
+  const Account ann = newAccount("Ann");
+  const std::string video = videoMp4(1, {64, 64});
+  const std::string arg =
+      Json::object({{"uid", ann.uid()}, {"token", ann.token()}, {"type", 6}}).dump();
+  const std::string callbackUrl = server().url() + "/timeline/update.php";
+  int promised = 0;
+  int sent = 0;
+  for (const auto moment : kMoments) {
+    SCOPED_TRACE(moment.count());
+    killTheServerDuring(
+        server(),
+        [&](httplib::Client& client) {
+          ++sent;
+          const Json reply = sendAs(client, ann, "/voice/uploadvideo.php",
+                                    {{"callback-enabled", "true", "", ""},
+                                     {"callback-url", callbackUrl, "", ""},
+                                     {"callback-arg", arg, "", ""},
+                                     {"video", video, "video.mp4", "video/mp4"}});
+          // Killed at once after the answer too, while the post is still to be made.
+          if (reply["status"].textOr() == "OK") ++promised;
+          return false;
+        },
+        moment);
+  }
+  const auto made = [&] {
+    return post(ann, "/users/show.php", {{"my_uid", ann.uid()}})["profile"]["tweets_count"].intOr();
+  };
+  waitUntil([&] { return made() >= promised; });
+  ASSERT_GT(promised, 0);
+  // A restart more sends nothing again that was made.
+  server().stop();
+  server().start();
+  wait(1000);
+  EXPECT_LE(made(), sent);
+  EXPECT_GE(made(), promised);
+}
+
+TEST_F(Kill, TheServerKeepsEveryFlipBookPageThatItConfirmedAndTakesACutOneAgain) {
+  const Account ann = newAccount("Ann");
+  const std::string picture = post(ann, "/upload/postPicture.php", {},
+                                   {{"data", {"page.png", "image/png", png()}}})["abs_url"]
+                                  .textOr();
+  std::vector<std::string> voices;
+  for (const double pitch : {330, 440, 550}) {
+    voices.push_back(post(ann, "/voice/upload.php", {},
+                          {{"voice", {"voice.m4a", "audio/aac", toneM4a(0.5, pitch)}}})["abs_url"]
+                         .textOr());
+  }
+  std::vector<std::string> confirmed;  // the voice of each page, in order
+  int sent = 0;
+  const auto sendPage = [&](httplib::Client& client) {
+    const std::string& voice = voices[sent++ % voices.size()];
+    const Json page = sendAs(client, ann, "/manga/post.php",
+                             {{"mid", "book", "", ""},
+                              {"sort", std::to_string(confirmed.size() + 1), "", ""},
+                              {"state", "prepare", "", ""},
+                              {"image", picture, "", ""},
+                              {"voice", voice, "", ""}});
+    if (!page["next_sort"].exists()) return false;
+    confirmed.push_back(voice);
+    return true;
+  };
+  for (const auto moment : kMoments) killTheServerDuring(server(), sendPage, moment);
+  ASSERT_GT(confirmed.size(), 0U);
+  // The page that the last kill cut is taken as though it were new.
+  httplib::Client client(server().url());
+  ASSERT_TRUE(sendPage(client));
+
+  const Json book =
+      post(ann, "/manga/post.php", {{"mid", "book"}, {"sort", "1"}, {"state", "complete"}});
+  const Json pages =
+      post(ann, "/timeline/show.php",
+           {{"mid", book["mid"].textOr(std::to_string(book["mid"].intOr()))}})["data"]["status"];
+  ASSERT_EQ(pages.items().size(), confirmed.size());
+  for (std::size_t sort = 0; sort < confirmed.size(); ++sort) {
+    EXPECT_EQ(pages.at(sort)["voice"].textOr(), confirmed[sort]) << "page " << sort + 1;
+  }
+}
+
+struct Sent {
+  std::string transaction_id;
+  std::string deal_token;
+};
+
+TEST_F(Kill, AGachaDrawThatTheServerDiedInIsPaidOnceAndWonOnceEvenWhenItIsSentAgain) {
+  for (const auto moment : kMoments) {
+    SCOPED_TRACE(moment.count());
+    const Account ann = newAccount("Ann");
+    const auto points = [&] {
+      return post(ann, "/users/customer_info.php")["profile"]["point"].intOr();
+    };
+    const std::int64_t start = points();
+    std::string token =
+        post(ann, "/gacha/get_gacha_info.php", {{"id", "1"}})["deal_token"].textOr();
+    std::vector<Sent> sent;
+    int confirmed = 0;
+    killTheServerDuring(
+        server(),
+        [&](httplib::Client& client) {
+          sent.push_back({"draw" + std::to_string(sent.size()), token});
+          const Json reply = sendAs(client, ann, "/gacha/play.php",
+                                    {{"id", "1", "", ""},
+                                     {"transaction_id", sent.back().transaction_id, "", ""},
+                                     {"deal_token", token, "", ""}});
+          if (!reply["data"].exists()) return false;
+          ++confirmed;
+          token = reply["next_deal_token"].textOr();
+          return true;
+        },
+        moment);
+    for (const Sent& again : sent) {
+      post(ann, "/gacha/play.php",
+           {{"id", "1"},
+            {"transaction_id", again.transaction_id},
+            {"deal_token", again.deal_token}});
+    }
+    const Json detail = post(ann, "/gacha/get_gacha_info.php", {{"id", "1"}});
+    const std::int64_t plays = detail["play_count"].intOr();
+    const std::int64_t price = detail["point"].intOr();
+    EXPECT_GE(plays, confirmed);
+    EXPECT_LE(plays, static_cast<std::int64_t>(sent.size()));
+    EXPECT_EQ(points(), start - plays * price) << "paid once for each prize";
+  }
+}
+
+TEST_F(Kill, AGachaDrawThatTheAppDiedInIsPaidOnceAndSettledByTheJournal) {
+  for (const int moment : {0, 5, 15, 40, 3000}) {
+    SCOPED_TRACE(moment);
+    Phone& ann = newUser("Ann" + std::to_string(moment));
+    const auto points = [&] {
+      return post(ann, "/users/customer_info.php")["profile"]["point"].intOr();
+    };
+    const std::int64_t start = points();
+    openGachaStage(ann);
+    ann.tap("melody1");
+    ann.wait(moment);
+    const std::vector<std::string> journal = ann.files().list("deal");
+    std::vector<Json> entries;
+    for (const std::string& name : journal) {
+      entries.push_back(Json::parse(ann.files().readText("deal/" + name).value_or("")));
+    }
+    killAndStart(ann);
+    ann.waitForScene("home");
+    waitUntil([&] { return ann.files().list("deal").empty(); });
+    // The draw sent once more, as it was written down before the kill.
+    for (const Json& entry : entries) {
+      post(ann, "/gacha/play.php",
+           {{"id", "1"},
+            {"transaction_id", entry["transaction_id"].textOr()},
+            {"deal_token", entry["deal_token"].textOr()}});
+    }
+    const Json detail = post(ann, "/gacha/get_gacha_info.php", {{"id", "1"}});
+    EXPECT_LE(detail["play_count"].intOr(), 1);
+    EXPECT_EQ(points(), start - detail["play_count"].intOr() * detail["point"].intOr());
+  }
+}
+
+TEST_F(Kill, HarvestPointsThatTheServerDiedOnArePaidOnce) {
+  const Account ann = newAccount("Ann");
+  const auto info = [&] { return post(ann, "/harbest/get_info.php"); };
+  const auto points = [&] {
+    return post(ann, "/users/customer_info.php")["profile"]["point"].intOr();
+  };
+  const std::int64_t start = points();
+  std::vector<Sent> sent;
+  std::int64_t confirmed = 0;
+  for (const auto moment : kMoments) {
+    SCOPED_TRACE(moment.count());
+    killTheServerDuring(
+        server(),
+        [&](httplib::Client& client) {
+          const Json field = sendAs(client, ann, "/harbest/get_info.php", {});
+          if (!field["deal_token"].exists()) return false;
+          sent.push_back({"harvest" + std::to_string(sent.size()), field["deal_token"].textOr()});
+          const Json paid = sendAs(client, ann, "/harbest/post.php",
+                                   {{"deal_token", sent.back().deal_token, "", ""},
+                                    {"transaction_id", sent.back().transaction_id, "", ""},
+                                    {"get_melo", "1", "", ""},
+                                    {"rest_melo", "3", "", ""},
+                                    {"get_date", "2026-1-2 3:4:5", "", ""}});
+          if (!paid["geted_melo"].exists()) return false;
+          confirmed += paid["geted_melo"].intOr();
+          return true;
+        },
+        moment);
+  }
+  for (const Sent& again : sent) {
+    post(ann, "/harbest/post.php",
+         {{"deal_token", again.deal_token},
+          {"transaction_id", again.transaction_id},
+          {"get_melo", "1"},
+          {"rest_melo", "3"},
+          {"get_date", "2026-1-2 3:4:5"}});
+  }
+  const Json now = info();
+  const std::int64_t collected = now["today_geted"].intOr();
+  EXPECT_GE(collected, confirmed);
+  EXPECT_LE(collected, static_cast<std::int64_t>(sent.size()));
+  EXPECT_EQ(points(), start + collected * now["unit_price"].intOr());
 }
 
 TEST(KilledWriter, LeavesTheOldFileOrTheNewOneAndItsScrapsAreClearedAway) {

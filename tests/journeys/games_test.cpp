@@ -25,20 +25,13 @@ Json wonPrize(JourneyTest& journey, const Phone& phone) {
 TEST_F(JourneyTest, ANewUserDrawsTwiceAndIsThenShortOfPoints) {
   Phone& ann = newUser("Ann");
   EXPECT_EQ(pointsOf(*this, ann), 200);
-  ann.tap("leftMenuBtn.png");
-  ann.tap("GachaList");
-  ann.waitForScene("Controller.gachaList");
-  ann.tap("Fluffy gacha");
-  ann.waitForScene("Controller.gacha");
-  ann.settle();
+  openGachaStage(ann);
   for (int draw = 0; draw < 2; ++draw) {
-    if (draw == 0) {
-      ann.tap("play");
-    } else {
+    if (draw > 0) {
       ann.tap("card/retry.png");
+      ann.waitForScene("Controller.gachaPlay");
+      ann.settle();
     }
-    ann.waitForScene("Controller.gachaPlay");
-    ann.settle();
     ann.tap("melody1");
     ann.wait(kWholeDraw);
     ann.waitFor("card/retry.png");

@@ -47,6 +47,19 @@ inline void openEditorFromOwnPage(Phone& phone, const char* row, const char* fir
   phone.waitUntilGone("Loading");
 }
 
+// From home to the stage of the first gacha, ready for its first draw.
+inline void openGachaStage(Phone& phone) {
+  phone.tap("leftMenuBtn.png");
+  phone.tap("GachaList");
+  phone.waitForScene("Controller.gachaList");
+  phone.tap("Fluffy gacha");
+  phone.waitForScene("Controller.gacha");
+  phone.settle();
+  phone.tap("play");
+  phone.waitForScene("Controller.gachaPlay");
+  phone.settle();
+}
+
 // Goes to the timeline and taps the reward button of its first card that offers a video.
 inline void tapRewardCard(Phone& phone) {
   phone.tap("HomeTabTimeline");
