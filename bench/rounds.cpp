@@ -1,6 +1,7 @@
 // The resident memory over many rounds through the screens that hold the most: what one round
 // leaves behind shows as a level that keeps rising.
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -88,9 +89,12 @@ void rounds(benchmark::State& state) {
   const Json guest = phone.newAccount("Guest");
   const Json users = phone.newRoomUsers(kRoomUsers);
   state.counters["MiB_0"] = residentMiB();
+  // VOXIRO_BENCH_ROUNDS asks for fewer, as under a heap profiler.
+  const char* asked = std::getenv("VOXIRO_BENCH_ROUNDS");
+  const int count = asked ? std::atoi(asked) : kRounds;
   int played = 0;
   for (auto _ : state) {
-    for (int round = 1; round <= kRounds; ++round) {
+    for (int round = 1; round <= count; ++round) {
       played += playVideo(phone) ? 1 : 0;
       phone.app().G.target_uid = {guest["uid"].id<UserId>()};
       phone.open(users::kUserPage);
