@@ -47,31 +47,32 @@ void FakeDevice::answerPicker() {
 
 std::vector<std::string> FakeSpeaker::played() const {
   std::vector<std::string> paths;
-  for (const Played& entry : played_) paths.push_back(entry.sound->path());
+  for (const Played& entry : played_) paths.push_back(entry.path);
   return paths;
 }
 
 int FakeSpeaker::timesPlayed(std::string_view name) const {
-  return std::ranges::count_if(
-      played_, [&](const Played& entry) { return entry.sound->path().ends_with(name); });
+  return std::ranges::count_if(played_,
+                               [&](const Played& entry) { return entry.path.ends_with(name); });
 }
 
 int FakeSpeaker::sounding(std::string_view name) const {
   return std::ranges::count_if(played_, [&](const Played& entry) {
-    return entry.until > clock_.now() && entry.sound->path().ends_with(name);
+    return entry.until > clock_.now() && entry.path.ends_with(name);
   });
 }
 
 void FakeSpeaker::play(Voice voice) {
-  auto entry = std::ranges::find(played_, voice.sound, &Played::sound);
-  if (entry == played_.end()) entry = played_.insert(entry, {voice.sound});
+  auto entry = std::ranges::find_if(
+      played_, [&](const Played& entry) { return entry.sound.lock() == voice.sound; });
+  if (entry == played_.end()) entry = played_.insert(entry, {voice.sound->path(), voice.sound});
   entry->until = voice.loop ? std::numeric_limits<double>::infinity()
                             : clock_.now() + (voice.sound->duration() - voice.from) * 1000;
 }
 
 void FakeSpeaker::stop(const SoundReader& sound) {
   for (Played& entry : played_) {
-    if (entry.sound.get() == &sound) entry.until = 0;
+    if (entry.sound.lock().get() == &sound) entry.until = 0;
   }
 }
 

@@ -62,8 +62,10 @@ class FakeSpeaker : public Speaker {
   void stop(const SoundReader& sound) override;
 
  private:
+  // Only the path outlives the sound, so that a long run does not keep every sound it played.
   struct Played {
-    std::shared_ptr<SoundReader> sound;
+    std::string path;
+    std::weak_ptr<const SoundReader> sound;
     double until = 0;
   };
 
