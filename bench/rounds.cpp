@@ -114,6 +114,9 @@ void rounds(benchmark::State& state) {
       }
     }
   }
+  // With VOXIRO_BENCH_QUIT set the program ends here, without its teardown, so that what a heap
+  // profiler lists as leaked is what the app held after the rounds.
+  if (std::getenv("VOXIRO_BENCH_QUIT")) std::_Exit(0);
   // The rounds in which the video's decoder opened.
   state.counters["played"] = played;
 }
