@@ -1,10 +1,13 @@
 #include "bench_phone.h"
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 #include <httplib.h>
+#include <unistd.h>
 
+#include "openspace/room/room_scene.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/qt_graphics.h"
 #include "support/form.h"
@@ -94,6 +97,13 @@ BenchPhone::BenchPhone()
     : test::TestApp(static_cast<ServerFirst&>(*this).appOptions()),
       screen_(qt::toQt(stage().screen().size()).toSize(), QImage::Format_RGB32) {}
 
+double residentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  double pages = 0;
+  statm >> pages >> pages;
+  return pages * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 Json BenchPhone::newAccount(const std::string& name) {
   const Json reply = server().post("/account/create.php", {{"username", name}, {"language", "en"}});
   if (!reply["profile"].isObject()) test::failTest("No account for " + name);
@@ -106,6 +116,29 @@ Json BenchPhone::startAsNewUser() {
   start();
   settle();
   return profile;
+}
+
+Json BenchPhone::newRoomUsers(int count) {
+  std::vector<Json> users{Json::object(
+      {{"uid", app().userInfoData.id.text()}, {"status", "rec"}, {"username", "Bench"}})};
+  for (int i = 1; i < count; ++i) {
+    const Json profile = newAccount("Guest " + std::to_string(i));
+    const char* status = i % 3 == 0 ? "wait" : i % 3 == 1 ? "rec" : "play";
+    users.push_back(Json::object(
+        {{"uid", profile["uid"]}, {"status", status}, {"username", profile["username"]}}));
+  }
+  return Json::array(users);
+}
+
+void BenchPhone::enterRoom(const Json& users) {
+  const Json spaces =
+      server().post("/openspace/new_spaces.php",
+                    {{"uid", app().userInfoData.id.text()}, {"token", app().userInfoData.token}});
+  openspace::enterRoom(app(), openspace::RoomParams::read(spaces["spaces"].at(0)));
+  settle();
+  constexpr auto kPoll = "/openspace/polling.php";
+  waitUntil([&] { return forwarder().isPolling(kPoll); });
+  forwarder().answerPolls(kPoll, Json::object({{"tweets", Json::array()}, {"users", users}}));
 }
 
 void BenchPhone::frame() {

@@ -41,6 +41,13 @@ class Forwarder : public HttpClient {
   Scope scope_;
 };
 
+// Twenty posts of the server's home timeline `page`: videos only, or voices and pictures under
+// one video or under one more picture.
+Json videoFeed(const Json& page, bool allVideos, bool videoOnTop);
+
+// The resident memory of this process.
+double residentMiB();
+
 // Made before the app, which needs the address and sets the pointer.
 struct ServerFirst {
   test::LocalServer server;
@@ -60,8 +67,16 @@ class BenchPhone : private ServerFirst, public test::TestApp {
   // Starts the app, signed in as a new user, and waits at home. Answers the user's profile.
   Json startAsNewUser();
 
+  // The own user and that many new accounts less one, as the room's poll lists them, each with
+  // a balloon or none.
+  Json newRoomUsers(int count);
+  // Enters the first open space and answers its poll with `users`.
+  void enterRoom(const Json& users);
+
   // One frame: its time passes, and then the stage is painted as the window paints it.
   void frame();
+  // What the last frame painted.
+  QImage& screen() { return screen_; }
 
  private:
   QImage screen_;

@@ -1,10 +1,12 @@
 // One iteration is one whole frame of a real scene: its time passes, then the screen is painted.
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include "bench_phone.h"
-#include "openspace/room/room_scene.h"
+#include "by_hand.h"
 #include "users/favorites/favorite_voice_page.h"
 
 namespace vx::bench {
@@ -92,43 +94,62 @@ void favorites(benchmark::State& state) {
 }
 
 // The live room with that many users present, each with a balloon, the own avatar walking.
-void room(benchmark::State& state) {
-  BenchPhone phone;
-  const Json own = phone.startAsNewUser();
-  const Json spaces =
-      phone.server().post("/openspace/new_spaces.php",
-                          {{"uid", own["uid"].textOr()}, {"token", own["token"].textOr()}});
-  const int count = static_cast<int>(state.range(0));
-  std::vector<Json> users{Json::object(
-      {{"uid", phone.app().userInfoData.id.text()}, {"status", "rec"}, {"username", "Bench"}})};
-  for (int i = 1; i < count; ++i) {
-    const Json profile = phone.newAccount("Guest " + std::to_string(i));
-    const char* status = i % 3 == 0 ? "wait" : i % 3 == 1 ? "rec" : "play";
-    users.push_back(Json::object(
-        {{"uid", profile["uid"]}, {"status", status}, {"username", profile["username"]}}));
-  }
-  openspace::enterRoom(phone.app(), openspace::RoomParams::read(spaces["spaces"].at(0)));
-  phone.settle();
-  constexpr auto kPoll = "/openspace/polling.php";
-  phone.waitUntil([&] { return phone.forwarder().isPolling(kPoll); });
-  phone.forwarder().answerPolls(
-      kPoll, Json::object({{"tweets", Json::array()}, {"users", Json::array(users)}}));
+// Returns the step of one frame, after two walks.
+std::function<void()> enterRoom(BenchPhone& phone, int count) {
+  phone.startAsNewUser();
+  phone.enterRoom(phone.newRoomUsers(count));
   for (int i = 0; i < 120; ++i) phone.frame();
 
-  int frame = 0;
-  const auto step = [&] {
-    if (frame++ % kWalkFrames == 0) phone.tap(Point{100.0 + (frame / kWalkFrames) % 4 * 140, 900});
+  auto frame = std::make_shared<int>(0);
+  auto step = [&phone, frame] {
+    if ((*frame)++ % kWalkFrames == 0) {
+      phone.tap(Point{100.0 + (*frame / kWalkFrames) % 4 * 140, 900});
+    }
     phone.frame();
   };
   for (int i = 0; i < 2 * kWalkFrames; ++i) step();
-  keepShot(phone, "room-" + std::to_string(count));
+  return step;
+}
+
+void room(benchmark::State& state) {
+  BenchPhone phone;
+  const auto step = enterRoom(phone, static_cast<int>(state.range(0)));
+  keepShot(phone, "room-" + std::to_string(state.range(0)));
   for (auto _ : state) step();
   state.counters["requests"] = phone.forwarder().requests();
 }
 
+// The yardstick of the room: the picture of its last frame, painted straight from its parts.
+void roomByHand(benchmark::State& state) {
+  BenchPhone phone;
+  enterRoom(phone, static_cast<int>(state.range(0)));
+  const PaintedByHand parts(phone.stage().root(), phone.screen().size());
+  QImage& screen = phone.screen();
+  for (auto _ : state) {
+    screen.fill(Qt::white);
+    parts.paint(screen);
+  }
+  if (const char* folder = std::getenv("VOXIRO_BENCH_SHOTS")) {
+    screen.save(QString::fromStdString(std::string(folder) + "/room-by-hand-" +
+                                       std::to_string(state.range(0)) + ".png"));
+  }
+  state.counters["parts"] = parts.parts();
+  state.counters["turned"] = parts.turned();
+}
+
 BENCHMARK(timeline)->Name("frame/timeline")->Arg(20)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(favorites)->Name("frame/favorites")->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(room)->Name("frame/room")->Arg(kRoomUsers)->Unit(benchmark::kMillisecond);
+// Both count the CPU time of every thread, as Qt may fill large spans on threads of its own.
+BENCHMARK(room)
+    ->Name("frame/room")
+    ->Arg(kRoomUsers)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(roomByHand)
+    ->Name("by-hand/room")
+    ->Arg(kRoomUsers)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vx::bench

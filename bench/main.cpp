@@ -5,9 +5,12 @@
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
 
+#include "platform/qt/desktop.h"
 #include "support/folders.h"
 
 int main(int argc, char** argv) {
+  // As the app's desktop does, so that the memory measured is the app's.
+  vx::qt::keepLargeBlocksApart();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_NO_GLIB", "1");
   const vx::test::TempFolder runtimeFolder;

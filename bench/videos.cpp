@@ -1,6 +1,4 @@
 // Video cards on home: the frame while one plays, and the decoders and memory of a long list.
-#include <fstream>
-
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -19,27 +17,21 @@ constexpr double kScrollStep = 40;  // per frame, in units
 constexpr int kFlicks = 40;         // more than the list needs, either way
 constexpr int kSettleFrames = 300;  // five seconds
 
-double residentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  double pages = 0;
-  statm >> pages >> pages;
-  return pages * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-std::vector<Json> postsOf(const Json& page, bool videos) {
-  std::vector<Json> posts;
-  for (const Json& post : page["tweets"].items()) {
-    const int type = post["type"].intOr(-1);
-    if (videos ? type == kVideoType : type >= 0 && type <= 3) posts.push_back(post);
-  }
-  if (posts.empty()) test::failTest("The server's home timeline lacks posts of a kind.");
-  return posts;
-}
+}  // namespace
 
 // Twenty posts: videos only, or voices and pictures under one video or under one more picture.
-Json feed(const Json& page, bool allVideos, bool videoOnTop) {
-  const std::vector<Json> videos = postsOf(page, true);
-  const std::vector<Json> others = postsOf(page, false);
+Json videoFeed(const Json& page, bool allVideos, bool videoOnTop) {
+  const auto postsOf = [&](bool videos) {
+    std::vector<Json> posts;
+    for (const Json& post : page["tweets"].items()) {
+      const int type = post["type"].intOr(-1);
+      if (videos ? type == kVideoType : type >= 0 && type <= 3) posts.push_back(post);
+    }
+    if (posts.empty()) test::failTest("The server's home timeline lacks posts of a kind.");
+    return posts;
+  };
+  const std::vector<Json> videos = postsOf(true);
+  const std::vector<Json> others = postsOf(false);
   std::vector<Json> posts;
   for (int id = kFeedLength; id > 0; --id) {
     const int index = kFeedLength - id;
@@ -50,10 +42,12 @@ Json feed(const Json& page, bool allVideos, bool videoOnTop) {
   return Json::object({{"tweets", Json::array(posts)}, {"since_id", kFeedLength}, {"max_id", 1}});
 }
 
+namespace {
+
 void serveFeed(BenchPhone& phone, bool allVideos, bool videoOnTop) {
   phone.forwarder().rewrite[kFeed] = [=, served = false](const Json& page) mutable {
     if (std::exchange(served, true)) return Json::object({{"tweets", Json::array()}});
-    return feed(page, allVideos, videoOnTop);
+    return videoFeed(page, allVideos, videoOnTop);
   };
 }
 

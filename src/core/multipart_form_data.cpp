@@ -10,6 +10,7 @@ namespace vx::core {
 namespace {
 
 constexpr auto kCrLf = "\r\n";
+constexpr int kBoundaryDigits = 40;
 
 // A name goes into a header line, which it must not be able to end.
 std::string quoted(std::string name) {
@@ -27,7 +28,8 @@ FieldValue::FieldValue(double value) {
 }
 
 MultipartFormData::MultipartFormData(const Fields& fields, Variant /*variant*/)
-    : boundary_("MPFD-" + sha1(newUuid())) {
+    // As random as a digest of a new id, without starting the digest library for every launch.
+    : boundary_("MPFD-" + randomText(kBoundaryDigits, "0123456789abcdef")) {
   for (const auto& [name, value] : fields) addField(name, value);
 }
 

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <fstream>
+#include <iterator>
 
 #include <gmock/gmock.h>
 
@@ -161,6 +163,27 @@ TEST_F(WindowTest, AFieldFollowsItsGroupAndKeepsAFocusGivenByATap) {
   group.removeSelf();
   wait(1);
   EXPECT_EQ(window.findChild<QLineEdit*>(), nullptr);
+}
+
+// The web engine costs a launch tens of MiB; a view in a tab that is not shown must not start it.
+TEST_F(WindowTest, AWebViewThatIsNotSeenStartsNoEngine) {
+  const auto engineIsLoaded = [] {
+    std::ifstream maps("/proc/self/maps");
+    const std::string all{std::istreambuf_iterator<char>(maps), {}};
+    return all.find("libvoxiro-web.so") != std::string::npos;
+  };
+  ASSERT_FALSE(engineIsLoaded());
+  group.setVisible(false);
+  bool asked = false;
+  newWebView(group, {.frame = {0, 0, 640, 400},
+                     .url = "http://127.0.0.1:9/ad",
+                     .shouldLoad = [&](const std::string&) { return asked = true; }});
+  wait(1);
+  group.setPosition({0, 10});
+  awaitFrame();
+  wait(1);
+  EXPECT_FALSE(asked);
+  EXPECT_FALSE(engineIsLoaded());
 }
 
 TEST_F(WindowTest, AnAlertAnswersOnlyWhileItsOwnerLives) {

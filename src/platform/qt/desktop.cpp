@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include "platform/audio/audio.h"
 #include "platform/audio/file_microphone.h"
 #include "platform/qt/audio_devices.h"
@@ -81,7 +83,15 @@ struct Desktop::Parts {
   DesktopDevice device;
 };
 
-Desktop::Desktop(const DesktopOptions& options) : parts_(std::make_unique<Parts>(options)) {
+void keepLargeBlocksApart() {
+  constexpr int kLargeBlock = 256 << 10;
+  constexpr int kKeptFree = 1 << 20;  // at the top of the heap, before it is given back
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kKeptFree);
+}
+
+Desktop::Desktop(const DesktopOptions& options)
+    : parts_((keepLargeBlocksApart(), std::make_unique<Parts>(options))) {
   if (!parts_->files.createDirectory("probe", Dir::temporary)) {
     throw std::runtime_error("cannot write to the data folder " + dataFolderOf(options));
   }

@@ -17,6 +17,13 @@ struct DesktopOptions {
   std::string microphoneFile;  // empty: the real microphone
 };
 
+// Pictures and frames come and go by the megabyte. Left to itself the C library raises its
+// threshold for mapping a large block to the largest freed so far, and then keeps such blocks in
+// a heap that it can seldom give back: the resident memory climbs with every screen and stays.
+// With a fixed threshold each large block is mapped alone and given back when it is freed.
+// The desktop calls it; a program that builds an app without one calls it first.
+void keepLargeBlocksApart();
+
 // There is one at most, and it outlives the Platform that is built on it.
 class Desktop {
  public:

@@ -73,8 +73,12 @@ void Control::follow() {
   const Node* node = object_.node();
   const std::optional<Rect> shown = node ? node->visibleBounds() : std::nullopt;
   QWidget* view = widget();
-  if (!view) return;
-  if (!shown || isCovered(object_, shown->center())) {
+  const bool hidden = !shown || isCovered(object_, shown->center());
+  if (!view) {
+    if (!hidden) cameIntoView();
+    return;
+  }
+  if (hidden) {
     // One that has yet to slide into view keeps the focus that it was given.
     if (!view->isHidden()) hide();
     return;

@@ -60,6 +60,8 @@ class Control {
 
   // Null while there is none yet.
   virtual QWidget* widget() = 0;
+  // Its node has come into view while it has no widget.
+  virtual void cameIntoView() {}
   // `scale` is the widget's own pixels to a unit.
   virtual void rescale(double scale) = 0;
   virtual void focusChanged(bool /*focused*/) {}

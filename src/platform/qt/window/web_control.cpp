@@ -38,7 +38,15 @@ class WebControl : public NativeWebView, public Control {
   }
 
   void request(const std::string& url) override {
-    timers_.post(lifetime(), [this, url] { load(url); });
+    timers_.post(lifetime(), [this, url] {
+      // The engine costs a start-up and tens of MiB, so a page waits until its view is seen:
+      // one in a tab that is not shown may never be.
+      if (isWebAddress(url) && !pane_) {
+        waiting_ = url;
+        return follow();
+      }
+      load(url);
+    });
   }
   void close() override { hide(); }
 
@@ -72,11 +80,15 @@ class WebControl : public NativeWebView, public Control {
   }
 
   QWidget* widget() override { return pane_ ? &pane_->widget() : nullptr; }
+  void cameIntoView() override {
+    if (!waiting_.empty()) load(std::exchange(waiting_, {}));
+  }
   void rescale(double scale) override { pane_->setZoom(scale * kUnitsPerCssPixel); }
 
   Timers& timers_;
   WebViewOptions options_;
   std::unique_ptr<WebPane> pane_;
+  std::string waiting_;  // the page to load once the view is seen
 };
 
 }  // namespace
