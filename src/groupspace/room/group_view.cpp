@@ -23,21 +23,13 @@ constexpr double kBackgroundFadeTime = 500;
 
 }  // namespace
 
-GroupView::GroupView(App& app, const Options& options) : app_(app) {
+GroupView::GroupView(App& app, const Options& options)
+    : app_(app),
+      backdrop_(app, {.group = options.group,
+                      .postsTop = kPostsTop,
+                      .postsBottomMargin = kPostsBottomMargin,
+                      .onBottom = options.onBottom}) {
   const Group& group = options.group;
-  const Image plain = group.newImage("Images/openspace/background.png").at(app.screen().center());
-  plain.setSize(app.screen().size());
-  plain.swallowInput();
-  background_ = group.newContainer(app.screen());
-
-  const auto scrolled = [onBottom = options.onBottom](const ScrollEvent& event) {
-    if (event.phase == ScrollEvent::Phase::endLimit) onBottom();
-  };
-  scrollView_ =
-      ScrollView(group, {.frame = {0, kPostsTop, W, app.H - kPostsTop - kPostsBottomMargin},
-                         .startPadding = 10,
-                         .endPadding = 10,
-                         .listener = scrolled});
   addTitlePlate(group, options.onDetail);
   header_ = group.newGroup();
   addHeaderBar(options);
@@ -93,10 +85,9 @@ void GroupView::show(const GroupSpaceRecord& record, bool fadeIn) {
 void GroupView::showBackground(const GroupSpaceRecord& record, bool fadeIn) {
   const std::pair wanted(record.type, record.bgi);
   if (std::exchange(shownBackground_, wanted) == wanted) return;
-  background_.removeChildren();
+  const Group layer = backdrop_.newBackground(fadeIn ? 0 : 1);
   if (!record.type) return;
 
-  const Group layer = background_.newGroup().faded(fadeIn ? 0 : 1);
   const auto reveal = [layer, fadeIn] {
     if (fadeIn) layer.transitionTo({.time = kBackgroundFadeTime, .alpha = 1});
   };
@@ -104,15 +95,7 @@ void GroupView::showBackground(const GroupSpaceRecord& record, bool fadeIn) {
     app_.get<contracts::Styles>().showBgi(layer, *record.type);
     return reveal();
   }
-  const Rect body(0, ui::kTitleBarHeight, W, app_.H - ui::kTitleBarHeight);
-  app_.get<core::Downloads>().checkDownload(
-      layer.lifetime(), record.bgi, [layer, body, reveal](const core::Download& file) {
-        if (!file.ok) return;
-        const Image picture = layer.newImage(file.name, file.dir).named("ownBackground");
-        ui::vxscale(body.size(), picture);
-        picture.place(Anchor::topCenter, body.at(Anchor::topCenter));
-        reveal();
-      });
+  backdrop_.showOwnPicture(layer, record.bgi, reveal);
 }
 
 }  // namespace vx::groupspace

@@ -7,7 +7,7 @@
 #include "contracts/app.h"
 #include "groupspace/group_space_record.h"
 #include "openspace/post_list/os_right_area.h"
-#include "platform/display/scroll_view.h"
+#include "openspace/room_backdrop.h"
 
 namespace vx::groupspace {
 
@@ -28,7 +28,7 @@ class GroupView {
   void show(const GroupSpaceRecord& record, bool fadeIn);
   void showPushMark(bool on) const { pushMark_.setVisible(on); }
 
-  Group posts() const { return scrollView_.content(); }
+  Group posts() const { return backdrop_.posts(); }
   // In the screen's coordinates: above the posts, under the posting tools.
   Group header() const { return header_; }
   const Ref<openspace::OsRightArea>& presence() const { return presence_; }
@@ -40,9 +40,8 @@ class GroupView {
   void showBackground(const GroupSpaceRecord& record, bool fadeIn);
 
   App& app_;
-  Group background_;
+  openspace::RoomBackdrop backdrop_;
   std::pair<std::optional<int>, std::string> shownBackground_;  // its `type` and `bgi`
-  ScrollView scrollView_;
   Text title_;
   Group header_;
   Image pushMark_;

@@ -25,21 +25,13 @@ constexpr double kAllPlayRise = 214;  // of its top, above the screen's bottom
 
 }  // namespace
 
-OlderRoomView::OlderRoomView(App& app, const Options& options) : app_(app) {
+OlderRoomView::OlderRoomView(App& app, const Options& options)
+    : app_(app),
+      backdrop_(app, {.group = options.group,
+                      .postsTop = kPostsTop,
+                      .postsBottomMargin = kPostsBottomMargin,
+                      .onBottom = options.onBottom}) {
   const Group& group = options.group;
-  const Image plain = group.newImage("Images/openspace/background.png").at(app.screen().center());
-  plain.setSize(app.screen().size());
-  plain.swallowInput();
-  background_ = group.newContainer(app.screen());
-
-  const auto scrolled = [onBottom = options.onBottom](const ScrollEvent& event) {
-    if (event.phase == ScrollEvent::Phase::endLimit) onBottom();
-  };
-  scrollView_ =
-      ScrollView(group, {.frame = {0, kPostsTop, W, app.H - kPostsTop - kPostsBottomMargin},
-                         .startPadding = 10,
-                         .endPadding = 10,
-                         .listener = scrolled});
   presence_ = group.newGroup().at(Point(W, 0) + kPresenceFromTopRight);
   addTitlePlate(group, options.onDetail);
   header_ = group.newGroup();
@@ -101,23 +93,16 @@ Ref<OsRightArea> OlderRoomView::setPresence(bool postingClosed) {
 }
 
 void OlderRoomView::showBackground(const OpenSpaceRecord& record, bool fadeIn) {
-  background_.removeChildren();
+  const Group layer = backdrop_.newBackground(1);
   if (!record.type) return;
-  const Group layer = background_.newGroup();
   if (record.type != OpenSpaceRecord::kOwnPicture) {
     app_.get<contracts::Styles>().showBgi(layer, *record.type).setY(kStyleTop);
     return;
   }
   layer.faded(fadeIn ? 0 : 1);
-  const Rect body(0, ui::kTitleBarHeight, W, app_.H - ui::kTitleBarHeight);
-  app_.get<core::Downloads>().checkDownload(
-      layer.lifetime(), record.bgi, [layer, body, fadeIn](const core::Download& file) {
-        if (!file.ok) return;
-        const Image picture = layer.newImage(file.name, file.dir).named("ownBackground");
-        ui::vxscale(body.size(), picture);
-        picture.place(Anchor::topCenter, body.at(Anchor::topCenter));
-        if (fadeIn) layer.transitionTo({.time = kBackgroundFadeTime, .alpha = 1});
-      });
+  backdrop_.showOwnPicture(layer, record.bgi, [layer, fadeIn] {
+    if (fadeIn) layer.transitionTo({.time = kBackgroundFadeTime, .alpha = 1});
+  });
 }
 
 }  // namespace vx::openspace

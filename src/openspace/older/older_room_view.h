@@ -4,7 +4,7 @@
 
 #include "openspace/open_space_record.h"
 #include "openspace/post_list/os_right_area.h"
-#include "platform/display/scroll_view.h"
+#include "openspace/room_backdrop.h"
 
 namespace vx::openspace {
 
@@ -32,7 +32,7 @@ class OlderRoomView {
   // which also hides the posting tools until the room is left.
   Ref<OsRightArea> setPresence(bool postingClosed);
 
-  Group posts() const { return scrollView_.content(); }
+  Group posts() const { return backdrop_.posts(); }
   // In the screen's coordinates: above the posts, under the posting tools.
   Group header() const { return header_; }
 
@@ -41,8 +41,7 @@ class OlderRoomView {
   void addTitlePlate(const Group& parent, const Action& action);
 
   App& app_;
-  Group background_;
-  ScrollView scrollView_;
+  RoomBackdrop backdrop_;
   Text title_;
   Group header_;
   Image pushMark_;
