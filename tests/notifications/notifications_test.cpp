@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "notifications/banner/notification_model.h"
 #include "support/test_app.h"
+#include "ui/palette.h"
 
 namespace vx::test {
 namespace {
@@ -46,7 +47,13 @@ TEST_F(Banners, EventsOfANewHashAreShownOnceAndInTurn) {
   EXPECT_EQ(unread, 12);
   EXPECT_TRUE(shows("one"));
   EXPECT_EQ(count("banner"), 1);
-  wait(4500);
+  // At rest its card begins right under the title bar, inside the screen's sides.
+  wait(1000);
+  const Rect card = find("banner").bounds();
+  EXPECT_DOUBLE_EQ(card.y, ui::kTitleBarHeight);
+  EXPECT_GE(card.x, 0);
+  EXPECT_LE(card.right(), W);
+  wait(3500);
   EXPECT_TRUE(shows("two"));
   wait(4500);
   EXPECT_FALSE(shows("banner"));
