@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "platform/display/node.h"
 #include "recording/post_comment.h"
+#include "timeline/card/scroll_play_controller.h"
 #include "timeline/card/timeline_comment_view.h"
 #include "timeline/fixture.h"
 #include "timeline/timeline.h"
@@ -230,6 +231,29 @@ TEST_F(AutoPlay, TheCardOnTheLinePlaysAloneAfterAWait) {
   tap(kMiddle);
   wait(4000);
   EXPECT_FALSE(speaker().isPlaying());
+}
+
+TEST_F(AutoPlay, ACardOnTheLineStartsOnTheTickAfterItsWait) {
+  constexpr double kTick = 5 * Timers::kFrameTime;
+  // Home counts from the tick after the one that found the card, so nothing starts before the
+  // 19th; the other lists start on the 18th.
+  for (const auto& [countsFromSecondTick, tick] : {std::pair{false, 18}, std::pair{true, 19}}) {
+    SCOPED_TRACE(tick);
+    const Group page = stage().sceneLayer().newGroup();
+    timeline::CardList list(app(), ScrollView(page, {.frame = app().screen()}));
+    list.append({PostRecord::read(post(1))});
+    settle();  // for the card's voice
+    timeline::ScrollPlayController controller(app(), list, {countsFromSecondTick});
+    controller.start();
+    wait(kTick * (tick - 1) + kTick / 2);
+    EXPECT_FALSE(speaker().isPlaying());
+    wait(kTick);
+    EXPECT_TRUE(speaker().isPlaying("voice1.wav"));
+    controller.stop();
+    get<timeline::TimelineCommentView>().stopAllCard();
+    page.removeSelf();
+    settle();
+  }
 }
 
 TEST_F(AutoPlay, WaitsWhileItIsHeldAndEndsWithTheTab) {
