@@ -243,12 +243,12 @@ void DrawStage::melodyHop(int k) {
   climber_.transitionTo({.time = kHopTime * 2 / 3,
                          .y = y - kHopRise,
                          .easing = Easing::outQuad,
-                         .onComplete = [this, y, k] {
+                         .onComplete = alive([this, y, k] {
                            climber_.transitionTo({.time = kHopTime / 3,
                                                   .y = y,
                                                   .easing = Easing::inQuad,
-                                                  .onComplete = [this, k] { land(k); }});
-                         }});
+                                                  .onComplete = alive([this, k] { land(k); })});
+                         })});
   if (y < 0) {
     camera_ = skyContent_.transitionTo(
         {.time = kHopTime, .y = app_.H / 2 - y, .easing = Easing::outQuint});
@@ -263,13 +263,13 @@ void DrawStage::land(int k) {
        .xScale = 1.5,
        .yScale = 2.0 / 3,
        .easing = Easing::outCirc,
-       .onComplete = [this, stars, k] {
+       .onComplete = alive([this, stars, k] {
          climber_.transitionTo(
              {.time = kUnsquashTime, .xScale = 1, .yScale = 1, .easing = Easing::inCirc});
          if (k == 8) return;
          stars.transitionTo(
              {.time = kSparkleFade, .alpha = 0, .onComplete = [stars] { stars.removeSelf(); }});
-       }});
+       })});
   if (k == 3 || k == 5) shake();
 }
 
@@ -300,10 +300,12 @@ void DrawStage::animEnd() {
   camera_.cancel();
   const Shape flash = group_.newRect(app_.screen(), kWhite);
   flash.setAlpha(0);
-  flash.transitionTo({.time = kFlashTime, .alpha = 1, .onComplete = [this, flash] {
-                        flash.removeSelf();
-                        if (card_) app_.get<DrawnCards>().createCard(group_, *card_);
-                      }});
+  flash.transitionTo({.time = kFlashTime, .alpha = 1, .onComplete = alive([this, flash] {
+                                                        flash.removeSelf();
+                                                        if (card_)
+                                                          app_.get<DrawnCards>().createCard(group_,
+                                                                                            *card_);
+                                                      })});
 }
 
 void DrawStage::showResPopup() { ui::toast(app_, core::tr(app_, "GachaAlreadyPurchased")); }
@@ -323,7 +325,7 @@ void DrawStage::defaultView() {
     melody.transitionTo({.time = kResetTime,
                          .y = restY_[i],
                          .easing = Easing::outQuad,
-                         .onComplete = [this, melody] { sway(app_, melody); }});
+                         .onComplete = alive([this, melody] { sway(app_, melody); })});
   }
   if (tree_) {
     setTree("Images/gacha/animation/tree1.png");
@@ -339,7 +341,9 @@ void DrawStage::defaultView() {
 void DrawStage::close() {
   message_.cancelTransitions();
   group_.transitionTo(
-      {.time = kSlideTime, .x = W, .easing = Easing::outQuad, .onComplete = [this] { destroy(); }});
+      {.time = kSlideTime, .x = W, .easing = Easing::outQuad, .onComplete = alive([this] {
+                                                                destroy();
+                                                              })});
 }
 
 void DrawStage::destroy() { group_.removeSelf(); }

@@ -86,6 +86,13 @@ class DrawStage : public EventDispatcher {
   Transition camera_;
   Scope shaking_;
   Scope run_;  // ends with a reset: the coins, munches, hops and the end
+  // Ends first when the stage goes, before the pictures whose transitions still call it back.
+  Scope alive_;
+
+  template <class Callback>
+  auto alive(Callback callback) const {
+    return alive_.lifetime().guard(std::move(callback));
+  }
 };
 
 }  // namespace vx::games
