@@ -50,7 +50,9 @@ ui::Sheet CsDetail::show(App& app, DetailOptions options) {
                               .time = sceneTimer[0],
                               .filter = ui::kDim,
                               .onClose = options.action});
-  sheet.group().attach<CsDetail>(app, sheet, std::move(options))->reload();
+  // A sheet whose owner has already gone holds nothing to load into.
+  const Ref<CsDetail> detail = sheet.group().attach<CsDetail>(app, sheet, std::move(options));
+  if (detail.get()) detail->reload();
   return sheet;
 }
 

@@ -49,7 +49,10 @@ ui::Sheet ClosespaceEdit::show(App& app, EditOptions options) {
             .time = sceneTimer[options.fromBottom ? 1 : 0],
             .filter = ui::kDim,
             .onClose = [&app] { app.stage().dismissKeyboard(); }});
-  sheet.group().attach<ClosespaceEdit>(app, sheet, std::move(options))->load();
+  // A sheet whose owner has already gone holds nothing to load into.
+  const Ref<ClosespaceEdit> edit =
+      sheet.group().attach<ClosespaceEdit>(app, sheet, std::move(options));
+  if (edit.get()) edit->load();
   return sheet;
 }
 
