@@ -10,26 +10,13 @@ namespace {
 
 // One of the app's `productSiteUrls`. The app closes its web view instead of loading it.
 constexpr char kProductSite[] = "/site/";
-constexpr Time kHandOffLifetime = 15 * 60;
 constexpr std::size_t kKeyBytes = 16;
 
-constexpr char kSchema[] = R"sql(
-CREATE TABLE IF NOT EXISTS twitter_hand_offs (
-  ticket TEXT PRIMARY KEY,
-  user_id INTEGER NOT NULL REFERENCES users,
-  expires_at INTEGER NOT NULL);
-)sql";
-
-// Anyone who knows an id can open this page, so it connects nothing by itself: it names the account
-// it is for, and its buttons carry a ticket bound to that account, good for one answer within 15
-// minutes. The answer connects the account that the ticket was issued for, whatever else the
-// address says. On a real server the ticket is the state handed to Twitter and back.
+// The page names the account it is for, and its answer connects the account that the ticket was
+// issued for, whatever else the address says (see issueHandOff).
 Page askForConsent(Call& call) {
   const User user = requireUser(call, call.integer("uid"));
-  const std::string ticket = randomHex(kKeyBytes);
-  call.db.run("DELETE FROM twitter_hand_offs WHERE expires_at <= ?", call.now());
-  call.db.run("INSERT INTO twitter_hand_offs VALUES (?, ?, ?)", ticket, user.id,
-              call.now() + kHandOffLifetime);
+  const std::string ticket = issueHandOff(call, user.id, kTwitter);
   const auto say = [&](const Localized& text) { return text.in(user.language); };
   const std::string answer = "/twitter/authorize.php?ticket=" + ticket + "&allow=";
   return htmlPage(
@@ -47,12 +34,10 @@ Page askForConsent(Call& call) {
 // The app takes the two values in the last address as the sign of success and has no other use for
 // them, so they are not kept.
 Page finishHandOff(Call& call) {
-  const Id uid = call.db.integer(
-      "DELETE FROM twitter_hand_offs WHERE ticket = ? AND expires_at > ? RETURNING user_id",
-      call.text("ticket"), call.now());
+  const auto handOff = redeemHandOff(call, call.text("ticket"));
   std::string address = call.url(kProductSite);
-  if (uid != 0 && call.flag("allow")) {
-    connectNetwork(call, uid, kTwitter);
+  if (handOff && handOff->network == kTwitter && call.flag("allow")) {
+    connectNetwork(call, handOff->uid, kTwitter);
     address +=
         "?oauth_token=" + randomHex(kKeyBytes) + "&oauth_token_secret=" + randomHex(kKeyBytes);
   }
@@ -90,7 +75,7 @@ void addConnections(const Call& call, Id uid, Json& profile) {
 
 void addNetworks(Api& api) {
   api.schema(kConnectionSchema);
-  api.schema(kSchema);
+  api.schema(kHandOffSchema);
   api.hooks.profile.push_back(addConnections);
   api.page("/twitter/getToken.php", askForConsent);
   api.page("/twitter/authorize.php", finishHandOff);

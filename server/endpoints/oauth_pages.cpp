@@ -12,25 +12,11 @@ namespace {
 
 // The app's completion prefix: it reads `result` there and closes the page.
 constexpr char kDone[] = "/site/oauth_done";
-constexpr Time kHandOffLifetime = 15 * 60;
-constexpr std::size_t kKeyBytes = 16;
 
-constexpr char kSchema[] = R"sql(
-CREATE TABLE IF NOT EXISTS oauth_hand_offs (
-  ticket TEXT PRIMARY KEY,
-  user_id INTEGER NOT NULL REFERENCES users,
-  network TEXT NOT NULL,
-  expires_at INTEGER NOT NULL);
-)sql";
-
-// As with the Twitter hand-off, an id alone connects nothing: the answer carries a ticket bound to
-// the account and the network, good once within 15 minutes.
+// As with the Twitter hand-off, an id alone connects nothing (see issueHandOff).
 Page consent(Call& call, const std::string& network) {
   const User user = requireUser(call, call.integer("uid"));
-  const std::string ticket = randomHex(kKeyBytes);
-  call.db.run("DELETE FROM oauth_hand_offs WHERE expires_at <= ?", call.now());
-  call.db.run("INSERT INTO oauth_hand_offs VALUES (?, ?, ?, ?)", ticket, user.id, network,
-              call.now() + kHandOffLifetime);
+  const std::string ticket = issueHandOff(call, user.id, network);
   const auto say = [&](const Localized& text) { return text.in(user.language); };
   const std::string answer = "/account/oauth/callback.php?ticket=" + ticket + "&allow=";
   const std::string name = network == kTwitter ? "Twitter" : "Facebook";
@@ -43,11 +29,9 @@ Page consent(Call& call, const std::string& network) {
 }
 
 Page callback(Call& call) {
-  const auto row = call.db.first(
-      "DELETE FROM oauth_hand_offs WHERE ticket = ? AND expires_at > ? RETURNING user_id, network",
-      call.optionalText("ticket").value_or(""), call.now());
-  const bool connect = row && call.flag("allow");
-  if (connect) connectNetwork(call, row->integer("user_id"), row->text("network"));
+  const auto handOff = redeemHandOff(call, call.optionalText("ticket").value_or(""));
+  const bool connect = handOff && call.flag("allow");
+  if (connect) connectNetwork(call, handOff->uid, handOff->network);
   return {.status = 302,
           .location = call.url(kDone) + "?result=" + (connect ? "connect" : "cancel")};
 }
@@ -55,7 +39,6 @@ Page callback(Call& call) {
 }  // namespace
 
 void addOAuthPages(Api& api) {
-  api.schema(kSchema);
   for (const char* network : {kTwitter, kFacebook}) {
     api.page(std::string("/account/oauth/") + network,
              [network = std::string(network)](Call& call) { return consent(call, network); });

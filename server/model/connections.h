@@ -1,6 +1,8 @@
 // The social networks that a user has connected. They are stand-ins: nothing leaves this server.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "server/model/world.h"
@@ -21,6 +23,25 @@ CREATE TABLE IF NOT EXISTS connections (
 bool isConnected(const World& world, Id uid, std::string_view network);
 // Refuses the request with "NETWORK not connected".
 void requireConnected(const World& world, Id uid, std::string_view network);
+
+// Anyone who knows an id can open a connection page, so the page connects nothing by itself: its
+// buttons carry a ticket bound to the account and the network, good for one answer within 15
+// minutes. On a real server the ticket is the state handed to the network and back.
+inline constexpr char kHandOffSchema[] = R"sql(
+CREATE TABLE IF NOT EXISTS oauth_hand_offs (
+  ticket TEXT PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users,
+  network TEXT NOT NULL,
+  expires_at INTEGER NOT NULL);
+)sql";
+
+std::string issueHandOff(const World& world, Id uid, std::string_view network);
+struct HandOff {
+  Id uid = 0;
+  std::string network;
+};
+// Takes the ticket back: once only, and not after it has run out.
+std::optional<HandOff> redeemHandOff(const World& world, const std::string& ticket);
 
 void connectNetwork(const World& world, Id uid, std::string_view network);
 void disconnectNetwork(const World& world, Id uid, std::string_view network);

@@ -201,8 +201,8 @@ std::map<std::string, std::vector<std::string>> othersRows(const fs::path& datab
   SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
   db.setBusyTimeout(5000);
   std::map<std::string, std::vector<std::string>> rows;
-  const std::set<std::string> deliveries = {
-      "notices", "events", "diagnostics", "sessions", "twitter_hand_offs", "oauth_hand_offs"};
+  const std::set<std::string> deliveries = {"notices", "events", "diagnostics", "sessions",
+                                            "oauth_hand_offs"};
   SQLite::Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
   while (tables.executeStep()) {
     const std::string table = tables.getColumn(0).getString();
