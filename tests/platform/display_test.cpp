@@ -108,6 +108,34 @@ TEST_F(Display, TapsGoFrontToBackAndUpThroughParentsUntilTaken) {
   EXPECT_EQ(order, "child parent faint");
 }
 
+TEST_F(Display, WhatTheLiftPutsOverTheFingerKeepsTheTapFromWhatLiesBehind) {
+  int behind = 0;
+  int buttonTaps = 0;
+  const Rect area{0, 0, 100, 100};
+  root.newRect(area).onTap([&] { ++behind; });
+  const Group button = root.newGroup();
+  button.newRect(area);
+  button.onTap([&] { ++buttonTaps; });
+  bool opensCover = false;
+  button.onTouch([&](const TouchEvent& event) {
+    if (!event.isOver()) return true;
+    // Let go, the button draws its face anew, and may open a sheet and go.
+    button.removeChildren();
+    button.newRect(area);
+    if (opensCover) {
+      stage().overlay().newRect({0, 0, 640, 1136}).swallowInput();
+      button.removeSelf();
+    }
+    return true;
+  });
+  tap({50, 50});
+  EXPECT_EQ(buttonTaps, 1);
+  opensCover = true;
+  tap({50, 50});
+  EXPECT_EQ(buttonTaps, 1);
+  EXPECT_EQ(behind, 0);
+}
+
 TEST_F(Display, TheFocusKeepsATouchThatLeavesAndADragIsNoTap) {
   std::vector<TouchPhase> phases;
   const Shape knob = root.newRect({0, 0, 100, 100});

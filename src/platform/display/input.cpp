@@ -131,6 +131,19 @@ void Input::finished(const TouchEvent& event) {
   drag_.reset();
   const auto pressed = std::exchange(tapTargets_, {});
   std::erase_if(tapped, [&](const DisplayObject& object) { return !contains(pressed, object); });
+  if (tapped.empty()) return;
+  // What the lift itself has put over the finger, such as a sheet that a button opens as it is
+  // let go, keeps the tap from what lies behind it.
+  std::vector<DisplayObject> reachable;
+  for (const DisplayObject& target : targetsAt(event.start)) {
+    if (contains(pressed, target)) {
+      reachable.push_back(target);
+    } else if (target.node()->input.swallows || !target.node()->input.tap.empty()) {
+      std::erase_if(tapped,
+                    [&](const DisplayObject& object) { return !contains(reachable, object); });
+      break;
+    }
+  }
   for (const DisplayObject& target : tapped) {
     if (offer(target, &InputListeners::tap, TapEvent{event.position})) break;
   }
