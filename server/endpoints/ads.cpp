@@ -103,7 +103,7 @@ std::string standInNote(const Call& call) {
 }
 
 // A banner of a web-view slot, one strip high. A link out of it goes to the browser, and the
-// banner reloads.
+// banner reloads. The blank between the name and the note keeps them apart as plain text too.
 Page banner(Call& call) {
   const std::string note = say(call, {"広告（テスト用）", "Ad (stand-in)"});
   const std::string app = say(call, {"🐤 ことりの目覚まし", "🐤 Birdsong Alarm"});
@@ -117,7 +117,7 @@ Page banner(Call& call) {
               "height:100vh;box-sizing:border-box;padding:0 16px;background:#f4faea;"
               "border:2px dashed #98d24d;border-radius:10px;color:#3d5a1e;"
               "text-decoration:none'><b>" +
-              escapeHtml(app) + "</b><small>" + escapeHtml(note) + "</small></a></body>"};
+              escapeHtml(app) + "</b> <small>" + escapeHtml(note) + "</small></a></body>"};
 }
 
 // The rewarded video that the app opens in the browser. Its way back proves that it was this

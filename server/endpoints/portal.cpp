@@ -16,7 +16,9 @@
 namespace server {
 namespace {
 
-constexpr Color kPage{242, 243, 240};
+// The app's own background, so that a page shorter than the screen meets the ground below it
+// without a seam.
+constexpr Color kPage{236, 240, 241};
 constexpr Color kGreen{152, 210, 77};
 constexpr Color kDarkGreen{98, 158, 32};
 constexpr Color kGrey{135, 142, 148};
@@ -56,12 +58,17 @@ class LaidOutPage {
 
   Json tree(Id mid) {
     addPosts({"もとの投稿", "The post"}, {mid});
-    addPosts({"この投稿への返信", "Voices that answer it"},
-             call_.db.integers(R"sql(
+    const std::vector<Id> replies = call_.db.integers(R"sql(
         SELECT id FROM posts
         WHERE reply_to = ? AND user_id NOT IN (SELECT other_id FROM estranged WHERE user_id = ?)
         ORDER BY id LIMIT ?)sql",
-                               mid, call_.uid(), kLongestList));
+                                                      mid, call_.uid(), kLongestList);
+    addPosts({"この投稿への返信", "Voices that answer it"}, replies);
+    // A post that nobody has answered yet would end the page after one row.
+    if (replies.empty()) {
+      addNote({{"この投稿に声で返信があると、", "When someone answers this post by voice,"},
+               {"ここにつながって表示されます。", "the answer shows here, under it."}});
+    }
     return finish();
   }
 
@@ -97,6 +104,17 @@ class LaidOutPage {
     layout_.line({x, row.y + 16, 420, 36}, title, {.bold = true});
     layout_.line({x, row.y + 56, 480, 34}, detail, {.size = 22, .color = kGrey});
     return row;
+  }
+
+  // A few short lines in small grey type, under what came before.
+  void addNote(std::initializer_list<Localized> lines) {
+    constexpr int kLineHeight = 32;
+    for (const Localized& text : lines) {
+      layout_.line({kMargin, y_, kInnerWidth, kLineHeight}, say(text),
+                   {.size = 22, .color = kGrey});
+      y_ += kLineHeight;
+    }
+    y_ += kGap;
   }
 
   static Box iconOf(Box row) { return {row.x + 16, row.y + 16, 76, 76}; }

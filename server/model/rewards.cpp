@@ -4,12 +4,14 @@
 
 #include "server/model/deals.h"
 #include "server/model/users.h"
+#include "server/util/text.h"
 
 namespace server {
 namespace {
 
 constexpr char kDealKind[] = "rewardedVideo";
 constexpr int kRewardsPerDay = 5;
+static_assert(kRewardsPerDay == 5, "the reward card's line names the allowance in words");
 constexpr std::ptrdiff_t kPostsAboveCard = 5;
 constexpr int kAdPostType = -1;
 
@@ -33,6 +35,10 @@ void offerReward(const Call& call, Json& posts) {
                     {"original_mid", 0},
                     {"user_id", 0},
                     {"user_name", "Voxiro"},
+                    // Without a line of its own the card's header would show a blank band.
+                    {"comment", Localized{"Voxiroからのおまけです。1日5回まで受け取れます。",
+                                          "A little extra from Voxiro, up to five times a day."}
+                                    .in(call.language())},
                     {"user_image", call.url(MediaStore::pathOf(kRewardIcon))},
                     {"date", formatDate(call.now())}});
 }

@@ -173,6 +173,8 @@ void FirstEdit::askPopular() {
   const ScrollView list(page.content, {.frame = frame});
   ui::loadingModal(app_, {.group = page.content, .frame = frame, .passTouches = true});
   *followed = app_.get<contracts::Users>().listPopularAccounts(list.content());
+  // A line where the list is cut keeps its last row apart from the button below.
+  page.content.newRect({0, frame.bottom(), W, 1}, ui::kHairline);
   ui::newButton(app_, {.group = page.content,
                        .str = tr(app_, "Next"),
                        .frame = {Form::kMargin, app_.H - 160, Form::kWidth, Form::kRowHeight},

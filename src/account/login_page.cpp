@@ -21,6 +21,7 @@ constexpr int kShortestPassword = 6;
 constexpr int kLongestPassword = 128;
 constexpr Rect kUserCard{24, ui::kTitleBarHeight + 24, W - 48, 152};
 constexpr Rect kPasswordCard{24, kUserCard.bottom() + 20, W - 48, 560};
+constexpr Rect kLogOutRow{24, kPasswordCard.bottom() + 20, W - 48, Form::kRowHeight};
 
 class LoginPage {
  public:
@@ -30,7 +31,7 @@ class LoginPage {
     ui::newCard(page, kPasswordCard);
     ui::newRect(app, {.group = page,
                       .str = tr(app, "account_LogOut"),
-                      .frame = {24, kPasswordCard.bottom() + 20, W - 48, Form::kRowHeight},
+                      .frame = kLogOutRow,
                       .rounded = ui::kCardRadius,
                       .edgeColor = ui::kHairline,
                       .fontSize = 30,
@@ -127,12 +128,15 @@ class LoginPage {
   void askLogout() {
     // Without a password there would be no way back into the account.
     if (!registered_) {
-      ui::responsePopup(app_, {.type = ui::Toast::threeLines,
-                               .text = tr(app_, "account_LogOutRefused2"),
-                               .tText = tr(app_, "account_LogOutRefused1"),
-                               .bText = tr(app_, "account_LogOutRefused3"),
-                               .size = 28,
-                               .duration = 2000});
+      ui::responsePopup(app_,
+                        {.type = ui::Toast::threeLines,
+                         .text = tr(app_, "account_LogOutRefused2"),
+                         .tText = tr(app_, "account_LogOutRefused1"),
+                         .bText = tr(app_, "account_LogOutRefused3"),
+                         .size = 28,
+                         .duration = 2000,
+                         // Over the button that was tapped, so the fields it asks for stay in view.
+                         .position = kLogOutRow.center()});
       return;
     }
     const auto logOut = [this] {

@@ -10,6 +10,7 @@
 #include "recording/post_comment.h"
 #include "recording/vxaudio.h"
 #include "ui/btn.h"
+#include "ui/empty_state.h"
 #include "ui/page_view.h"
 #include "ui/palette.h"
 #include "ui/sheet.h"
@@ -176,6 +177,7 @@ class EffectAndTag {
       });
       center.x += frame.width() + gap;
     }
+    ui::newEndingNote(voiceSections_, kEffectRow.bottom(), core::tr(app_, "EffectNote"));
   }
 
   void post() {

@@ -5,6 +5,7 @@
 #include "core/library.h"
 #include "core/multipart_form_data.h"
 #include "core/translations.h"
+#include "ui/empty_state.h"
 #include "ui/palette.h"
 #include "ui/tab.h"
 
@@ -69,8 +70,7 @@ void newRecordSettingView(App& app, const Group& group) {
   // The page ends on what the two settings mean, under the last band.
   const std::string note =
       core::replaceAll(core::tr(app, "RecordSettingsNote"), "$time", recLimitText(app));
-  group.newText({.text = note, .size = 22, .color = kBandText, .width = W - 40})
-      .at(Anchor::topLeft, {20, kTimeBandY + kBandHeight + 24});
+  ui::newEndingNote(group, kTimeBandY + kBandHeight, note);
 }
 
 }  // namespace vx::recording

@@ -3,6 +3,12 @@
 #include "ui/palette.h"
 
 namespace vx::ui {
+namespace {
+
+constexpr double kNoteMargin = 24;
+constexpr double kNoteSize = 22;
+
+}  // namespace
 
 Group newEmptyState(const EmptyStateOptions& options) {
   const Group group = options.group.newGroup();
@@ -19,6 +25,13 @@ Group newEmptyState(const EmptyStateOptions& options) {
   addText({options.title, 36, kDarkGreen, true});
   addText({options.message, 28, kSubTextColor});
   return group.at(Anchor::center, options.position);
+}
+
+Text newEndingNote(const Group& group, double top, const std::string& text) {
+  return group
+      .newText(
+          {.text = text, .size = kNoteSize, .color = kSubTextColor, .width = W - 2 * kNoteMargin})
+      .at(Anchor::topLeft, {kNoteMargin, top + kNoteMargin});
 }
 
 }  // namespace vx::ui

@@ -1,4 +1,4 @@
-// What a list shows in place of its rows when it has none.
+// What a list shows in place of its rows when it has none, and how a short page ends.
 #pragma once
 
 #include <string>
@@ -17,5 +17,9 @@ struct EmptyStateOptions {
 
 // A picture above a title and a line of explanation, each of which may be left out.
 Group newEmptyState(const EmptyStateOptions& options);
+
+// A page whose rows end high on the screen ends on a line or two of what it is for, in small grey
+// type, so that the field below reads as the page's end. `top` is the bottom of the last row.
+Text newEndingNote(const Group& group, double top, const std::string& text);
 
 }  // namespace vx::ui

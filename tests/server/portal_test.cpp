@@ -53,10 +53,15 @@ TEST_F(Portal, ListsIllustrationsMaterialsAndAPostsTree) {
   };
   const Id root = post("root", 0);
   post("answer", root);
-  post("stranger", 0);
+  const Id stranger = post("stranger", 0);
+  // A post that nobody has answered ends on where its answers would come.
+  constexpr auto kNote = "ここにつながって表示されます。";
   const Json tree = column(ok(ann, "/timeline/get_tree.php", {{"mid", root}}), "text");
-  EXPECT_THAT(tree, testing::AllOf(Contains("root"), Contains("answer"),
-                                   testing::Not(Contains("stranger"))));
+  EXPECT_THAT(
+      tree, testing::AllOf(Contains("root"), Contains("answer"), testing::Not(Contains("stranger")),
+                           testing::Not(Contains(kNote))));
+  EXPECT_THAT(column(ok(ann, "/timeline/get_tree.php", {{"mid", stranger}}), "text"),
+              Contains(kNote));
   EXPECT_THAT(column(ok(ann, "/timeline/get_material.php"), "text"), Contains("root"));
 
   const Json pictures = ok(ann, "/timeline/get_illust.php");

@@ -96,6 +96,21 @@ TEST_F(Stamps, AStampGoesToThePageOnShowAndToTheFrontOfTheLog) {
   waitFor(kEmptyLog);
 }
 
+TEST_F(Stamps, TheSentStampRidesUpInItsBubble) {
+  http().reply(kList, stamps(1));
+  app().G.nowPage = "openspace";
+  openGenre();
+  tap(thumbnail(1));
+  tap("Post");
+  wait(500);
+  EXPECT_FALSE(shows("genre.png"));  // the panel has gone, so the stamp is the bubble's
+  EXPECT_TRUE(shows("postBubble.png"));
+  EXPECT_EQ(count(thumbnail(1)), 1);
+  wait(1000);
+  EXPECT_FALSE(shows("postBubble.png"));
+  EXPECT_EQ(count(thumbnail(1)), 0);
+}
+
 TEST_F(Stamps, TheEndActionFollowsEachPostUntilItsPageIsGone) {
   http().reply(kList, stamps(1));
   app().G.nowPage = "openspace";

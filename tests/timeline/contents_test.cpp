@@ -63,6 +63,7 @@ TEST_F(Contents, TilesNearTheWindowDownloadOnceAndAFailureWaitsForTheirReturn) {
   for (int i = 0; i < 4; ++i) flick({320, 1000}, {0, -1500});
   settle();
   EXPECT_EQ(http().count("/p58-normal.png"), 1);
+  EXPECT_TRUE(shows(containing("Tap one to open its post.")));  // the page's end is in reach
   for (int i = 0; i < 4; ++i) flick({320, 300}, {0, 1500});
   settle();
   EXPECT_EQ(http().count("/p2-normal.png"), 2);

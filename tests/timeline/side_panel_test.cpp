@@ -43,6 +43,17 @@ TEST_F(SidePanel, RowsFitTheScreenAndASecondAskReplacesThem) {
   EXPECT_TRUE(shows("User 31"));
 }
 
+TEST_F(SidePanel, ANameTooLongForItsRowIsCutWithDots) {
+  const Json user = Json::object({{"uid", 10},
+                                  {"username", "A name far too long for the panel"},
+                                  {"userimage", "http://server.test/u.png"}});
+  http().replyOnce(kRecommend, Json::object({{"users", Json::array({user})}}));
+  panel.set();
+  settle();
+  EXPECT_FALSE(shows("A name far too long for the panel"));
+  EXPECT_TRUE(shows(containing("...")));
+}
+
 TEST_F(SidePanel, ARowOpensThatUsersPageOnTopOfTheStack) {
   app().G.target_uid = {UserId(3)};
   http().replyOnce(kRecommend, users(20, 2));

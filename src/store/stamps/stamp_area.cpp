@@ -1,6 +1,7 @@
 #include "store/stamps/stamp_area.h"
 
 #include "contracts/postcells.h"
+#include "core/downloads.h"
 #include "core/services.h"
 #include "core/session.h"
 #include "core/translations.h"
@@ -12,6 +13,7 @@
 #include "store/stamps/stamp_preview.h"
 #include "timeline/details/timeline_comment_option.h"
 #include "ui/menu.h"
+#include "ui/screen_helpers.h"
 
 namespace vx::store {
 namespace {
@@ -21,6 +23,8 @@ using recording::PostKind;
 using recording::PostOption;
 
 constexpr double kMenuCloseTime = 110;
+constexpr Size kBubbleStamp{124, 112};  // inside the bubble, above its tail
+constexpr Point kBubbleStampCentre{0, -8};
 
 }  // namespace
 
@@ -49,7 +53,7 @@ void StampArea::showPreview(const StampRecord& stamp) {
 
 void StampArea::postStamp(const StampRecord& stamp) {
   close();
-  raiseBubble();
+  raiseBubble(stamp);
   PostOption option = optionFor(PostKind::stamp);
   option.status = stamp.id;
   SharedState& G = app_.G;
@@ -65,12 +69,20 @@ void StampArea::postStamp(const StampRecord& stamp) {
   endAction();
 }
 
-void StampArea::raiseBubble() const {
-  const Image bubble = app_.stage()
-                           .overlay()
-                           .newImage("Images/ver3_stampArea/postBubble.png")
-                           .at(Anchor::topCenter, {W / 2, app_.H / 2 - 180});
-  bubble.setReferencePoint(Anchor::center);
+// The stamp being sent rides up in a bubble; the panel has just shown its picture, so it is at
+// hand.
+void StampArea::raiseBubble(const StampRecord& stamp) const {
+  const Group bubble = app_.stage().overlay().newGroup();
+  const Image back = bubble.newImage("Images/ver3_stampArea/postBubble.png").at(Anchor::center, {});
+  bubble.setPosition({W / 2, app_.H / 2 - 180 + back.height() / 2});
+  app_.get<core::Downloads>().checkDownload(
+      bubble.lifetime(), stamp.thumbnail, [bubble](const core::Download& file) {
+        if (!file.ok) return;
+        const Image picture = bubble.newImage(file.name, file.dir);
+        if (!picture) return;
+        ui::scaleToFit(kBubbleStamp, picture);
+        picture.at(Anchor::center, kBubbleStampCentre);
+      });
   bubble.transitionTo({.time = 1000, .y = -200, .easing = Easing::inQuad, .onComplete = [bubble] {
                          bubble.removeSelf();
                        }});

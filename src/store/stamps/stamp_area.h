@@ -30,7 +30,7 @@ class StampArea : public contracts::Stamps {
  private:
   void showPreview(const StampRecord& stamp);
   void postStamp(const StampRecord& stamp);
-  void raiseBubble() const;
+  void raiseBubble(const StampRecord& stamp) const;
   void pick(MediaSource source);
   void postPicture();
   // A post of that kind to the page on show.

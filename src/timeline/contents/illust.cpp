@@ -10,6 +10,7 @@
 #include "core/vxanalysis.h"
 #include "timeline/replies/single_comment.h"
 #include "timeline/timeline_model.h"
+#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/page_view.h"
 
@@ -67,7 +68,9 @@ void Illust::setContents(const Json& records) {
         {.url = url, .mid = post->original_mid ? post->original_mid : post->mid, .corner = corner});
     ++i;
   }
-  scrollView_.setContentLength(std::ceil(i / 3.0) * kSide);
+  const Text note = ui::newEndingNote(tiles_, std::ceil(i / 3.0) * kSide,
+                                      core::tr(app_, "PopularIllustrationsNote"));
+  scrollView_.setContentLength(note.bounds().bottom());
   for (int n = 0; n < std::min<int>(kFirstTiles, std::ssize(illust_)); ++n) show(illust_[n]);
   loading_.removeSelf();
 }

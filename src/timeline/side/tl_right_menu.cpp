@@ -4,6 +4,7 @@
 
 #include "contracts/users.h"
 #include "core/downloads.h"
+#include "core/library.h"
 #include "core/scene_library.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
@@ -18,6 +19,7 @@ constexpr double kBoxTop = 98;
 constexpr double kRowsTop = 150;
 constexpr Color kBoxStroke{123, 203, 65};
 constexpr Color kNameColor = Color::grey(90);
+constexpr double kNameWidth = 92;
 constexpr auto kTimelineSettings = "leftMenu_lib.timelineSettingPage";
 constexpr auto kUserList = "leftMenu_lib.followPage";
 
@@ -83,10 +85,11 @@ void TlRightMenu::addRow(int index, const Json& user) {
     // Puts the user on top of the stack, which the user page shows, and closes the mini card.
     app.get<contracts::Users>().openUserPage(uid);
   });
-  row.newText({.text = user["username"].textOr(),
+  // The box holds one line, so a long name is cut with dots rather than at the box's edge.
+  row.newText({.text = core::textTruncate(app_, user["username"].textOr(), "...", kNameWidth, 15),
                .size = 15,
                .color = kNameColor,
-               .width = 92,
+               .width = kNameWidth,
                .height = 20})
       .at(Anchor::topLeft, {54, top + 17});
   app_.get<core::Downloads>().checkDownload(row.lifetime(), user["userimage"].textOr(),

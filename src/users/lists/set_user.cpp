@@ -82,12 +82,13 @@ void SetUser::allCheck() {
   drawAllFollowBtn();
 }
 
+// A light tile in both states, so that only the page's own button reads as the next step.
 void SetUser::drawAllFollowBtn() {
   allFollowBtn_.removeChildren();
   ui::newButton(app_, {.group = allFollowBtn_,
                        .str = core::tr(app_, allFollow_ ? "SelectAllOff" : "SelectAllOn"),
                        .frame = kAllFollowFrame,
-                       .style = allFollow_ ? ui::ButtonStyle::primary : ui::ButtonStyle::secondary,
+                       .style = allFollow_ ? ui::ButtonStyle::secondary : ui::ButtonStyle::quiet,
                        .action = [this] { allCheck(); }});
 }
 

@@ -6,6 +6,7 @@
 #include "core/vxanalysis.h"
 #include "platform/display/native_views.h"
 #include "ui/btn.h"
+#include "ui/empty_state.h"
 #include "ui/page_view.h"
 #include "ui/screen_helpers.h"
 
@@ -56,12 +57,7 @@ void Spam::popup(const Report& report) {
   ui::shrinkToWidth(W - 2 * kMargin, about);
   addReason(page.content, report);
   page.content.newRect({0, kReasonRow.bottom(), W, 1}, ui::kHairline);
-  page.content
-      .newText({.text = core::tr(app_, "ReportNote"),
-                .size = 22,
-                .color = ui::kSubTextColor,
-                .width = W - 2 * kMargin})
-      .at(Anchor::topLeft, {kMargin, kReasonRow.bottom() + kMargin});
+  ui::newEndingNote(page.content, kReasonRow.bottom(), core::tr(app_, "ReportNote"));
 }
 
 void Spam::addReason(const Group& group, const Report& report) {
