@@ -1,5 +1,6 @@
 #include "playback/afreco_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/translations.h"
@@ -18,6 +19,8 @@ constexpr double kPictureHeight = 400;
 constexpr double kVideoHeight = 640;
 constexpr Color kLowerBackground = Color::grey(246);
 constexpr Color kTimerColor = Color::grey(90);
+constexpr double kRecButtonReach = 94;   // half the record button, and a margin under it
+constexpr double kPostButtonReach = 54;  // half the post button, and a margin under it
 
 bool isPictureLike(PostType type) {
   return type == PostType::picture || type == PostType::pictureWithVoice || type == PostType::manga;
@@ -133,7 +136,8 @@ void AfrecoView::showAfrecoView() {
                 .align = Align::center})
       .at(Anchor::topCenter, {W / 2, 34});
   recTimer(area, {W / 2, 150});
-  const Point button{W / 2, std::max(300.0, height - 150)};
+  // Under a video the area is short: the button then stands as low as it can and still be whole.
+  const Point button{W / 2, std::min(std::max(300.0, height - 150), height - kRecButtonReach)};
   const auto tapped = [this] { send({.name = Name::recBtn}); };
   recordingBtn_ = area.newImage("Images/afreco/rec_start.png").at(button).named("rec_start");
   recordingBtn_.onTap(tapped);
@@ -158,7 +162,10 @@ void AfrecoView::showCheckView() {
   checkStopBtn_ = button("play_stop.jpg", {W / 2 + 130, 130}, Name::listening, Phase::finished);
   checkStopBtn_.setVisible(false);
   button("retake.jpg", {W / 2 - 130, 130}, Name::retake, Phase::finished);
-  button("post.jpg", {W / 2, 330}, Name::post, Phase::finished);
+  // Under a video the area is short, and the post button rises to stay whole.
+  const double height = app_.H - kParentTop - contentHeight_;
+  button("post.jpg", {W / 2, std::min(330.0, height - kPostButtonReach)}, Name::post,
+         Phase::finished);
 }
 
 void AfrecoView::recTimer(const Group& area, Point at) {

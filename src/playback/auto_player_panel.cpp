@@ -117,8 +117,9 @@ class AutoPlayer::Panel {
                             ui::rgbFunction(13));
     knob_ = content_.newGroup().at({kKnobStart, barY}).named("auto-player knob");
     knob_.newCircle({}, kKnobReach, kClear);
-    knob_.newImage("Images/ver3_autoPlayer/autoplaySeekbar.png");
-    loading_ = knob_.newImage("Images/tweet/autoplayLoading.png").hidden();
+    // Both frames are centred on the knob's place, as its touchable circle is.
+    knob_.newImage("Images/ver3_autoPlayer/autoplaySeekbar.png").at({0, 0});
+    loading_ = knob_.newImage("Images/tweet/autoplayLoading.png").at({0, 0}).hidden();
     knob_.onTouch([this](const TouchEvent& event) { return seek(event), true; });
 
     counter_ = content_.newText({.size = 24, .color = kWhite}).at({W / 2, barY + 40});

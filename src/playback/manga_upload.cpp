@@ -1,5 +1,7 @@
 #include "playback/manga_upload.h"
 
+#include <algorithm>
+
 #include "contracts/players.h"
 #include "contracts/timeline.h"
 #include "core/scene_library.h"
@@ -20,6 +22,8 @@ constexpr double kUploadHeight = kListTop - ui::kTitleBarHeight - 10;
 constexpr Point kUploadTile{W / 2, ui::kTitleBarHeight + 90};
 constexpr double kLoadingTop = 120;
 constexpr int kPagesToPost = 2;
+constexpr double kNoteSize = 22;
+constexpr double kNoteInset = 30;
 
 }  // namespace
 
@@ -84,12 +88,24 @@ void MangaUpload::showContents(const recording::MangaPages& pages) {
   cell_.clear();
   if (!pages.empty()) noImage_.removeSelf();
   page_.titleBarGroup.rightButton.setVisible(std::ssize(pages) >= kPagesToPost);
+  double bottom = 0;
   for (const MangaPageRecord& page : pages) {
+    bottom = std::max(bottom, page.id * MangaUploadCell::kHeight);
     const Group row = contents_.newGroup().at({0, (page.id - 1) * MangaUploadCell::kHeight});
     cell_[page.id] = row.attach<MangaUploadCell>(
         app_, row, page, afreco(), [this](const std::string& value, const MangaPageRecord& tapped) {
           rowTapped(value, tapped);
         });
+  }
+  // The pages end on how the book is posted, rather than in a bare field.
+  if (!pages.empty()) {
+    contents_
+        .newText({.text = core::tr(app_, afreco() ? "Afreco_ListNote" : "Manga_ListNote"),
+                  .size = kNoteSize,
+                  .color = ui::kSubTextColor,
+                  .width = W - 2 * kNoteInset,
+                  .align = Align::center})
+        .at(Anchor::topCenter, {W / 2, bottom + kNoteInset});
   }
   if (afreco()) {
     loading_.removeSelf();

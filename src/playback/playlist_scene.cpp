@@ -20,6 +20,8 @@ constexpr Rect kThumbnail{10, 8, 176, 176};
 constexpr Rect kBadge{85, 135, 90, 40};
 constexpr double kTitleWidth = 400;
 constexpr double kRefreshPull = 140;
+constexpr double kNoteSize = 22;
+constexpr double kNoteInset = 30;
 
 void addThumbnail(App& app, const Group& row, const std::string& url) {
   row.newImage("Images/playlist/playlist_nothing.jpg").at(kThumbnail.center());
@@ -102,6 +104,17 @@ void PlaylistScene::appendRows(const std::vector<PlaylistRecord>& playlists) {
     const double y = rows_.numChildren() * kRowHeight;
     newRow(app_, rows_, playlist).setY(y);
   }
+  // The list ends on what a playlist is for, so that a short one does not end in a bare field.
+  ending_.removeSelf();
+  if (rows_.numChildren() == 0) return;
+  ending_ = rows_.parent().newGroup();
+  ending_
+      .newText({.text = core::tr(app_, "playlist_listNote"),
+                .size = kNoteSize,
+                .color = ui::kSubTextColor,
+                .width = W - 2 * kNoteInset,
+                .align = Align::center})
+      .at(Anchor::topCenter, {W / 2, rows_.numChildren() * kRowHeight + kNoteInset});
 }
 
 void PlaylistScene::endLoading() const {

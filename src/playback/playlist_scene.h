@@ -25,6 +25,7 @@ class PlaylistScene : public Scene {
 
   App& app_;
   Group rows_;
+  Group ending_;  // the note under the last row
   Group loading_;
   ui::PullArrow pullArrow_;
 };

@@ -235,7 +235,12 @@ double SinglePostScene::addLink(double top) {
   rest_.newRect({0, top, W, kRowHeight + kBoxHeight}, kWhite);
   rest_.newText({.text = core::tr(app_, "LinkToVoice"), .size = 18, .color = ui::rgbFunction(4)})
       .at(Anchor::centerLeft, {50, top + kRowHeight / 2});
-  rest_.newText({.text = cell_->post->link, .size = 26, .color = Color::grey(100)})
+  // A long link is cut at the screen's edge with an ellipsis, rather than by the edge.
+  constexpr double kLinkSize = 26;
+  rest_
+      .newText({.text = core::textTruncate(app_, cell_->post->link, "...", W - 100, kLinkSize),
+                .size = kLinkSize,
+                .color = Color::grey(100)})
       .at(Anchor::centerLeft, {50, top + kRowHeight + kBoxHeight / 2});
   return top + kRowHeight + kBoxHeight;
 }

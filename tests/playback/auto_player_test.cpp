@@ -124,7 +124,8 @@ TEST_F(AutoPlay, TheKnobLetGoMidwayPlaysThatPost) {
   posts = 10;
   openPanel();
   hear("v1.wav");
-  const double knob = AutoPlayer::kKnobStart + (W - 130) / 10;  // on post 1 of 10
+  const double knob = AutoPlayer::kKnobStart + (W - 130) / 10;                   // on post 1 of 10
+  EXPECT_NEAR(find("autoplaySeekbar.png").contentBounds().center().x, knob, 1);  // centred on it
   drag("auto-player knob", {W / 2 - knob, 0});
   hear("v6.wav");
 }

@@ -180,6 +180,8 @@ TEST_F(VideoPreview, DubbingItLeadsToTheDubbingScreenWithTheVideo) {
   EXPECT_TRUE(shows("video_card"));
   EXPECT_FALSE(shows("Afreco_NoParent"));
   EXPECT_FALSE(speaker().isPlaying(".mp4"));
+  // The area under the tall video is short, and the record button stays whole in it.
+  EXPECT_LE(find("rec_start").contentBounds().bottom(), app().H);
 }
 
 TEST_F(VideoPreview, PostingItAsItIsSendsTheVideoAndEndsTheFlow) {

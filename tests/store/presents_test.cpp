@@ -67,7 +67,8 @@ TEST_F(Presents, TheListFollowsTheNewestTabOnly) {
   settle();
   EXPECT_TRUE(shows("Stamps"));
   EXPECT_FALSE(shows("Newest"));
-  EXPECT_TRUE(shows("Shareit"));  // on one line
+  EXPECT_TRUE(shows("Shareit"));           // on one line
+  EXPECT_EQ(count("PresentListNote"), 1);  // under the rows of the newest tab only
 
   tap("tabTopBtn.png");
   EXPECT_TRUE(http().last(kList).has("sort"));
@@ -75,6 +76,7 @@ TEST_F(Presents, TheListFollowsTheNewestTabOnly) {
   http().last(kList).reply(R"({"presents": []})");
   waitFor("PresentPageNothing");
   EXPECT_TRUE(shows("noPresent.png"));
+  EXPECT_FALSE(shows("PresentListNote"));
 }
 
 TEST_F(Presents, ARowOpensItsPresentAndLeavingForgetsIt) {

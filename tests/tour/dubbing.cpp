@@ -70,7 +70,10 @@ TEST_P(Tour, FlipBook) {
   settle();
 
   const DisplayObject dub = dubButtonUnder(phone, "manga_card");
-  shot("flip-book-card", 2000);
+  // The card turns its pages as it plays, each behind a cover until its picture is in.
+  wait(2000);
+  phone.waitUntilGone("card cover");
+  shot("flip-book-card", 0);
   phone.tap(dub);
   phone.waitFor("manga/retake_rec.jpg");
   shot("flip-book-dubbing", 1500);

@@ -25,7 +25,7 @@ TEST_P(Tour, VideoPosts) {
   phone.tap(say("動画", "video"));
   shot("video-details", 1500);
   phone.tap("Post");
-  shot("video-uploading", 900);
+  shot("video-uploading", 150);
   phone.waitFor("VideoBeingProcessed");
   shot("video-uploaded", 300);
 

@@ -108,12 +108,14 @@ TEST_F(Favorites, ADeletedRowIsFoundByEitherIdAndTheRowsBelowCloseUp) {
   openSpaces(spacePage({9, 10, 5}));
   const double top = yOf(nth(0, kPlay));
   const double second = yOf(nth(1, kPlay));
+  const double ending = yOf("FavoriteSpaceListNote");
   auto& cells = get<postcells::SetComment>();
   cells.deleteAction(PostId(110));  // the `mid` of the row under key 10
   settle();
   EXPECT_EQ(count(kPlay), 2);
   EXPECT_EQ(yOf(nth(0, kPlay)), top);
   EXPECT_EQ(yOf(nth(1, kPlay)), second);
+  EXPECT_EQ(yOf("FavoriteSpaceListNote"), ending - (second - top));  // the note closes up too
 }
 
 TEST_F(Favorites, TheNextLargerKeyPlaysOnAndAnotherListTakesTheHooks) {

@@ -9,6 +9,7 @@
 #include "games/gacha/gacha_model.h"
 #include "games/gacha/gacha_page.h"
 #include "ui/loading.h"
+#include "ui/palette.h"
 #include "ui/response_popup.h"
 
 namespace vx::games {
@@ -17,6 +18,8 @@ namespace {
 constexpr double kListTop = 115;
 constexpr double kCellGap = 10;
 constexpr char kLoadingName[] = "gacha";
+constexpr double kNoteSize = 22;
+constexpr double kNoteInset = 30;
 
 }  // namespace
 
@@ -63,6 +66,15 @@ void GachaList::show(const std::optional<std::vector<GachaRecord>>& list) {
     newGachaCell(app_, cell, record);
     y += cell.height() + kCellGap;
   }
+  // A short list ends on what a draw gives, rather than in a bare field.
+  if (list->empty()) return;
+  content
+      .newText({.text = core::tr(app_, "GachaListNote"),
+                .size = kNoteSize,
+                .color = ui::kSubTextColor,
+                .width = W - 2 * kNoteInset,
+                .align = Align::center})
+      .at(Anchor::topCenter, {W / 2, y + kNoteInset});
 }
 
 }  // namespace vx::games

@@ -26,6 +26,8 @@ constexpr double kPictureWidth = 135;
 constexpr double kThirdLineWidth = 440;
 constexpr double kTruncateWidth = 880;  // two lines at the size of the cut
 constexpr double kScrollTime = 200;
+constexpr double kNoteSize = 22;
+constexpr double kNoteInset = 30;
 
 struct SortTab {
   const char* sort;
@@ -94,6 +96,15 @@ void ItemListView::layOut(const std::vector<ItemRowRecord>& rows) {
   list_.scrollToStart(kScrollTime);
   for (std::size_t i = 0; i < rows.size(); ++i)
     addRow(rows[i], kRowHeight * static_cast<double>(i));
+  // A short list ends on what its rows lead to, rather than in a bare field.
+  if (rows.empty()) return;
+  rows_
+      .newText({.text = core::tr(app_, kind_.ending),
+                .size = kNoteSize,
+                .color = ui::kSubTextColor,
+                .width = W - 2 * kNoteInset,
+                .align = Align::center})
+      .at(Anchor::topCenter, {W / 2, kRowHeight * static_cast<double>(rows.size()) + kNoteInset});
 }
 
 void ItemListView::addRow(const ItemRowRecord& row, double y) {

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "core/translations.h"
 #include "postcells/auto_stop_btn.h"
 #include "postcells/set_comment.h"
+#include "ui/palette.h"
 
 namespace vx::timeline {
 namespace {
 
 constexpr double kCloseGapTime = 200;
+constexpr double kNoteSize = 22;
+constexpr double kNoteInset = 30;
+constexpr double kEndingHeight = 90;
 
 PostId keyOf(const PostRecord& post) {
   return post.original_mid ? post.original_mid : post.tweet_id;
@@ -108,7 +113,22 @@ void FavoriteModel::settingLists(const std::vector<PostPtr>& posts) {
     cells_.push_back({.cid = post->original_mid, .cell = cell, .data = post, .y = bottom_});
     bottom_ += cell.height + kGap;
   }
-  scrollView_.setContentLength(kGap + bottom_);
+  placeEnding();
+}
+
+// The space list ends on what it holds, rather than in a bare field.
+void FavoriteModel::placeEnding() {
+  ending_.removeSelf();
+  if (cells_.empty()) return scrollView_.setContentLength(kGap + bottom_);
+  ending_ = cellGroup_.newGroup();
+  ending_
+      .newText({.text = core::tr(app_, "FavoriteSpaceListNote"),
+                .size = kNoteSize,
+                .color = ui::kSubTextColor,
+                .width = W - 2 * kNoteInset,
+                .align = Align::center})
+      .at(Anchor::topCenter, {W / 2, bottom_ + kNoteInset});
+  scrollView_.setContentLength(kGap + bottom_ + kEndingHeight);
 }
 
 void FavoriteModel::deleteComment(PostId id) {
@@ -128,7 +148,7 @@ void FavoriteModel::deleteComment(PostId id) {
   if (found->cid == currentVoice_) setCurrentVoice({});
   cells_.erase(found);
   bottom_ -= distance;
-  scrollView_.setContentLength(kGap + bottom_);
+  placeEnding();
 }
 
 // The chain of voices

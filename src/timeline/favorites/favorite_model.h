@@ -54,6 +54,7 @@ class FavoriteModel {
   void getSpaceLists(core::Fields cursors, std::function<void(const core::ServerReply&)> listener,
                      Action onFailure);
   void settingLists(const std::vector<PostPtr>& posts);
+  void placeEnding();
   void takeCellHooks();
   void playAfter(PostId id);
   void setCurrentVoice(PostId id);
@@ -64,6 +65,7 @@ class FavoriteModel {
   const FavoriteKind kind_;
   std::unique_ptr<CardList> cards_;
   Group cellGroup_;
+  Group ending_;  // the note under the last row of the space list
   std::vector<FavoriteCellEntry> cells_;
   double bottom_ = 0;
 
