@@ -1,6 +1,7 @@
 #include "groupspace/wizard/form_row.h"
 
 #include "core/library.h"
+#include "core/translations.h"
 #include "ui/palette.h"
 
 namespace vx::groupspace {
@@ -8,6 +9,8 @@ namespace {
 
 constexpr double kTextSize = 28;
 constexpr double kTextWidth = 470;
+constexpr double kNoteSize = 22;
+constexpr double kNoteInset = 30;
 
 }  // namespace
 
@@ -29,6 +32,15 @@ FormRow addFormRow(App& app, const Group& parent, double y, const std::string& i
 void setRowText(App& app, const Text& row, const std::string& text, Color color) {
   row.setText(core::textTruncate(app, text, "...", kTextWidth, kTextSize));
   row.setTextColor(color);
+}
+
+void addFormNote(App& app, const Group& parent, double y, const char* key) {
+  parent
+      .newText({.text = core::tr(app, key),
+                .size = kNoteSize,
+                .color = ui::kSubTextColor,
+                .width = W - 2 * kNoteInset})
+      .at(Anchor::topLeft, {kNoteInset, y + kNoteInset});
 }
 
 }  // namespace vx::groupspace
