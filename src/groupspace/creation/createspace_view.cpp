@@ -147,8 +147,8 @@ ui::Sheet CreateSpaceView::createMenu() {
     accessRow_ = addFormRow(app_, page.content, top(2), "accessIcon", [this] { openAccessPage(); });
     setRowText(app_, accessRow_.text, core::tr(app_, "FullAccess"), ui::kTextColor);
   }
-  addFormNote(app_, page.content, top(3),
-              mode_ == CreateMode::publicSpace ? "SpaceFormNote" : "GroupFormNote");
+  addFormNote(page.content, top(3),
+              core::tr(app_, mode_ == CreateMode::publicSpace ? "SpaceFormNote" : "GroupFormNote"));
   return form_;
 }
 

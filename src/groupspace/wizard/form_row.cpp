@@ -1,7 +1,6 @@
 #include "groupspace/wizard/form_row.h"
 
 #include "core/library.h"
-#include "core/translations.h"
 #include "ui/palette.h"
 
 namespace vx::groupspace {
@@ -34,9 +33,9 @@ void setRowText(App& app, const Text& row, const std::string& text, Color color)
   row.setTextColor(color);
 }
 
-void addFormNote(App& app, const Group& parent, double y, const char* key) {
+void addFormNote(const Group& parent, double y, const std::string& text) {
   parent
-      .newText({.text = core::tr(app, key),
+      .newText({.text = text,
                 .size = kNoteSize,
                 .color = ui::kSubTextColor,
                 .width = W - 2 * kNoteInset})

@@ -75,7 +75,7 @@ OpenSpaceWizard::OpenSpaceWizard(App& app, const Wizard& wizard)
   detailRow_ = addRow(1, "detailIcon", [this] { openDetailPage(); });
   setTheme(Wizard::kNormalTheme, core::tr(app, "Normal"));
   setRowText(detailRow_, core::tr(app, "Spaceinfo"), ui::kSubTextColor);
-  addFormNote(app, page_.content, rowTop(2), "SpaceFormNote");
+  addFormNote(page_.content, rowTop(2), core::tr(app, "SpaceFormNote"));
 }
 
 Text OpenSpaceWizard::addRow(int index, const std::string& icon, Action action) const {
