@@ -254,6 +254,7 @@ void CreateSpaceView::openAccessPage() {
     });
     top += kAccessRowHeight;
   }
+  addFormNote(page.content, top, core::tr(app_, "AccessPageNote"));
 }
 
 void CreateSpaceView::openPhotoMenu() {
