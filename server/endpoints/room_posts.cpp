@@ -75,7 +75,7 @@ Json post(Call& call, Wing wing) {
   if (wing == Wing::closed) tellMembers(call, space, answered ? answered->author : 0);
   if (answered) tellAuthor(call, "openspace_reply", *answered, id);
   Json reply = {{"tweet_id", id}};
-  if (space.kind == SpaceKind::open) reply["share_url"] = deepLink("openspace", space.id);
+  if (space.kind == SpaceKind::open) reply["share_url"] = spaceLink(call, space);
   return reply;
 }
 

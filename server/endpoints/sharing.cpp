@@ -6,7 +6,9 @@
 #include "server/model/connections.h"
 #include "server/model/notices.h"
 #include "server/model/posts.h"
+#include "server/model/samples.h"
 #include "server/model/users.h"
+#include "server/spaces/spaces.h"
 
 namespace server {
 namespace {
@@ -155,6 +157,23 @@ Page showPost(Call& call) {
   return htmlPage(say({name + "さんの声", "A voice from " + name}), body);
 }
 
+// What a shared open space's link shows: its name, what it is about, and who opened it.
+Page showSpace(Call& call) {
+  const auto space = findSpace(call, call.integer("sid"));
+  if (!space || space->kind != SpaceKind::open) throw Failure("space not found");
+  const auto say = [&](const Localized& text) { return text.in(call.language()); };
+  std::string body;
+  if (!space->detail.empty()) body += paragraph(space->detail);
+  if (const auto owner = findUser(call, space->owner)) {
+    const std::string name = forReader(call, owner->username);
+    body += footnote(say({name + "さんのスペース", "A space by " + name}));
+  }
+  body += linkButton(say({"アプリで入る", "Join in the app"}), deepLink("openspace", space->id),
+                     Emphasis::primary);
+  body += footnote(say({"Voxiroで声の投稿を楽しもう！", "Share your voice on Voxiro!"}));
+  return htmlPage(space->title, body);
+}
+
 Api::Endpoint invitation(const char* network) {
   return [network](Call& call) {
     return shareTo(call, network, call.optionalText("type").value_or("invite"));
@@ -172,6 +191,7 @@ void addSharing(Api& api) {
   api.post("/share/post.php", post);
   api.page("/share/line_share.php", lineShare, Access::user);
   api.page("/share/voice.php", showPost);
+  api.page("/share/space.php", showSpace);
   api.post("/page/share_page.php", sharePage);
   api.post("/share/ended.php", ended);
   api.post("/share/invite_facebook.php", invitation(kFacebook));

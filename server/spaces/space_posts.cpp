@@ -41,7 +41,7 @@ Json spacePostJson(const Call& call, Id id) {
       {"revoiced", false},
       {"background_color", bubbleColor(post.integer("user_id"))},
   });
-  if (space.kind == SpaceKind::open) record["link"] = deepLink("openspace", space.id);
+  if (space.kind == SpaceKind::open) record["link"] = spaceLink(call, space);
   // The mere key makes a cell taller, so a post without tags has none.
   for (const std::string& tag : split(post.text("tags"), ',')) {
     record["tags"].push_back({{"title", forReader(call, tag)}, {"event", false}});

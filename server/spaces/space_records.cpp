@@ -18,7 +18,7 @@ constexpr std::int64_t kSpacesPerPage = 20;
 void addOpenKeys(const Call& call, const Space& space, Json& record) {
   const auto has = [&](Mark mark) { return hasMark(call, space.id, call.uid(), mark) ? 1 : 0; };
   record.update({
-      {"link", deepLink("openspace", space.id)},
+      {"link", spaceLink(call, space)},
       {"permission",
        space.kind == SpaceKind::timed ? "3" : std::to_string(static_cast<int>(space.permission))},
       {"unable_to_post", space.endedAt || postCount(call, space.id) >= kPostLimit ? 1 : 0},

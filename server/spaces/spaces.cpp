@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/model/notices.h"
 #include "server/model/samples.h"
 #include "server/model/users.h"
 
@@ -66,6 +67,13 @@ std::optional<Space> findAccessibleSpace(const Call& call, Wing wing, Id sid) {
   if (!space || space->wing() != wing) return std::nullopt;
   if (space->kind != SpaceKind::open && !isMember(call, sid, call.uid())) return std::nullopt;
   return space;
+}
+
+std::string spaceLink(const Call& call, const Space& space) {
+  if (space.kind != SpaceKind::open)
+    return deepLink(space.wing() == Wing::open ? "openspace" : "closespace", space.id);
+  return call.url("/share/space.php?sid=" + std::to_string(space.id) +
+                  "&language=" + call.language());
 }
 
 Space requireSpace(const Call& call, Wing wing) {

@@ -57,6 +57,9 @@ void endSpace(const World& world, Id sid);
 void updateSpace(const World& world, const Space& space);
 
 std::optional<Space> findSpace(const World& world, Id sid);
+// What a space is shared as: an open space's own web page, in the language of the request, and a
+// deep link for the others, which nobody outside may see.
+std::string spaceLink(const Call& call, const Space& space);
 // Nothing as well when the space lies in the other wing or the caller is not one of its members.
 std::optional<Space> findAccessibleSpace(const Call& call, Wing wing, Id sid);
 // The accessible space in the field "sid". Refuses the request with "space not found".

@@ -24,6 +24,7 @@ constexpr double kGap = 11;
 constexpr double kCategoryHeight = 50;
 constexpr double kChipHeight = 53;
 constexpr double kChipLeft = 55;
+constexpr double kSearchSize = 28;
 
 // The bottom of a grid of chips, four to a row, whose first row starts at `top`.
 double gridBottom(std::size_t count, double top) {
@@ -64,10 +65,14 @@ void TagSignPage::createScene(const Json& /*params*/) {
                               load(word_);
                             }
                           }});
+  // The word takes a smaller size where it would not fit beside the box, as in English.
+  const std::string search = core::tr(app_, "Search");
+  const double room = W - box.right() - 16;
+  const double width = app_.stage().measureText({search, kSearchSize, kBlack, true}).width;
   ui::newText(app_, {.group = band,
-                     .str = core::tr(app_, "Search"),
+                     .str = search,
                      .position = {(box.right() + W) / 2, box.center().y},
-                     .fontSize = 28,
+                     .fontSize = width > room ? kSearchSize * room / width : kSearchSize,
                      .fontColor = ui::kDarkGreen,
                      .bold = true,
                      .filter = Rect{box.right(), kBandTop, W - box.right(), kBandHeight},

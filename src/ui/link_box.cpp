@@ -2,6 +2,7 @@
 
 #include "platform/display/native_views.h"
 #include "ui/palette.h"
+#include "ui/screen_helpers.h"
 
 namespace vx::ui {
 
@@ -15,6 +16,8 @@ LinkBox::LinkBox(App& app, const Group& box, LinkBoxOptions options)
       text_(
           box.newText({.text = options_.link, .size = options_.fontSize, .color = kTextColor})
               .at(Anchor::centerLeft, {options_.frame.x + kTextInset, options_.frame.center().y})) {
+  // A long address is drawn smaller rather than past the box; the field holds it whole.
+  shrinkToWidth(options_.frame.width - 2 * kTextInset, text_);
   background_.onTap([this] { openField(); });
 }
 

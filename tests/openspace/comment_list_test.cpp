@@ -70,6 +70,19 @@ TEST_F(CommentList, ShowsWhatItLoadedNewestFirstPagesOlderAndNeverPolls) {
   EXPECT_TRUE(get<recording::PostComment>().postingAction.empty());
 }
 
+// The note that ends the page stays under the last comment as older pages come in.
+TEST_F(CommentList, TheNoteThatEndsThePageFollowsTheLastComment) {
+  openList(page(9, 8));
+  EXPECT_GT(find("CommentListNote").contentBounds().y, find("c8").contentBounds().bottom());
+  drag({320, 700}, {0, -600});
+  http().last(kPage).reply(page(7, 2));
+  settle();
+  drag({320, 900}, {0, -800});
+  drag({320, 900}, {0, -800});
+  settle();
+  EXPECT_GT(find("CommentListNote").contentBounds().y, find("c2").contentBounds().bottom());
+}
+
 TEST_F(CommentList, TheReplyToolsShowOnlyWhileAReplyIsMade) {
   openList(page(2, 1));
   EXPECT_FALSE(shows("textVoiceBtn.png"));

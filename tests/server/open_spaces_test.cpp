@@ -151,6 +151,25 @@ TEST_F(OpenSpacesTest, AnOwnersEndedSpacesArePagedAndKeepTheirPostsUntilDeleted)
   EXPECT_EQ(ended({{"sort", "date"}, {"page", 2}})["spaces"][0]["sid"], sids[1]);
 }
 
+// An open space is shared as a page that anybody may open, and that leads into the app; a group
+// has no such page.
+TEST_F(OpenSpacesTest, AnOpenSpacesLinkIsAPageThatLeadsIntoTheApp) {
+  const Json sid = openSpace(ann_, "Tea & talk");
+  const std::string link = ok(bob_, "/openspace/get_info.php", {{"sid", sid}})["link"];
+  EXPECT_THAT(link, testing::HasSubstr("/share/space.php?sid=" + sid.dump()));
+  EXPECT_EQ(ok(bob_, "/openspace/post.php",
+               {{"sid", sid}, {"type", 0}, {"status", uploadVoice(bob_)}})["share_url"],
+            link);
+  const std::string page = get(link).body;
+  EXPECT_THAT(page, testing::HasSubstr("<title>Tea &amp; talk</title>"));
+  EXPECT_THAT(page, testing::HasSubstr("Ann"));
+  EXPECT_THAT(page, testing::HasSubstr("voxiro://open?page=openspace&amp;status=" + sid.dump()));
+
+  const Json group = groupOfAnnAndBob();
+  EXPECT_THAT(get("/share/space.php?sid=" + group.dump()).body,
+              testing::HasSubstr("space not found"));
+}
+
 TEST_F(OpenSpacesTest, TheRankingHoldsLiveSpacesTheMostVisitedFirst) {
   const Json quiet = openSpace(ann_, "Quiet");
   const Json busy = openSpace(bob_, "Busy");

@@ -76,7 +76,7 @@ SearchView::SearchView(App& app, const Group& group)
                                  }});
   ui::newText(app_, {.group = header,
                      .str = core::tr(app_, "Cancel"),
-                     .position = {W - kCancelWidth / 2 + 6, box.center().y},
+                     .position = {W - kCancelWidth / 2, box.center().y},
                      .fontSize = 26,
                      .bold = true,
                      .filter = Rect{W - kCancelWidth, 0, kCancelWidth, kHeader},
@@ -169,6 +169,13 @@ void SearchView::defaultSet() {
                                                    sceneTimer[0]);
         });
   }
+  // Under the shortcuts, what a typed word finds.
+  content_
+      .newText({.text = core::tr(app_, "SearchNote"),
+                .size = 22,
+                .color = ui::kSubTextColor,
+                .width = W - 60})
+      .at(Anchor::topLeft, {30, nextRow_ + 30});
 }
 
 void SearchView::inputDataSet(const std::string& word) {

@@ -147,6 +147,8 @@ ui::Sheet CreateSpaceView::createMenu() {
     accessRow_ = addFormRow(app_, page.content, top(2), "accessIcon", [this] { openAccessPage(); });
     setRowText(app_, accessRow_.text, core::tr(app_, "FullAccess"), ui::kTextColor);
   }
+  addFormNote(page.content, top(3),
+              core::tr(app_, mode_ == CreateMode::publicSpace ? "SpaceFormNote" : "GroupFormNote"));
   return form_;
 }
 
@@ -252,6 +254,7 @@ void CreateSpaceView::openAccessPage() {
     });
     top += kAccessRowHeight;
   }
+  addFormNote(page.content, top, core::tr(app_, "AccessPageNote"));
 }
 
 void CreateSpaceView::openPhotoMenu() {

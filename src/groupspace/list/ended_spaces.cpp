@@ -27,6 +27,7 @@ constexpr double kMenuTapWidth = 120;
 constexpr double kSlideTime = 300;
 constexpr double kCloseUpTime = 150;
 constexpr double kReloadDelay = 500;
+constexpr double kNoteInset = 30;
 
 }  // namespace
 
@@ -128,6 +129,21 @@ void MySpaceManagePage::append(const Json& spaces) {
         .onTap([this, record = *record] { openMenu(record); });
     rows_.push_back({cell.group, *record});
   }
+  placeEnding();
+}
+
+// The list ends on what an ended space still offers.
+void MySpaceManagePage::placeEnding() {
+  ending_.removeSelf();
+  if (rows_.empty()) return;
+  ending_ = list_.newGroup().at({0, static_cast<double>(rows_.size()) * kEndedCellHeight});
+  ending_
+      .newText({.text = core::tr(app_, "EndedSpacesNote"),
+                .size = 22,
+                .color = ui::kSubTextColor,
+                .width = W - 2 * kNoteInset,
+                .align = Align::center})
+      .at(Anchor::topCenter, {W / 2, kNoteInset});
 }
 
 void MySpaceManagePage::openMenu(const OpenSpaceRecord& record) {
@@ -169,6 +185,7 @@ void MySpaceManagePage::deleteRow(SpaceId sid) {
   if (row == rows_.end()) return;
   std::vector<Group> below;
   for (auto next = row + 1; next != rows_.end(); ++next) below.push_back(next->group);
+  if (ending_) below.push_back(ending_);
   const Group gone = row->group;
   rows_.erase(row);
   gone.transitionTo({.time = kSlideTime,

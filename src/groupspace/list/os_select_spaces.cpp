@@ -1,5 +1,7 @@
 #include "groupspace/list/os_select_spaces.h"
 
+#include <algorithm>
+
 #include "core/services.h"
 #include "core/translations.h"
 #include "core/vxnetwork.h"
@@ -64,6 +66,14 @@ void OsSelectSpaces::listArrived(const std::vector<GroupSpaceRecord>& groups) {
     addRow(list.content(), group, y);
     y += kRowStep;
   }
+  // The list ends on what a tap on a row does.
+  list.content()
+      .newText({.text = core::tr(app_, "PickGroupNote"),
+                .size = 22,
+                .color = ui::kSubTextColor,
+                .width = W - 60,
+                .align = Align::center})
+      .at(Anchor::topCenter, {W / 2, y + kListMargin});
 }
 
 // The cell itself would enter the group: a touch area over it posts instead.
@@ -88,16 +98,21 @@ void OsSelectSpaces::showEmpty() {
                                  .bounds()
                                  .bottom();
   const double left = app_.isLanguage == "ja" ? 40 : 90;
-  empty
-      .newText({.text = core::tr(app_, "GroupIsSpaceWhichOnlySelectedAccountCanGo"),
-                .size = 35,
-                .color = kExplanationColor,
-                .width = W - 2 * left,
-                .align = Align::center})
-      .at(Anchor::topLeft, {left, titleBottom + 20});
+  const double explanationBottom =
+      empty
+          .newText({.text = core::tr(app_, "GroupIsSpaceWhichOnlySelectedAccountCanGo"),
+                    .size = 35,
+                    .color = kExplanationColor,
+                    .width = W - 2 * left,
+                    .align = Align::center})
+          .at(Anchor::topLeft, {left, titleBottom + 20})
+          .bounds()
+          .bottom();
+  // A longer explanation, as in English, pushes the button down rather than touching it.
+  const double buttonTop = std::max(titleBottom + 160, explanationBottom + 40);
   ui::newRect(app_, {.group = empty,
                      .str = core::tr(app_, "NewGroup_2"),
-                     .frame = {40, titleBottom + 160, W - 80, 85},
+                     .frame = {40, buttonTop, W - 80, 85},
                      .rounded = 10,
                      .color = ui::kGreen,
                      .pushedColor = kButtonPushed,

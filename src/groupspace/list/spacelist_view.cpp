@@ -23,6 +23,8 @@ constexpr double kTabWidth = (W - kCreateButton.width) / 2;
 constexpr double kListTop = ui::kTitleBarHeight + kBarHeight;
 constexpr double kListMargin = 10;
 constexpr int kMostUnread = 99;
+constexpr double kEndingHeight = 110;
+constexpr double kNoteInset = 30;
 
 // How far the list is pulled down to turn the arrow, to refresh, and for the refresh to be heard.
 constexpr double kArmingPull = 80;
@@ -200,6 +202,22 @@ void SpacelistView::moreResponseClosespace(const Groups& groups) {
     const Group row = newRow();
     groupCells_[group.sid] = row.attach<ClosespacecellView>(app_, row, group);
   }
+  if (rows_ > 0) placeGroupsEnding();
+}
+
+// A short list of groups ends on who may enter them and where a new one begins.
+void SpacelistView::placeGroupsEnding() {
+  ending_.removeSelf();
+  const double top = rows_ * openspace::kCellStep;
+  ending_ = list_.newGroup().at({0, top});
+  ending_
+      .newText({.text = core::tr(app_, "GroupsNote"),
+                .size = 22,
+                .color = ui::kSubTextColor,
+                .width = W - 2 * kNoteInset,
+                .align = Align::center})
+      .at(Anchor::topCenter, {W / 2, kNoteInset});
+  scrollView_.setContentLength(top + kEndingHeight);
 }
 
 void SpacelistView::updateResponseClosespace(const Groups& groups) {

@@ -1,6 +1,8 @@
 #include "groupspace/wizard/info_page.h"
 
+#include "core/library.h"
 #include "core/translations.h"
+#include "groupspace/wizard/form_row.h"
 #include "ui/page_view.h"
 
 namespace vx::groupspace {
@@ -30,6 +32,9 @@ void showInfoPage(App& app, const ui::Sheet& sheet, InfoPageOptions options) {
                                    .textColor = ui::kTextColor,
                                    .listener = std::move(options.onEdited)});
   frame.onTap([box] { box->setKeyboardFocus(); });
+  addFormNote(
+      page.content, kBox.bottom(),
+      core::replaceAll(core::tr(app, "InfoPageNote"), "$count", std::to_string(kLongestSpaceInfo)));
 }
 
 }  // namespace vx::groupspace

@@ -17,6 +17,8 @@
 namespace vx::groupspace {
 namespace {
 
+double rowTop(int index) { return kSpaceNameBox.bottom() + 32 + index * kFormRowHeight; }
+
 void spaceCreated(App& app, const ui::Sheet& wizard, const Json& reply) {
   app.get<openspace::OpenspacelistModel>().updateRequired = true;
   const auto space = openspace::OpenSpaceRecord::read(reply);
@@ -73,11 +75,11 @@ OpenSpaceWizard::OpenSpaceWizard(App& app, const Wizard& wizard)
   detailRow_ = addRow(1, "detailIcon", [this] { openDetailPage(); });
   setTheme(Wizard::kNormalTheme, core::tr(app, "Normal"));
   setRowText(detailRow_, core::tr(app, "Spaceinfo"), ui::kSubTextColor);
+  addFormNote(page_.content, rowTop(2), core::tr(app, "SpaceFormNote"));
 }
 
 Text OpenSpaceWizard::addRow(int index, const std::string& icon, Action action) const {
-  const double y = kSpaceNameBox.bottom() + 32 + index * kFormRowHeight;
-  return addFormRow(app_, page_.content, y, icon, std::move(action)).text;
+  return addFormRow(app_, page_.content, rowTop(index), icon, std::move(action)).text;
 }
 
 void OpenSpaceWizard::setRowText(const Text& row, const std::string& text, Color color) const {

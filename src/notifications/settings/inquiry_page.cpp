@@ -60,7 +60,8 @@ void InquiryPage::thank() {
   web_.removeSelf();
   const Point middle = app_.screen().center();
   const Group popup = ui::vxpopup::create(app_, {.group = view(), .position = middle});
-  popup.newImage("Images/message/reviewMessage.png").at(Anchor::bottomCenter, {0, 30 - 60});
+  // The picture stands on a line 30 below the middle, above the two lines of thanks.
+  popup.newImage("Images/message/reviewMessage.png").at(Anchor::bottomCenter, {0, 30});
   popup.newText({core::tr(app_, "InquiryPopupText-1"), 32, ui::rgbFunction(1), true})
       .at(Anchor::center, {0, 60});
   popup.newText({core::tr(app_, "InquiryPopupText-2"), 32, ui::rgbFunction(1)})

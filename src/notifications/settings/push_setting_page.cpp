@@ -192,6 +192,13 @@ void PushSettingPage::cover(bool animated) {
   cover_ = rows_.newGroup();
   cover_.newRect({0, kRowHeight, W, sections_.size() * kRowHeight * 6 + app_.H}, ui::rgbFunction(2))
       .onTouch([](const TouchEvent&) { return true; });
+  // The page ends on how to have the notifications back.
+  cover_
+      .newText({.text = core::tr(app_, "NotificationsOffNote"),
+                .size = 22,
+                .color = ui::kSubTextColor,
+                .width = W - 60})
+      .at(Anchor::topLeft, {30, kRowHeight + 30});
   if (!animated) return showBelow(false);
   cover_.setY(app_.H);
   cover_.transitionTo(

@@ -101,6 +101,13 @@ void SocialSettingPage::createScene(const Json& /*params*/) {
     toggles_[side] = page.content.newGroup().at({W / 4 + side * W / 2, page.body.y + 220});
     drawToggle(sns);
   }
+  // Under the two toggles, what a connection is for.
+  page.content
+      .newText({.text = tr(app_, "SnsSettingsNote"),
+                .size = 22,
+                .color = ui::kSubTextColor,
+                .width = W - 60})
+      .at(Anchor::topLeft, {30, page.body.y + 220 + kToggleSize.height / 2 + 110});
 }
 
 void SocialSettingPage::enterScene(const Json& /*params*/) {

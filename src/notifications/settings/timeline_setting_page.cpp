@@ -71,6 +71,13 @@ void TimelineSettingPage::createScene(const Json& /*params*/) {
     backgroundRowY_ = y;
     y += kRowHeight + kRowGap;
   }
+  // Under the rows, how a background is chosen.
+  page.content
+      .newText({.text = core::tr(app_, "BackgroundSettingsNote"),
+                .size = 22,
+                .color = ui::kSubTextColor,
+                .width = W - 60})
+      .at(Anchor::topLeft, {30, y + 20});
   preview_ = page.content.newGroup();
   page.titleBarGroup.toFront();
 }

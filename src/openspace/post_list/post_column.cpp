@@ -4,6 +4,7 @@
 
 #include "postcells/set_comment.h"
 #include "ui/btn.h"
+#include "ui/palette.h"
 
 namespace vx::openspace {
 namespace {
@@ -17,6 +18,8 @@ constexpr double kUnfoldDelay = 100;
 constexpr double kUnfoldTime = 120;
 constexpr double kFoldTime = 100;
 constexpr double kSettleTime = 130;
+constexpr double kNoteSize = 22;
+constexpr double kNoteInset = 30;
 
 void showThreadButton(const SpaceCellEntry& entry, bool open) {
   entry.openButton.setVisible(!open);
@@ -41,6 +44,26 @@ PostColumn::PostColumn(App& app, const Group& parent, ColumnLayout layout, Threa
 
 void PostColumn::append(const std::vector<PostPtr>& posts, const postcells::CellOptions& options) {
   if (!posts.empty()) bottom_ += addBatch(posts, options, bottom_);
+  placeEnding(0);
+}
+
+void PostColumn::addEnding(const std::string& note) {
+  ending_.removeSelf();
+  ending_ = list_.newGroup();
+  ending_
+      .newText({.text = note,
+                .size = kNoteSize,
+                .color = ui::kSubTextColor,
+                .width = W - 2 * kNoteInset,
+                .align = Align::center})
+      .at(Anchor::topCenter, {W / 2, kNoteInset});
+  placeEnding(0);
+}
+
+void PostColumn::placeEnding(double time) const {
+  if (!ending_) return;
+  ending_.setVisible(!cells_.empty());
+  time > 0 ? slideTo(ending_, bottom_, time) : ending_.setY(bottom_);
 }
 
 void PostColumn::prepend(const std::vector<PostPtr>& posts, const postcells::CellOptions& options) {
@@ -53,6 +76,7 @@ void PostColumn::prepend(const std::vector<PostPtr>& posts, const postcells::Cel
   }
   top_ -= height;
   slideTo(list_, -top_, kSlideInTime);
+  placeEnding(0);
 }
 
 // A group for each batch lets painting and touches skip a whole page that is off the screen.
@@ -109,6 +133,7 @@ void PostColumn::moveCellsBelow(double y, double distance, double time) {
     slideTo(entry.cell, entry.y, time);
   }
   bottom_ += distance;
+  placeEnding(time);
 }
 
 void PostColumn::openThread(PostId id) {

@@ -74,6 +74,9 @@ class PostListController {
   void setStatus(Presence status) const;
   void leaveSpace();
 
+  // For a page that is the column alone: a note under its last cell.
+  void endColumnWith(const std::string& note) { column_.addEnding(note); }
+
   Hook<> replyBtn;  // a cell's reply button was used
 
  protected:

@@ -17,7 +17,7 @@ constexpr Point kHeadTop{1099 / 2.0, 0};
 constexpr double kNameSize = 150;
 constexpr double kNamePlateHeight = 220;
 constexpr double kNamePadding = 60;
-constexpr double kWidestName = 820;  // any wider, and it runs into the neighbour's
+constexpr double kWidestName = 740;  // leaves a gap before the neighbour's, who stands 800 away
 constexpr double kBadgeSize = 312;
 constexpr double kBalloonScale = 5.556;
 constexpr double kMarkScale = 6.667;
