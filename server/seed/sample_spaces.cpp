@@ -20,12 +20,13 @@ struct Line {
   bool answersPrevious = false;
 };
 
-// The first speaker owns the space.
+// The first speaker owns the space. An ended one is there for the lists of past spaces.
 struct Talk {
   Localized title;
   Localized detail;
   Id style;
   std::vector<Line> lines;
+  bool ended = false;
 };
 
 std::vector<Talk> talks() {
@@ -57,6 +58,36 @@ std::vector<Talk> talks() {
         {"sample_yui", {"はじめまして。よろしくね。", "Nice to meet you. Hello, everyone."}, true},
         {"sample_sora",
          {"ボタンをおして、はなしてみてね。", "Press the button and try talking."}}}},
+      {{"お花見の相談 (サンプル)", "Planning a picnic (sample)"},
+       {"サンプルのスペースです。週末のお花見について話しました。",
+        "A sample space. We planned a picnic under the cherry trees."},
+       2,
+       {{"sample_hana",
+         {"土曜日、公園でお花見しない？", "Shall we have a picnic in the park on Saturday?"}},
+        {"sample_yui",
+         {"いいね！おにぎりを持っていくね。", "Sounds great! I'll bring rice balls."},
+         true},
+        {"sample_ren",
+         {"じゃあ、ぼくはレジャーシートを持っていくよ。", "Then I'll bring a blanket."}}},
+       true},
+      {{"うちのねこ自慢 (サンプル)", "Show off your cat (sample)"},
+       {"サンプルのスペースです。みんなのねこの話をしました。",
+        "A sample space. We talked about our cats."},
+       3,
+       {{"sample_yui",
+         {"うちのねこ、きょうも箱に入ってるよ。", "My cat is sitting in a box again."}},
+        {"sample_zoe",
+         {"かわいい！うちの子は一日中寝てる。", "So cute! Mine sleeps all day."},
+         true}},
+       true},
+      {{"夜のしりとり (サンプル)", "Late-night word chain (sample)"},
+       {"サンプルのスペースです。眠れない夜に、しりとりをしました。",
+        "A sample space. We played word chain on a sleepless night."},
+       5,
+       {{"sample_max", {"しりとりしよう。りんご！", "Let's play word chain. Apple!"}},
+        {"sample_leo", {"ごりら。", "Elephant."}, true},
+        {"sample_mia", {"らっぱ！", "Tiger!"}, true}},
+       true},
   };
 }
 
@@ -84,8 +115,9 @@ void seedTalk(const World& world, const std::vector<User>& users, const Talk& ta
                                        .replyTo = line.answersPrevious ? previous : 0,
                                        .time = time});
     // The speakers stay, so that a newcomer sees who is talking.
-    Visit(world, space.id, speaker.id).stayUntil(std::numeric_limits<Time>::max());
+    if (!talk.ended) Visit(world, space.id, speaker.id).stayUntil(std::numeric_limits<Time>::max());
   }
+  if (talk.ended) endSpace(world, space.id);
 }
 
 }  // namespace
