@@ -13,6 +13,7 @@ namespace server {
 namespace {
 
 constexpr Time kSecondsBetweenPosts = 240;
+constexpr Time kDay = 24 * 60 * 60;
 
 struct Line {
   const char* alias;
@@ -20,13 +21,14 @@ struct Line {
   bool answersPrevious = false;
 };
 
-// The first speaker owns the space. An ended one is there for the lists of past spaces.
+// The first speaker owns the space. One that ended, some days ago, is there for the lists of
+// past spaces.
 struct Talk {
   Localized title;
   Localized detail;
   Id style;
   std::vector<Line> lines;
-  bool ended = false;
+  int endedDaysAgo = 0;  // 0 while it goes on
 };
 
 std::vector<Talk> talks() {
@@ -69,7 +71,7 @@ std::vector<Talk> talks() {
          true},
         {"sample_ren",
          {"じゃあ、ぼくはレジャーシートを持っていくよ。", "Then I'll bring a blanket."}}},
-       true},
+       1},
       {{"うちのねこ自慢 (サンプル)", "Show off your cat (sample)"},
        {"サンプルのスペースです。みんなのねこの話をしました。",
         "A sample space. We talked about our cats."},
@@ -79,7 +81,7 @@ std::vector<Talk> talks() {
         {"sample_zoe",
          {"かわいい！うちの子は一日中寝てる。", "So cute! Mine sleeps all day."},
          true}},
-       true},
+       3},
       {{"夜のしりとり (サンプル)", "Late-night word chain (sample)"},
        {"サンプルのスペースです。眠れない夜に、しりとりをしました。",
         "A sample space. We played word chain on a sleepless night."},
@@ -87,7 +89,7 @@ std::vector<Talk> talks() {
        {{"sample_max", {"しりとりしよう。りんご！", "Let's play word chain. Apple!"}},
         {"sample_leo", {"ごりら。", "Elephant."}, true},
         {"sample_mia", {"らっぱ！", "Tiger!"}, true}},
-       true},
+       6},
   };
 }
 
@@ -95,7 +97,8 @@ void seedTalk(const World& world, const std::vector<User>& users, const Talk& ta
   const auto speakerOf = [&](const Line& line) -> const User& {
     return *std::ranges::find(users, line.alias, &User::alias);
   };
-  Time time = world.now() - kSecondsBetweenPosts * (std::ssize(talk.lines) + 1);
+  const Time end = world.now() - talk.endedDaysAgo * kDay;
+  Time time = end - kSecondsBetweenPosts * (std::ssize(talk.lines) + 1);
   const Space space = createSpace(world, {.owner = speakerOf(talk.lines.front()).id,
                                           .title = keepSampleText(world, talk.title),
                                           .detail = keepSampleText(world, talk.detail),
@@ -115,9 +118,11 @@ void seedTalk(const World& world, const std::vector<User>& users, const Talk& ta
                                        .replyTo = line.answersPrevious ? previous : 0,
                                        .time = time});
     // The speakers stay, so that a newcomer sees who is talking.
-    if (!talk.ended) Visit(world, space.id, speaker.id).stayUntil(std::numeric_limits<Time>::max());
+    if (!talk.endedDaysAgo) {
+      Visit(world, space.id, speaker.id).stayUntil(std::numeric_limits<Time>::max());
+    }
   }
-  if (talk.ended) endSpace(world, space.id);
+  if (talk.endedDaysAgo) endSpace(world, space.id, end);
 }
 
 }  // namespace
