@@ -153,43 +153,40 @@ void PendingManga::post(const MangaPostOption& option,
   const int sort = app_.get<MangaModel>().sort();
   const MangaPageRecord page{
       .id = sort, .image = option.image.value_or(""), .voice = option.voice.value_or("")};
-  // A page is noted only while the model still composes this manga.
   const bool closing = state_ == State::complete;
-  const std::weak_ptr<const PendingManga> self = weak_from_this();
-  app_.get<core::Vxnetwork>().request(app_.get<core::Session>().lifetime(),
-                                      {.url = "/manga/post.php",
-                                       .fields = {{"uid", app_.userInfoData.id},
-                                                  {"token", app_.userInfoData.token},
-                                                  {"mid", uuid_},
-                                                  {"sort", sort},
-                                                  {"state", stateName(state_)},
-                                                  {"voice", option.voice},
-                                                  {"image", option.image},
-                                                  {"duration", option.duration},
-                                                  {"parent_id", option.parent_id},
-                                                  {"tags", option.tags},
-                                                  {"comment", option.comment}},
-                                       .listener =
-                                           [&app = app_, &pipeline, failed, onPosted, page, closing,
-                                            self, mid = uuid_](const core::ServerReply& reply) {
-                                             // A refusal is no post: nothing may go on as if the
-                                             // page had been taken.
-                                             if (reply.failed() || !reply.json.isObject())
-                                               return failed();
-                                             if (closing) {
-                                               app.get<MangaModel>().published(mid);
-                                             } else if (const auto manga = self.lock()) {
-                                               app.get<MangaModel>().pageTaken(*manga, page);
-                                             }
-                                             pipeline.postedActionEnd();
-                                             const MangaPostEvent posted{
-                                                 .share_url = reply["share_url"].textOr(),
-                                                 .mid = reply["mid"].id<PostId>(),
-                                                 .next_sort = nextSort(reply["next_sort"])};
-                                             app.get<MangaModel>().dispatchEvent(posted);
-                                             if (onPosted) onPosted(posted);
-                                           },
-                                       .gaveUp = failed});
+  // A page is noted only while the model still composes this manga.
+  const auto taken = [&app = app_, page, closing, self = weak_from_this(), mid = uuid_] {
+    auto& model = app.get<MangaModel>();
+    if (closing) return model.published(mid);
+    if (const auto manga = self.lock()) model.pageTaken(*manga, page);
+  };
+  app_.get<core::Vxnetwork>().request(
+      app_.get<core::Session>().lifetime(),
+      {.url = "/manga/post.php",
+       .fields = {{"uid", app_.userInfoData.id},
+                  {"token", app_.userInfoData.token},
+                  {"mid", uuid_},
+                  {"sort", sort},
+                  {"state", stateName(state_)},
+                  {"voice", option.voice},
+                  {"image", option.image},
+                  {"duration", option.duration},
+                  {"parent_id", option.parent_id},
+                  {"tags", option.tags},
+                  {"comment", option.comment}},
+       .listener =
+           [&app = app_, &pipeline, failed, onPosted, taken](const core::ServerReply& reply) {
+             // A refusal is no post: nothing may go on as if the page had been taken.
+             if (reply.failed() || !reply.json.isObject()) return failed();
+             taken();
+             pipeline.postedActionEnd();
+             const MangaPostEvent posted{.share_url = reply["share_url"].textOr(),
+                                         .mid = reply["mid"].id<PostId>(),
+                                         .next_sort = nextSort(reply["next_sort"])};
+             app.get<MangaModel>().dispatchEvent(posted);
+             if (onPosted) onPosted(posted);
+           },
+       .gaveUp = failed});
 }
 
 }  // namespace vx::recording

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <future>
+#include <set>
 #include <thread>
 
 #include <httplib.h>
@@ -423,6 +424,7 @@ TEST_F(Kill, HarvestPointsThatTheAppDiedWhileSendingArePaidOnce) {
   };
   const std::int64_t start = points();
   std::int64_t picked = 0;
+  std::set<std::string> visits;
   for (const int moment : kAppMoments) {
     SCOPED_TRACE(moment);
     ann.tap("leftMenuBtn.png");
@@ -432,6 +434,7 @@ TEST_F(Kill, HarvestPointsThatTheAppDiedWhileSendingArePaidOnce) {
     for (int pick = 0; pick < 3; ++pick) ann.tap(ann.find("melo").contentBounds().center());
     // What the app has written down for the visit, which it owes the user.
     for (const std::string& visit : ann.files().list("harbest")) {
+      if (!visits.insert(visit).second) continue;
       picked +=
           Json::parse(ann.files().readText("harbest/" + visit).value_or(""))["get_melo"].intOr();
     }
