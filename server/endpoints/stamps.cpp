@@ -1,6 +1,7 @@
 // The stamps. Every user owns the first two sets; presents give more.
 #include <algorithm>
 #include <future>
+#include <regex>
 
 #include "server/endpoints/groups.h"
 #include "server/media/picture.h"
@@ -73,12 +74,37 @@ CREATE TABLE IF NOT EXISTS stamp_sounds (
   duration REAL NOT NULL);
 )sql";
 
-std::string pictureName(const Stamp& stamp, Size size) {
-  return std::string("stamp-") + stamp.drawing + size.suffix;
+// The caption of the English form is as wide as this at most, in the drawing's units.
+constexpr double kCaptionWidth = 210;
+// The average advance of a bold Latin letter, in em.
+constexpr double kLatinAdvance = 0.62;
+
+// The English form's name ends as the Japanese one does.
+std::string pictureName(const Stamp& stamp, Size size, bool english = false) {
+  return std::string(english ? "en-" : "") + "stamp-" + stamp.drawing + size.suffix;
 }
 
 std::string picturePath(const Stamp& stamp, Size size) {
   return MediaStore::pathOf(pictureName(stamp, size));
+}
+
+// The drawing with the stamp's English name as its caption, made smaller where it is long.
+std::string withEnglishCaption(const std::string& svg, const Stamp& stamp) {
+  static const std::regex caption(
+      R"((<text[^>]*font-size=")(\d+)("[^>]*stroke-width=")(\d+)("[^>]*>)[^<]*</text>)");
+  const double width = kLatinAdvance * static_cast<double>(std::string_view(stamp.en).size());
+  std::string drawn;
+  auto rest = svg.cbegin();
+  for (std::sregex_iterator it(svg.cbegin(), svg.cend(), caption), end; it != end; ++it) {
+    const std::smatch& text = *it;
+    const double size = std::min(std::stod(text[2]), std::floor(kCaptionWidth / width));
+    const double outline = std::stod(text[4]) * size / std::stod(text[2]);
+    drawn.append(rest, text[0].first);
+    drawn += text[1].str() + std::to_string(static_cast<int>(size)) + text[3].str() +
+             std::to_string(outline) + text[5].str() + stamp.en + "</text>";
+    rest = text[0].second;
+  }
+  return drawn.append(rest, svg.cend());
 }
 
 std::string tabName(const Genre& genre, const char* state) {
@@ -112,8 +138,13 @@ void seedStamps(const World& world) {
   }
   for (const Stamp& stamp : kStamps) {
     const std::string svg = drawingOf(stamp.drawing);
+    const std::string english = withEnglishCaption(svg, stamp);
     for (const Size size : {kThumbnailSize, kPreviewSize, kPostSize, kCardSize}) {
-      world.media.putAs(pictureName(stamp, size), renderSvg(svg, {size.pixels, size.pixels}));
+      const PixelSize pixels{size.pixels, size.pixels};
+      world.media.putAs(pictureName(stamp, size), renderSvg(svg, pixels));
+      world.media.putAs(pictureName(stamp, size, true), renderSvg(english, pixels));
+      keepSamplePicture(world, picturePath(stamp, size),
+                        MediaStore::pathOf(pictureName(stamp, size, true)));
     }
   }
   for (auto& [id, pending] : sounds) {
@@ -145,10 +176,12 @@ std::optional<StampMedia> findStamp(const Call& call, Id id) {
   return mediaOf(call, *stamp);
 }
 
-std::vector<std::string> genrePictures(const Call& /*call*/, Id genre) {
+std::vector<std::string> genrePictures(const Call& call, Id genre) {
   std::vector<std::string> pictures;
   for (const Stamp& stamp : kStamps) {
-    if (stamp.genre == genre) pictures.push_back(picturePath(stamp, kThumbnailSize));
+    if (stamp.genre == genre) {
+      pictures.push_back(pictureForReader(call, picturePath(stamp, kThumbnailSize)));
+    }
   }
   return pictures;
 }
@@ -168,9 +201,9 @@ Json stampJson(const Call& call, const Stamp& stamp) {
                                                  : stamp.ja;
   return {{"id", stamp.id},
           {"name", name},
-          {"thumbnail", call.url(picturePath(stamp, kThumbnailSize))},
-          {"fullPathImage", call.url(picturePath(stamp, kPreviewSize))},
-          {"image", call.url(media.image)},
+          {"thumbnail", call.url(pictureForReader(call, picturePath(stamp, kThumbnailSize)))},
+          {"fullPathImage", call.url(pictureForReader(call, picturePath(stamp, kPreviewSize)))},
+          {"image", call.url(pictureForReader(call, media.image))},
           {"sound_url", call.url(sound.path)}};
 }
 

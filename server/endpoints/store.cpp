@@ -135,7 +135,8 @@ std::string pictureOf(const Call& call, const Item& item) {
     const auto pictures = call.hooks.genrePictures(call, item.id);
     if (!pictures.empty()) return call.url(pictures.front());
   }
-  if (const auto sample = sampleOf(call, item)) return call.url(sample->image);
+  if (const auto sample = sampleOf(call, item))
+    return call.url(pictureForReader(call, sample->image));
   return "";
 }
 

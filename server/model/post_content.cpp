@@ -108,7 +108,7 @@ Json postContentJson(const Call& call, const Row& post) {
       {"userbackground_url", call.url(poster.header)},
   };
   if (const auto path = post.text("sub_status"); !path.empty())
-    record["sub_status"] = call.url(path);
+    record["sub_status"] = call.url(pictureForReader(call, path));
   return record;
 }
 

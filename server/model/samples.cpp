@@ -21,6 +21,10 @@ Upload keepSampleVoice(const World& world, const Upload& ja, const Upload& en) {
   return ja;
 }
 
+void keepSamplePicture(const World& world, const std::string& ja, const std::string& en) {
+  world.db.run("INSERT OR REPLACE INTO sample_pictures VALUES (?, ?)", ja, en);
+}
+
 bool readsEnglish(const World& world) { return world.call && world.call->language() == "en"; }
 
 std::string forReader(const World& world, std::string text) {
@@ -34,6 +38,12 @@ Upload voiceForReader(const World& world, Upload voice) {
   const auto row = world.db.first("SELECT * FROM sample_voices WHERE path = ?", voice.path);
   if (!row) return voice;
   return {.path = row->text("en_path"), .duration = row->real("en_duration")};
+}
+
+std::string pictureForReader(const World& world, std::string path) {
+  if (path.empty() || !readsEnglish(world)) return path;
+  const auto row = world.db.first("SELECT en_path FROM sample_pictures WHERE path = ?", path);
+  return row ? row->text("en_path") : path;
 }
 
 }  // namespace server

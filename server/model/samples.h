@@ -17,6 +17,8 @@ std::string keepSampleText(const World& world, const Localized& text);
 void keepSampleTags(const World& world, const Localized& tags);
 // Keeps the English voice of a sample voice, and gives back the Japanese one.
 Upload keepSampleVoice(const World& world, const Upload& ja, const Upload& en);
+// Keeps the picture that a sample picture with a caption has in English.
+void keepSamplePicture(const World& world, const std::string& ja, const std::string& en);
 
 // Whether the reply goes to an English reader. Outside a request, as in a seed, it does not.
 bool readsEnglish(const World& world);
@@ -26,5 +28,7 @@ bool readsEnglish(const World& world);
 std::string forReader(const World& world, std::string text);
 // The same for a stored voice, with its duration.
 Upload voiceForReader(const World& world, Upload voice);
+// The same for a stored picture's path.
+std::string pictureForReader(const World& world, std::string path);
 
 }  // namespace server

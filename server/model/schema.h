@@ -128,6 +128,9 @@ CREATE TABLE IF NOT EXISTS sample_voices (
   path TEXT PRIMARY KEY,
   en_path TEXT NOT NULL,
   en_duration REAL NOT NULL);
+CREATE TABLE IF NOT EXISTS sample_pictures (
+  path TEXT PRIMARY KEY,
+  en_path TEXT NOT NULL);
 )sql";
 
 }  // namespace server

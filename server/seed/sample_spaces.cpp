@@ -13,6 +13,7 @@ namespace server {
 namespace {
 
 constexpr Time kSecondsBetweenPosts = 240;
+constexpr Time kDay = 24 * 60 * 60;
 
 struct Line {
   const char* alias;
@@ -20,12 +21,14 @@ struct Line {
   bool answersPrevious = false;
 };
 
-// The first speaker owns the space.
+// The first speaker owns the space. One that ended, some days ago, is there for the lists of
+// past spaces.
 struct Talk {
   Localized title;
   Localized detail;
   Id style;
   std::vector<Line> lines;
+  int endedDaysAgo = 0;  // 0 while it goes on
 };
 
 std::vector<Talk> talks() {
@@ -57,6 +60,36 @@ std::vector<Talk> talks() {
         {"sample_yui", {"はじめまして。よろしくね。", "Nice to meet you. Hello, everyone."}, true},
         {"sample_sora",
          {"ボタンをおして、はなしてみてね。", "Press the button and try talking."}}}},
+      {{"お花見の相談 (サンプル)", "Planning a picnic (sample)"},
+       {"サンプルのスペースです。週末のお花見について話しました。",
+        "A sample space. We planned a picnic under the cherry trees."},
+       2,
+       {{"sample_hana",
+         {"土曜日、公園でお花見しない？", "Shall we have a picnic in the park on Saturday?"}},
+        {"sample_yui",
+         {"いいね！おにぎりを持っていくね。", "Sounds great! I'll bring rice balls."},
+         true},
+        {"sample_ren",
+         {"じゃあ、ぼくはレジャーシートを持っていくよ。", "Then I'll bring a blanket."}}},
+       1},
+      {{"うちのねこ自慢 (サンプル)", "Show off your cat (sample)"},
+       {"サンプルのスペースです。みんなのねこの話をしました。",
+        "A sample space. We talked about our cats."},
+       3,
+       {{"sample_yui",
+         {"うちのねこ、きょうも箱に入ってるよ。", "My cat is sitting in a box again."}},
+        {"sample_zoe",
+         {"かわいい！うちの子は一日中寝てる。", "So cute! Mine sleeps all day."},
+         true}},
+       3},
+      {{"夜のしりとり (サンプル)", "Late-night word chain (sample)"},
+       {"サンプルのスペースです。眠れない夜に、しりとりをしました。",
+        "A sample space. We played word chain on a sleepless night."},
+       5,
+       {{"sample_max", {"しりとりしよう。りんご！", "Let's play word chain. Apple!"}},
+        {"sample_leo", {"ごりら。", "Elephant."}, true},
+        {"sample_mia", {"らっぱ！", "Tiger!"}, true}},
+       6},
   };
 }
 
@@ -64,7 +97,8 @@ void seedTalk(const World& world, const std::vector<User>& users, const Talk& ta
   const auto speakerOf = [&](const Line& line) -> const User& {
     return *std::ranges::find(users, line.alias, &User::alias);
   };
-  Time time = world.now() - kSecondsBetweenPosts * (std::ssize(talk.lines) + 1);
+  const Time end = world.now() - talk.endedDaysAgo * kDay;
+  Time time = end - kSecondsBetweenPosts * (std::ssize(talk.lines) + 1);
   const Space space = createSpace(world, {.owner = speakerOf(talk.lines.front()).id,
                                           .title = keepSampleText(world, talk.title),
                                           .detail = keepSampleText(world, talk.detail),
@@ -84,8 +118,11 @@ void seedTalk(const World& world, const std::vector<User>& users, const Talk& ta
                                        .replyTo = line.answersPrevious ? previous : 0,
                                        .time = time});
     // The speakers stay, so that a newcomer sees who is talking.
-    Visit(world, space.id, speaker.id).stayUntil(std::numeric_limits<Time>::max());
+    if (!talk.endedDaysAgo) {
+      Visit(world, space.id, speaker.id).stayUntil(std::numeric_limits<Time>::max());
+    }
   }
+  if (talk.endedDaysAgo) endSpace(world, space.id, end);
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ Space createSpace(const World& world, Space space) {
   return space;
 }
 
-void endSpace(const World& world, Id sid) {
-  world.db.run("UPDATE spaces SET ended_at = ? WHERE id = ? AND ended_at IS NULL", world.now(),
-               sid);
+void endSpace(const World& world, Id sid, std::optional<Time> at) {
+  world.db.run("UPDATE spaces SET ended_at = ? WHERE id = ? AND ended_at IS NULL",
+               at.value_or(world.now()), sid);
 }
 
 void updateSpace(const World& world, const Space& space) {

@@ -52,7 +52,8 @@ struct Space {
 // Stores the space, dated now unless it has a date. Its owner is the first member of any but an
 // open one.
 Space createSpace(const World& world, Space space);
-void endSpace(const World& world, Id sid);
+// At `at`, or else now.
+void endSpace(const World& world, Id sid, std::optional<Time> at = std::nullopt);
 // Stores the title, the detail, the style and the pictures.
 void updateSpace(const World& world, const Space& space);
 

@@ -49,7 +49,7 @@ struct MangaPostOption {
 
 class MangaModel;
 
-class PendingManga {
+class PendingManga : public std::enable_shared_from_this<PendingManga> {
  public:
   enum class State { prepare, complete };
 
@@ -74,12 +74,14 @@ class MangaModel : public EventDispatcher {
  public:
   explicit MangaModel(App& app);
 
-  // The stored pending manga, or else a new one.
+  // The stored pending manga, or else a new one. A pending manga and the pages that the server
+  // has taken from it outlive the app, until it is published or left.
   std::shared_ptr<PendingManga> newManga();
   const std::shared_ptr<PendingManga>& pending() const { return self_; }
   // Stores the one that newManga() returned last.
   void inherit() { self_ = latest_; }
   bool hasPending() const { return self_ != nullptr; }
+  // After the closing post is sent. The stored record stays until the server has published it.
   void forget() { self_.reset(); }
   // Forgets the pending manga and its pages; the pages of dubbed posts stay.
   void init();
@@ -103,6 +105,11 @@ class MangaModel : public EventDispatcher {
   friend class PendingManga;
 
   std::string newId() const;
+  // Notes the page in the user's folder, so that a later run goes on with the same manga.
+  void pageTaken(const PendingManga& manga, MangaPageRecord page);
+  void restore();
+  void erase();
+  void published(const std::string& mid);
 
   App& app_;
   std::shared_ptr<MangaPages> data_ = std::make_shared<MangaPages>();
@@ -110,6 +117,7 @@ class MangaModel : public EventDispatcher {
   int sort_ = 1;
   std::shared_ptr<PendingManga> self_;
   std::shared_ptr<PendingManga> latest_;
+  MangaPages taken_;  // the pages of the stored manga that the server has taken
   Scope waiting_;
 };
 

@@ -3,15 +3,19 @@
 #include <csignal>
 #include <filesystem>
 #include <future>
+#include <set>
 #include <thread>
 
 #include <httplib.h>
 #include <sys/wait.h>
 
 #include "core/downloads.h"
+#include "recording/manga_model.h"
 #include "recording/post_comment.h"
+#include "recording/video_uploader.h"
 #include "store/transaction.h"
 #include "support/journey.h"
+#include "support/journey_posts.h"
 #include "support/media.h"
 
 namespace vx::test {
@@ -171,6 +175,82 @@ TEST_F(Kill, TheServerMakesEveryVideoPostThatItPromisedAndEachOnce) {
   wait(1000);
   EXPECT_LE(made(), sent);
   EXPECT_GE(made(), promised);
+}
+
+// When the app is killed: before its upload has left, while it is answered, and well after.
+constexpr int kAppMoments[] = {0, 5, 15, 40, 3000};
+
+TEST_F(Kill, AVideoThatTheAppDiedWhileSendingIsPostedAtMostOnceAndAlwaysOnceConfirmed) {
+  Phone& ann = newUser("Ann");
+  const TempFolder picked;
+  const std::string video = picked.write("picked.mp4", videoMp4(1, {64, 64}));
+  int confirmed = 0;
+  for (const int moment : kAppMoments) {
+    SCOPED_TRACE(moment);
+    auto& pipeline = ann.get<recording::PostComment>();
+    bool failed = false;
+    pipeline.failAction.set(ann.app().lifetime(), [&] { failed = true; });
+    pipeline.postedAction.add(ann.app().lifetime(), [&] { confirmed += !failed; });
+    ann.get<recording::VideoUploaderModel>().upload(video,
+                                                    {.comment = "take " + std::to_string(moment)});
+    ann.wait(moment);
+    killAndStart(ann);
+    ann.waitForScene("home");
+  }
+  const auto made = [&] {
+    return post(ann, "/users/show.php", {{"my_uid", ann.uid()}})["profile"]["tweets_count"].intOr();
+  };
+  ASSERT_GT(confirmed, 0);
+  waitUntil([&] { return made() >= confirmed; });
+  server().stop();
+  server().start();
+  wait(1000);
+  EXPECT_LE(made(), std::ssize(kAppMoments)) << "no video is posted twice";
+}
+
+TEST_F(Kill, TheFlipBookPagesThatTheAppWasToldOfOutliveItsKillAndTheBookIsPublishedWhole) {
+  Phone& ann = newUser("Ann");
+  const std::string picture = uploadSamplePicture(*this, ann);
+  std::vector<std::string> voices;
+  for (int page = 0; page < 3; ++page) voices.push_back(uploadVoice(*this, ann, 0.5 + page * 0.25));
+  std::vector<std::string> confirmed;  // the voice of each page, in order
+  int sent = 0;
+  // As the dubbing scene posts a page: in the list first, then to the server.
+  const auto sendPage = [&] {
+    auto& model = ann.get<recording::MangaModel>();
+    const auto manga = model.newManga();
+    model.inherit();
+    const int sort = static_cast<int>(model.data()->size()) + 1;
+    const std::string voice = voices[sent++ % voices.size()];
+    model.putPage({.id = sort, .image = picture, .voice = voice});
+    manga->setSort(sort);
+    manga->post({.voice = voice, .image = picture, .duration = 0.5},
+                [&, voice](const recording::MangaPostEvent&) { confirmed.push_back(voice); });
+  };
+  for (const int moment : kAppMoments) {
+    SCOPED_TRACE(moment);
+    sendPage();
+    ann.wait(moment);
+    killAndStart(ann);
+    ann.waitForScene("home");
+  }
+  ASSERT_GT(confirmed.size(), 0U);
+  sendPage();
+  ann.settle();
+
+  auto& model = ann.get<recording::MangaModel>();
+  const auto manga = model.newManga();
+  EXPECT_EQ(model.data()->size(), confirmed.size()) << "the pages that the composer shows";
+  manga->complete();
+  PostId book;
+  manga->post({.comment = "The whole book"},
+              [&](const recording::MangaPostEvent& posted) { book = posted.mid; });
+  waitUntil([&] { return bool(book); });
+  const Json pages = post(ann, "/timeline/show.php", {{"mid", book.text()}})["data"]["status"];
+  ASSERT_EQ(pages.items().size(), confirmed.size());
+  for (std::size_t sort = 0; sort < confirmed.size(); ++sort) {
+    EXPECT_EQ(pages.at(sort)["voice"].textOr(), confirmed[sort]) << "page " << sort + 1;
+  }
 }
 
 TEST_F(Kill, TheServerKeepsEveryFlipBookPageThatItConfirmedAndTakesACutOneAgain) {
@@ -335,6 +415,42 @@ TEST_F(Kill, HarvestPointsThatTheServerDiedOnArePaidOnce) {
   EXPECT_GE(collected, confirmed);
   EXPECT_LE(collected, static_cast<std::int64_t>(sent.size()));
   EXPECT_EQ(points(), start + collected * now["unit_price"].intOr());
+}
+
+TEST_F(Kill, HarvestPointsThatTheAppDiedWhileSendingArePaidOnce) {
+  Phone& ann = newUser("Ann");
+  const auto points = [&] {
+    return post(ann, "/users/customer_info.php")["profile"]["point"].intOr();
+  };
+  const std::int64_t start = points();
+  std::int64_t picked = 0;
+  std::set<std::string> visits;
+  for (const int moment : kAppMoments) {
+    SCOPED_TRACE(moment);
+    ann.tap("leftMenuBtn.png");
+    ann.tap("Harvest");
+    ann.waitForScene("Controller.harbest");
+    ann.waitFor("melo");
+    for (int pick = 0; pick < 3; ++pick) ann.tap(ann.find("melo").contentBounds().center());
+    // What the app has written down for the visit, which it owes the user.
+    for (const std::string& visit : ann.files().list("harbest")) {
+      if (!visits.insert(visit).second) continue;
+      picked +=
+          Json::parse(ann.files().readText("harbest/" + visit).value_or(""))["get_melo"].intOr();
+    }
+    ann.back();  // which sends the visit's picks
+    ann.wait(moment);
+    killAndStart(ann);
+    ann.waitForScene("home");
+    ann.settle();
+  }
+  waitUntil([&] { return ann.files().list("harbest").empty(); });
+  EXPECT_GT(picked, std::ssize(kAppMoments));
+  EXPECT_EQ(points(), start + picked);
+  killAndStart(ann);
+  ann.waitForScene("home");
+  ann.settle();
+  EXPECT_EQ(points(), start + picked) << "paid once";
 }
 
 TEST(KilledWriter, LeavesTheOldFileOrTheNewOneAndItsScrapsAreClearedAway) {

@@ -45,7 +45,7 @@ TEST_F(JourneyTest, TheListOfAllCommentsIsAnsweredByVoiceStampAndTextVoice) {
        [&] {
          ann.tap("Images/stampBtn.png");
          ann.tap("stamp-bird_tab.png");
-         ann.tap("stamp-bird_thanks-thumbnail.png");
+         ann.tap("en-stamp-bird_thanks-thumbnail.png");
          ann.tap("Post");
        }},
       {"text voice", 0,

@@ -33,9 +33,9 @@ TEST_F(JourneyTest, ASharedPresentBringsItsStampsAndShowsAsPurchasedInTheStore) 
   ann.openLink("voxiro://open?page=openspace&status=" + sid);
   ann.tap("Images/stampBtn.png");
   ann.tap("stamp-frog_tab.png");
-  ann.tap("stamp-frog_yes-thumbnail.png");
+  ann.tap("en-stamp-frog_yes-thumbnail.png");
   ann.tap("Post");
-  ann.waitFor("stamp-frog_yes-normal.png");
+  ann.waitFor("en-stamp-frog_yes-normal.png");
   ann.back();
   ann.settle();
 
@@ -57,7 +57,7 @@ TEST_F(JourneyTest, ASharedPresentBringsItsStampsAndShowsAsPurchasedInTheStore) 
   ann.tap("Frog stamps");
   ann.waitFor("purchasedBtn");
   for (const char* stamp : {"frog_yes", "frog_rain", "frog_jump"}) {
-    EXPECT_EQ(ann.count(std::string("stamp-") + stamp + "-thumbnail.png"), 1) << stamp;
+    EXPECT_EQ(ann.count(std::string("en-stamp-") + stamp + "-thumbnail.png"), 1) << stamp;
   }
   ann.tap("listenBtn.png");
   ann.tap("Listen");

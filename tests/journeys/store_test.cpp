@@ -37,9 +37,9 @@ TEST_F(JourneyTest, AUserPostsAPictureWithAVoiceAndAStamp) {
   ann.openLink("voxiro://open?page=openspace&status=" + sid);
   ann.tap("Images/stampBtn.png");
   ann.tap("stamp-cat_tab.png");
-  ann.tap("stamp-cat_ok-thumbnail.png");
+  ann.tap("en-stamp-cat_ok-thumbnail.png");
   ann.tap("Post");
-  ann.waitFor("stamp-cat_ok-normal.png");
+  ann.waitFor("en-stamp-cat_ok-normal.png");
   const Json stamp = post(ann, "/openspace/get_tweets_desc2.php", {{"sid", sid}})["tweets"].at(0);
   EXPECT_EQ(stamp["type"].intOr(), 1);
   EXPECT_EQ(stamp["user_id"].textOr(), ann.uid());

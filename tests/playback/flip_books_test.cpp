@@ -306,5 +306,61 @@ TEST_F(Composer, ClosingTheDetailsSendsNothingAndARefusedPostSaysSo) {
   EXPECT_EQ(failures, 1);
 }
 
+// A page that the server has taken outlives the app: the next run goes on with the same book,
+// and only its publication, or leaving the composer, lets a new one begin.
+TEST_F(Composer, TakenPagesOutliveTheAppUntilTheBookIsPublished) {
+  http().reply(kMangaPost, R"({"share_url":"","mid":"","next_sort":2})");
+  const auto takePage = [&](int number) {
+    auto& model = get<MangaModel>();
+    const auto manga = model.newManga();
+    model.inherit();
+    model.putPage(page(number));
+    manga->setSort(number);
+    manga->post({.voice = page(number).voice, .image = page(number).image});
+    return manga->getMid();
+  };
+  const std::string book = takePage(1);
+  settle();
+  http().stall(kMangaPost);
+  takePage(2);  // never answered, so not taken
+  startSignedIn();
+
+  open(MangaUpload::kName);
+  settle();
+  EXPECT_EQ(get<MangaModel>().pending()->getMid(), book);
+  EXPECT_EQ(get<MangaModel>().data()->size(), 1U) << "the page that the server took, alone";
+  EXPECT_TRUE(shows("manga/play.jpg"));
+  http().reply(kMangaPost, R"({"share_url":"","mid":"","next_sort":3})");
+  EXPECT_EQ(takePage(2), book);
+  settle();
+  EXPECT_EQ(http().last(kMangaPost).field("sort"), "2");
+
+  open(MangaUpload::kName);  // back from the dubbing scene, as after a page
+  settle();
+  const auto publish = [&] {
+    tap("Post");
+    settle();
+    tap("Post");  // the sheet's
+    settle();
+    EXPECT_EQ(http().last(kMangaPost).field("state"), "complete");
+  };
+  // The app ends before the closing post is answered: the book is still there to be posted.
+  http().stall(kMangaPost);
+  publish();
+  startSignedIn();
+  open(MangaUpload::kName);
+  settle();
+  EXPECT_EQ(get<MangaModel>().pending()->getMid(), book);
+  EXPECT_EQ(get<MangaModel>().data()->size(), 2U);
+
+  http().reply(kMangaPost, R"({"share_url":"http://server.test/share/9","mid":9,"next_sort":3})");
+  publish();
+  startSignedIn();
+  open(MangaUpload::kName);
+  settle();
+  EXPECT_NE(get<MangaModel>().pending()->getMid(), book);
+  EXPECT_TRUE(get<MangaModel>().data()->empty());
+}
+
 }  // namespace
 }  // namespace vx::test

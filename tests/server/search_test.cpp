@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 
 #include "server/fixture.h"
@@ -55,6 +56,61 @@ TEST_F(Search, TheHotListLeavesTheCallerOutAndRecommendsTagsByCategory) {
   ASSERT_EQ(categories.size(), 2u);
   EXPECT_EQ(categories[0]["color"].size(), 3u);
   EXPECT_FALSE(categories[0]["data"].empty());
+}
+
+// A new user of each language finds a full sample world in their own language on the screens of
+// gacha, presents, store and search, each word typed as that user would.
+TEST_F(Search, EachLanguageFindsASampleWorldOfItsOwnOnEveryList) {
+  struct Reader {
+    Account user;
+    const char* sample;
+    const char* cat;
+  };
+  const Reader readers[] = {{signUp("Eve", "en"), "sample", "cat"}, {ann_, "サンプル", "ねこ"}};
+  for (const Reader& reader : readers) {
+    const bool english = &reader == &readers[0];
+    SCOPED_TRACE(english ? "en" : "ja");
+    std::vector<std::string> texts;
+    // Every entry of a list, with at least `fewest` entries, gives its texts at these keys.
+    const auto collect = [&](const Json& list, std::size_t fewest,
+                             std::initializer_list<const char*> keys) {
+      EXPECT_GE(list.size(), fewest) << list.dump();
+      for (const Json& entry : list) {
+        for (const char* key : keys) texts.push_back(entry.value(key, ""));
+      }
+    };
+    const auto ask = [&](const std::string& path, Form form = {}) {
+      return ok(reader.user, path, std::move(form));
+    };
+    collect(ask("/gacha/get_gacha_list.php")["data"], 2, {"name"});
+    collect(ask("/gacha/get_gacha_info.php", {{"id", 1}})["gachas"], 8, {"name"});
+    const Json presents = ask("/presents/present_list.php")["presents"];
+    collect(presents, 3, {"comment", "condition"});
+    const Json products = ask("/store/list.php")["purchases"];
+    collect(products, 6, {"comment", "price"});
+    for (const Json& product : products) {
+      const Json shown = ask("/store/show.php", {{"type", product["purchaseType"]},
+                                                 {"type_id", product["purchaseID"]}});
+      collect(Json::array({shown["product"]}), 1, {"name", "detail", "price"});
+    }
+    for (const Json& present : presents) {
+      const Json shown = ask("/presents/show.php",
+                             {{"type", present["presentType"]}, {"type_id", present["presentID"]}});
+      collect(Json::array({shown["presents"]}), 1, {"name", "detail", "condition"});
+    }
+    collect(ask("/users/search.php", {{"word", reader.sample}})["users"], 8, {"name", "profile"});
+    collect(ask("/timeline/tag_search.php", {{"tag", reader.sample}})["messages"], 8,
+            {"user_name", "comment"});
+    collect(ask("/openspace/past_spaces.php", {{"word", reader.sample}})["spaces"], 3,
+            {"title", "detail"});
+    collect(ask("/messagetag/tag_search.php", {{"word", reader.cat}})["tags"], 1, {"tag"});
+
+    for (const std::string& text : texts) {
+      const bool ascii = std::ranges::all_of(text, [](unsigned char c) { return c < 0x80; });
+      EXPECT_FALSE(text.empty());
+      EXPECT_EQ(ascii, english) << text;
+    }
+  }
 }
 
 // Ten thousand users and ten thousand tagged posts: each search answers well within 50 ms.

@@ -58,5 +58,42 @@ TEST_F(StampsTest, APostedStampCarriesItsSoundAndPicture) {
   EXPECT_EQ(refusal(ann, "/timeline/update.php", {{"type", 1}, {"status", 5}}), "stamp not found");
 }
 
+// The captions are drawn in the reader's language: on the panel, on a post whoever made it, and on
+// the store's pictures.
+TEST_F(StampsTest, EachLanguageSeesCaptionsOfItsOwn) {
+  const Account ann = signUp("Ann", "ja");
+  const Account ben = signUp("Ben", "en");
+  const auto panel = [&](const Account& user) {
+    return ok(user, "/stamp/getStampGenre.php", {{"gid", 1}})["data"];
+  };
+  const Json japanese = panel(ann), english = panel(ben);
+  ASSERT_EQ(japanese.size(), english.size());
+  for (std::size_t i = 0; i < japanese.size(); ++i) {
+    for (const char* key : {"thumbnail", "image", "fullPathImage"}) {
+      const std::string ja = get(japanese[i][key]).body, en = get(english[i][key]).body;
+      EXPECT_NE(ja, en) << english[i];
+      EXPECT_EQ(pictureSize(ja)->width, pictureSize(en)->width) << english[i];
+    }
+  }
+
+  const Id mid =
+      ok(ben, "/timeline/update.php", {{"type", 1}, {"status", english[0]["id"]}})["tweet_id"];
+  const auto picture = [&](const Account& reader) {
+    return ok(reader, "/timeline/show.php", {{"mid", mid}})["data"]["sub_status"];
+  };
+  EXPECT_EQ(picture(ann), japanese[0]["image"]);
+  EXPECT_EQ(picture(ben), english[0]["image"]);
+
+  const auto storeImages = [&](const Account& reader) {
+    return column(ok(reader, "/store/list.php")["purchases"], "image");
+  };
+  const Json ja = storeImages(ann), en = storeImages(ben);
+  for (std::size_t i = 0; i < ja.size(); ++i) {
+    if (ja[i].get<std::string>().find("stamp-") != std::string::npos) {
+      EXPECT_NE(ja[i], en[i]);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace server

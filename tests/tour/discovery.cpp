@@ -33,6 +33,17 @@ TEST_P(Tour, Search) {
   shot("search-nothing", 1500);
 }
 
+TEST_P(Tour, SearchPastSpaces) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  phone.tap("icon/leftMenuBtn.png");
+  settle();
+  phone.tap("Search");
+  settle();
+  phone.type(say("サンプル", "sample"));
+  phone.tap(containing("Search_PastSpaces"));
+  shot("search-past-spaces", 2000);
+}
+
 TEST_P(Tour, TrendTags) {
   Phone& phone = newUser(say("はなこ", "Hannah"));
   phone.tap("icon/leftMenuBtn.png");

@@ -14,7 +14,7 @@ TEST_P(Tour, Stamps) {
   shot("stamps-none-used");
   phone.tap("stamp-bird_tab.png");
   shot("stamps-genre");
-  phone.tap("stamp-bird_thanks-thumbnail.png");
+  phone.tap(say("stamp-bird_thanks-thumbnail.png", "en-stamp-bird_thanks-thumbnail.png"));
   shot("stamp-preview");
   phone.tap("Post");
   shot("stamp-posted", 400);
