@@ -9,6 +9,7 @@
 #include "playback/afreco.h"
 #include "recording/picked_picture.h"
 #include "recording/post_comment.h"
+#include "ui/empty_state.h"
 #include "ui/loading.h"
 
 namespace vx::playback {
@@ -22,8 +23,6 @@ constexpr double kUploadHeight = kListTop - ui::kTitleBarHeight - 10;
 constexpr Point kUploadTile{W / 2, ui::kTitleBarHeight + 90};
 constexpr double kLoadingTop = 120;
 constexpr int kPagesToPost = 2;
-constexpr double kNoteSize = 22;
-constexpr double kNoteInset = 30;
 
 }  // namespace
 
@@ -99,13 +98,9 @@ void MangaUpload::showContents(const recording::MangaPages& pages) {
   }
   // The pages end on how the book is posted, rather than in a bare field.
   if (!pages.empty()) {
-    contents_
-        .newText({.text = core::tr(app_, afreco() ? "Afreco_ListNote" : "Manga_ListNote"),
-                  .size = kNoteSize,
-                  .color = ui::kSubTextColor,
-                  .width = W - 2 * kNoteInset,
-                  .align = Align::center})
-        .at(Anchor::topCenter, {W / 2, bottom + kNoteInset});
+    ui::newEndingNote(contents_, bottom,
+                      core::tr(app_, afreco() ? "Afreco_ListNote" : "Manga_ListNote"),
+                      Align::center);
   }
   if (afreco()) {
     loading_.removeSelf();

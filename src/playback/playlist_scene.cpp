@@ -8,6 +8,7 @@
 #include "core/vxanalysis.h"
 #include "playback/playlist_list_model.h"
 #include "playback/playlist_view.h"
+#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/page_view.h"
 #include "ui/screen_helpers.h"
@@ -20,8 +21,6 @@ constexpr Rect kThumbnail{10, 8, 176, 176};
 constexpr Rect kBadge{85, 135, 90, 40};
 constexpr double kTitleWidth = 400;
 constexpr double kRefreshPull = 140;
-constexpr double kNoteSize = 22;
-constexpr double kNoteInset = 30;
 
 void addThumbnail(App& app, const Group& row, const std::string& url) {
   row.newImage("Images/playlist/playlist_nothing.jpg").at(kThumbnail.center());
@@ -108,13 +107,8 @@ void PlaylistScene::appendRows(const std::vector<PlaylistRecord>& playlists) {
   ending_.removeSelf();
   if (rows_.numChildren() == 0) return;
   ending_ = rows_.parent().newGroup();
-  ending_
-      .newText({.text = core::tr(app_, "playlist_listNote"),
-                .size = kNoteSize,
-                .color = ui::kSubTextColor,
-                .width = W - 2 * kNoteInset,
-                .align = Align::center})
-      .at(Anchor::topCenter, {W / 2, rows_.numChildren() * kRowHeight + kNoteInset});
+  ui::newEndingNote(ending_, rows_.numChildren() * kRowHeight, core::tr(app_, "playlist_listNote"),
+                    Align::center);
 }
 
 void PlaylistScene::endLoading() const {

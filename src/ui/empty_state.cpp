@@ -5,7 +5,7 @@
 namespace vx::ui {
 namespace {
 
-constexpr double kNoteMargin = 24;
+constexpr double kNoteMargin = 30;
 constexpr double kNoteSize = 22;
 
 }  // namespace
@@ -27,11 +27,16 @@ Group newEmptyState(const EmptyStateOptions& options) {
   return group.at(Anchor::center, options.position);
 }
 
-Text newEndingNote(const Group& group, double top, const std::string& text) {
+Text newEndingNote(const Group& group, double top, const std::string& text, Align align) {
+  const bool centred = align == Align::center;
   return group
-      .newText(
-          {.text = text, .size = kNoteSize, .color = kSubTextColor, .width = W - 2 * kNoteMargin})
-      .at(Anchor::topLeft, {kNoteMargin, top + kNoteMargin});
+      .newText({.text = text,
+                .size = kNoteSize,
+                .color = kSubTextColor,
+                .width = W - 2 * kNoteMargin,
+                .align = align})
+      .at(centred ? Anchor::topCenter : Anchor::topLeft,
+          {centred ? W / 2 : kNoteMargin, top + kNoteMargin});
 }
 
 }  // namespace vx::ui

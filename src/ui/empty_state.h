@@ -19,7 +19,9 @@ struct EmptyStateOptions {
 Group newEmptyState(const EmptyStateOptions& options);
 
 // A page whose rows end high on the screen ends on a line or two of what it is for, in small grey
-// type, so that the field below reads as the page's end. `top` is the bottom of the last row.
-Text newEndingNote(const Group& group, double top, const std::string& text);
+// type, so that the field below reads as the page's end. `top` is the bottom of the last row; a
+// list ends on a note centred under it, a form on one at its left.
+Text newEndingNote(const Group& group, double top, const std::string& text,
+                   Align align = Align::left);
 
 }  // namespace vx::ui

@@ -170,12 +170,7 @@ void SearchView::defaultSet() {
         });
   }
   // Under the shortcuts, what a typed word finds.
-  content_
-      .newText({.text = core::tr(app_, "SearchNote"),
-                .size = 22,
-                .color = ui::kSubTextColor,
-                .width = W - 60})
-      .at(Anchor::topLeft, {30, nextRow_ + 30});
+  ui::newEndingNote(content_, nextRow_, core::tr(app_, "SearchNote"));
 }
 
 void SearchView::inputDataSet(const std::string& word) {

@@ -8,6 +8,7 @@
 #include "games/gacha/gacha_cell.h"
 #include "games/gacha/gacha_model.h"
 #include "games/gacha/gacha_page.h"
+#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/palette.h"
 #include "ui/response_popup.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr double kListTop = 115;
 constexpr double kCellGap = 10;
 constexpr char kLoadingName[] = "gacha";
-constexpr double kNoteSize = 22;
-constexpr double kNoteInset = 30;
 
 }  // namespace
 
@@ -68,13 +67,7 @@ void GachaList::show(const std::optional<std::vector<GachaRecord>>& list) {
   }
   // A short list ends on what a draw gives, rather than in a bare field.
   if (list->empty()) return;
-  content
-      .newText({.text = core::tr(app_, "GachaListNote"),
-                .size = kNoteSize,
-                .color = ui::kSubTextColor,
-                .width = W - 2 * kNoteInset,
-                .align = Align::center})
-      .at(Anchor::topCenter, {W / 2, y + kNoteInset});
+  ui::newEndingNote(content, y, core::tr(app_, "GachaListNote"), Align::center);
 }
 
 }  // namespace vx::games

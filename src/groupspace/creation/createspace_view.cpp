@@ -13,6 +13,7 @@
 #include "groupspace/wizard/theme_page.h"
 #include "openspace/list/openspacelist_model.h"
 #include "ui/btn.h"
+#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/page_view.h"
 #include "ui/photo_pick.h"
@@ -147,8 +148,9 @@ ui::Sheet CreateSpaceView::createMenu() {
     accessRow_ = addFormRow(app_, page.content, top(2), "accessIcon", [this] { openAccessPage(); });
     setRowText(app_, accessRow_.text, core::tr(app_, "FullAccess"), ui::kTextColor);
   }
-  addFormNote(page.content, top(3),
-              core::tr(app_, mode_ == CreateMode::publicSpace ? "SpaceFormNote" : "GroupFormNote"));
+  ui::newEndingNote(
+      page.content, top(3),
+      core::tr(app_, mode_ == CreateMode::publicSpace ? "SpaceFormNote" : "GroupFormNote"));
   return form_;
 }
 
@@ -254,7 +256,7 @@ void CreateSpaceView::openAccessPage() {
     });
     top += kAccessRowHeight;
   }
-  addFormNote(page.content, top, core::tr(app_, "AccessPageNote"));
+  ui::newEndingNote(page.content, top, core::tr(app_, "AccessPageNote"));
 }
 
 void CreateSpaceView::openPhotoMenu() {

@@ -11,6 +11,7 @@
 #include "groupspace/wizard/info_page.h"
 #include "groupspace/wizard/space_pictures.h"
 #include "groupspace/wizard/theme_page.h"
+#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/photo_pick.h"
 #include "ui/response_popup.h"
@@ -85,7 +86,7 @@ ClosespaceEdit::ClosespaceEdit(App& app, const ui::Sheet& sheet, EditOptions opt
   setRowText(app, photoRow_.text, core::tr(app, "Groupphoto"), ui::kTextColor);
   photo_ = photoRow_.group.newGroup().at({52 - kPhotoSize / 2, (kFormRowHeight - kPhotoSize) / 2});
   photo_.newImage("Images/editedSpace/groupPhoto.png").at({kPhotoSize / 2, kPhotoSize / 2});
-  addFormNote(page_.content, kRowsTop + 3 * kFormRowHeight, core::tr(app, "GroupFormNote"));
+  ui::newEndingNote(page_.content, kRowsTop + 3 * kFormRowHeight, core::tr(app, "GroupFormNote"));
   page_.titleBarGroup.rightButton.setAlpha(0.4);
 }
 

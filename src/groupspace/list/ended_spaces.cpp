@@ -12,6 +12,7 @@
 #include "openspace/list/ended_space_cell.h"
 #include "platform/display/scroll_view.h"
 #include "ui/btn.h"
+#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/menu.h"
 #include "ui/response_popup.h"
@@ -27,7 +28,6 @@ constexpr double kMenuTapWidth = 120;
 constexpr double kSlideTime = 300;
 constexpr double kCloseUpTime = 150;
 constexpr double kReloadDelay = 500;
-constexpr double kNoteInset = 30;
 
 }  // namespace
 
@@ -137,13 +137,7 @@ void MySpaceManagePage::placeEnding() {
   ending_.removeSelf();
   if (rows_.empty()) return;
   ending_ = list_.newGroup().at({0, static_cast<double>(rows_.size()) * kEndedCellHeight});
-  ending_
-      .newText({.text = core::tr(app_, "EndedSpacesNote"),
-                .size = 22,
-                .color = ui::kSubTextColor,
-                .width = W - 2 * kNoteInset,
-                .align = Align::center})
-      .at(Anchor::topCenter, {W / 2, kNoteInset});
+  ui::newEndingNote(ending_, 0, core::tr(app_, "EndedSpacesNote"), Align::center);
 }
 
 void MySpaceManagePage::openMenu(const OpenSpaceRecord& record) {

@@ -11,6 +11,7 @@
 #include "platform/display/scroll_view.h"
 #include "recording/post_comment.h"
 #include "ui/btn.h"
+#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/response_popup.h"
 
@@ -67,13 +68,7 @@ void OsSelectSpaces::listArrived(const std::vector<GroupSpaceRecord>& groups) {
     y += kRowStep;
   }
   // The list ends on what a tap on a row does.
-  list.content()
-      .newText({.text = core::tr(app_, "PickGroupNote"),
-                .size = 22,
-                .color = ui::kSubTextColor,
-                .width = W - 60,
-                .align = Align::center})
-      .at(Anchor::topCenter, {W / 2, y + kListMargin});
+  ui::newEndingNote(list.content(), y, core::tr(app_, "PickGroupNote"), Align::center);
 }
 
 // The cell itself would enter the group: a touch area over it posts instead.

@@ -10,6 +10,7 @@
 #include "openspace/matching/matching_view.h"
 #include "recording/vxaudio.h"
 #include "ui/btn.h"
+#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/screen_helpers.h"
 #include "ui/tab.h"
@@ -24,7 +25,6 @@ constexpr double kListTop = ui::kTitleBarHeight + kBarHeight;
 constexpr double kListMargin = 10;
 constexpr int kMostUnread = 99;
 constexpr double kEndingHeight = 110;
-constexpr double kNoteInset = 30;
 
 // How far the list is pulled down to turn the arrow, to refresh, and for the refresh to be heard.
 constexpr double kArmingPull = 80;
@@ -210,13 +210,7 @@ void SpacelistView::placeGroupsEnding() {
   ending_.removeSelf();
   const double top = rows_ * openspace::kCellStep;
   ending_ = list_.newGroup().at({0, top});
-  ending_
-      .newText({.text = core::tr(app_, "GroupsNote"),
-                .size = 22,
-                .color = ui::kSubTextColor,
-                .width = W - 2 * kNoteInset,
-                .align = Align::center})
-      .at(Anchor::topCenter, {W / 2, kNoteInset});
+  ui::newEndingNote(ending_, 0, core::tr(app_, "GroupsNote"), Align::center);
   scrollView_.setContentLength(top + kEndingHeight);
 }
 

@@ -8,8 +8,6 @@ namespace {
 
 constexpr double kTextSize = 28;
 constexpr double kTextWidth = 470;
-constexpr double kNoteSize = 22;
-constexpr double kNoteInset = 30;
 
 }  // namespace
 
@@ -31,15 +29,6 @@ FormRow addFormRow(App& app, const Group& parent, double y, const std::string& i
 void setRowText(App& app, const Text& row, const std::string& text, Color color) {
   row.setText(core::textTruncate(app, text, "...", kTextWidth, kTextSize));
   row.setTextColor(color);
-}
-
-void addFormNote(const Group& parent, double y, const std::string& text) {
-  parent
-      .newText({.text = text,
-                .size = kNoteSize,
-                .color = ui::kSubTextColor,
-                .width = W - 2 * kNoteInset})
-      .at(Anchor::topLeft, {kNoteInset, y + kNoteInset});
 }
 
 }  // namespace vx::groupspace

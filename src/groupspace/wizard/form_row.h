@@ -19,7 +19,5 @@ struct FormRow {
 FormRow addFormRow(App& app, const Group& parent, double y, const std::string& icon, Action action);
 // Shows the text cut to the room that the row has.
 void setRowText(App& app, const Text& row, const std::string& text, Color color);
-// Ends a form on a note of what it makes, under its last row, whose bottom is at `y`.
-void addFormNote(const Group& parent, double y, const std::string& text);
 
 }  // namespace vx::groupspace

@@ -3,6 +3,7 @@
 #include "core/library.h"
 #include "core/translations.h"
 #include "groupspace/wizard/form_row.h"
+#include "ui/empty_state.h"
 #include "ui/page_view.h"
 
 namespace vx::groupspace {
@@ -32,7 +33,7 @@ void showInfoPage(App& app, const ui::Sheet& sheet, InfoPageOptions options) {
                                    .textColor = ui::kTextColor,
                                    .listener = std::move(options.onEdited)});
   frame.onTap([box] { box->setKeyboardFocus(); });
-  addFormNote(
+  ui::newEndingNote(
       page.content, kBox.bottom(),
       core::replaceAll(core::tr(app, "InfoPageNote"), "$count", std::to_string(kLongestSpaceInfo)));
 }

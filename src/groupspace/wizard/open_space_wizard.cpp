@@ -11,6 +11,7 @@
 #include "openspace/list/openspacelist_model.h"
 #include "openspace/openspace_cache.h"
 #include "openspace/room/openspace_model.h"
+#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/vxpopup.h"
 
@@ -75,7 +76,7 @@ OpenSpaceWizard::OpenSpaceWizard(App& app, const Wizard& wizard)
   detailRow_ = addRow(1, "detailIcon", [this] { openDetailPage(); });
   setTheme(Wizard::kNormalTheme, core::tr(app, "Normal"));
   setRowText(detailRow_, core::tr(app, "Spaceinfo"), ui::kSubTextColor);
-  addFormNote(page_.content, rowTop(2), core::tr(app, "SpaceFormNote"));
+  ui::newEndingNote(page_.content, rowTop(2), core::tr(app, "SpaceFormNote"));
 }
 
 Text OpenSpaceWizard::addRow(int index, const std::string& icon, Action action) const {

@@ -6,6 +6,7 @@
 #include "core/translations.h"
 #include "platform/display/scroll_view.h"
 #include "ui/btn.h"
+#include "ui/empty_state.h"
 #include "ui/loading.h"
 
 namespace vx::notifications {
@@ -193,12 +194,7 @@ void PushSettingPage::cover(bool animated) {
   cover_.newRect({0, kRowHeight, W, sections_.size() * kRowHeight * 6 + app_.H}, ui::rgbFunction(2))
       .onTouch([](const TouchEvent&) { return true; });
   // The page ends on how to have the notifications back.
-  cover_
-      .newText({.text = core::tr(app_, "NotificationsOffNote"),
-                .size = 22,
-                .color = ui::kSubTextColor,
-                .width = W - 60})
-      .at(Anchor::topLeft, {30, kRowHeight + 30});
+  ui::newEndingNote(cover_, kRowHeight, core::tr(app_, "NotificationsOffNote"));
   if (!animated) return showBelow(false);
   cover_.setY(app_.H);
   cover_.transitionTo(

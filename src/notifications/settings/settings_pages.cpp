@@ -11,6 +11,7 @@
 #include "recording/rec_button.h"
 #include "recording/record_setting_view.h"
 #include "ui/btn.h"
+#include "ui/empty_state.h"
 #include "ui/page_view.h"
 #include "users/profile/profile_view.h"
 #include "users/settings/account_settings.h"
@@ -102,12 +103,8 @@ void SocialSettingPage::createScene(const Json& /*params*/) {
     drawToggle(sns);
   }
   // Under the two toggles, what a connection is for.
-  page.content
-      .newText({.text = tr(app_, "SnsSettingsNote"),
-                .size = 22,
-                .color = ui::kSubTextColor,
-                .width = W - 60})
-      .at(Anchor::topLeft, {30, page.body.y + 220 + kToggleSize.height / 2 + 110});
+  ui::newEndingNote(page.content, page.body.y + 220 + kToggleSize.height / 2 + 80,
+                    tr(app_, "SnsSettingsNote"));
 }
 
 void SocialSettingPage::enterScene(const Json& /*params*/) {

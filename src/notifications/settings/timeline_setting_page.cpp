@@ -9,6 +9,7 @@
 #include "platform/display/graphics.h"
 #include "timeline/timeline.h"
 #include "ui/btn.h"
+#include "ui/empty_state.h"
 #include "ui/menu.h"
 #include "ui/page_view.h"
 #include "ui/response_popup.h"
@@ -72,12 +73,7 @@ void TimelineSettingPage::createScene(const Json& /*params*/) {
     y += kRowHeight + kRowGap;
   }
   // Under the rows, how a background is chosen.
-  page.content
-      .newText({.text = core::tr(app_, "BackgroundSettingsNote"),
-                .size = 22,
-                .color = ui::kSubTextColor,
-                .width = W - 60})
-      .at(Anchor::topLeft, {30, y + 20});
+  ui::newEndingNote(page.content, y, core::tr(app_, "BackgroundSettingsNote"));
   preview_ = page.content.newGroup();
   page.titleBarGroup.toFront();
 }

@@ -4,6 +4,7 @@
 
 #include "postcells/set_comment.h"
 #include "ui/btn.h"
+#include "ui/empty_state.h"
 #include "ui/palette.h"
 
 namespace vx::openspace {
@@ -18,8 +19,6 @@ constexpr double kUnfoldDelay = 100;
 constexpr double kUnfoldTime = 120;
 constexpr double kFoldTime = 100;
 constexpr double kSettleTime = 130;
-constexpr double kNoteSize = 22;
-constexpr double kNoteInset = 30;
 
 void showThreadButton(const SpaceCellEntry& entry, bool open) {
   entry.openButton.setVisible(!open);
@@ -50,13 +49,7 @@ void PostColumn::append(const std::vector<PostPtr>& posts, const postcells::Cell
 void PostColumn::addEnding(const std::string& note) {
   ending_.removeSelf();
   ending_ = list_.newGroup();
-  ending_
-      .newText({.text = note,
-                .size = kNoteSize,
-                .color = ui::kSubTextColor,
-                .width = W - 2 * kNoteInset,
-                .align = Align::center})
-      .at(Anchor::topCenter, {W / 2, kNoteInset});
+  ui::newEndingNote(ending_, 0, note, Align::center);
   placeEnding(0);
 }
 

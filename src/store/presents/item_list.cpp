@@ -9,6 +9,7 @@
 #include "core/vxanalysis.h"
 #include "core/vxnetwork.h"
 #include "ui/btn.h"
+#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/page_view.h"
 #include "ui/screen_helpers.h"
@@ -26,8 +27,6 @@ constexpr double kPictureWidth = 135;
 constexpr double kThirdLineWidth = 440;
 constexpr double kTruncateWidth = 880;  // two lines at the size of the cut
 constexpr double kScrollTime = 200;
-constexpr double kNoteSize = 22;
-constexpr double kNoteInset = 30;
 
 struct SortTab {
   const char* sort;
@@ -98,13 +97,8 @@ void ItemListView::layOut(const std::vector<ItemRowRecord>& rows) {
     addRow(rows[i], kRowHeight * static_cast<double>(i));
   // A short list ends on what its rows lead to, rather than in a bare field.
   if (rows.empty()) return;
-  rows_
-      .newText({.text = core::tr(app_, kind_.ending),
-                .size = kNoteSize,
-                .color = ui::kSubTextColor,
-                .width = W - 2 * kNoteInset,
-                .align = Align::center})
-      .at(Anchor::topCenter, {W / 2, kRowHeight * static_cast<double>(rows.size()) + kNoteInset});
+  ui::newEndingNote(rows_, kRowHeight * static_cast<double>(rows.size()),
+                    core::tr(app_, kind_.ending), Align::center);
 }
 
 void ItemListView::addRow(const ItemRowRecord& row, double y) {

@@ -5,14 +5,13 @@
 #include "core/translations.h"
 #include "postcells/auto_stop_btn.h"
 #include "postcells/set_comment.h"
+#include "ui/empty_state.h"
 #include "ui/palette.h"
 
 namespace vx::timeline {
 namespace {
 
 constexpr double kCloseGapTime = 200;
-constexpr double kNoteSize = 22;
-constexpr double kNoteInset = 30;
 constexpr double kEndingHeight = 90;
 
 PostId keyOf(const PostRecord& post) {
@@ -121,13 +120,7 @@ void FavoriteModel::placeEnding() {
   ending_.removeSelf();
   if (cells_.empty()) return scrollView_.setContentLength(kGap + bottom_);
   ending_ = cellGroup_.newGroup();
-  ending_
-      .newText({.text = core::tr(app_, "FavoriteSpaceListNote"),
-                .size = kNoteSize,
-                .color = ui::kSubTextColor,
-                .width = W - 2 * kNoteInset,
-                .align = Align::center})
-      .at(Anchor::topCenter, {W / 2, bottom_ + kNoteInset});
+  ui::newEndingNote(ending_, bottom_, core::tr(app_, "FavoriteSpaceListNote"), Align::center);
   scrollView_.setContentLength(kGap + bottom_ + kEndingHeight);
 }
 
