@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/qt/convert.h"
 #include "platform/qt/paint/raster_cache.h"
 #include "platform/qt/qt_graphics.h"
 #include "support/test_platform.h"
@@ -204,6 +205,34 @@ TEST_F(PainterTest, LargeFilesAreDecodedOffTheEventThread) {
   EXPECT_EQ(frame().pixelColor(50, 50), Qt::white);
   loop.exec();
   EXPECT_EQ(frame().pixelColor(50, 50), Qt::red);
+  graphics().onPictureReady = nullptr;
+}
+
+// Avatars in a room share their parts' pictures in many skin and hair colours.
+TEST_F(PainterTest, APictureInManyColoursIsDecodedOnce) {
+  QEventLoop loop;
+  graphics().onPictureReady = [&] { loop.quit(); };
+  const std::vector<Color> colors{kRed, kBlue, {255, 128, 0}, {0, 160, 0}};
+  for (const std::string& bytes : {png({40, 40}, kWhite), png({600, 600}, kWhite)}) {
+    const std::size_t before = graphics().decodedPictures();
+    const Group shown = group.newGroup();
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+      const Image image = addFile(shown, bytes);
+      image.setSize({40, 40});
+      image.setPosition({20 + 50.0 * i, 20});
+      image.setFillColor(colors[i]);
+    }
+    QImage painted = frame();
+    if (painted.pixelColor(20, 20) == Qt::white) {  // a large file is decoded on another thread
+      loop.exec();
+      painted = frame();
+    }
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+      EXPECT_EQ(painted.pixelColor(20 + 50 * int(i), 20), qt::toQt(colors[i])) << i;
+    }
+    EXPECT_EQ(graphics().decodedPictures() - before, 1u) << bytes.size();
+    shown.removeSelf();
+  }
   graphics().onPictureReady = nullptr;
 }
 

@@ -120,4 +120,6 @@ QImage QtGraphics::toImage(const Bitmap& bitmap) {
 
 std::size_t QtGraphics::cachedBytes() const { return parts_->cache.bytes(); }
 
+std::size_t QtGraphics::decodedPictures() const { return parts_->imageFiles.decodes(); }
+
 }  // namespace vx::qt

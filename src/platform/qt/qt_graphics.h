@@ -40,6 +40,8 @@ class QtGraphics : public Graphics {
   static QImage toImage(const Bitmap& bitmap);
   // What the cache of scaled pictures and drawn texts holds now.
   std::size_t cachedBytes() const;
+  // How many times picture files have been decoded so far.
+  std::size_t decodedPictures() const;
 
  private:
   struct Parts;

@@ -301,7 +301,7 @@ void Painter::paintDrawable(const Drawable& drawable, const Placement& placement
 
   const auto [pixels, scale] = resolve(whole, context.transform, memo.wanted);
   RasterKey key{drawable.id(), pixels.width(), pixels.height(), toQt(color).rgb()};
-  const Raster* raster = cache_.find(key);
+  const Raster* raster = cache_.findOrTint(key, drawable);
   if (!raster && drawable.isSlow() && options_.onPictureReady) {
     raster = memo.drawn.id == key.id ? cache_.find(memo.drawn) : nullptr;
     // A layer is drawn only once, so there a somewhat larger raster is as good as a new one.
@@ -314,7 +314,7 @@ void Painter::paintDrawable(const Drawable& drawable, const Placement& placement
     if (!raster) return;
     key = memo.drawn;
   }
-  if (!raster) raster = &cache_.insert(key, drawable.rasterize(pixels, scale, key.color));
+  if (!raster) raster = &cache_.rasterize(key, drawable, scale);
   memo.drawn = key;
   drawRaster(*raster, key.pixels(), placement, context);
 }

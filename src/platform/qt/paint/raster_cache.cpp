@@ -11,6 +11,15 @@ constexpr int kWorkers = 2;
 constexpr double kBytesPerPixel = 4;
 constexpr double kLargestShare = 0.25;
 
+bool needsTint(const RasterKey& key, const Drawable& drawable) {
+  return drawable.isTinted() && key.color != kNoTint;
+}
+
+RasterKey plainOf(RasterKey key) {
+  key.color = kNoTint;
+  return key;
+}
+
 }  // namespace
 
 RasterCache::~RasterCache() {
@@ -60,6 +69,23 @@ const Raster& RasterCache::insert(const RasterKey& key, Raster raster) {
   return entries_.front().raster;
 }
 
+const Raster* RasterCache::findOrTint(const RasterKey& key, const Drawable& drawable) {
+  if (const Raster* found = find(key)) return found;
+  if (!needsTint(key, drawable)) return nullptr;
+  const Raster* plain = find(plainOf(key));
+  return plain ? &insert(key, tinted(*plain, key.color)) : nullptr;
+}
+
+const Raster& RasterCache::rasterize(const RasterKey& key, const Drawable& drawable, double scale) {
+  if (!needsTint(key, drawable)) {
+    return insert(key, drawable.rasterize(key.pixels(), scale, key.color));
+  }
+  Raster plain = drawable.rasterize(key.pixels(), scale, kNoTint);
+  Raster colored = tinted(plain, key.color);
+  insert(plainOf(key), std::move(plain));
+  return insert(key, std::move(colored));
+}
+
 void RasterCache::erase(const RasterKey& key) {
   const auto found = index_.find(key);
   if (found == index_.end()) return;
@@ -73,11 +99,14 @@ void RasterCache::insertLater(const RasterKey& key, const Drawable& drawable, Ac
   // One size of a picture at a time: whoever wants another asks again in the next frame.
   if (!pending_.insert(key.id).second) return;
   workers_.setMaxThreadCount(kWorkers);
-  workers_.start([this, key, drawable = drawable.shared_from_this(), onReady] {
-    const Raster raster = drawable->rasterize(key.pixels(), 1, key.color);
-    QMetaObject::invokeMethod(&receiver_, [this, key, raster, onReady] {
+  const bool tint = needsTint(key, drawable);
+  workers_.start([this, key, tint, drawable = drawable.shared_from_this(), onReady] {
+    const Raster plain = drawable->rasterize(key.pixels(), 1, tint ? kNoTint : key.color);
+    const Raster colored = tint ? tinted(plain, key.color) : plain;
+    QMetaObject::invokeMethod(&receiver_, [this, key, tint, plain, colored, onReady] {
       pending_.erase(key.id);
-      insert(key, raster);
+      if (tint) insert(plainOf(key), plain);
+      insert(key, colored);
       onReady();
     });
   });

@@ -40,6 +40,11 @@ class RasterCache {
   // The result is good until the next call that changes the cache.
   const Raster* find(const RasterKey& key);
   const Raster& insert(const RasterKey& key, Raster raster);
+  // As find(), but a tinted drawable's raster of another colour is made from its plain raster when
+  // that is here, so that a picture shown in many colours is decoded once.
+  const Raster* findOrTint(const RasterKey& key, const Drawable& drawable);
+  // Rasterizes `drawable` for `key` and inserts it, and its plain raster too when it is tinted.
+  const Raster& rasterize(const RasterKey& key, const Drawable& drawable, double scale);
   void erase(const RasterKey& key);
   // Rasterizes on another thread, then inserts the result and runs `onReady` on this one.
   void insertLater(const RasterKey& key, const Drawable& drawable, Action onReady);
