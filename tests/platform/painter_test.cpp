@@ -165,6 +165,42 @@ TEST_F(PainterTest, WhatHasGoneLeavesTheCacheUnlessAnotherShowsIt) {
   EXPECT_EQ(graphics().cachedBytes(), before);
 }
 
+// A screen that has been left takes its pictures with it, those of the catalogue too, unless
+// something still shows them, as a hidden screen does.
+TEST_F(PainterTest, PicturesThatNothingShowsLeaveTheCacheAfterAWhile) {
+  frame();
+  const std::size_t before = graphics().cachedBytes();
+  const Group screen = group.newGroup();
+  const Group hidden = group.newGroup();
+  for (const Group& shown : {screen, hidden}) {
+    shown.newImage("Images/appIcon.png").at({100, 100}).setSize({200, 200});
+    addFile(shown, png({50, 50}, kRed)).at({100, 400}).setSize({100, 100});
+  }
+  hidden.newImage("Images/appIcon.png").at({400, 100}).setSize({120, 120});
+  frame();
+  const std::size_t shown = graphics().cachedBytes();
+  hidden.setVisible(false);
+  for (std::uint64_t i = 0; i <= qt::RasterCache::kForgetFrames + 1; ++i) frame();
+  EXPECT_EQ(graphics().cachedBytes(), shown);
+
+  // What has not been drawn for a while goes at once, the rest when it has not been for a while.
+  screen.removeSelf();
+  hidden.removeSelf();
+  wait(1);
+  frame();
+  EXPECT_THAT(graphics().cachedBytes(), testing::AllOf(testing::Gt(before), testing::Lt(shown)));
+  for (std::uint64_t i = 0; i <= qt::RasterCache::kForgetFrames; ++i) frame();
+  EXPECT_EQ(graphics().cachedBytes(), before);
+
+  // Shown again, they are read anew.
+  const std::size_t decoded = graphics().decodedPictures();
+  group.newImage("Images/appIcon.png").at({100, 100}).setSize({200, 200});
+  addFile(group, png({50, 50}, kRed)).at({100, 400}).setSize({100, 100});
+  EXPECT_EQ(frame().pixelColor(100, 400), Qt::red);
+  EXPECT_EQ(graphics().decodedPictures(), decoded + 1);
+  EXPECT_GT(graphics().cachedBytes(), before);
+}
+
 TEST_F(PainterTest, WhatHasStoppedGrowingIsSharpAgain) {
   const Text text = group.newText({.text = "こえ voice"});
   frame();

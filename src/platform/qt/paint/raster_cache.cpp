@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <malloc.h>
+
 namespace vx::qt {
 namespace {
 
@@ -10,6 +12,8 @@ constexpr std::size_t kEntryOverhead = 256;
 constexpr int kWorkers = 2;
 constexpr double kBytesPerPixel = 4;
 constexpr double kLargestShare = 0.25;
+// About what a screen leaves behind when it has gone.
+constexpr std::size_t kScreenBytes = 1 << 20;
 
 bool needsTint(const RasterKey& key, const Drawable& drawable) {
   return drawable.isTinted() && key.color != kNoTint;
@@ -36,7 +40,31 @@ void RasterCache::beginFrame() {
   for (const RasterKey& key : std::exchange(holders_->released_, {})) {
     if (!holders_->count_.contains(key)) erase(key);
   }
+  forgetGone();
   evict();
+}
+
+// The rasters not drawn for a while are the last in the list.
+void RasterCache::forgetGone() {
+  std::size_t forgotten = 0;
+  auto entry = entries_.end();
+  while (entry != entries_.begin()) {
+    --entry;
+    if (entry->frame + kForgetFrames >= frame_) break;
+    if (entry->hasSource && entry->source.expired()) {
+      forgotten += entry->bytes();
+      bytes_ -= entry->bytes();
+      index_.erase(entry->key);
+      entry = entries_.erase(entry);
+    }
+  }
+  // The pictures of a screen that has been left go together, long after the screen itself, so
+  // that then the C library's heap holds free what the screen held. Giving that back to the
+  // system takes a millisecond or so, which is spent off the event thread.
+  if (forgotten >= kScreenBytes) {
+    workers_.setMaxThreadCount(kWorkers);
+    workers_.start([] { malloc_trim(0); });
+  }
 }
 
 void RasterCache::Holders::release(const RasterKey& key) {
@@ -62,7 +90,7 @@ const Raster* RasterCache::find(const RasterKey& key) {
 
 const Raster& RasterCache::insert(const RasterKey& key, Raster raster) {
   erase(key);
-  entries_.push_front({key, std::move(raster), frame_});
+  entries_.push_front({.key = key, .raster = std::move(raster), .frame = frame_});
   index_[key] = entries_.begin();
   bytes_ += entries_.front().bytes();
   evict();
@@ -73,17 +101,26 @@ const Raster* RasterCache::findOrTint(const RasterKey& key, const Drawable& draw
   if (const Raster* found = find(key)) return found;
   if (!needsTint(key, drawable)) return nullptr;
   const Raster* plain = find(plainOf(key));
-  return plain ? &insert(key, tinted(*plain, key.color)) : nullptr;
+  return plain ? &insertFrom(drawable, key, tinted(*plain, key.color)) : nullptr;
 }
 
 const Raster& RasterCache::rasterize(const RasterKey& key, const Drawable& drawable, double scale) {
   if (!needsTint(key, drawable)) {
-    return insert(key, drawable.rasterize(key.pixels(), scale, key.color));
+    return insertFrom(drawable, key, drawable.rasterize(key.pixels(), scale, key.color));
   }
   Raster plain = drawable.rasterize(key.pixels(), scale, kNoTint);
   Raster colored = tinted(plain, key.color);
-  insert(plainOf(key), std::move(plain));
-  return insert(key, std::move(colored));
+  insertFrom(drawable, plainOf(key), std::move(plain));
+  return insertFrom(drawable, key, std::move(colored));
+}
+
+const Raster& RasterCache::insertFrom(const Drawable& drawable, const RasterKey& key,
+                                      Raster raster) {
+  insert(key, std::move(raster));
+  Entry& entry = entries_.front();
+  entry.source = drawable.weak_from_this();
+  entry.hasSource = !entry.source.expired();
+  return entry.raster;
 }
 
 void RasterCache::erase(const RasterKey& key) {
@@ -103,10 +140,10 @@ void RasterCache::insertLater(const RasterKey& key, const Drawable& drawable, Ac
   workers_.start([this, key, tint, drawable = drawable.shared_from_this(), onReady] {
     const Raster plain = drawable->rasterize(key.pixels(), 1, tint ? kNoTint : key.color);
     const Raster colored = tint ? tinted(plain, key.color) : plain;
-    QMetaObject::invokeMethod(&receiver_, [this, key, tint, plain, colored, onReady] {
+    QMetaObject::invokeMethod(&receiver_, [this, key, tint, drawable, plain, colored, onReady] {
       pending_.erase(key.id);
-      if (tint) insert(plainOf(key), plain);
-      insert(key, colored);
+      if (tint) insertFrom(*drawable, plainOf(key), plain);
+      insertFrom(*drawable, key, colored);
       onReady();
     });
   });

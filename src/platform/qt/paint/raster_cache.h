@@ -30,8 +30,12 @@ class RasterCache {
 
   ~RasterCache();
 
-  // The least recently used rasters go first, but never those of this frame or the last.
+  // The least recently used rasters go first, but never those of this frame or the last. A
+  // picture's raster goes also once the picture itself has gone and it has not been drawn for
+  // `kForgetFrames`: a screen that has been left takes its pictures with it.
+  static constexpr std::uint64_t kForgetFrames = 60;
   void beginFrame();
+  void dump() const;
   // A denser screen needs more bytes for the same pictures.
   void setDensity(double density);
   std::size_t bytes() const { return bytes_; }
@@ -72,11 +76,15 @@ class RasterCache {
     RasterKey key;
     Raster raster;
     std::uint64_t frame;
+    std::weak_ptr<const Drawable> source;  // empty for a layer
+    bool hasSource = false;
 
     std::size_t bytes() const;
   };
 
+  const Raster& insertFrom(const Drawable& drawable, const RasterKey& key, Raster raster);
   void evict();
+  void forgetGone();
 
   std::list<Entry> entries_;  // most recently used first
   std::map<RasterKey, std::list<Entry>::iterator> index_;
