@@ -174,7 +174,7 @@ TEST_F(PainterTest, PicturesThatNothingShowsLeaveTheCacheAfterAWhile) {
   const Group hidden = group.newGroup();
   for (const Group& shown : {screen, hidden}) {
     shown.newImage("Images/appIcon.png").at({100, 100}).setSize({200, 200});
-    addFile(shown, png({50, 50}, kRed)).at({100, 400}).setSize({100, 100});
+    addFile(shown, png({50, 50}, kRed)).at({100, 400}).setSize({600, 600});
   }
   hidden.newImage("Images/appIcon.png").at({400, 100}).setSize({120, 120});
   frame();
@@ -195,7 +195,7 @@ TEST_F(PainterTest, PicturesThatNothingShowsLeaveTheCacheAfterAWhile) {
   // Shown again, they are read anew.
   const std::size_t decoded = graphics().decodedPictures();
   group.newImage("Images/appIcon.png").at({100, 100}).setSize({200, 200});
-  addFile(group, png({50, 50}, kRed)).at({100, 400}).setSize({100, 100});
+  addFile(group, png({50, 50}, kRed)).at({100, 400}).setSize({600, 600});
   EXPECT_EQ(frame().pixelColor(100, 400), Qt::red);
   EXPECT_EQ(graphics().decodedPictures(), decoded + 1);
   EXPECT_GT(graphics().cachedBytes(), before);

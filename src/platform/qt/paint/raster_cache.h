@@ -35,7 +35,6 @@ class RasterCache {
   // `kForgetFrames`: a screen that has been left takes its pictures with it.
   static constexpr std::uint64_t kForgetFrames = 60;
   void beginFrame();
-  void dump() const;
   // A denser screen needs more bytes for the same pictures.
   void setDensity(double density);
   std::size_t bytes() const { return bytes_; }
