@@ -7,6 +7,7 @@
 
 #include "bench_phone.h"
 #include "by_hand.h"
+#include "platform/qt/qt_graphics.h"
 #include "users/favorites/favorite_voice_page.h"
 
 namespace vx::bench {
@@ -115,8 +116,12 @@ void room(benchmark::State& state) {
   BenchPhone phone;
   const auto step = enterRoom(phone, static_cast<int>(state.range(0)));
   keepShot(phone, "room-" + std::to_string(state.range(0)));
+  const auto& graphics = dynamic_cast<const qt::QtGraphics&>(phone.app().graphics());
+  const std::size_t decoded = graphics.decodedPictures();
   for (auto _ : state) step();
   state.counters["requests"] = phone.forwarder().requests();
+  // Pictures decoded during the timed frames.
+  state.counters["decodes"] = double(graphics.decodedPictures() - decoded);
 }
 
 // The yardstick of the room: the picture of its last frame, painted straight from its parts.

@@ -251,9 +251,10 @@ class Video::State {
     report({VideoEvent::Phase::failed, std::move(message)});
   }
 
-  void show(const VideoFrame& frame) {
+  void show(VideoFrame& frame) {
     const Size size{double(frame.width), double(frame.height)};
-    auto bitmap = services_.graphics.framePicture(frame.width, frame.height, frame.pixels, size);
+    auto bitmap =
+        services_.graphics.framePicture(frame.width, frame.height, std::move(frame.pixels), size);
     if (!bitmap) return;
     if (!picture_) {
       picture_ = group_.newImage(std::move(bitmap)).at(Anchor::center, {});

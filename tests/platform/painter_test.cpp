@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/qt/convert.h"
 #include "platform/qt/paint/raster_cache.h"
 #include "platform/qt/qt_graphics.h"
 #include "support/test_platform.h"
@@ -164,6 +165,42 @@ TEST_F(PainterTest, WhatHasGoneLeavesTheCacheUnlessAnotherShowsIt) {
   EXPECT_EQ(graphics().cachedBytes(), before);
 }
 
+// A screen that has been left takes its pictures with it, those of the catalogue too, unless
+// something still shows them, as a hidden screen does.
+TEST_F(PainterTest, PicturesThatNothingShowsLeaveTheCacheAfterAWhile) {
+  frame();
+  const std::size_t before = graphics().cachedBytes();
+  const Group screen = group.newGroup();
+  const Group hidden = group.newGroup();
+  for (const Group& shown : {screen, hidden}) {
+    shown.newImage("Images/appIcon.png").at({100, 100}).setSize({200, 200});
+    addFile(shown, png({50, 50}, kRed)).at({100, 400}).setSize({600, 600});
+  }
+  hidden.newImage("Images/appIcon.png").at({400, 100}).setSize({120, 120});
+  frame();
+  const std::size_t shown = graphics().cachedBytes();
+  hidden.setVisible(false);
+  for (std::uint64_t i = 0; i <= qt::RasterCache::kForgetFrames + 1; ++i) frame();
+  EXPECT_EQ(graphics().cachedBytes(), shown);
+
+  // What has not been drawn for a while goes at once, the rest when it has not been for a while.
+  screen.removeSelf();
+  hidden.removeSelf();
+  wait(1);
+  frame();
+  EXPECT_THAT(graphics().cachedBytes(), testing::AllOf(testing::Gt(before), testing::Lt(shown)));
+  for (std::uint64_t i = 0; i <= qt::RasterCache::kForgetFrames; ++i) frame();
+  EXPECT_EQ(graphics().cachedBytes(), before);
+
+  // Shown again, they are read anew.
+  const std::size_t decoded = graphics().decodedPictures();
+  group.newImage("Images/appIcon.png").at({100, 100}).setSize({200, 200});
+  addFile(group, png({50, 50}, kRed)).at({100, 400}).setSize({600, 600});
+  EXPECT_EQ(frame().pixelColor(100, 400), Qt::red);
+  EXPECT_EQ(graphics().decodedPictures(), decoded + 1);
+  EXPECT_GT(graphics().cachedBytes(), before);
+}
+
 TEST_F(PainterTest, WhatHasStoppedGrowingIsSharpAgain) {
   const Text text = group.newText({.text = "こえ voice"});
   frame();
@@ -204,6 +241,34 @@ TEST_F(PainterTest, LargeFilesAreDecodedOffTheEventThread) {
   EXPECT_EQ(frame().pixelColor(50, 50), Qt::white);
   loop.exec();
   EXPECT_EQ(frame().pixelColor(50, 50), Qt::red);
+  graphics().onPictureReady = nullptr;
+}
+
+// Avatars in a room share their parts' pictures in many skin and hair colours.
+TEST_F(PainterTest, APictureInManyColoursIsDecodedOnce) {
+  QEventLoop loop;
+  graphics().onPictureReady = [&] { loop.quit(); };
+  const std::vector<Color> colors{kRed, kBlue, {255, 128, 0}, {0, 160, 0}};
+  for (const std::string& bytes : {png({40, 40}, kWhite), png({600, 600}, kWhite)}) {
+    const std::size_t before = graphics().decodedPictures();
+    const Group shown = group.newGroup();
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+      const Image image = addFile(shown, bytes);
+      image.setSize({40, 40});
+      image.setPosition({20 + 50.0 * i, 20});
+      image.setFillColor(colors[i]);
+    }
+    QImage painted = frame();
+    if (painted.pixelColor(20, 20) == Qt::white) {  // a large file is decoded on another thread
+      loop.exec();
+      painted = frame();
+    }
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+      EXPECT_EQ(painted.pixelColor(20 + 50 * int(i), 20), qt::toQt(colors[i])) << i;
+    }
+    EXPECT_EQ(graphics().decodedPictures() - before, 1u) << bytes.size();
+    shown.removeSelf();
+  }
   graphics().onPictureReady = nullptr;
 }
 

@@ -40,9 +40,9 @@ class Graphics {
   virtual std::shared_ptr<const Bitmap> loadImage(const std::string& path) = 0;
   // A picture of `width` x `height` pixels, four bytes to each in the order blue, green, red and
   // an opaque alpha, shown `size` large. It is a frame of a video: seldom shown twice, so what is
-  // drawn of it goes as soon as it no longer shows.
+  // drawn of it goes as soon as it no longer shows. The bitmap keeps the pixels themselves.
   virtual std::shared_ptr<const Bitmap> framePicture(int width, int height,
-                                                     const std::vector<std::uint8_t>& pixels,
+                                                     std::vector<std::uint8_t> pixels,
                                                      Size size) = 0;
   // Empty for an unknown name.
   virtual AlphaMap alphaOf(std::string_view picture) = 0;

@@ -41,15 +41,16 @@ std::shared_ptr<const Bitmap> QtGraphics::loadImage(const std::string& path) {
 }
 
 std::shared_ptr<const Bitmap> QtGraphics::framePicture(int width, int height,
-                                                       const std::vector<std::uint8_t>& pixels,
+                                                       std::vector<std::uint8_t> pixels,
                                                        Size size) {
   if (width <= 0 || height <= 0 || pixels.size() != std::size_t(width) * height * 4) return nullptr;
-  QImage image(width, height, QImage::Format_RGB32);
-  if (image.isNull()) return nullptr;
-  for (int row = 0; row < height; ++row) {
-    std::copy_n(pixels.data() + std::size_t(row) * width * 4, width * 4, image.scanLine(row));
-  }
-  return frameBitmap(std::move(image), size, parts_->cache.newId());
+  // The image is drawn from the frame's own bytes, which it frees with its last copy. A frame of
+  // a megabyte or more is mapped alone, and a copy of each would cost its pages' first touch too.
+  auto* held = new std::vector<std::uint8_t>(std::move(pixels));
+  const QImage image(
+      held->data(), width, height, width * 4, QImage::Format_RGB32,
+      [](void* bytes) { delete static_cast<std::vector<std::uint8_t>*>(bytes); }, held);
+  return frameBitmap(image, size, parts_->cache.newId());
 }
 
 AlphaMap QtGraphics::alphaOf(std::string_view name) {
@@ -119,5 +120,7 @@ QImage QtGraphics::toImage(const Bitmap& bitmap) {
 }
 
 std::size_t QtGraphics::cachedBytes() const { return parts_->cache.bytes(); }
+
+std::size_t QtGraphics::decodedPictures() const { return parts_->imageFiles.decodes(); }
 
 }  // namespace vx::qt

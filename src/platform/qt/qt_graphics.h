@@ -21,8 +21,7 @@ class QtGraphics : public Graphics {
   std::shared_ptr<const Bitmap> picture(std::string_view name) override;
   std::shared_ptr<const Bitmap> loadImage(const std::string& path) override;
   std::shared_ptr<const Bitmap> framePicture(int width, int height,
-                                             const std::vector<std::uint8_t>& pixels,
-                                             Size size) override;
+                                             std::vector<std::uint8_t> pixels, Size size) override;
   AlphaMap alphaOf(std::string_view picture) override;
   std::shared_ptr<const TextLayout> layoutText(const TextOptions& options) override;
   std::shared_ptr<const Bitmap> render(const Node& node, Rect region, double density) override;
@@ -40,6 +39,8 @@ class QtGraphics : public Graphics {
   static QImage toImage(const Bitmap& bitmap);
   // What the cache of scaled pictures and drawn texts holds now.
   std::size_t cachedBytes() const;
+  // How many times picture files have been decoded so far.
+  std::size_t decodedPictures() const;
 
  private:
   struct Parts;

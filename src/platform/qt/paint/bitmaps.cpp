@@ -66,18 +66,23 @@ class Decoder {
 
 class FileBitmap : public QtBitmap {
  public:
-  FileBitmap(QByteArray bytes, QSize size, std::uint64_t id)
-      : bytes_(std::move(bytes)), size_(size), id_(id) {}
+  FileBitmap(QByteArray bytes, QSize size, std::uint64_t id,
+             std::shared_ptr<std::atomic<std::size_t>> decodes)
+      : bytes_(std::move(bytes)), size_(size), id_(id), decodes_(std::move(decodes)) {}
 
   Size size() const override { return Size(size_.width(), size_.height()); }
   std::uint64_t id() const override { return id_; }
   bool isSlow() const override { return areaOf(size_) > kSlowPixels; }
-  QImage scaled(QSize pixels) const override { return Decoder(bytes_).read(pixels); }
+  QImage scaled(QSize pixels) const override {
+    ++*decodes_;
+    return Decoder(bytes_).read(pixels);
+  }
 
  private:
   QByteArray bytes_;
   QSize size_;
   std::uint64_t id_;
+  std::shared_ptr<std::atomic<std::size_t>> decodes_;
 };
 
 class CapturedBitmap : public QtBitmap {
@@ -123,7 +128,7 @@ std::shared_ptr<const QtBitmap> ImageFiles::load(const std::string& path) {
   const QSize size = Decoder(bytes).size();
   if (size.isEmpty() || std::max(size.width(), size.height()) > kMaxSide) return nullptr;
   if (areaOf(size) > kMaxPixels) return nullptr;
-  auto bitmap = std::make_shared<FileBitmap>(bytes, size, id);
+  auto bitmap = std::make_shared<FileBitmap>(bytes, size, id, decodes_);
   open_[id] = bitmap;
   return bitmap;
 }

@@ -5,8 +5,6 @@
 namespace vx::qt {
 namespace {
 
-constexpr QRgb kNoTint = 0xffffffff;
-
 void multiply(QImage& image, QRgb tint) {
   const int width = image.width();
   for (int y = 0; y < image.height(); ++y) {
@@ -53,10 +51,13 @@ QImage blankImage(QSize size) {
 
 QSize QtBitmap::naturalPixels() const { return toQt(size()).toSize().expandedTo({1, 1}); }
 
+Raster tinted(Raster plain, QRgb tint) {
+  if (tint != kNoTint) multiply(plain.image, tint);
+  return plain;
+}
+
 Raster QtBitmap::rasterize(QSize pixels, double, QRgb color) const {
-  Raster raster = Raster::trimmed(scaled(pixels));
-  if (color != kNoTint) multiply(raster.image, color);
-  return raster;
+  return tinted(Raster::trimmed(scaled(pixels)), color);
 }
 
 }  // namespace vx::qt

@@ -22,6 +22,11 @@ struct Raster {
 // A transparent image in the format that Qt paints fastest.
 QImage blankImage(QSize size);
 
+// The colour that leaves a picture as it is.
+constexpr QRgb kNoTint = 0xffffffff;
+// `plain` with each pixel multiplied by `tint`.
+Raster tinted(Raster plain, QRgb tint);
+
 class Drawable : public std::enable_shared_from_this<Drawable> {
  public:
   virtual ~Drawable() = default;
@@ -34,6 +39,8 @@ class Drawable : public std::enable_shared_from_this<Drawable> {
   virtual bool isSlow() const { return false; }
   // A fleeting drawable is not drawn again once it no longer shows, like a frame of a video.
   virtual bool isFleeting() const { return false; }
+  // True when its colour only tints its plain raster, so that any colour can be made from that.
+  virtual bool isTinted() const { return false; }
 };
 
 // Every Bitmap that QtGraphics hands out is one of these. Its colour is a tint.
@@ -42,6 +49,7 @@ class QtBitmap : public Bitmap, public Drawable {
   virtual QImage scaled(QSize pixels) const = 0;
   virtual QSize naturalPixels() const;
   Raster rasterize(QSize pixels, double scale, QRgb color) const final;
+  bool isTinted() const final { return true; }
 };
 
 }  // namespace vx::qt

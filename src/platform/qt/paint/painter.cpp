@@ -301,7 +301,7 @@ void Painter::paintDrawable(const Drawable& drawable, const Placement& placement
 
   const auto [pixels, scale] = resolve(whole, context.transform, memo.wanted);
   RasterKey key{drawable.id(), pixels.width(), pixels.height(), toQt(color).rgb()};
-  const Raster* raster = cache_.find(key);
+  const Raster* raster = cache_.findOrTint(key, drawable);
   if (!raster && drawable.isSlow() && options_.onPictureReady) {
     raster = memo.drawn.id == key.id ? cache_.find(memo.drawn) : nullptr;
     // A layer is drawn only once, so there a somewhat larger raster is as good as a new one.
@@ -314,7 +314,7 @@ void Painter::paintDrawable(const Drawable& drawable, const Placement& placement
     if (!raster) return;
     key = memo.drawn;
   }
-  if (!raster) raster = &cache_.insert(key, drawable.rasterize(pixels, scale, key.color));
+  if (!raster) raster = &cache_.rasterize(key, drawable, scale);
   memo.drawn = key;
   drawRaster(*raster, key.pixels(), placement, context);
 }
@@ -411,7 +411,7 @@ void Painter::drawRaster(const Raster& raster, QSize pixels, const Placement& pl
       nearest(covered) == pixels) {
     const Point corner = transform.map(Point{area.x, area.y});
     prepare({}, context.alpha);
-    painter_.drawImage(QPoint(nearest(corner.x), nearest(corner.y)) + raster.offset, raster.image);
+    drawUprightInBands(raster.image, QPoint(nearest(corner.x), nearest(corner.y)) + raster.offset);
     return;
   }
 
@@ -430,6 +430,17 @@ void Painter::drawRaster(const Raster& raster, QSize pixels, const Placement& pl
   }
   prepare(toTarget, context.alpha);
   painter_.drawImage(shown, raster.image, shown.translated(-raster.offset));
+}
+
+// A picture drawn pixel for pixel is one span a row, so it too goes in bands, for the reason
+// below. In the room, with the machine under load, a frame took a third less time so, since
+// waiting for the pool cost even the pictures as large as the screen more than the pool saved.
+void Painter::drawUprightInBands(const QImage& image, QPoint at) {
+  const int rows = image.height();
+  for (int top = 0; top < rows; top += kBandHeight) {
+    painter_.drawImage(at + QPoint(0, top), image,
+                       QRect(0, top, image.width(), std::min(kBandHeight, rows - top)));
+  }
 }
 
 // Qt hands any fill of 96 spans or more to its thread pool and waits, which for a small picture

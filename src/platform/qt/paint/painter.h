@@ -58,6 +58,7 @@ class Painter {
   Resolution resolve(Size size, const Transform& transform, QSize& lastWanted);
   void drawRaster(const Raster& raster, QSize pixels, const Placement& placement,
                   const Context& context);
+  void drawUprightInBands(const QImage& image, QPoint at);
   void drawInBands(const QImage& image, const QRectF& area, const Transform& transform,
                    const Context& context);
   void prepare(const Transform& transform, double alpha);

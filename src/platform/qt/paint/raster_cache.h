@@ -30,7 +30,10 @@ class RasterCache {
 
   ~RasterCache();
 
-  // The least recently used rasters go first, but never those of this frame or the last.
+  // The least recently used rasters go first, but never those of this frame or the last. A
+  // picture's raster goes also once the picture itself has gone and it has not been drawn for
+  // `kForgetFrames`: a screen that has been left takes its pictures with it.
+  static constexpr std::uint64_t kForgetFrames = 60;
   void beginFrame();
   // A denser screen needs more bytes for the same pictures.
   void setDensity(double density);
@@ -40,6 +43,11 @@ class RasterCache {
   // The result is good until the next call that changes the cache.
   const Raster* find(const RasterKey& key);
   const Raster& insert(const RasterKey& key, Raster raster);
+  // As find(), but a tinted drawable's raster of another colour is made from its plain raster when
+  // that is here, so that a picture shown in many colours is decoded once.
+  const Raster* findOrTint(const RasterKey& key, const Drawable& drawable);
+  // Rasterizes `drawable` for `key` and inserts it, and its plain raster too when it is tinted.
+  const Raster& rasterize(const RasterKey& key, const Drawable& drawable, double scale);
   void erase(const RasterKey& key);
   // Rasterizes on another thread, then inserts the result and runs `onReady` on this one.
   void insertLater(const RasterKey& key, const Drawable& drawable, Action onReady);
@@ -67,11 +75,15 @@ class RasterCache {
     RasterKey key;
     Raster raster;
     std::uint64_t frame;
+    std::weak_ptr<const Drawable> source;  // empty for a layer
+    bool hasSource = false;
 
     std::size_t bytes() const;
   };
 
+  const Raster& insertFrom(const Drawable& drawable, const RasterKey& key, Raster raster);
   void evict();
+  void forgetGone();
 
   std::list<Entry> entries_;  // most recently used first
   std::map<RasterKey, std::list<Entry>::iterator> index_;

@@ -200,7 +200,9 @@ class Catalogue::Reader {
 
 std::shared_ptr<const QtBitmap> Catalogue::picture(std::string_view name,
                                                    const Translate& translate) {
-  if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
+  if (const auto known = pictures_.find(name); known != pictures_.end()) {
+    if (auto shown = known->second.lock()) return shown;
+  }
   if (!std::exchange(loaded_, true)) load();
   const Json entry = entryNamed(name);
   if (!entry.exists()) return nullptr;
@@ -214,7 +216,12 @@ std::shared_ptr<const QtBitmap> Catalogue::picture(std::string_view name,
   const std::uint64_t id = qHashMulti(0, toQt(name), toQt(reader.labels()));
   auto picture = std::make_shared<ArtBitmap>(std::move(art), id);
   // A picture with a label is read anew each time, as the language may have changed.
-  if (reader.labels().empty()) pictures_.emplace(name, picture);
+  if (!reader.labels().empty()) return picture;
+  if (pictures_.size() > sweepAt_) {
+    std::erase_if(pictures_, [](const auto& known) { return known.second.expired(); });
+    sweepAt_ = 2 * pictures_.size();
+  }
+  pictures_.insert_or_assign(std::string(name), picture);
   return picture;
 }
 

@@ -36,7 +36,10 @@ class Catalogue {
   IconFonts icons_;
   bool loaded_ = false;
   std::map<std::string, Json, std::less<>> entries_;
-  std::map<std::string, std::shared_ptr<const QtBitmap>, std::less<>> pictures_;
+  // A picture that nothing shows any more is read again when it is asked for, so that what is
+  // drawn of it can leave the cache of rasters with the screens that showed it.
+  std::map<std::string, std::weak_ptr<const QtBitmap>, std::less<>> pictures_;
+  std::size_t sweepAt_ = 0;
 };
 
 }  // namespace vx::qt
