@@ -96,28 +96,28 @@ void Window::renderFrame() {
   sharpen_.stop();
   if (!platform_ || suspended_) return;
   sinceFrame_.start();
-  const QSize pixels = contentPixels().size();
-  if (frame_.size() != pixels) frame_ = QImage(pixels, QImage::Format_RGB32);
-  frame_.fill(Qt::white);
-
   platform_->stage().painted();
-  if (!graphics_.paintFrame(platform_->stage().root(), frame_, density())) {
-    sharpen_.start(kRestBeforeSharpening);
-  }
-  update();
+  repaint();
   if (onFrame) onFrame();
 }
 
+// The stage is painted straight into the window's own pixels, which Qt keeps, with no picture of
+// the screen of its own beside them.
 void Window::paintEvent(QPaintEvent*) {
   const QRect content = contentPixels();
-  // The window has gone to a screen of another density.
-  if (frame_.size() != content.size()) requestFrame();
-
-  QPainter painter(this);
-  painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
-  const QRect all(QPoint(), size() * devicePixelRatio() + QSize(1, 1));
-  for (const QRect& bar : QRegion(all) - content) painter.fillRect(bar, kLetterbox);
-  painter.drawImage(content, frame_);
+  {
+    QPainter painter(this);
+    painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
+    const QRect all(QPoint(), size() * devicePixelRatio() + QSize(1, 1));
+    for (const QRect& bar : QRegion(all) - content) painter.fillRect(bar, kLetterbox);
+    painter.fillRect(content, Qt::white);
+  }
+  // Qt also asks for paint of its own, as when a native view changes; that paints the stage as
+  // it is, and the frame that it may be waiting for still comes.
+  if (!platform_) return;
+  if (!graphics_.paintFrame(platform_->stage().root(), *this, density(), content)) {
+    sharpen_.start(kRestBeforeSharpening);
+  }
 }
 
 void Window::resizeEvent(QResizeEvent*) { renderFrame(); }

@@ -59,7 +59,6 @@ class Window : public QWidget {
   Size content_;
   QtGraphics& graphics_;
   Platform* platform_ = nullptr;
-  QImage frame_;
   QTimer nextFrame_;
   QTimer sharpen_;
   QElapsedTimer sinceFrame_;
