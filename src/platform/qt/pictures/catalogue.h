@@ -35,7 +35,9 @@ class Catalogue {
   const Log& log_;
   IconFonts icons_;
   bool loaded_ = false;
-  std::map<std::string, Json, std::less<>> entries_;
+  // Each entry as its text, read when its picture is first asked for: a parsed tree of all of them
+  // would take several times the memory.
+  std::map<std::string, std::string, std::less<>> entries_;
   std::map<std::string, std::shared_ptr<const QtBitmap>, std::less<>> pictures_;
 };
 
