@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <cmath>
 
+#include <malloc.h>
+
 #include "platform/device.h"
 #include "platform/display/input.h"
 #include "platform/platform.h"
@@ -20,6 +22,7 @@ constexpr QColor kLetterbox(32, 33, 36);
 // A mouse reports far more often than a screen can show.
 constexpr qint64 kShortestFrame = 8;
 constexpr int kRestBeforeSharpening = 80;
+constexpr int kRestBeforeTrimming = 1000;
 constexpr double kUnitsPerWheelNotch = 120;
 // Where a Ctrl-drag pinches about, from the first click: dragging up and right spreads the fingers.
 constexpr Point kPinchOffset{-70, 70};
@@ -38,6 +41,10 @@ Window::Window(Size content, QtGraphics& graphics) : content_(content), graphics
     timer->setTimerType(Qt::PreciseTimer);
     timer->callOnTimeout([this] { renderFrame(); });
   }
+  // The pages that the frames freed stay with the process until the C library is asked for them,
+  // which is done once the screen has been still for a while.
+  trim_.setSingleShot(true);
+  trim_.callOnTimeout([] { malloc_trim(0); });
   backKey_.setAutoRepeat(false);
   connect(&backKey_, &QShortcut::activated, this, &Window::goBack);
   sinceFrame_.start();
@@ -96,6 +103,7 @@ void Window::renderFrame() {
   sharpen_.stop();
   if (!platform_ || suspended_) return;
   sinceFrame_.start();
+  trim_.start(kRestBeforeTrimming);
   platform_->stage().painted();
   repaint();
   if (onFrame) onFrame();

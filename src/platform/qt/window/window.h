@@ -61,6 +61,7 @@ class Window : public QWidget {
   Platform* platform_ = nullptr;
   QTimer nextFrame_;
   QTimer sharpen_;
+  QTimer trim_;
   QElapsedTimer sinceFrame_;
   QShortcut backKey_{Qt::Key_Escape, this};  // a web view would keep a plain key press to itself
   std::optional<Point> finger_;
