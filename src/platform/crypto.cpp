@@ -3,7 +3,7 @@
 #include <array>
 #include <random>
 
-#include <openssl/evp.h>
+#include "platform/openssl_functions.h"
 
 namespace vx {
 namespace {

@@ -4,10 +4,8 @@
 #include <array>
 #include <chrono>
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
 #include "platform/crypto.h"
+#include "platform/openssl_functions.h"
 
 namespace vx::oauth {
 namespace {

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/audio/sound_reader.h"
+#include "platform/qt/audio_devices.h"
 #include "platform/qt/event_loop.h"
 #include "platform/qt/qt_graphics.h"
 #include "platform/qt/window/controls.h"
@@ -184,6 +186,31 @@ TEST_F(WindowTest, AWebViewThatIsNotSeenStartsNoEngine) {
   wait(1);
   EXPECT_FALSE(asked);
   EXPECT_FALSE(engineIsLoaded());
+}
+
+// Qt's sound library and the sound server's client would cost every launch a dozen libraries: they
+// come with the first sound, and a speaker or microphone that has done nothing loads nothing.
+TEST_F(WindowTest, TheSoundLibraryComesWithTheFirstSound) {
+  const auto soundLibraryIsLoaded = [] {
+    std::ifstream maps("/proc/self/maps");
+    const std::string all{std::istreambuf_iterator<char>(maps), {}};
+    return all.find("libQt6Multimedia") != std::string::npos;
+  };
+  ASSERT_FALSE(soundLibraryIsLoaded());
+  const auto speaker = qt::newSpeaker(platform().log());
+  const auto microphone = qt::newMicrophone(platform().log());
+  // A score stands in for a sound file that is not there.
+  std::string tick = fileOutside("tick.notes", "A4:20\n");
+  tick.replace(tick.rfind('.'), tick.npos, ".mp3");
+  const auto sound = SoundReader::open(tick);
+  ASSERT_TRUE(sound);
+  speaker->stop(*sound);
+  EXPECT_TRUE(microphone->read().empty());
+  EXPECT_TRUE(microphone->close().empty());
+  EXPECT_FALSE(soundLibraryIsLoaded());
+
+  speaker->play({.sound = sound});
+  EXPECT_TRUE(soundLibraryIsLoaded());
 }
 
 TEST_F(WindowTest, AnAlertAnswersOnlyWhileItsOwnerLives) {

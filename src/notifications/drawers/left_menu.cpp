@@ -100,26 +100,32 @@ LeftMenu::LeftMenu(App& app, const contracts::DrawerLayers& layers)
                     .handleArea = {kWidth - 37.5, SH, 158, 90},
                     .onReveal =
                         [this] {
+                          createContent();
                           createUserMenu();
                           changeInfo();
                         },
                     .onOpen = [this](bool swiped) { opened(swiped); },
                     // The avatar would go on moving behind a still home screen.
-                    .onHidden = [this] { headerHolder_.removeChildren(); }}) {
+                    .onHidden = [this] { headerHolder_.removeChildren(); }}) {}
+
+// Built when the menu first comes into view, as home, which shows it closed, has no use for its
+// rows, texts and pictures before then.
+void LeftMenu::createContent() {
+  if (headerHolder_) return;
   const ScrollView scrollView(
-      drawer_.panel(), {.frame = {0, ui::kTitleBarHeight, kWidth, app.H - ui::kTitleBarHeight}});
+      drawer_.panel(), {.frame = {0, ui::kTitleBarHeight, kWidth, app_.H - ui::kTitleBarHeight}});
   headerHolder_ = scrollView.content().newGroup();
   addPoints(scrollView.content());
   addRows(scrollView.content());
   addSearchBar();
 
   const Lifetime lifetime = scrollView.lifetime();
-  app.runtime().addEventListener<UserInfoReloadEvent>(lifetime,
-                                                      [this](const auto&) { changeInfo(); });
-  app.get<contracts::Ads>().addEventListener(lifetime, [this](const AdsEvent& event) {
+  app_.runtime().addEventListener<UserInfoReloadEvent>(lifetime,
+                                                       [this](const auto&) { changeInfo(); });
+  app_.get<contracts::Ads>().addEventListener(lifetime, [this](const AdsEvent& event) {
     if (event.name == "hidden_wall") changeInfo();
   });
-  app.runtime().addEventListener<users::UpdateProfileEvent>(lifetime, [this](const auto&) {
+  app_.runtime().addEventListener<users::UpdateProfileEvent>(lifetime, [this](const auto&) {
     if (header_) createUserMenu();
   });
 }

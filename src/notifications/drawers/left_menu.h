@@ -16,6 +16,7 @@ class LeftMenu {
   void changeInfo();
 
  private:
+  void createContent();
   void createUserMenu();
   void opened(bool swiped);
   void addSearchBar();

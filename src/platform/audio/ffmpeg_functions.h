@@ -11,27 +11,18 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/loaded_function.h"
+
 namespace vx {
 namespace ffmpeg {
 
 // Loads the libraries if need be. Throws when they, or the function, are not there.
 void* addressOf(const char* function);
 
-template <class Result, class... Parameters>
-struct Function {
-  // The pointer is null, and only tells the signature.
-  constexpr Function(Result (*)(Parameters...), const char* name) : name(name) {}
-
-  const char* name;
-
-  Result operator()(Parameters... arguments) const {
-    return reinterpret_cast<Result (*)(Parameters...)>(addressOf(name))(arguments...);
-  }
-};
-
 }  // namespace ffmpeg
 
-#define VX_FFMPEG(name) inline constexpr ffmpeg::Function name(decltype (&::name)(), #name)
+#define VX_FFMPEG(name) \
+  inline constexpr LoadedFunction name(ffmpeg::addressOf, decltype (&::name)(), #name)
 VX_FFMPEG(av_channel_layout_default);
 VX_FFMPEG(av_find_best_stream);
 VX_FFMPEG(av_frame_alloc);

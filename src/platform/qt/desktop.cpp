@@ -54,8 +54,9 @@ std::string dataFolderOf(const DesktopOptions& options) {
          "/voxiro";
 }
 
-std::unique_ptr<Microphone> microphoneOf(const DesktopOptions& options, const Clock& clock) {
-  if (options.microphoneFile.empty()) return newMicrophone();
+std::unique_ptr<Microphone> microphoneOf(const DesktopOptions& options, const Clock& clock,
+                                         const Log& log) {
+  if (options.microphoneFile.empty()) return newMicrophone(log);
   return std::make_unique<FileMicrophone>(clock, options.microphoneFile);
 }
 
@@ -64,7 +65,7 @@ std::unique_ptr<Microphone> microphoneOf(const DesktopOptions& options, const Cl
 struct Desktop::Parts {
   explicit Parts(const DesktopOptions& options)
       : files(dataFolderOf(options), QApplication::applicationDirPath().toStdString() + "/assets"),
-        microphone(microphoneOf(options, clock)),
+        microphone(microphoneOf(options, clock, log)),
         device(window, log, options.platform, options.language) {}
 
   Application application;
@@ -75,7 +76,7 @@ struct Desktop::Parts {
   TimerDriver driver{timers, clock};
   QtGraphics graphics{files, log};
   QtHttpClient http;
-  std::unique_ptr<Speaker> speaker = newSpeaker();
+  std::unique_ptr<Speaker> speaker = newSpeaker(log);
   std::unique_ptr<Microphone> microphone;
   Audio audio{timers, *speaker, *microphone};
   Window window{kScreen, graphics};

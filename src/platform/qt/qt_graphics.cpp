@@ -99,18 +99,18 @@ std::string QtGraphics::encode(const Bitmap& bitmap, Format format) {
   return file.data().toStdString();
 }
 
-bool QtGraphics::paintFrame(const Node& root, QImage& target, double density) {
+bool QtGraphics::paintFrame(const Node& root, QPaintDevice& target, double density, QRect area) {
   parts_->screenDensity = density;
   parts_->cache.setDensity(density);
   parts_->cache.beginFrame();
-  Painter::Options options{.isFrame = true};
+  Painter::Options options{.isFrame = true, .area = area};
   if (onPictureReady) {
     options.onPictureReady = [this] {
       if (onPictureReady) onPictureReady();
     };
   }
   Painter painter(target, parts_->cache, options);
-  painter.paint(root, {.a = density, .d = density});
+  painter.paint(root, {.a = density, .d = density, .tx = double(area.x()), .ty = double(area.y())});
   return painter.isSharp();
 }
 

@@ -1,6 +1,7 @@
 // Pictures, text and painting on Qt. It needs a QGuiApplication, which may be off screen.
 #pragma once
 
+#include <QImage>
 #include <vector>
 
 #include "platform/display/graphics.h"
@@ -27,10 +28,11 @@ class QtGraphics : public Graphics {
   std::shared_ptr<const Bitmap> render(const Node& node, Rect region, double density) override;
   std::string encode(const Bitmap& bitmap, Format format) override;
 
-  // Paints one frame of the screen over `target`, with `density` pixels to a unit. Unlike
-  // render() it leaves the native views out, and it stretches a cached picture while an object's
-  // scale is changing: false then asks for another frame once things have come to rest.
-  bool paintFrame(const Node& root, QImage& target, double density);
+  // Paints one frame of the screen over `target`, with `density` pixels to a unit, into `area`
+  // (in the target's pixels) or all of it. Unlike render() it leaves the native views out, and it
+  // stretches a cached picture while an object's scale is changing: false then asks for another
+  // frame once things have come to rest.
+  bool paintFrame(const Node& root, QPaintDevice& target, double density, QRect area = {});
   // While this is set, paintFrame() has large files decoded on other threads and goes on without
   // them. It runs on the event thread when one is ready.
   Action onPictureReady;

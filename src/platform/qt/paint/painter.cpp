@@ -88,14 +88,21 @@ struct Painter::Memo {
   }
 };
 
-Painter::Painter(QImage& target, RasterCache& cache, const Options& options)
-    : painter_(&target), cache_(cache), options_(options) {
+// A window of a dense screen counts in its own units, each of several pixels.
+Painter::Painter(QPaintDevice& target, RasterCache& cache, const Options& options)
+    : painter_(&target),
+      toDevice_(
+          QTransform::fromScale(1 / target.devicePixelRatio(), 1 / target.devicePixelRatio())),
+      cache_(cache),
+      options_(options) {
   painter_.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  painter_.setTransform(toDevice_);
+  if (!options_.area.isEmpty()) painter_.setClipRect(options_.area);
 }
 
 void Painter::paint(const Node& node, const Transform& toTarget) {
-  const QRect all = painter_.viewport();
-  paintNode(node, {toTarget, 1, Rect(0, 0, all.width(), all.height())});
+  const QRect all = options_.area.isEmpty() ? painter_.viewport() : options_.area;
+  paintNode(node, {toTarget, 1, Rect(all.x(), all.y(), all.width(), all.height())});
 }
 
 void Painter::paintNode(const Node& node, const Context& outer) {
@@ -143,7 +150,7 @@ void Painter::paintGroup(const Node& node, const GroupContent& group, Context co
     context.visible = context.visible.intersected(context.transform.map(*group.clip));
     if (!(context.visible.width > 0 && context.visible.height > 0)) return;
     painter_.save();
-    painter_.resetTransform();
+    painter_.setTransform(toDevice_);
     if (isUpright(context.transform)) {
       painter_.setClipRect(nearest(context.visible), Qt::IntersectClip);
     } else {
@@ -260,7 +267,7 @@ void Painter::paintParticles(const ParticleContent& particles, const Context& co
     place.translate(particle.position.x, particle.position.y);
     place.rotate(particle.rotation);
     place.scale(particle.size, particle.size);
-    painter_.setTransform(place * toTarget);
+    painter_.setTransform(place * toTarget * toDevice_);
     painter_.setBrush(toQt(particle.color));
     painter_.drawPath(shape);
   }
@@ -346,7 +353,9 @@ std::optional<Raster> Painter::renderLayer(const Node& node, Rect area, QSize pi
   const Context context{fitting(area, pixels), 1, Rect(0, 0, pixels.width(), pixels.height())};
   QImage image = blankImage(pixels);
   {
-    Painter layer(image, cache_, options_);
+    Options whole = options_;
+    whole.area = {};
+    Painter layer(image, cache_, whole);
     layer.inLayer_ = true;
     layer.paintContent(node, context);
     if (!layer.complete_) {
@@ -452,7 +461,7 @@ void Painter::drawInBands(const QImage& image, const QRectF& area, const Transfo
   const QRect pixels = nearest(covered.intersected(context.visible).grown(1));
   for (int top = pixels.top(); top <= pixels.bottom(); top += kBandHeight) {
     painter_.save();
-    painter_.resetTransform();
+    painter_.setTransform(toDevice_);
     painter_.setClipRect(pixels.left(), top, pixels.width(), kBandHeight, Qt::IntersectClip);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     prepare(transform, context.alpha);
@@ -462,7 +471,7 @@ void Painter::drawInBands(const QImage& image, const QRectF& area, const Transfo
 }
 
 void Painter::prepare(const Transform& transform, double alpha) {
-  painter_.setTransform(toQt(transform));
+  painter_.setTransform(toQt(transform) * toDevice_);
   painter_.setOpacity(alpha);
 }
 

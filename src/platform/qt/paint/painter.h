@@ -1,4 +1,4 @@
-// Paints a tree of nodes into an image.
+// Paints a tree of nodes into an image or a window.
 #pragma once
 
 #include <QPainter>
@@ -15,9 +15,10 @@ class Painter {
     // A frame of the screen may cut corners that a capture may not: see QtGraphics::paintFrame.
     bool isFrame = false;
     Action onPictureReady;
+    QRect area;  // what it may paint, in the target's pixels; all of it when empty
   };
 
-  Painter(QImage& target, RasterCache& cache, const Options& options);
+  Painter(QPaintDevice& target, RasterCache& cache, const Options& options);
 
   // `toTarget` maps the coordinates of the node's parent to pixels.
   void paint(const Node& node, const Transform& toTarget);
@@ -64,6 +65,7 @@ class Painter {
   void prepare(const Transform& transform, double alpha);
 
   QPainter painter_;
+  QTransform toDevice_;  // from the target's pixels to its own coordinates
   RasterCache& cache_;
   const Options& options_;
   bool inLayer_ = false;

@@ -231,12 +231,14 @@ void Catalogue::load() {
     const std::string path = std::string(kFolder) + "/" + file;
     const Json entries = Json::parse(files_.readText(path, Dir::resource).value_or(""));
     if (!entries.isObject()) log_.error(path + " is not a JSON object");
-    for (auto& [name, entry] : entries.members()) entries_.emplace(name, entry);
+    for (auto& [name, entry] : entries.members()) entries_.emplace(name, entry.dump());
   }
 }
 
 Json Catalogue::entryNamed(std::string_view name) const {
-  if (const auto entry = entries_.find(name); entry != entries_.end()) return entry->second;
+  if (const auto entry = entries_.find(name); entry != entries_.end()) {
+    return Json::parse(entry->second);
+  }
   const std::string svg = std::string(name.substr(0, name.rfind('.'))) + ".svg";
   return files_.checkDocument(svg, Dir::resource) ? Json::object({{"svg", svg}}) : Json();
 }

@@ -35,7 +35,9 @@ class Catalogue {
   const Log& log_;
   IconFonts icons_;
   bool loaded_ = false;
-  std::map<std::string, Json, std::less<>> entries_;
+  // Each entry as its text, read when its picture is first asked for: a parsed tree of all of them
+  // would take several times the memory.
+  std::map<std::string, std::string, std::less<>> entries_;
   // A picture that nothing shows any more is read again when it is asked for, so that what is
   // drawn of it can leave the cache of rasters with the screens that showed it.
   std::map<std::string, std::weak_ptr<const QtBitmap>, std::less<>> pictures_;

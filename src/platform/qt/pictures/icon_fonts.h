@@ -1,6 +1,7 @@
 // The outlines of Material Icons and Font Awesome glyphs, by name.
 #pragma once
 
+#include <QFile>
 #include <QPainterPath>
 #include <QRawFont>
 #include <optional>
@@ -14,10 +15,13 @@ class IconFonts {
   std::optional<QPainterPath> outline(const std::string& name);
 
  private:
-  // A font and the style sheet that names its characters, both read at first use.
+  // A font and the style sheet that names its characters, both mapped at first use, so that only
+  // the pages that are looked at take memory.
   struct Font {
     const char* fontFile;
     const char* namesFile;
+    QFile fontMap;
+    QFile namesMap;
     QRawFont glyphs;
     QByteArray names;
 

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <cmath>
 
+#include <malloc.h>
+
 #include "platform/device.h"
 #include "platform/display/input.h"
 #include "platform/platform.h"
@@ -20,6 +22,7 @@ constexpr QColor kLetterbox(32, 33, 36);
 // A mouse reports far more often than a screen can show.
 constexpr qint64 kShortestFrame = 8;
 constexpr int kRestBeforeSharpening = 80;
+constexpr int kRestBeforeTrimming = 1000;
 constexpr double kUnitsPerWheelNotch = 120;
 // Where a Ctrl-drag pinches about, from the first click: dragging up and right spreads the fingers.
 constexpr Point kPinchOffset{-70, 70};
@@ -38,6 +41,10 @@ Window::Window(Size content, QtGraphics& graphics) : content_(content), graphics
     timer->setTimerType(Qt::PreciseTimer);
     timer->callOnTimeout([this] { renderFrame(); });
   }
+  // The pages that the frames freed stay with the process until the C library is asked for them,
+  // which is done once the screen has been still for a while.
+  trim_.setSingleShot(true);
+  trim_.callOnTimeout([] { malloc_trim(0); });
   backKey_.setAutoRepeat(false);
   connect(&backKey_, &QShortcut::activated, this, &Window::goBack);
   sinceFrame_.start();
@@ -96,28 +103,29 @@ void Window::renderFrame() {
   sharpen_.stop();
   if (!platform_ || suspended_) return;
   sinceFrame_.start();
-  const QSize pixels = contentPixels().size();
-  if (frame_.size() != pixels) frame_ = QImage(pixels, QImage::Format_RGB32);
-  frame_.fill(Qt::white);
-
+  trim_.start(kRestBeforeTrimming);
   platform_->stage().painted();
-  if (!graphics_.paintFrame(platform_->stage().root(), frame_, density())) {
-    sharpen_.start(kRestBeforeSharpening);
-  }
-  update();
+  repaint();
   if (onFrame) onFrame();
 }
 
+// The stage is painted straight into the window's own pixels, which Qt keeps, with no picture of
+// the screen of its own beside them.
 void Window::paintEvent(QPaintEvent*) {
   const QRect content = contentPixels();
-  // The window has gone to a screen of another density.
-  if (frame_.size() != content.size()) requestFrame();
-
-  QPainter painter(this);
-  painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
-  const QRect all(QPoint(), size() * devicePixelRatio() + QSize(1, 1));
-  for (const QRect& bar : QRegion(all) - content) painter.fillRect(bar, kLetterbox);
-  painter.drawImage(content, frame_);
+  {
+    QPainter painter(this);
+    painter.scale(1 / devicePixelRatio(), 1 / devicePixelRatio());
+    const QRect all(QPoint(), size() * devicePixelRatio() + QSize(1, 1));
+    for (const QRect& bar : QRegion(all) - content) painter.fillRect(bar, kLetterbox);
+    painter.fillRect(content, Qt::white);
+  }
+  // Qt also asks for paint of its own, as when a native view changes; that paints the stage as
+  // it is, and the frame that it may be waiting for still comes.
+  if (!platform_) return;
+  if (!graphics_.paintFrame(platform_->stage().root(), *this, density(), content)) {
+    sharpen_.start(kRestBeforeSharpening);
+  }
 }
 
 void Window::resizeEvent(QResizeEvent*) { renderFrame(); }

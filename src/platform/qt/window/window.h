@@ -59,9 +59,9 @@ class Window : public QWidget {
   Size content_;
   QtGraphics& graphics_;
   Platform* platform_ = nullptr;
-  QImage frame_;
   QTimer nextFrame_;
   QTimer sharpen_;
+  QTimer trim_;
   QElapsedTimer sinceFrame_;
   QShortcut backKey_{Qt::Key_Escape, this};  // a web view would keep a plain key press to itself
   std::optional<Point> finger_;
