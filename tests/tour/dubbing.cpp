@@ -52,7 +52,7 @@ TEST_P(Tour, FlipBook) {
   phone.tap("postFlipBook");
   shot("flip-book-empty");
   for (int page = 1; page <= 2; ++page) {
-    phone.device().pick(phone.fileOutside("page.png", png({800, 500.0 + 200 * page})));
+    phone.device().pick(phone.fileOutside("page.png", photo({800, 500.0 + 200 * page})));
     phone.tap("manga upload");
     settle();
     if (page == 1) shot("flip-book-page");
