@@ -3,7 +3,10 @@
 #include "discovery/search/hot_user_page.h"
 #include "discovery/search/search_page.h"
 #include "openspace/list/openspacelist_model.h"
+#include "platform/display/input.h"
+#include "platform/display/node.h"
 #include "support/test_app.h"
+#include "ui/palette.h"
 
 namespace vx::test {
 namespace {
@@ -103,6 +106,26 @@ TEST_F(SearchScreen, AOneKindSearchWithoutRecordsSaysSoOnceAndTheEndSendsNothing
   tap("walking");
   settle();
   EXPECT_EQ(http().last("/timeline/tag_search.php").field("tag"), "walking");
+}
+
+TEST_F(SearchScreen, ResultsAndTheirAbsenceStandOnThePagesGroundDownToTheBottom) {
+  const auto groundAt = [this](Point point) {
+    for (const DisplayObject& object : stage().input().targetsAt(point)) {
+      const auto* shape = std::get_if<ShapeContent>(&object.node()->content);
+      if (shape && shape->fill.a > 0) return shape->fill;
+    }
+    return kClear;
+  };
+  const Point belowTheRows{W / 2, app().H - 60};
+  for (const bool found : {true, false}) {
+    typeWord(found ? "walk" : "zzz");
+    tap(containing("Search_Tags"));
+    const Json tags = found ? Json::array({Json::object({{"tag", "walking"}})}) : Json::array();
+    http().last(kTags).reply(Json::object({{"tags", tags}}));
+    settle();
+    EXPECT_EQ(shows("walking"), found);
+    EXPECT_EQ(groundAt(belowTheRows), ui::kBackground);
+  }
 }
 
 TEST_F(SearchScreen, CancelLeavesAndForgetsTheWord) {

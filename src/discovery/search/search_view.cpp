@@ -49,6 +49,7 @@ std::string dateCast(const std::string& date) {
 
 SearchView::SearchView(App& app, const Group& group)
     : app_(app), group_(group), users_(app), tags_(app), spaces_(app), pastSpaces_(app) {
+  backdrop_ = group_.newRect({0, 0, W, app_.H}, ui::kBackground);
   content_ = group_.newGroup();
   const Group header = group_.newGroup();
   header.newRect({0, 0, W, kHeader}, ui::kGreen).swallowInput();
@@ -241,6 +242,7 @@ void SearchView::searchSet(const SearchStep& step) {
                    }
                  }});
     results_.toBack();
+    backdrop_.toBack();
   }
   // A kind whose list has no further page sends nothing, and waits for no answer.
   int sent = 0;

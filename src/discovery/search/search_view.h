@@ -43,6 +43,7 @@ class SearchView {
 
   App& app_;
   Group group_;
+  Shape backdrop_;  // behind the results, which have no background of their own
   Group content_;
   ScrollView results_;
   TextField field_;
