@@ -130,12 +130,21 @@ TEST_F(Gacha, ServerPicturesAreWebAddressesOrPlainResources) {
   }
 }
 
+TEST_F(Gacha, BeforeAPickTheBackKeyLeadsToTheDetailAndPaysNothing) {
+  startDraw();
+  EXPECT_FALSE(backIsDead());
+  http().reply(kInfo, gacha());
+  back();
+  waitForScene(kGachaPage);
+  EXPECT_EQ(http().count(kPlay), 0);
+}
+
 TEST_F(Gacha, ADrawPlaysToTheCardAndTheBackKeyComesBackThere) {
   startDraw();
+  tap("melody2");
   EXPECT_TRUE(backIsDead());
   back();
   EXPECT_EQ(scene(), "Controller.gachaPlay");
-  tap("melody2");
   const test::SentRequest& play = http().last(kPlay);
   EXPECT_EQ(play.field("id"), "1");
   EXPECT_EQ(play.field("deal_token"), "deal1");

@@ -46,8 +46,9 @@ void GachaPlay::willEnterScene(const Json& params) {
           app.get<core::SceneLibrary>().goScene({.params = Json::object({{"id", id}})});
         });
       });
+  // Until a melody is picked nothing is paid, so the back key still leads to the detail; it is
+  // dead only while a play is out, from the pick to the card.
   app_.get<core::SceneLibrary>().enterPage(visit(), {kGachaPlay, params});
-  app_.get<core::BackLibrary>().setAside();
 }
 
 void GachaPlay::enterScene(const Json&) {
