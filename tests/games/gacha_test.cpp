@@ -5,6 +5,7 @@
 #include "games/gacha/gacha_page.h"
 #include "store/store_view.h"
 #include "support/test_app.h"
+#include "ui/sheet.h"
 
 namespace vx::games {
 namespace {
@@ -238,6 +239,24 @@ TEST_F(Gacha, FailedDrawsGoBackToTheDetailAndTellWhatHappened) {
   EXPECT_FALSE(backIsDead());
   EXPECT_TRUE(journalHas("deal1")) << "kept for the next check";
   takeErrors();
+}
+
+TEST_F(Gacha, APopupThatCameDuringADrawKeepsItsBackEntryAndTheDrawStillGoesToTheDetail) {
+  startDraw();
+  tap("melody3");
+  const ui::Sheet popup(app(), {});
+  popup.group().newText({.text = "Hello"}).at({320, 500});
+  http().reply(kInfo, gacha());
+  http().last(kPlay).reply(Reply::failure("spent"));
+  waitForScene(kGachaPage);
+  EXPECT_TRUE(shows("Hello"));
+  wait(1500);  // the toast
+  // The detail's entry came after the popup's, so the detail goes first.
+  back();
+  waitForScene("home");
+  back();
+  wait(500);
+  EXPECT_FALSE(shows("Hello"));
 }
 
 TEST_F(Gacha, WithoutATokenNoDrawIsSent) {
