@@ -112,6 +112,19 @@ TEST_F(Gacha, BadRepliesLeaveNoModalAndALateReplyForAnotherGachaIsIgnored) {
   EXPECT_TRUE(shows(tr("GachaLoadFailed")));
 }
 
+TEST_F(Gacha, APictureNameThatIsNoneOfOursShowsNothing) {
+  http().reply(
+      kList,
+      Json::object(
+          {{"data",
+            Json::array({gacha(1, Json::object({{"index_image", 7}})),
+                         gacha(2, Json::object({{"index_image", "Images/gacha/geted.png"}}))})}}));
+  open(kGachaList);
+  settle();
+  EXPECT_EQ(count("Fluffy"), 2);
+  EXPECT_EQ(count("gacha/geted.png"), 1);
+}
+
 TEST_F(Gacha, ServerPicturesAreWebAddressesOrPlainResources) {
   for (const auto& [name, shown] : {std::pair{"http://server.test/a.png", true},
                                     {"Images/gacha/geted.png", true},
