@@ -29,7 +29,6 @@ void BackEntry::run() const {
 BackEntry BackLibrary::save(Lifetime owner, Action action) {
   check();
   BackEntry entry;
-  if (aside_) return entry;
   entry.state_ = entries_.emplace_back(
       std::make_shared<BackEntry::State>(BackEntry::State{std::move(owner), std::move(action)}));
   return entry;

@@ -35,8 +35,8 @@ class BackLibrary {
 
   // Runs the top entry. Does nothing during a hold recording, or while the stack is aside.
   void action();
-  // While the stack is aside the back key is dead: save() stores nothing (its handle tests false)
-  // and action() does nothing, until putBack().
+  // While the stack is aside the back key is dead: action() does nothing until putBack(). What is
+  // saved meanwhile, such as a popup that came over the page, is kept for then.
   void setAside() { aside_ = true; }
   void putBack() { aside_ = false; }
   bool isAside() const { return aside_; }

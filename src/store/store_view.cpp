@@ -59,6 +59,10 @@ void StoreView::showShortPointPopup() {
                       .focus = Point{middle.x + side * kAnswerOffset, middle.y + kAnswerDrop},
                       .action = [this, status = std::string(status)] { shortPointBtn(status); }});
   }
+  // It covers the screen, and may outlive the page that asked for it: the back key closes it, as a
+  // "no" would. A page that has more to do on the back key saves its entry on top.
+  shortPointBack_ =
+      app_.get<core::BackLibrary>().save(popup.lifetime(), [this] { closeShortPointPopup(); });
   dispatchEvent(ShortPointShown{});
 }
 
@@ -66,7 +70,10 @@ void StoreView::shortPointBtn(const std::string& status) {
   dispatchEvent(ShortPointAnswer{status});
 }
 
-void StoreView::closeShortPointPopup() { fadeAway(shortPointPopupGroup_); }
+void StoreView::closeShortPointPopup() {
+  shortPointBack_.remove();
+  fadeAway(shortPointPopupGroup_);
+}
 
 // The reference stays until the fade is over, so that nothing opens a second one meanwhile.
 void StoreView::fadeAway(Group& popup) {

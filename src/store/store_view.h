@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "contracts/app.h"
+#include "core/back_library.h"
 
 namespace vx::store {
 
@@ -58,6 +59,7 @@ class StoreView : public EventDispatcher {
 
   App& app_;
   Group shortPointPopupGroup_;
+  core::BackEntry shortPointBack_;
   Group loadingModalGroup_;
   Group mascot_;
   Group shopPopupGroup_;

@@ -48,6 +48,21 @@ TEST_F(Navigation, BackRemovesTheEntryThatItRanAndKeepsTheBottomOne) {
   EXPECT_EQ(ran, "menu sheet home home ");
 }
 
+TEST_F(Navigation, WhatIsSavedWhileTheStackIsAsideWaitsForItsReturn) {
+  auto& stack = get<core::BackLibrary>();
+  stack.initFunc();
+  std::string ran;
+  stack.saveBottom(lifetime(), [&] { ran += "home "; });
+  stack.setAside();
+  EXPECT_TRUE(stack.save(lifetime(), [&] { ran += "popup "; }));
+  back();
+  EXPECT_EQ(ran, "") << "the back key is dead meanwhile";
+  stack.putBack();
+  back();
+  back();
+  EXPECT_EQ(ran, "popup home ");
+}
+
 TEST_F(Navigation, GoingBackBuildsThePreviousPageFromItsSavedParameters) {
   open("list", Json::object({{"id", 1}}));
   open("detail");

@@ -5,6 +5,7 @@
 #include "games/gacha/gacha_page.h"
 #include "store/store_view.h"
 #include "support/test_app.h"
+#include "ui/sheet.h"
 
 namespace vx::games {
 namespace {
@@ -111,6 +112,19 @@ TEST_F(Gacha, BadRepliesLeaveNoModalAndALateReplyForAnotherGachaIsIgnored) {
   EXPECT_TRUE(shows(tr("GachaLoadFailed")));
 }
 
+TEST_F(Gacha, APictureNameThatIsNoneOfOursShowsNothing) {
+  http().reply(
+      kList,
+      Json::object(
+          {{"data",
+            Json::array({gacha(1, Json::object({{"index_image", 7}})),
+                         gacha(2, Json::object({{"index_image", "Images/gacha/geted.png"}}))})}}));
+  open(kGachaList);
+  settle();
+  EXPECT_EQ(count("Fluffy"), 2);
+  EXPECT_EQ(count("gacha/geted.png"), 1);
+}
+
 TEST_F(Gacha, ServerPicturesAreWebAddressesOrPlainResources) {
   for (const auto& [name, shown] : {std::pair{"http://server.test/a.png", true},
                                     {"Images/gacha/geted.png", true},
@@ -130,12 +144,21 @@ TEST_F(Gacha, ServerPicturesAreWebAddressesOrPlainResources) {
   }
 }
 
+TEST_F(Gacha, BeforeAPickTheBackKeyLeadsToTheDetailAndPaysNothing) {
+  startDraw();
+  EXPECT_FALSE(backIsDead());
+  http().reply(kInfo, gacha());
+  back();
+  waitForScene(kGachaPage);
+  EXPECT_EQ(http().count(kPlay), 0);
+}
+
 TEST_F(Gacha, ADrawPlaysToTheCardAndTheBackKeyComesBackThere) {
   startDraw();
+  tap("melody2");
   EXPECT_TRUE(backIsDead());
   back();
   EXPECT_EQ(scene(), "Controller.gachaPlay");
-  tap("melody2");
   const test::SentRequest& play = http().last(kPlay);
   EXPECT_EQ(play.field("id"), "1");
   EXPECT_EQ(play.field("deal_token"), "deal1");
@@ -229,6 +252,24 @@ TEST_F(Gacha, FailedDrawsGoBackToTheDetailAndTellWhatHappened) {
   EXPECT_FALSE(backIsDead());
   EXPECT_TRUE(journalHas("deal1")) << "kept for the next check";
   takeErrors();
+}
+
+TEST_F(Gacha, APopupThatCameDuringADrawKeepsItsBackEntryAndTheDrawStillGoesToTheDetail) {
+  startDraw();
+  tap("melody3");
+  const ui::Sheet popup(app(), {});
+  popup.group().newText({.text = "Hello"}).at({320, 500});
+  http().reply(kInfo, gacha());
+  http().last(kPlay).reply(Reply::failure("spent"));
+  waitForScene(kGachaPage);
+  EXPECT_TRUE(shows("Hello"));
+  wait(1500);  // the toast
+  // The detail's entry came after the popup's, so the detail goes first.
+  back();
+  waitForScene("home");
+  back();
+  wait(500);
+  EXPECT_FALSE(shows("Hello"));
 }
 
 TEST_F(Gacha, WithoutATokenNoDrawIsSent) {

@@ -1,5 +1,6 @@
 #include "store/store_view.h"
 
+#include "core/back_library.h"
 #include "support/test_app.h"
 
 namespace vx::store {
@@ -34,6 +35,20 @@ TEST_F(PointPopups, TheShortOfPointsPopupIsUpOnceAndAnswersBeforeItFades) {
   EXPECT_FALSE(shows("billing/shortWindow.png"));
   popups().showShortPointPopup();
   EXPECT_EQ(shown, 2);
+}
+
+TEST_F(PointPopups, TheBackKeyClosesTheShortOfPointsPopupWhereverItIsLeft) {
+  open("home");
+  const int entries = get<core::BackLibrary>().check();
+  popups().showShortPointPopup();
+  back();
+  wait(400);
+  EXPECT_FALSE(shows("billing/shortWindow.png"));
+  EXPECT_EQ(get<core::BackLibrary>().check(), entries);
+
+  popups().showShortPointPopup();
+  tap("billing/yesBtn.png");
+  EXPECT_EQ(get<core::BackLibrary>().check(), entries) << "an answer takes its entry away";
 }
 
 TEST_F(PointPopups, TheMascotTurnsEveryThreeSeconds) {

@@ -19,6 +19,7 @@ TEST_P(Tour, Favorites) {
     post(phone, "/openspace/favorite.php", {{"tweet_id", tweets.at(i)["tweet_id"].textOr()}});
   }
 
+  fromHome(phone);
   phone.get<contracts::Users>().openUserPage(UserId(std::stoll(phone.uid())));
   settle();
   phone.scrollTo("AllFavorites");
@@ -32,6 +33,7 @@ TEST_P(Tour, Favorites) {
 
 TEST_P(Tour, FavoritesEmpty) {
   Phone& phone = newUser(say("あん", "Ann"));
+  fromHome(phone);
   phone.get<contracts::Users>().openUserPage(UserId(std::stoll(phone.uid())));
   settle();
   phone.scrollTo("AllFavorites");

@@ -64,6 +64,7 @@ TEST_P(Tour, Sharing) {
 TEST_P(Tour, UserLink) {
   Phone& phone = newUser(say("はな", "Hana"));
   const auto openLinkOf = [&](UserId uid, const char* name) {
+    fromHome(phone);
     phone.get<contracts::Users>().openUserPage(uid);
     settle();
     phone.tap("avatar");

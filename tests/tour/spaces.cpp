@@ -125,6 +125,7 @@ TEST_P(Tour, EndedSpaces) {
 
 TEST_P(Tour, SpaceRanking) {
   Phone& phone = newUser(say("はなこ", "Hannah"));
+  fromHome(phone);
   phone.get<core::SceneLibrary>().gotoScene(openspace::kRankingPage);
   shot("space-ranking", 2500);
 }

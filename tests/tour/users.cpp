@@ -50,6 +50,7 @@ TEST_P(Tour, UserPage) {
 
 TEST_P(Tour, OwnPage) {
   Phone& phone = newUser(say("あん", "Ann"));
+  fromHome(phone);
   phone.get<contracts::Users>().openUserPage(phone.app().userInfoData.id);
   shot("own-page", 2000);
   const std::pair<const char*, const char*> kLists[] = {{"voice_page", "own-voices-empty"},

@@ -13,7 +13,11 @@ constexpr double kPriceX = 318;
 void showGachaPicture(App& app, const Group& slot, const std::string& name,
                       std::function<void(const Image&)> then) {
   if (!isShowablePicture(name)) return;
-  if (!name.starts_with("http")) return then(slot.newImage(name));
+  if (!name.starts_with("http")) {
+    // A name that is no picture of ours, such as a number, shows nothing.
+    if (app.stage().hasPicture(name)) then(slot.newImage(name));
+    return;
+  }
   app.get<core::Downloads>().checkDownload(
       slot.lifetime(), name, [slot, then = std::move(then)](const core::Download& file) {
         if (!file.ok) return;

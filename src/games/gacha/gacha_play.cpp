@@ -46,8 +46,9 @@ void GachaPlay::willEnterScene(const Json& params) {
           app.get<core::SceneLibrary>().goScene({.params = Json::object({{"id", id}})});
         });
       });
-  app_.get<core::SceneLibrary>().enterPage(visit(), {kGachaPlay, params});
-  app_.get<core::BackLibrary>().setAside();
+  // Until a melody is picked nothing is paid, so the back key still leads to the detail; it is
+  // dead only while a play is out, from the pick to the card.
+  entry_ = app_.get<core::SceneLibrary>().enterPage(visit(), {kGachaPlay, params});
 }
 
 void GachaPlay::enterScene(const Json&) {
@@ -126,9 +127,10 @@ void GachaPlay::played(const GachaPlayEvent& event) {
 
 void GachaPlay::putBack() { app_.get<core::BackLibrary>().putBack(); }
 
+// Its own entry, not the top one: whatever came over the stage meanwhile keeps its own.
 void GachaPlay::putBackAndGoBack() {
   putBack();
-  app_.get<core::BackLibrary>().action();
+  entry_.run();
 }
 
 }  // namespace vx::games

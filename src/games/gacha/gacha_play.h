@@ -1,9 +1,10 @@
 // The draw: the stage, the deal journal around each play, and the ways back to the detail. The
-// back key is dead while the stage animates, and comes back on the card.
+// back key is dead from a pick until the card is shown.
 #pragma once
 
 #include <memory>
 
+#include "core/back_library.h"
 #include "games/gacha/draw_stage.h"
 #include "games/gacha/gacha_model.h"
 
@@ -34,6 +35,7 @@ class GachaPlay : public Scene {
   std::string transaction_id_;
   bool busy_ = false;
   std::unique_ptr<DrawStage> stage_;
+  core::BackEntry entry_;
 };
 
 }  // namespace vx::games

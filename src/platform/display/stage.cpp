@@ -35,6 +35,10 @@ Size Stage::measureText(const TextOptions& options) const {
   return services_.graphics.layoutText(options)->size();
 }
 
+bool Stage::hasPicture(std::string_view name) const {
+  return services_.graphics.picture(name) != nullptr;
+}
+
 std::shared_ptr<const Bitmap> Stage::loadImage(std::string_view name, Dir dir) const {
   if (dir != Dir::resource) {
     const auto path = services_.files.pathForFile(name, dir);

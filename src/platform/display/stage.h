@@ -33,6 +33,8 @@ class Stage {
   Group newGroup() const { return overlay_.newGroup(); }
 
   Size measureText(const TextOptions& options) const;
+  // Whether the app has a picture of that name among its resources; nothing is logged.
+  bool hasPicture(std::string_view name) const;
 
   // A picture of a part of the screen, or of one object as its parent sees it.
   std::shared_ptr<const Bitmap> captureBounds(Rect region) const;

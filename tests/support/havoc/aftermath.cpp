@@ -77,9 +77,13 @@ bool leadsAway(TestApp& phone, const std::string& label) {
   return false;
 }
 
-// Some screens ask before they let the user go, as a timed room does; the way out is to say yes.
+// Some screens ask before they let the user go, as a timed room, an editor with unsaved changes
+// and the tutorial's editor do; the way out is to say yes.
 bool agrees(TestApp& phone, const std::string& label) {
-  return label == phone.tr("OK") || label.ends_with("/ok.png");
+  for (const char* key : {"OK", "EditorLeaveBtn"}) {
+    if (label == phone.tr(key)) return true;
+  }
+  return label.ends_with("/ok.png") || label.ends_with("/yesBtn.png");
 }
 
 // A user who wants home presses back a few times, and then looks for a way out on the screen.
