@@ -37,6 +37,8 @@ class Desktop {
   void quit();
 
  private:
+  void showOnceAnswered();
+
   struct Parts;
   std::unique_ptr<Parts> parts_;
 };
