@@ -32,7 +32,8 @@ class Desktop {
   ~Desktop();
 
   Backend backend() const;
-  // Shows the platform's stage until the window is closed or quit() is called.
+  // Shows the platform's stage until the window is closed or quit() is called. The window appears
+  // once the requests sent so far have their replies, or after a short wait.
   void run(Platform& platform);
   void quit();
 
