@@ -6,6 +6,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,37 @@ TEST_F(HttpClientTest, HeldRequestsDelayNoOtherAndCancelledOnesNeverAnswer) {
   send({url("/quick")});
   respond(accept(), "200 OK\nContent-Length: 0\n\n");
   EXPECT_TRUE(awaitAnswer().ok());
+}
+
+TEST_F(HttpClientTest, TellsWhenTheRequestsSentSoFarHaveBeenAnswered) {
+  int calls = 0;
+  client.whenAnswered([&calls] { ++calls; });
+  EXPECT_EQ(calls, 1);  // nothing was awaited
+
+  std::vector<std::string> answered;
+  const auto note = [&answered](const std::string& name) {
+    return [&answered, name](const NetworkEvent&) { answered.push_back(name); };
+  };
+  client.send({url("/first")}, note("first"));
+  QTcpSocket& first = accept();
+  const Action cancel = client.send({url("/cancelled")}, note("cancelled"));
+  accept();
+  client.whenAnswered([&] {
+    ++calls;
+    answered.push_back("all");
+  });
+  client.send({url("/later")}, note("later"));
+  QTcpSocket& later = accept();
+
+  respond(first, "200 OK\nContent-Length: 0\n\n");
+  serveUntil([&] { return !answered.empty(); });
+  EXPECT_EQ(calls, 1);
+  cancel();
+  EXPECT_EQ(calls, 2);
+  respond(later, "200 OK\nContent-Length: 0\n\n");
+  serveUntil([&] { return answered.size() == 3; });
+  EXPECT_EQ(answered, (std::vector<std::string>{"first", "all", "later"}));
+  EXPECT_EQ(calls, 2);
 }
 
 TEST_F(HttpClientTest, GivesUpOnAnEndlessBody) {

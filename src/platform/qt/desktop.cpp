@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTimer>
 #include <stdexcept>
 
 #include <malloc.h>
@@ -22,6 +23,8 @@ namespace vx::qt {
 namespace {
 
 constexpr Size kScreen{640, 1136};
+// How long the window waits for the replies to the start's requests before it shows anyway.
+constexpr int kLongestWaitForReplies = 30;
 
 // Qt keeps the command line that it is given; it gets only a name, as the options are ours.
 class Application {
@@ -82,6 +85,7 @@ struct Desktop::Parts {
   Window window{kScreen, graphics};
   Controls controls{window, timers, log};
   DesktopDevice device;
+  QTimer firstShow;
 };
 
 void keepLargeBlocksApart() {
@@ -119,11 +123,27 @@ Backend Desktop::backend() const {
 
 void Desktop::run(Platform& platform) {
   parts_->window.attach(&platform);
-  parts_->window.show();
+  showOnceAnswered();
   QApplication::exec();
   parts_->log.guarded(
       [&] { platform.runtime().dispatchEvent(SystemEvent{SystemEvent::Type::applicationExit}); });
   parts_->window.attach(nullptr);
+}
+
+// The local server answers the start's requests within a few milliseconds, but a window that is
+// already shown paints its first frame before the replies are read, and that frame is slow, as its
+// first texts load the faces of the font: what the replies fill in would come a frame or two
+// later. So the window shows once the requests of the start have their replies, or soon anyway.
+void Desktop::showOnceAnswered() {
+  const auto show = [this] {
+    parts_->http.whenAnswered(nullptr);
+    parts_->firstShow.stop();
+    parts_->window.show();
+  };
+  parts_->http.whenAnswered(show);
+  parts_->firstShow.setSingleShot(true);
+  parts_->firstShow.callOnTimeout(show);
+  parts_->firstShow.start(kLongestWaitForReplies);
 }
 
 void Desktop::quit() { QApplication::exit(); }

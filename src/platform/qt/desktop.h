@@ -32,11 +32,14 @@ class Desktop {
   ~Desktop();
 
   Backend backend() const;
-  // Shows the platform's stage until the window is closed or quit() is called.
+  // Shows the platform's stage until the window is closed or quit() is called. The window appears
+  // once the requests sent so far have their replies, or after a short wait.
   void run(Platform& platform);
   void quit();
 
  private:
+  void showOnceAnswered();
+
   struct Parts;
   std::unique_ptr<Parts> parts_;
 };

@@ -83,20 +83,39 @@ Action QtHttpClient::send(const HttpRequest& request, NetworkListener done) {
                              : lane.manager.sendCustomRequest(
                                    message, QByteArray::fromStdString(request.method), body);
   ++lane.requests;
+  const std::uint64_t id = ++sent_;
+  awaited_.insert(id);
 
   const auto listener = std::make_shared<NetworkListener>(std::move(done));
   QObject::connect(reply, &QNetworkReply::readyRead, &lane.manager, [reply] {
     if (reply->bytesAvailable() > kLargestBody) reply->abort();
   });
-  QObject::connect(reply, &QNetworkReply::finished, &lane.manager, [&lane, reply, listener] {
-    --lane.requests;
-    reply->disconnect(&lane.manager);
-    reply->deleteLater();
-    if (const auto done = std::exchange(*listener, nullptr)) done(answerOf(*reply));
-  });
-  return [reply = QPointer(reply), listener] {
-    if (std::exchange(*listener, nullptr) && reply) reply->abort();
+  QObject::connect(reply, &QNetworkReply::finished, &lane.manager,
+                   [this, &lane, reply, listener, id] {
+                     --lane.requests;
+                     reply->disconnect(&lane.manager);
+                     reply->deleteLater();
+                     if (const auto done = std::exchange(*listener, nullptr))
+                       done(answerOf(*reply));
+                     answered(id);
+                   });
+  return [this, reply = QPointer(reply), listener, id] {
+    if (!std::exchange(*listener, nullptr)) return;
+    if (reply) reply->abort();
+    answered(id);
   };
+}
+
+void QtHttpClient::whenAnswered(std::function<void()> done) {
+  lastAwaited_ = sent_;
+  answeredAll_ = std::move(done);
+  answered(0);
+}
+
+void QtHttpClient::answered(std::uint64_t request) {
+  awaited_.erase(request);
+  if (!answeredAll_ || (!awaited_.empty() && *awaited_.begin() <= lastAwaited_)) return;
+  std::exchange(answeredAll_, nullptr)();
 }
 
 }  // namespace vx::qt
