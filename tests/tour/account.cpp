@@ -98,6 +98,8 @@ TEST_P(Tour, Popups) {
 
 TEST_P(Tour, MainTutorial) {
   Phone& phone = newUser(say("はなこ", "Hannah"));
+  // The step comes over home to a user who has just left the face editor.
+  fromHome(phone);
   phone.app().get<account::Tutorial>().create2();
   shot("tutorial-fashion", 900);
 }
