@@ -108,8 +108,10 @@ class WayHome {
       const bool agreeing = answers_++ % 2 == 0 || away.empty();
       return tap(agreeing ? yes : away, answers_ / 2);
     }
-    if (attempt >= kBackKeysFirst && attempt % 2 == 0 && !away.empty()) {
-      return tap(away, attempt / 2);
+    // Every other turn stays with the back key, which may bring up a question that a button
+    // would not, as the tutorial's editor asks to save at its button but to leave at the key.
+    if (attempt >= kBackKeysFirst && attempt % 4 == 0 && !away.empty()) {
+      return tap(away, attempt / 4);
     }
     std::cout << "home? [" << phone_.scene() << "] back" << std::endl;
     phone_.back();
