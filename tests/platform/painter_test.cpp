@@ -244,6 +244,24 @@ TEST_F(PainterTest, LargeFilesAreDecodedOffTheEventThread) {
   graphics().onPictureReady = nullptr;
 }
 
+// A picture reads its file again when it is drawn at another size; a file written anew or deleted
+// meanwhile must not change it.
+TEST_F(PainterTest, APictureKeepsItsPixelsWhenItsFileIsReplacedOrDeleted) {
+  const Image image = addFile(group, png({40, 40}, kRed)).at({100, 100});
+  image.setSize({40, 40});
+  EXPECT_EQ(frame().pixelColor(105, 105), Qt::red);
+
+  files().writeText("picture", png({40, 40}, kBlue));
+  image.setSize({80, 80});
+  EXPECT_EQ(frame().pixelColor(105, 105), Qt::red);
+  EXPECT_EQ(addFile(group, png({40, 40}, kBlue)).at({300, 300}).size(), Size(40, 40));
+  EXPECT_EQ(frame().pixelColor(305, 305), Qt::blue);
+
+  files().deleteDocument("picture");
+  image.setSize({120, 120});
+  EXPECT_EQ(frame().pixelColor(105, 105), Qt::red);
+}
+
 // Avatars in a room share their parts' pictures in many skin and hair colours.
 TEST_F(PainterTest, APictureInManyColoursIsDecodedOnce) {
   QEventLoop loop;

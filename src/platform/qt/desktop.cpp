@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <stdexcept>
+#include <utility>
 
 #include <malloc.h>
 
@@ -86,6 +87,8 @@ struct Desktop::Parts {
   Controls controls{window, timers, log};
   DesktopDevice device;
   QTimer firstShow;
+  bool shown = false;
+  Scope scope;
 };
 
 void keepLargeBlocksApart() {
@@ -134,13 +137,15 @@ void Desktop::run(Platform& platform) {
 // already shown paints its first frame before the replies are read, and that frame is slow, as its
 // first texts load the faces of the font: what the replies fill in would come a frame or two
 // later. So the window shows once the requests of the start have their replies, or soon anyway.
+// The app is handed each reply by one of its timers, so the window shows after those have run.
 void Desktop::showOnceAnswered() {
   const auto show = [this] {
+    if (std::exchange(parts_->shown, true)) return;
     parts_->http.whenAnswered(nullptr);
     parts_->firstShow.stop();
     parts_->window.show();
   };
-  parts_->http.whenAnswered(show);
+  parts_->http.whenAnswered([this, show] { parts_->timers.post(parts_->scope, show); });
   parts_->firstShow.setSingleShot(true);
   parts_->firstShow.callOnTimeout(show);
   parts_->firstShow.start(kLongestWaitForReplies);

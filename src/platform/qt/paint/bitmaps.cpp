@@ -1,11 +1,12 @@
 #include "platform/qt/paint/bitmaps.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
-#include "platform/qt/convert.h"
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vx::qt {
 namespace {
@@ -34,6 +35,42 @@ QImage resized(QImage image, QSize pixels) {
                                           : QImage::Format_RGB32);
   return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+// A picture's file, mapped rather than read: its bytes stay in the system's cache of files, which
+// can let them go and read them again, and not in this program's own memory. Files are written
+// whole and renamed over the old ones, so a file that is mapped never changes under it.
+class MappedFile {
+ public:
+  static std::shared_ptr<const MappedFile> open(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return nullptr;
+    struct stat status {};
+    void* start = MAP_FAILED;
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
+        status.st_size <= kMaxFileBytes) {
+      start = ::mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, file, 0);
+    }
+    ::close(file);
+    if (start == MAP_FAILED) return nullptr;
+    return std::shared_ptr<const MappedFile>(new MappedFile(start, status.st_size));
+  }
+
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile() { ::munmap(start_, size_); }
+
+  QByteArray bytes() const {
+    return QByteArray::fromRawData(static_cast<const char*>(start_), qsizetype(size_));
+  }
+  // The pages that were read go back to the cache of files, and are read again when next needed.
+  void letGo() const { ::madvise(start_, size_, MADV_DONTNEED); }
+
+ private:
+  MappedFile(void* start, std::size_t size) : start_(start), size_(size) {}
+
+  void* start_;
+  std::size_t size_;
+};
 
 class Decoder {
  public:
@@ -66,20 +103,22 @@ class Decoder {
 
 class FileBitmap : public QtBitmap {
  public:
-  FileBitmap(QByteArray bytes, QSize size, std::uint64_t id,
+  FileBitmap(std::shared_ptr<const MappedFile> file, QSize size, std::uint64_t id,
              std::shared_ptr<std::atomic<std::size_t>> decodes)
-      : bytes_(std::move(bytes)), size_(size), id_(id), decodes_(std::move(decodes)) {}
+      : file_(std::move(file)), size_(size), id_(id), decodes_(std::move(decodes)) {}
 
   Size size() const override { return Size(size_.width(), size_.height()); }
   std::uint64_t id() const override { return id_; }
   bool isSlow() const override { return areaOf(size_) > kSlowPixels; }
   QImage scaled(QSize pixels) const override {
     ++*decodes_;
-    return Decoder(bytes_).read(pixels);
+    QImage image = Decoder(file_->bytes()).read(pixels);
+    file_->letGo();
+    return image;
   }
 
  private:
-  QByteArray bytes_;
+  std::shared_ptr<const MappedFile> file_;
   QSize size_;
   std::uint64_t id_;
   std::shared_ptr<std::atomic<std::size_t>> decodes_;
@@ -112,10 +151,9 @@ class FrameBitmap : public CapturedBitmap {
 ImageFiles::ImageFiles() { QImageReader::setAllocationLimit(kMaxDecodedMebibytes); }
 
 std::shared_ptr<const QtBitmap> ImageFiles::load(const std::string& path) {
-  QFile file(toQt(path));
-  if (!QFileInfo(file).isFile() || file.size() > kMaxFileBytes) return nullptr;
-  if (!file.open(QIODevice::ReadOnly)) return nullptr;
-  const QByteArray bytes = file.readAll();
+  const auto file = MappedFile::open(path);
+  if (!file) return nullptr;
+  const QByteArray bytes = file->bytes();
   if (!formatOf(bytes)) return nullptr;
 
   if (open_.size() > sweepAt_) {
@@ -126,9 +164,10 @@ std::shared_ptr<const QtBitmap> ImageFiles::load(const std::string& path) {
   if (auto shared = open_[id].lock()) return shared;
 
   const QSize size = Decoder(bytes).size();
+  file->letGo();
   if (size.isEmpty() || std::max(size.width(), size.height()) > kMaxSide) return nullptr;
   if (areaOf(size) > kMaxPixels) return nullptr;
-  auto bitmap = std::make_shared<FileBitmap>(bytes, size, id, decodes_);
+  auto bitmap = std::make_shared<FileBitmap>(file, size, id, decodes_);
   open_[id] = bitmap;
   return bitmap;
 }

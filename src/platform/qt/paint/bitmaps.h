@@ -10,8 +10,8 @@
 
 namespace vx::qt {
 
-// Opens PNG, JPEG, GIF and WebP files. A bitmap keeps its file's bytes, which equal files share,
-// and decodes them only when it is painted.
+// Opens PNG, JPEG, GIF and WebP files. A bitmap maps its file, which equal files share, and
+// decodes it only when it is painted.
 class ImageFiles {
  public:
   ImageFiles();
