@@ -278,7 +278,13 @@ TEST_F(Kill, TheServerKeepsEveryFlipBookPageThatItConfirmedAndTakesACutOneAgain)
     confirmed.push_back(voice);
     return true;
   };
-  for (const auto moment : kMoments) killTheServerDuring(server(), sendPage, moment);
+  // A book holds 100 pages, which a fast server takes before the last kills; the pages after
+  // these are left for the one that is sent again at the end.
+  constexpr std::size_t kPagesWhileKilling = 90;
+  const auto sendWhileThereIsRoom = [&](httplib::Client& client) {
+    return confirmed.size() < kPagesWhileKilling && sendPage(client);
+  };
+  for (const auto moment : kMoments) killTheServerDuring(server(), sendWhileThereIsRoom, moment);
   ASSERT_GT(confirmed.size(), 0U);
   // The page that the last kill cut is taken as though it were new.
   httplib::Client client(server().url());
