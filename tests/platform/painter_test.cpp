@@ -244,6 +244,38 @@ TEST_F(PainterTest, LargeFilesAreDecodedOffTheEventThread) {
   graphics().onPictureReady = nullptr;
 }
 
+// A list whose pictures have all come at once must not hold its frame while they are decoded.
+TEST_F(PainterTest, AFrameDecodesAboutOnePictureAndLeavesTheRestToOtherThreads) {
+  QEventLoop loop;
+  graphics().onPictureReady = [&] { loop.quit(); };
+  const std::vector<Color> colors{kRed, kBlue, {0, 160, 0}, {255, 128, 0}};
+  // Each picture on its own, and each in a layer of its own, as round user icons are.
+  for (const bool inLayers : {false, true}) {
+    SCOPED_TRACE(inLayers);
+    const Group list = group.newGroup();
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+      const std::string name = "picture" + std::to_string(i) + (inLayers ? "l" : "");
+      files().writeText(name, png({320, inLayers ? 330.0 : 320.0}, colors[i]));  // new bytes
+      const Group cell = list.newGroup();
+      cell.setFlattened(inLayers);
+      cell.newImage(name, Dir::documents).at({60 + 120.0 * i, 60}).setSize({100, 100});
+    }
+    QImage painted = frame();
+    EXPECT_EQ(painted.pixelColor(60, 60), qt::toQt(colors[0]));
+    for (const int x : {180, 300, 420}) EXPECT_EQ(painted.pixelColor(x, 60), Qt::white) << x;
+
+    for (int frames = 0; painted.pixelColor(420, 60) == Qt::white && frames < 20; ++frames) {
+      loop.exec();
+      painted = frame();
+    }
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+      EXPECT_EQ(painted.pixelColor(60 + 120 * int(i), 60), qt::toQt(colors[i])) << i;
+    }
+    list.removeSelf();
+  }
+  graphics().onPictureReady = nullptr;
+}
+
 // A picture reads its file again when it is drawn at another size; a file written anew or deleted
 // meanwhile must not change it.
 TEST_F(PainterTest, APictureKeepsItsPixelsWhenItsFileIsReplacedOrDeleted) {

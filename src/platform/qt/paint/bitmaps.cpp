@@ -110,6 +110,7 @@ class FileBitmap : public QtBitmap {
   Size size() const override { return Size(size_.width(), size_.height()); }
   std::uint64_t id() const override { return id_; }
   bool isSlow() const override { return areaOf(size_) > kSlowPixels; }
+  std::int64_t pixelsToDecode() const override { return areaOf(size_); }
   QImage scaled(QSize pixels) const override {
     ++*decodes_;
     QImage image = Decoder(file_->bytes()).read(pixels);

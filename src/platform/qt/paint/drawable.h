@@ -37,6 +37,9 @@ class Drawable : public std::enable_shared_from_this<Drawable> {
   virtual Raster rasterize(QSize pixels, double scale, QRgb color) const = 0;
   // A slow drawable may be rasterized on any thread.
   virtual bool isSlow() const { return false; }
+  // The pixels of a file that its first raster decodes. One that decodes any may also be
+  // rasterized on any thread.
+  virtual std::int64_t pixelsToDecode() const { return 0; }
   // A fleeting drawable is not drawn again once it no longer shows, like a frame of a video.
   virtual bool isFleeting() const { return false; }
   // True when its colour only tints its plain raster, so that any colour can be made from that.

@@ -18,6 +18,8 @@ constexpr double kFaintest = 1.0 / 512;
 constexpr double kFarthest = 1e7;
 constexpr double kMaxRasterSide = 16384;
 constexpr int kBandHeight = 90;
+// About what a frame can decode itself without being late: a picture of 400 × 400 pixels.
+constexpr std::int64_t kDecodedPixelsPerFrame = 400 * 400;
 constexpr Rect kWhole{0, 0, 1, 1};
 
 bool isUpright(const Transform& t) { return std::abs(t.b) < 1e-9 && std::abs(t.c) < 1e-9; }
@@ -309,7 +311,11 @@ void Painter::paintDrawable(const Drawable& drawable, const Placement& placement
   const auto [pixels, scale] = resolve(whole, context.transform, memo.wanted);
   RasterKey key{drawable.id(), pixels.width(), pixels.height(), toQt(color).rgb()};
   const Raster* raster = cache_.findOrTint(key, drawable);
-  if (!raster && drawable.isSlow() && options_.onPictureReady) {
+  // A frame decodes a picture or so itself and leaves the rest to other threads, as when a list's
+  // pictures have all come at once.
+  const bool overBudget =
+      decoded_ > 0 && decoded_ + drawable.pixelsToDecode() > kDecodedPixelsPerFrame;
+  if (!raster && (drawable.isSlow() || overBudget) && options_.onPictureReady) {
     raster = memo.drawn.id == key.id ? cache_.find(memo.drawn) : nullptr;
     // A layer is drawn only once, so there a somewhat larger raster is as good as a new one.
     const bool willDo = raster && inLayer_ && memo.drawn.color == key.color &&
@@ -321,7 +327,10 @@ void Painter::paintDrawable(const Drawable& drawable, const Placement& placement
     if (!raster) return;
     key = memo.drawn;
   }
-  if (!raster) raster = &cache_.rasterize(key, drawable, scale);
+  if (!raster) {
+    raster = &cache_.rasterize(key, drawable, scale);
+    decoded_ += drawable.pixelsToDecode();
+  }
   memo.drawn = key;
   drawRaster(*raster, key.pixels(), placement, context);
 }
@@ -357,7 +366,9 @@ std::optional<Raster> Painter::renderLayer(const Node& node, Rect area, QSize pi
     whole.area = {};
     Painter layer(image, cache_, whole);
     layer.inLayer_ = true;
+    layer.decoded_ = decoded_;  // one budget for the whole frame
     layer.paintContent(node, context);
+    decoded_ = layer.decoded_;
     if (!layer.complete_) {
       complete_ = false;
       return std::nullopt;

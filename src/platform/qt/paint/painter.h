@@ -70,7 +70,8 @@ class Painter {
   const Options& options_;
   bool inLayer_ = false;
   bool sharp_ = true;
-  bool complete_ = true;  // no picture was still being decoded
+  bool complete_ = true;      // no picture was still being decoded
+  std::int64_t decoded_ = 0;  // pixels of files decoded in this frame
 };
 
 }  // namespace vx::qt
