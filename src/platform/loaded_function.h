@@ -21,3 +21,7 @@ struct LoadedFunction {
 };
 
 }  // namespace vx
+
+// Declares `name` as the library's function of that name, found by `lookup`.
+#define VX_LOADED_FUNCTION(lookup, name) \
+  inline constexpr LoadedFunction name(lookup, decltype (&::name)(), #name)

@@ -16,8 +16,7 @@ void* addressOf(const char* function);
 
 }  // namespace openssl
 
-#define VX_OPENSSL(name) \
-  inline constexpr LoadedFunction name(openssl::addressOf, decltype (&::name)(), #name)
+#define VX_OPENSSL(name) VX_LOADED_FUNCTION(openssl::addressOf, name)
 VX_OPENSSL(EVP_Digest);
 VX_OPENSSL(EVP_EncodeBlock);
 VX_OPENSSL(EVP_sha1);

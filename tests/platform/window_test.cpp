@@ -167,14 +167,16 @@ TEST_F(WindowTest, AFieldFollowsItsGroupAndKeepsAFocusGivenByATap) {
   EXPECT_EQ(window.findChild<QLineEdit*>(), nullptr);
 }
 
+// Whether a shared library of that name is loaded into this process.
+bool isLoaded(const std::string& library) {
+  std::ifstream maps("/proc/self/maps");
+  const std::string all{std::istreambuf_iterator<char>(maps), {}};
+  return all.find(library) != std::string::npos;
+}
+
 // The web engine costs a launch tens of MiB; a view in a tab that is not shown must not start it.
 TEST_F(WindowTest, AWebViewThatIsNotSeenStartsNoEngine) {
-  const auto engineIsLoaded = [] {
-    std::ifstream maps("/proc/self/maps");
-    const std::string all{std::istreambuf_iterator<char>(maps), {}};
-    return all.find("libvoxiro-web.so") != std::string::npos;
-  };
-  ASSERT_FALSE(engineIsLoaded());
+  ASSERT_FALSE(isLoaded("libvoxiro-web.so"));
   group.setVisible(false);
   bool asked = false;
   newWebView(group, {.frame = {0, 0, 640, 400},
@@ -185,18 +187,13 @@ TEST_F(WindowTest, AWebViewThatIsNotSeenStartsNoEngine) {
   awaitFrame();
   wait(1);
   EXPECT_FALSE(asked);
-  EXPECT_FALSE(engineIsLoaded());
+  EXPECT_FALSE(isLoaded("libvoxiro-web.so"));
 }
 
 // Qt's sound library and the sound server's client would cost every launch a dozen libraries: they
 // come with the first sound, and a speaker or microphone that has done nothing loads nothing.
 TEST_F(WindowTest, TheSoundLibraryComesWithTheFirstSound) {
-  const auto soundLibraryIsLoaded = [] {
-    std::ifstream maps("/proc/self/maps");
-    const std::string all{std::istreambuf_iterator<char>(maps), {}};
-    return all.find("libQt6Multimedia") != std::string::npos;
-  };
-  ASSERT_FALSE(soundLibraryIsLoaded());
+  ASSERT_FALSE(isLoaded("libQt6Multimedia"));
   const auto speaker = qt::newSpeaker(platform().log());
   const auto microphone = qt::newMicrophone(platform().log());
   // A score stands in for a sound file that is not there.
@@ -207,10 +204,10 @@ TEST_F(WindowTest, TheSoundLibraryComesWithTheFirstSound) {
   speaker->stop(*sound);
   EXPECT_TRUE(microphone->read().empty());
   EXPECT_TRUE(microphone->close().empty());
-  EXPECT_FALSE(soundLibraryIsLoaded());
+  EXPECT_FALSE(isLoaded("libQt6Multimedia"));
 
   speaker->play({.sound = sound});
-  EXPECT_TRUE(soundLibraryIsLoaded());
+  EXPECT_TRUE(isLoaded("libQt6Multimedia"));
 }
 
 TEST_F(WindowTest, AnAlertAnswersOnlyWhileItsOwnerLives) {

@@ -21,8 +21,7 @@ void* addressOf(const char* function);
 
 }  // namespace ffmpeg
 
-#define VX_FFMPEG(name) \
-  inline constexpr LoadedFunction name(ffmpeg::addressOf, decltype (&::name)(), #name)
+#define VX_FFMPEG(name) VX_LOADED_FUNCTION(ffmpeg::addressOf, name)
 VX_FFMPEG(av_channel_layout_default);
 VX_FFMPEG(av_find_best_stream);
 VX_FFMPEG(av_frame_alloc);

@@ -3,15 +3,12 @@
 #include <QBuffer>
 #include <QImageReader>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/qt/mapped_file.h"
 
 namespace vx::qt {
 namespace {
 
-constexpr qint64 kMaxFileBytes = 64 << 20;
+constexpr std::size_t kMaxFileBytes = 64 << 20;
 constexpr int kMaxSide = 16384;
 constexpr qint64 kMaxPixels = 50'000'000;
 constexpr int kMaxDecodedMebibytes = 256;
@@ -35,42 +32,6 @@ QImage resized(QImage image, QSize pixels) {
                                           : QImage::Format_RGB32);
   return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
-
-// A picture's file, mapped rather than read: its bytes stay in the system's cache of files, which
-// can let them go and read them again, and not in this program's own memory. Files are written
-// whole and renamed over the old ones, so a file that is mapped never changes under it.
-class MappedFile {
- public:
-  static std::shared_ptr<const MappedFile> open(const std::string& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return nullptr;
-    struct stat status {};
-    void* start = MAP_FAILED;
-    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
-        status.st_size <= kMaxFileBytes) {
-      start = ::mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, file, 0);
-    }
-    ::close(file);
-    if (start == MAP_FAILED) return nullptr;
-    return std::shared_ptr<const MappedFile>(new MappedFile(start, status.st_size));
-  }
-
-  MappedFile(const MappedFile&) = delete;
-  MappedFile& operator=(const MappedFile&) = delete;
-  ~MappedFile() { ::munmap(start_, size_); }
-
-  QByteArray bytes() const {
-    return QByteArray::fromRawData(static_cast<const char*>(start_), qsizetype(size_));
-  }
-  // The pages that were read go back to the cache of files, and are read again when next needed.
-  void letGo() const { ::madvise(start_, size_, MADV_DONTNEED); }
-
- private:
-  MappedFile(void* start, std::size_t size) : start_(start), size_(size) {}
-
-  void* start_;
-  std::size_t size_;
-};
 
 class Decoder {
  public:
@@ -153,7 +114,7 @@ ImageFiles::ImageFiles() { QImageReader::setAllocationLimit(kMaxDecodedMebibytes
 
 std::shared_ptr<const QtBitmap> ImageFiles::load(const std::string& path) {
   const auto file = MappedFile::open(path);
-  if (!file) return nullptr;
+  if (!file || file->size() > kMaxFileBytes) return nullptr;
   const QByteArray bytes = file->bytes();
   if (!formatOf(bytes)) return nullptr;
 

@@ -1,7 +1,7 @@
 #include "platform/qt/pictures/icon_fonts.h"
 
-#include <QFile>
 #include <QTransform>
+#include <utility>
 
 namespace vx::qt {
 namespace {
@@ -11,21 +11,14 @@ constexpr int kCodeDigits = 4;
 // Material's glyphs leave a margin in their box; Font Awesome's are shrunk to match.
 constexpr double kAwesomeShare = 0.84;
 
-// The bytes stay in the file, which stays open, and are read as they are looked at.
-QByteArray mapped(QFile& file, const char* name) {
-  file.setFileName(name);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const uchar* bytes = file.map(0, file.size());
-  return bytes ? QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), file.size())
-               : QByteArray();
-}
-
 }  // namespace
 
 std::optional<QPainterPath> IconFonts::Font::outlineAfter(const std::string& prefix) {
-  if (names.isEmpty() && !namesMap.isOpen()) {
-    names = mapped(namesMap, namesFile);
-    glyphs.loadFromData(mapped(fontMap, fontFile), kEm, QFont::PreferNoHinting);
+  if (!std::exchange(opened, true)) {
+    namesMap = MappedFile::open(namesFile);
+    fontMap = MappedFile::open(fontFile);
+    if (namesMap) names = namesMap->bytes();
+    if (fontMap) glyphs.loadFromData(fontMap->bytes(), kEm, QFont::PreferNoHinting);
   }
   const qsizetype found = names.indexOf(prefix.c_str());
   if (found < 0 || !glyphs.isValid()) return std::nullopt;

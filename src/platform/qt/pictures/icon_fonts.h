@@ -1,11 +1,13 @@
 // The outlines of Material Icons and Font Awesome glyphs, by name.
 #pragma once
 
-#include <QFile>
 #include <QPainterPath>
 #include <QRawFont>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/qt/mapped_file.h"
 
 namespace vx::qt {
 
@@ -20,8 +22,9 @@ class IconFonts {
   struct Font {
     const char* fontFile;
     const char* namesFile;
-    QFile fontMap;
-    QFile namesMap;
+    bool opened = false;
+    std::shared_ptr<const MappedFile> fontMap;
+    std::shared_ptr<const MappedFile> namesMap;
     QRawFont glyphs;
     QByteArray names;
 
