@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QPainter>
 #include <map>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -92,11 +93,15 @@ TEST(Catalogue, EveryPictureOfTheAppIsDefinedOnceAndDrawsSomething) {
 }
 
 struct CatalogueFormat : testing::Test {
-  void define(std::string_view entries) const { assets.writeText("json/pictures/a.json", entries); }
+  // A catalogue reads its entries as it is made.
+  void define(std::string_view entries) {
+    assets.writeText("json/pictures/a.json", entries);
+    pictures.emplace(folder.path() + "/documents");
+  }
 
   TempFolder folder;
   Files assets{folder.path(), folder.path()};
-  Pictures pictures{folder.path() + "/documents"};
+  std::optional<Pictures> pictures{std::in_place, folder.path() + "/documents"};
 };
 
 TEST_F(CatalogueFormat, DrawsShapesIconsAndLayersWhereTheEntrySays) {
@@ -107,32 +112,32 @@ TEST_F(CatalogueFormat, DrawsShapesIconsAndLayersWhereTheEntrySays) {
     "bubble": {"size": [100, 60], "fill": "black/50", "tail": "bottom", "tailAt": 0.25},
     "fade": {"size": [100, 10], "gradient": ["black", "white"], "direction": "right"}})");
 
-  const QImage stop = pictures.draw("stop");
+  const QImage stop = pictures->draw("stop");
   ASSERT_EQ(stop.size(), QSize(100, 100));
   EXPECT_EQ(stop.pixelColor(3, 3).alpha(), 0);
   EXPECT_EQ(stop.pixelColor(50, 10), kGreen);
   for (const int edge : {37, 62}) EXPECT_EQ(stop.pixelColor(edge, edge), Qt::white);
 
-  const QImage badged = pictures.draw("badged");
+  const QImage badged = pictures->draw("badged");
   EXPECT_EQ(badged.pixelColor(50, 50), Qt::blue);
   EXPECT_EQ(badged.pixelColor(97, 3), Qt::red);
 
-  const QImage bubble = pictures.draw("bubble");
+  const QImage bubble = pictures->draw("bubble");
   EXPECT_NEAR(bubble.pixelColor(25, 52).alpha(), 128, 1);
   EXPECT_EQ(bubble.pixelColor(75, 52).alpha(), 0);
 
-  EXPECT_NEAR(pictures.draw("fade").pixelColor(75, 5).red(), 192, 3);
-  EXPECT_THAT(pictures.errors, IsEmpty());
+  EXPECT_NEAR(pictures->draw("fade").pixelColor(75, 5).red(), 192, 3);
+  EXPECT_THAT(pictures->errors, IsEmpty());
 }
 
 TEST_F(CatalogueFormat, LabelsFollowTheLanguageAndShrinkToFit) {
   define(R"({"button": {"size": [120, 60], "fill": "green", "label": "key"},
              "same": {"like": "button", "text": "フォローしているユーザー"}})");
-  const QImage untranslated = pictures.draw("button");
-  pictures.graphics.translate = [](std::string_view) { return "フォローしているユーザー"; };
-  const QImage button = pictures.draw("button");
+  const QImage untranslated = pictures->draw("button");
+  pictures->graphics.translate = [](std::string_view) { return "フォローしているユーザー"; };
+  const QImage button = pictures->draw("button");
   EXPECT_NE(button, untranslated);
-  EXPECT_EQ(button, pictures.draw("same"));
+  EXPECT_EQ(button, pictures->draw("same"));
   for (int y = 0; y < 60; ++y) EXPECT_EQ(button.pixelColor(4, y), kGreen);
 }
 
@@ -142,11 +147,11 @@ TEST_F(CatalogueFormat, FallsBackToAnSvgInsideTheAssetsOnly) {
   assets.writeText("Images/flag.svg", svg);
   folder.write("outside.svg", svg);
 
-  const QImage flag = pictures.draw("Images/flag.png");
+  const QImage flag = pictures->draw("Images/flag.png");
   ASSERT_EQ(flag.size(), QSize(30, 20));
   EXPECT_EQ(flag.pixelColor(28, 18), Qt::red);
   for (const std::string& name : {std::string("../outside.png"), folder.path() + "/outside.png"}) {
-    EXPECT_FALSE(pictures.graphics.picture(name)) << name;
+    EXPECT_FALSE(pictures->graphics.picture(name)) << name;
   }
 }
 
@@ -162,9 +167,8 @@ TEST_F(CatalogueFormat, ReportsMistakes) {
   };
   for (const auto& [entry, error] : cases) {
     define(std::string(R"({"p": )") + entry + "}");
-    Pictures fresh(folder.path() + "/documents");
-    fresh.graphics.picture("p");
-    EXPECT_THAT(fresh.errors, ElementsAre(HasSubstr(error)));
+    pictures->graphics.picture("p");
+    EXPECT_THAT(pictures->errors, ElementsAre(HasSubstr(error)));
   }
 }
 

@@ -63,6 +63,19 @@ TEST_F(HttpClientTest, CarriesBytesBothWaysPastAnyProxy) {
   EXPECT_EQ(awaitAnswer().response, "b\0\xfe"s);
 }
 
+TEST_F(HttpClientTest, SendsWhileTheSendingThreadIsBusy) {
+  send({url("/busy"), "POST", {}, "body"});
+  // From here on, no event of this thread is handled until the request has arrived whole.
+  ASSERT_TRUE(server.waitForNewConnection(5'000));
+  QTcpSocket& socket = *server.nextPendingConnection();
+  for (const QDeadlineTimer deadline(5'000); !socket.peek(1000).endsWith("\r\n\r\nbody");) {
+    ASSERT_FALSE(deadline.hasExpired());
+    socket.waitForReadyRead(100);
+  }
+  respond(socket, "200 OK\nContent-Length: 0\n\n");
+  EXPECT_TRUE(awaitAnswer().ok());
+}
+
 TEST_F(HttpClientTest, TellsAStatusFromATransportError) {
   const std::pair<const char*, int> cases[] = {
       {"404 No\nConnection: close\nContent-Length: 1\n\nx", 404},

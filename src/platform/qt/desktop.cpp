@@ -1,10 +1,12 @@
 #include "platform/qt/desktop.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTimer>
+#include <future>
 #include <stdexcept>
 #include <utility>
 
@@ -73,6 +75,11 @@ struct Desktop::Parts {
         device(window, log, options.platform, options.language) {}
 
   Application application;
+  // Qt's accessibility bridge asks for the session bus as the event loop starts, and waits for it,
+  // where no bus runs, for as long as it takes to try launching one. Asked here, the answer is
+  // ready by then.
+  std::future<void> sessionBus =
+      std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
   Log log;
   Files files;
   SystemClock clock;

@@ -5,6 +5,8 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QThread>
+#include <vector>
 
 namespace vx::qt {
 namespace {
@@ -47,61 +49,105 @@ NetworkEvent answerOf(QNetworkReply& reply) {
 
 }  // namespace
 
-struct QtHttpClient::Lane {
-  bool loopback = false;
-  int requests = 0;
-  QNetworkAccessManager manager;
+// What runs on the network thread. Its managers are made, used and deleted there only.
+struct QtHttpClient::Transport {
+  struct Lane {
+    bool loopback = false;
+    int requests = 0;
+    QNetworkAccessManager manager;
+  };
+
+  Transport() {
+    thread.setObjectName("http");
+    context.moveToThread(&thread);
+    thread.start();
+  }
+
+  ~Transport() {
+    // A reply that the managers abort as they go hands back nothing.
+    const auto close = [this] {
+      for (const auto& lane : lanes) {
+        for (auto* reply : lane->manager.findChildren<QNetworkReply*>()) {
+          reply->disconnect(&lane->manager);
+        }
+      }
+      lanes.clear();
+    };
+    QMetaObject::invokeMethod(&context, close, Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait();
+  }
+
+  void run(std::function<void()> task) {
+    QMetaObject::invokeMethod(&context, std::move(task), Qt::QueuedConnection);
+  }
+
+  Lane& freeLane(bool loopback) {
+    for (const auto& lane : lanes) {
+      if (lane->loopback == loopback && lane->requests < kRequestsPerLane) return *lane;
+    }
+    Lane& lane = *lanes.emplace_back(std::make_unique<Lane>());
+    lane.loopback = loopback;
+    if (loopback) lane.manager.setProxy(QNetworkProxy::NoProxy);
+    return lane;
+  }
+
+  QNetworkReply* start(const HttpRequest& request, std::function<void(NetworkEvent)> done) {
+    const QNetworkRequest message = toQt(request);
+    Lane& lane = freeLane(isLoopback(message.url()));
+    const QByteArray body = QByteArray::fromStdString(request.body);
+    QNetworkReply* reply = request.method == "GET" ? lane.manager.get(message)
+                           : request.method == "POST"
+                               ? lane.manager.post(message, body)
+                               : lane.manager.sendCustomRequest(
+                                     message, QByteArray::fromStdString(request.method), body);
+    ++lane.requests;
+    QObject::connect(reply, &QNetworkReply::readyRead, &lane.manager, [reply] {
+      if (reply->bytesAvailable() > kLargestBody) reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &lane.manager,
+                     [&lane, reply, done = std::move(done)] {
+                       --lane.requests;
+                       reply->disconnect(&lane.manager);
+                       reply->deleteLater();
+                       done(answerOf(*reply));
+                     });
+    return reply;
+  }
+
+  QThread thread;
+  QObject context;
+  std::vector<std::unique_ptr<Lane>> lanes;
 };
 
-QtHttpClient::QtHttpClient() = default;
+QtHttpClient::QtHttpClient() : transport_(std::make_unique<Transport>()) {}
 
-QtHttpClient::~QtHttpClient() {
-  for (const auto& lane : lanes_) {
-    for (auto* reply : lane->manager.findChildren<QNetworkReply*>()) {
-      reply->disconnect(&lane->manager);
-    }
-  }
-}
-
-QtHttpClient::Lane& QtHttpClient::freeLane(bool loopback) {
-  for (const auto& lane : lanes_) {
-    if (lane->loopback == loopback && lane->requests < kRequestsPerLane) return *lane;
-  }
-  Lane& lane = *lanes_.emplace_back(std::make_unique<Lane>());
-  lane.loopback = loopback;
-  if (loopback) lane.manager.setProxy(QNetworkProxy::NoProxy);
-  return lane;
-}
+QtHttpClient::~QtHttpClient() { transport_.reset(); }
 
 Action QtHttpClient::send(const HttpRequest& request, NetworkListener done) {
-  const QNetworkRequest message = toQt(request);
-  Lane& lane = freeLane(isLoopback(message.url()));
-  const QByteArray body = QByteArray::fromStdString(request.body);
-  QNetworkReply* reply = request.method == "GET" ? lane.manager.get(message)
-                         : request.method == "POST"
-                             ? lane.manager.post(message, body)
-                             : lane.manager.sendCustomRequest(
-                                   message, QByteArray::fromStdString(request.method), body);
-  ++lane.requests;
   const std::uint64_t id = ++sent_;
-  awaited_.insert(id);
-
-  const auto listener = std::make_shared<NetworkListener>(std::move(done));
-  QObject::connect(reply, &QNetworkReply::readyRead, &lane.manager, [reply] {
-    if (reply->bytesAvailable() > kLargestBody) reply->abort();
+  pending_.emplace(id, std::move(done));
+  // Touched on the network thread only: set when the request starts, read by a cancel after it.
+  const auto reply = std::make_shared<QPointer<QNetworkReply>>();
+  Transport* transport = transport_.get();
+  transport->run([this, transport, request, id, reply] {
+    *reply = transport->start(request, [this, id](NetworkEvent answer) {
+      QMetaObject::invokeMethod(&home_, [this, id, answer = std::move(answer)] {
+        const auto found = pending_.find(id);
+        if (found == pending_.end()) return;
+        if (const NetworkListener listener = std::exchange(found->second, nullptr)) {
+          listener(answer);
+        }
+        answered(id);
+      });
+    });
   });
-  QObject::connect(reply, &QNetworkReply::finished, &lane.manager,
-                   [this, &lane, reply, listener, id] {
-                     --lane.requests;
-                     reply->disconnect(&lane.manager);
-                     reply->deleteLater();
-                     if (const auto done = std::exchange(*listener, nullptr))
-                       done(answerOf(*reply));
-                     answered(id);
-                   });
-  return [this, reply = QPointer(reply), listener, id] {
-    if (!std::exchange(*listener, nullptr)) return;
-    if (reply) reply->abort();
+  return [this, transport, reply, id] {
+    const auto found = pending_.find(id);
+    if (found == pending_.end() || !found->second) return;
+    transport->run([reply] {
+      if (*reply) (*reply)->abort();
+    });
     answered(id);
   };
 }
@@ -113,8 +159,8 @@ void QtHttpClient::whenAnswered(std::function<void()> done) {
 }
 
 void QtHttpClient::answered(std::uint64_t request) {
-  awaited_.erase(request);
-  if (!answeredAll_ || (!awaited_.empty() && *awaited_.begin() <= lastAwaited_)) return;
+  pending_.erase(request);
+  if (!answeredAll_ || (!pending_.empty() && pending_.begin()->first <= lastAwaited_)) return;
   std::exchange(answeredAll_, nullptr)();
 }
 

@@ -1,16 +1,18 @@
-// HTTP over Qt's network classes.
+// HTTP over Qt's network classes, which run on a thread of their own.
 #pragma once
 
+#include <QObject>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
-#include <set>
-#include <vector>
 
 #include "platform/network.h"
 
 namespace vx::qt {
 
+// Requests go out as soon as they are sent, even while the thread that sent them is busy, and
+// replies are handed back on that thread's event loop.
 class QtHttpClient : public HttpClient {
  public:
   QtHttpClient();
@@ -22,14 +24,14 @@ class QtHttpClient : public HttpClient {
   void whenAnswered(std::function<void()> done);
 
  private:
-  struct Lane;
-  Lane& freeLane(bool loopback);
+  struct Transport;
 
   void answered(std::uint64_t request);
 
-  std::vector<std::unique_ptr<Lane>> lanes_;
+  std::unique_ptr<Transport> transport_;
+  QObject home_;  // the thread that replies are handed back to
   std::uint64_t sent_ = 0;
-  std::set<std::uint64_t> awaited_;
+  std::map<std::uint64_t, NetworkListener> pending_;  // by the order they were sent in
   std::uint64_t lastAwaited_ = 0;
   std::function<void()> answeredAll_;
 };

@@ -203,7 +203,6 @@ std::shared_ptr<const QtBitmap> Catalogue::picture(std::string_view name,
   if (const auto known = pictures_.find(name); known != pictures_.end()) {
     if (auto shown = known->second.lock()) return shown;
   }
-  if (!std::exchange(loaded_, true)) load();
   const Json entry = entryNamed(name);
   if (!entry.exists()) return nullptr;
 
@@ -225,17 +224,31 @@ std::shared_ptr<const QtBitmap> Catalogue::picture(std::string_view name,
   return picture;
 }
 
-void Catalogue::load() {
-  for (const std::string& file : files_.list(kFolder, Dir::resource)) {
-    if (!file.ends_with(".json")) continue;
-    const std::string path = std::string(kFolder) + "/" + file;
-    const Json entries = Json::parse(files_.readText(path, Dir::resource).value_or(""));
-    if (!entries.isObject()) log_.error(path + " is not a JSON object");
-    for (auto& [name, entry] : entries.members()) entries_.emplace(name, entry.dump());
-  }
+Catalogue::Catalogue(const Files& files, const Log& log)
+    : files_(files), log_(log), reading_(std::async(std::launch::async, read, std::cref(files))) {
+  // The first font opened reads the system's font configuration, which takes about as long as the
+  // entries do: that is done meanwhile.
+  icons_.open();
 }
 
-Json Catalogue::entryNamed(std::string_view name) const {
+Catalogue::Reading Catalogue::read(const Files& files) {
+  Reading reading;
+  for (const std::string& file : files.list(kFolder, Dir::resource)) {
+    if (!file.ends_with(".json")) continue;
+    const std::string path = std::string(kFolder) + "/" + file;
+    const Json entries = Json::parse(files.readText(path, Dir::resource).value_or(""));
+    if (!entries.isObject()) reading.errors.push_back(path + " is not a JSON object");
+    for (auto& [name, entry] : entries.members()) reading.entries.emplace(name, entry.dump());
+  }
+  return reading;
+}
+
+Json Catalogue::entryNamed(std::string_view name) {
+  if (reading_.valid()) {
+    Reading reading = reading_.get();
+    entries_ = std::move(reading.entries);
+    for (const std::string& error : reading.errors) log_.error(error);
+  }
   if (const auto entry = entries_.find(name); entry != entries_.end()) {
     return Json::parse(entry->second);
   }

@@ -13,19 +13,27 @@ constexpr double kAwesomeShare = 0.84;
 
 }  // namespace
 
+void IconFonts::Font::open() {
+  if (std::exchange(opened, true)) return;
+  namesMap = MappedFile::open(namesFile);
+  fontMap = MappedFile::open(fontFile);
+  if (namesMap) names = namesMap->bytes();
+  if (fontMap) glyphs.loadFromData(fontMap->bytes(), kEm, QFont::PreferNoHinting);
+}
+
 std::optional<QPainterPath> IconFonts::Font::outlineAfter(const std::string& prefix) {
-  if (!std::exchange(opened, true)) {
-    namesMap = MappedFile::open(namesFile);
-    fontMap = MappedFile::open(fontFile);
-    if (namesMap) names = namesMap->bytes();
-    if (fontMap) glyphs.loadFromData(fontMap->bytes(), kEm, QFont::PreferNoHinting);
-  }
+  open();
   const qsizetype found = names.indexOf(prefix.c_str());
   if (found < 0 || !glyphs.isValid()) return std::nullopt;
   const QChar code(names.mid(found + std::ssize(prefix), kCodeDigits).toUShort(nullptr, 16));
   const quint32 glyph = glyphs.glyphIndexesForString(code).value(0);
   if (glyph == 0) return std::nullopt;
   return glyphs.pathForGlyph(glyph);
+}
+
+void IconFonts::open() {
+  material_.open();
+  awesome_.open();
 }
 
 std::optional<QPainterPath> IconFonts::outline(const std::string& name) {

@@ -15,6 +15,8 @@ class IconFonts {
  public:
   // "thumb_up" or "fa-twitter", centred on the origin in a box of side 1.
   std::optional<QPainterPath> outline(const std::string& name);
+  // Opens both fonts now rather than at their first glyphs.
+  void open();
 
  private:
   // A font and the style sheet that names its characters, both mapped at first use, so that only
@@ -28,6 +30,7 @@ class IconFonts {
     QRawFont glyphs;
     QByteArray names;
 
+    void open();
     // The glyph whose hexadecimal code follows `prefix` in the style sheet.
     std::optional<QPainterPath> outlineAfter(const std::string& prefix);
   };
