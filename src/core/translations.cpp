@@ -3,20 +3,35 @@
 #include "contracts/app.h"
 
 namespace vx::core {
+namespace {
 
-Translations::Translations(App& app) : app_(app) {
-  const std::size_t column = app.isLanguage == "en" ? 1 : 0;
-  for (const std::string& name : app.files().list("json/texts", Dir::resource)) {
-    const auto file = app.files().readText("json/texts/" + name, Dir::resource);
-    for (const auto& [key, texts] : Json::parse(file.value_or("")).members()) {
-      texts_.emplace(key, texts.at(column).textOr());
+std::map<std::string, std::string, std::less<>> readTexts(const Files& files, std::size_t column) {
+  std::map<std::string, std::string, std::less<>> texts;
+  for (const std::string& name : files.list("json/texts", Dir::resource)) {
+    const auto file = files.readText("json/texts/" + name, Dir::resource);
+    for (const auto& [key, both] : Json::parse(file.value_or("")).members()) {
+      texts.emplace(key, both.at(column).textOr());
     }
   }
+  return texts;
+}
+
+}  // namespace
+
+Translations::Translations(App& app)
+    : app_(app),
+      reading_(std::async(std::launch::async, readTexts, std::cref(app.files()),
+                          app.isLanguage == "en" ? 1 : 0)) {}
+
+const Translations::Texts& Translations::texts() const {
+  if (reading_.valid()) texts_ = reading_.get();
+  return texts_;
 }
 
 std::string Translations::get(std::string_view key) const {
   if (key.empty()) return {};
-  if (const auto found = texts_.find(key); found != texts_.end()) return found->second;
+  const Texts& all = texts();
+  if (const auto found = all.find(key); found != all.end()) return found->second;
   app_.log().error("missing text key: " + std::string(key));
   return std::string(key);
 }

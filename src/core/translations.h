@@ -1,6 +1,7 @@
 // The app's texts. Each file of assets/json/texts/ is an object of "key": ["Japanese", "English"].
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,15 +14,22 @@ namespace vx::core {
 
 class Translations {
  public:
+  // Starts reading the texts of the app's language on a thread of its own.
   explicit Translations(App& app);
 
   // "" for no key. An unknown key is a defect: it is logged and shown as it is.
   std::string get(std::string_view key) const;
-  bool has(std::string_view key) const { return texts_.contains(key); }
+  bool has(std::string_view key) const { return texts().contains(key); }
 
  private:
+  using Texts = std::map<std::string, std::string, std::less<>>;
+
+  // Waits for the reading the first time.
+  const Texts& texts() const;
+
   App& app_;
-  std::map<std::string, std::string, std::less<>> texts_;
+  mutable std::future<Texts> reading_;
+  mutable Texts texts_;
 };
 
 // The text of a key in the current language.

@@ -97,6 +97,7 @@ void wireApp(App& app) {
 }
 
 void startApp(App& app, const std::string& link) {
+  app.get<core::Translations>();  // its texts are read while the rest is set up
   app.stage().setMultitouch(false);
   app.deviceID = deviceId(app.files());
   app.get<core::Analytics>().init(app.osIos() ? app.config.analyticsKeyIos

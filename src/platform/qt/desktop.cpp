@@ -111,9 +111,6 @@ Desktop::Desktop(const DesktopOptions& options)
     throw std::runtime_error("cannot write to the data folder " + dataFolderOf(options));
   }
   parts_->files.deleteDocument("probe", Dir::temporary);
-  if (const auto icon = parts_->graphics.picture("Images/appIcon.png")) {
-    parts_->window.setWindowIcon(QPixmap::fromImage(QtGraphics::toImage(*icon)));
-  }
 }
 
 Desktop::~Desktop() = default;
@@ -132,6 +129,11 @@ Backend Desktop::backend() const {
 }
 
 void Desktop::run(Platform& platform) {
+  // Asked for once the app has made its first screen, for which the pictures' catalogue and the
+  // app's texts were read meanwhile.
+  if (const auto icon = parts_->graphics.picture("Images/appIcon.png")) {
+    parts_->window.setWindowIcon(QPixmap::fromImage(QtGraphics::toImage(*icon)));
+  }
   parts_->window.attach(&platform);
   showOnceAnswered();
   QApplication::exec();

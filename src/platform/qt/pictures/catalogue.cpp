@@ -225,11 +225,7 @@ std::shared_ptr<const QtBitmap> Catalogue::picture(std::string_view name,
 }
 
 Catalogue::Catalogue(const Files& files, const Log& log)
-    : files_(files), log_(log), reading_(std::async(std::launch::async, read, std::cref(files))) {
-  // The first font opened reads the system's font configuration, which takes about as long as the
-  // entries do: that is done meanwhile.
-  icons_.open();
-}
+    : files_(files), log_(log), reading_(std::async(std::launch::async, read, std::cref(files))) {}
 
 Catalogue::Reading Catalogue::read(const Files& files) {
   Reading reading;
@@ -245,6 +241,9 @@ Catalogue::Reading Catalogue::read(const Files& files) {
 
 Json Catalogue::entryNamed(std::string_view name) {
   if (reading_.valid()) {
+    // The first font opened reads the system's font configuration, which takes about as long as
+    // the entries do: that is done meanwhile.
+    icons_.open();
     Reading reading = reading_.get();
     entries_ = std::move(reading.entries);
     for (const std::string& error : reading.errors) log_.error(error);
