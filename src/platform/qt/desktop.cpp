@@ -1,6 +1,7 @@
 #include "platform/qt/desktop.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDBusConnection>
 #include <QIcon>
 #include <QRandomGenerator>
@@ -11,6 +12,8 @@
 #include <utility>
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/file_microphone.h"
@@ -94,6 +97,7 @@ struct Desktop::Parts {
   Controls controls{window, timers, log};
   DesktopDevice device;
   QTimer firstShow;
+  std::future<void> prefaulting;
   bool shown = false;
   Scope scope;
 };
@@ -111,6 +115,27 @@ Desktop::Desktop(const DesktopOptions& options)
     throw std::runtime_error("cannot write to the data folder " + dataFolderOf(options));
   }
   parts_->files.deleteDocument("probe", Dir::temporary);
+  prefaultWindow();
+}
+
+// The window's pixels are shared with the display server, and the first frame's fill would fault
+// in each of their pages, about 2 ms for a window's worth. So the native window and its pixels are
+// made now, unseen, and their pages are faulted in on a thread while home is built. Doing that
+// writes nothing, so it cannot race with a paint, and were the pixels made anew meanwhile, it would
+// only fail.
+void Desktop::prefaultWindow() {
+  parts_->window.winId();
+  QBackingStore& store = *parts_->window.backingStore();
+  store.resize(parts_->window.size());
+  const auto* pixels = dynamic_cast<const QImage*>(store.paintDevice());
+  if (!pixels || pixels->isNull()) return;
+  const auto start = reinterpret_cast<std::uintptr_t>(pixels->constBits());
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t first = start / page * page;
+  const auto length = static_cast<std::size_t>(start - first + pixels->sizeInBytes());
+  parts_->prefaulting = std::async(std::launch::async, [first, length] {
+    madvise(reinterpret_cast<void*>(first), length, MADV_POPULATE_WRITE);
+  });
 }
 
 Desktop::~Desktop() = default;

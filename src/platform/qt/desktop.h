@@ -39,6 +39,7 @@ class Desktop {
 
  private:
   void showOnceAnswered();
+  void prefaultWindow();
 
   struct Parts;
   std::unique_ptr<Parts> parts_;
