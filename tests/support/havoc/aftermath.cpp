@@ -11,6 +11,7 @@
 #include "core/scene_library.h"
 #include "platform/display/input.h"
 #include "platform/display/node.h"
+#include "support/fake_views.h"
 #include "support/havoc/controls.h"
 #include "support/havoc/damage.h"
 #include "timeline/home/home_model.h"
@@ -113,11 +114,27 @@ class WayHome {
     if (attempt >= kBackKeysFirst && attempt % 4 == 0 && !away.empty()) {
       return tap(away, attempt / 4);
     }
+    // A page may keep the user until a text is shortened, as the comment editor does with a
+    // comment that is too long; the user empties it.
+    if (attempt >= kBackKeysFirst && attempt % 4 == 2 && emptiesAField()) return;
     std::cout << "home? [" << phone_.scene() << "] back" << std::endl;
     phone_.back();
   }
 
  private:
+  bool emptiesAField() {
+    for (const Control& control : controlsOn(phone_.stage())) {
+      const auto& field = control.field;
+      if (!field || !field->options.isEditable || field->text().empty()) continue;
+      std::cout << "home? [" << phone_.scene() << "] empty " << control.label << std::endl;
+      field->focus();
+      field->setText("");
+      field->tell(TextFieldEvent::Phase::editing);
+      return true;
+    }
+    return false;
+  }
+
   void tap(const std::vector<Control>& controls, int turn) {
     const Control& control = controls[turn % controls.size()];
     std::cout << "home? [" << phone_.scene() << "] " << control.label << std::endl;
