@@ -23,10 +23,10 @@ struct PainterTest : PlatformTest {
   QImage capture(double density = 1) const {
     return qt::QtGraphics::toImage(*graphics().render(stage().root(), {0, 0, 300, 300}, density));
   }
-  QImage frame() {
+  QImage frame(qt::QtGraphics::Decoding decoding = qt::QtGraphics::Decoding::aFewFiles) {
     QImage image(640, 1136, QImage::Format_RGB32);
     image.fill(Qt::white);
-    sharp = graphics().paintFrame(stage().root(), image, 1);
+    sharp = graphics().paintFrame(stage().root(), image, 1, {}, decoding);
     return image;
   }
   Image addFile(const Group& parent, std::string_view bytes) const {
@@ -273,6 +273,23 @@ TEST_F(PainterTest, AFrameDecodesAboutOnePictureAndLeavesTheRestToOtherThreads) 
     }
     list.removeSelf();
   }
+  graphics().onPictureReady = nullptr;
+}
+
+// The window's first frame, which the launch waits for, decodes no file at all.
+TEST_F(PainterTest, AFrameThatDecodesNoFileLeavesEvenTheFirstToOtherThreads) {
+  QEventLoop loop;
+  graphics().onPictureReady = [&] { loop.quit(); };
+  addFile(group, png({320, 320}, kRed)).at({60, 60}).setSize({100, 100});
+  group.newRect({300, 60, 100, 100}, kBlue);
+  QImage painted = frame(qt::QtGraphics::Decoding::noFile);
+  EXPECT_EQ(painted.pixelColor(100, 100), Qt::white);
+  EXPECT_EQ(painted.pixelColor(350, 100), Qt::blue);
+  for (int frames = 0; painted.pixelColor(100, 100) == Qt::white && frames < 20; ++frames) {
+    loop.exec();
+    painted = frame();
+  }
+  EXPECT_EQ(painted.pixelColor(100, 100), Qt::red);
   graphics().onPictureReady = nullptr;
 }
 

@@ -99,11 +99,13 @@ std::string QtGraphics::encode(const Bitmap& bitmap, Format format) {
   return file.data().toStdString();
 }
 
-bool QtGraphics::paintFrame(const Node& root, QPaintDevice& target, double density, QRect area) {
+bool QtGraphics::paintFrame(const Node& root, QPaintDevice& target, double density, QRect area,
+                            Decoding decoding) {
   parts_->screenDensity = density;
   parts_->cache.setDensity(density);
   parts_->cache.beginFrame();
-  Painter::Options options{.isFrame = true, .area = area};
+  Painter::Options options{
+      .isFrame = true, .area = area, .decodesFiles = decoding == Decoding::aFewFiles};
   if (onPictureReady) {
     options.onPictureReady = [this] {
       if (onPictureReady) onPictureReady();

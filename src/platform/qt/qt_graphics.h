@@ -32,7 +32,11 @@ class QtGraphics : public Graphics {
   // (in the target's pixels) or all of it. Unlike render() it leaves the native views out, and it
   // stretches a cached picture while an object's scale is changing: false then asks for another
   // frame once things have come to rest.
-  bool paintFrame(const Node& root, QPaintDevice& target, double density, QRect area = {});
+  // With `Decoding::noFile` it decodes no picture file itself, as for a window's first frame,
+  // which the launch waits for: each comes a frame or so later from the cache's threads.
+  enum class Decoding { aFewFiles, noFile };
+  bool paintFrame(const Node& root, QPaintDevice& target, double density, QRect area = {},
+                  Decoding decoding = Decoding::aFewFiles);
   // While this is set, paintFrame() has large files decoded on other threads and goes on without
   // them. It runs on the event thread when one is ready.
   Action onPictureReady;

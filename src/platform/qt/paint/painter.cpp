@@ -314,7 +314,8 @@ void Painter::paintDrawable(const Drawable& drawable, const Placement& placement
   // A frame decodes a picture or so itself and leaves the rest to other threads, as when a list's
   // pictures have all come at once.
   const bool overBudget =
-      decoded_ > 0 && decoded_ + drawable.pixelsToDecode() > kDecodedPixelsPerFrame;
+      (!options_.decodesFiles && drawable.pixelsToDecode() > 0) ||
+      (decoded_ > 0 && decoded_ + drawable.pixelsToDecode() > kDecodedPixelsPerFrame);
   if (!raster && (drawable.isSlow() || overBudget) && options_.onPictureReady) {
     raster = memo.drawn.id == key.id ? cache_.find(memo.drawn) : nullptr;
     // A layer is drawn only once, so there a somewhat larger raster is as good as a new one.

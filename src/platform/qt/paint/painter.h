@@ -15,7 +15,8 @@ class Painter {
     // A frame of the screen may cut corners that a capture may not: see QtGraphics::paintFrame.
     bool isFrame = false;
     Action onPictureReady;
-    QRect area;  // what it may paint, in the target's pixels; all of it when empty
+    QRect area;                // what it may paint, in the target's pixels; all of it when empty
+    bool decodesFiles = true;  // false: with onPictureReady, every file is decoded on other threads
   };
 
   Painter(QPaintDevice& target, RasterCache& cache, const Options& options);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <cmath>
+#include <utility>
 
 #include <malloc.h>
 
@@ -123,7 +124,9 @@ void Window::paintEvent(QPaintEvent*) {
   // Qt also asks for paint of its own, as when a native view changes; that paints the stage as
   // it is, and the frame that it may be waiting for still comes.
   if (!platform_) return;
-  if (!graphics_.paintFrame(platform_->stage().root(), *this, density(), content)) {
+  using enum QtGraphics::Decoding;
+  const auto decoding = std::exchange(firstFrame_, false) ? noFile : aFewFiles;
+  if (!graphics_.paintFrame(platform_->stage().root(), *this, density(), content, decoding)) {
     sharpen_.start(kRestBeforeSharpening);
   }
 }

@@ -67,6 +67,7 @@ class Window : public QWidget {
   std::optional<Point> finger_;
   std::optional<Point> pinchCenter_;
   bool suspended_ = false;
+  bool firstFrame_ = true;
 };
 
 }  // namespace vx::qt
