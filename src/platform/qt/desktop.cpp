@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTimer>
+#include <filesystem>
 #include <future>
 #include <stdexcept>
 #include <utility>
@@ -32,6 +33,13 @@ constexpr Size kScreen{640, 1136};
 // How long the window waits for the replies to the start's requests before it shows anyway.
 constexpr int kLongestWaitForReplies = 30;
 
+// Where the session bus listens when nothing names it.
+bool sessionBusSocketExists() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  std::error_code error;
+  return !runtime.isEmpty() && std::filesystem::exists(runtime.toStdString() + "/bus", error);
+}
+
 // Qt keeps the command line that it is given; it gets only a name, as the options are ours.
 class Application {
  public:
@@ -48,6 +56,13 @@ class Application {
     }
     // Nothing is drawn with OpenGL, whose driver would add to the start time and the memory.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // Where no session bus runs, the bus library would try to launch one for Qt's accessibility
+    // bridge by forking the whole process, which takes milliseconds, can hang the child while
+    // other threads hold locks, and is of no use: no assistive tool listens on a bus that one
+    // program made. It is told that there is none.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && !sessionBusSocketExists()) {
+      qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
     return count_;
   }
 
@@ -78,9 +93,8 @@ struct Desktop::Parts {
         device(window, log, options.platform, options.language) {}
 
   Application application;
-  // Qt's accessibility bridge asks for the session bus as the event loop starts, and waits for it,
-  // where no bus runs, for as long as it takes to try launching one. Asked here, the answer is
-  // ready by then.
+  // Qt's accessibility bridge asks for the session bus as the event loop starts, and waits for the
+  // connection. Asked here, it is ready by then.
   std::future<void> sessionBus =
       std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
   Log log;
