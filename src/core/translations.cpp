@@ -19,18 +19,13 @@ std::map<std::string, std::string, std::less<>> readTexts(const Files& files, st
 }  // namespace
 
 Translations::Translations(App& app)
-    : app_(app),
-      reading_(std::async(std::launch::async, readTexts, std::cref(app.files()),
-                          app.isLanguage == "en" ? 1 : 0)) {}
-
-const Translations::Texts& Translations::texts() const {
-  if (reading_.valid()) texts_ = reading_.get();
-  return texts_;
-}
+    : app_(app), texts_([&files = app.files(), column = app.isLanguage == "en" ? 1u : 0u] {
+        return readTexts(files, column);
+      }) {}
 
 std::string Translations::get(std::string_view key) const {
   if (key.empty()) return {};
-  const Texts& all = texts();
+  const Texts& all = texts_.get();
   if (const auto found = all.find(key); found != all.end()) return found->second;
   app_.log().error("missing text key: " + std::string(key));
   return std::string(key);

@@ -1,10 +1,11 @@
 // The app's texts. Each file of assets/json/texts/ is an object of "key": ["Japanese", "English"].
 #pragma once
 
-#include <future>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "platform/read_ahead.h"
 
 namespace vx {
 class App;
@@ -19,17 +20,13 @@ class Translations {
 
   // "" for no key. An unknown key is a defect: it is logged and shown as it is.
   std::string get(std::string_view key) const;
-  bool has(std::string_view key) const { return texts().contains(key); }
+  bool has(std::string_view key) const { return texts_.get().contains(key); }
 
  private:
   using Texts = std::map<std::string, std::string, std::less<>>;
 
-  // Waits for the reading the first time.
-  const Texts& texts() const;
-
   App& app_;
-  mutable std::future<Texts> reading_;
-  mutable Texts texts_;
+  mutable ReadAhead<Texts> texts_;
 };
 
 // The text of a key in the current language.

@@ -225,7 +225,7 @@ std::shared_ptr<const QtBitmap> Catalogue::picture(std::string_view name,
 }
 
 Catalogue::Catalogue(const Files& files, const Log& log)
-    : files_(files), log_(log), reading_(std::async(std::launch::async, read, std::cref(files))) {}
+    : files_(files), log_(log), reading_([&files] { return read(files); }) {}
 
 Catalogue::Reading Catalogue::read(const Files& files) {
   Reading reading;
@@ -239,16 +239,19 @@ Catalogue::Reading Catalogue::read(const Files& files) {
   return reading;
 }
 
-Json Catalogue::entryNamed(std::string_view name) {
-  if (reading_.valid()) {
+const Catalogue::Entries& Catalogue::entries() {
+  if (!reading_.taken()) {
     // The first font opened reads the system's font configuration, which takes about as long as
     // the entries do: that is done meanwhile.
     icons_.open();
-    Reading reading = reading_.get();
-    entries_ = std::move(reading.entries);
-    for (const std::string& error : reading.errors) log_.error(error);
+    for (const std::string& error : reading_.get().errors) log_.error(error);
   }
-  if (const auto entry = entries_.find(name); entry != entries_.end()) {
+  return reading_.get().entries;
+}
+
+Json Catalogue::entryNamed(std::string_view name) {
+  const Entries& all = entries();
+  if (const auto entry = all.find(name); entry != all.end()) {
     return Json::parse(entry->second);
   }
   const std::string svg = std::string(name.substr(0, name.rfind('.'))) + ".svg";

@@ -1,7 +1,6 @@
 // The app's own pictures, by name: the entries of assets/json/pictures/ and the SVG files.
 #pragma once
 
-#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "platform/json.h"
 #include "platform/qt/paint/drawable.h"
 #include "platform/qt/pictures/icon_fonts.h"
+#include "platform/read_ahead.h"
 
 namespace vx {
 class Log;
@@ -36,6 +36,8 @@ class Catalogue {
     std::vector<std::string> errors;
   };
   static Reading read(const Files& files);
+  // Waits for the reading the first time.
+  const Entries& entries();
 
   // The entry of that name, or one for the SVG file that stands in for it.
   Json entryNamed(std::string_view name);
@@ -43,10 +45,9 @@ class Catalogue {
   const Files& files_;
   const Log& log_;
   IconFonts icons_;
-  // Each entry as its text, read when its picture is first asked for: a parsed tree of all of them
-  // would take several times the memory.
-  Entries entries_;
-  std::future<Reading> reading_;
+  // Each entry as its text, parsed when its picture is first asked for: a parsed tree of all of
+  // them would take several times the memory.
+  ReadAhead<Reading> reading_;
   // A picture that nothing shows any more is read again when it is asked for, so that what is
   // drawn of it can leave the cache of rasters with the screens that showed it.
   std::map<std::string, std::weak_ptr<const QtBitmap>, std::less<>> pictures_;
