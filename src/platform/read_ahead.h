@@ -6,13 +6,14 @@
 #include <future>
 #include <utility>
 
+#include "platform/threads.h"
+
 namespace vx {
 
 template <class T>
 class ReadAhead {
  public:
-  explicit ReadAhead(std::function<T()> make)
-      : making_(std::async(std::launch::async, std::move(make))) {}
+  explicit ReadAhead(std::function<T()> make) : making_(startAside(std::move(make))) {}
 
   // Whether the value has been taken from its thread, waited for or not.
   bool taken() const { return !making_.valid(); }

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "platform/qt/window/controls.h"
 #include "platform/qt/window/desktop_device.h"
 #include "platform/qt/window/window.h"
+#include "platform/threads.h"
 
 namespace vx::qt {
 namespace {
@@ -78,6 +80,11 @@ std::string dataFolderOf(const DesktopOptions& options) {
          "/voxiro";
 }
 
+// Where the program is, told before Qt has started.
+std::string programFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+}
+
 std::unique_ptr<Microphone> microphoneOf(const DesktopOptions& options, const Clock& clock,
                                          const Log& log) {
   if (options.microphoneFile.empty()) return newMicrophone(log);
@@ -88,21 +95,23 @@ std::unique_ptr<Microphone> microphoneOf(const DesktopOptions& options, const Cl
 
 struct Desktop::Parts {
   explicit Parts(const DesktopOptions& options)
-      : files(dataFolderOf(options), QApplication::applicationDirPath().toStdString() + "/assets"),
+      : files(dataFolderOf(options), programFolder() + "/assets"),
         microphone(microphoneOf(options, clock, log)),
         device(window, log, options.platform, options.language) {}
 
+  // The first font that Qt opens reads the system's font configuration first, 5 ms of parsing;
+  // done here, that goes on while Qt starts, as does the reading of the pictures' catalogue.
+  std::future<void> fontConfiguration = startAside([] { FcInit(); });
+  Log log;
+  Files files;
+  QtGraphics graphics{files, log};
   Application application;
   // Qt's accessibility bridge asks for the session bus as the event loop starts, and waits for the
   // connection. Asked here, it is ready by then.
-  std::future<void> sessionBus =
-      std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
-  Log log;
-  Files files;
+  std::future<void> sessionBus = startAside([] { QDBusConnection::sessionBus(); });
   SystemClock clock;
   Timers timers{clock, log};
   TimerDriver driver{timers, clock};
-  QtGraphics graphics{files, log};
   QtHttpClient http;
   std::unique_ptr<Speaker> speaker = newSpeaker(log);
   std::unique_ptr<Microphone> microphone;
@@ -130,6 +139,7 @@ Desktop::Desktop(const DesktopOptions& options)
   }
   parts_->files.deleteDocument("probe", Dir::temporary);
   prefaultWindow();
+  parts_->fontConfiguration.get();
 }
 
 // The window's pixels are shared with the display server, and the first frame's fill would fault
@@ -147,9 +157,8 @@ void Desktop::prefaultWindow() {
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   const std::uintptr_t first = start / page * page;
   const auto length = static_cast<std::size_t>(start - first + pixels->sizeInBytes());
-  parts_->prefaulting = std::async(std::launch::async, [first, length] {
-    madvise(reinterpret_cast<void*>(first), length, MADV_POPULATE_WRITE);
-  });
+  parts_->prefaulting = startAside(
+      [first, length] { madvise(reinterpret_cast<void*>(first), length, MADV_POPULATE_WRITE); });
 }
 
 Desktop::~Desktop() = default;

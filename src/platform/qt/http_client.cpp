@@ -8,6 +8,8 @@
 #include <QThread>
 #include <vector>
 
+#include "platform/threads.h"
+
 namespace vx::qt {
 namespace {
 
@@ -61,6 +63,7 @@ struct QtHttpClient::Transport {
     thread.setObjectName("http");
     context.moveToThread(&thread);
     thread.start();
+    QMetaObject::invokeMethod(&context, [processor = currentProcessor()] { keepOff(processor); });
   }
 
   ~Transport() {

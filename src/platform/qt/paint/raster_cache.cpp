@@ -5,6 +5,8 @@
 
 #include <malloc.h>
 
+#include "platform/threads.h"
+
 namespace vx::qt {
 namespace {
 
@@ -137,7 +139,10 @@ void RasterCache::insertLater(const RasterKey& key, const Drawable& drawable, Ac
   if (!pending_.insert(key.id).second) return;
   workers_.setMaxThreadCount(kWorkers);
   const bool tint = needsTint(key, drawable);
-  workers_.start([this, key, tint, drawable = drawable.shared_from_this(), onReady] {
+  // Off the processor of the thread that paints, which is waiting for the first frames' pictures.
+  workers_.start([this, key, tint, drawable = drawable.shared_from_this(), onReady,
+                  processor = currentProcessor()] {
+    keepOff(processor);
     const Raster plain = drawable->rasterize(key.pixels(), 1, tint ? kNoTint : key.color);
     const Raster colored = tint ? tinted(plain, key.color) : plain;
     QMetaObject::invokeMethod(&receiver_, [this, key, tint, drawable, plain, colored, onReady] {

@@ -241,8 +241,7 @@ Catalogue::Reading Catalogue::read(const Files& files) {
 
 const Catalogue::Entries& Catalogue::entries() {
   if (!reading_.taken()) {
-    // The first font opened reads the system's font configuration, which takes about as long as
-    // the entries do: that is done meanwhile.
+    // Should the entries still be being read, the icon fonts are opened meanwhile.
     icons_.open();
     for (const std::string& error : reading_.get().errors) log_.error(error);
   }
