@@ -1,7 +1,10 @@
 #include "platform/crypto.h"
 
 #include <array>
+#include <cstdint>
 #include <random>
+
+#include <sys/random.h>
 
 #include "platform/openssl_functions.h"
 
@@ -19,6 +22,19 @@ std::string digest(std::string_view bytes, const EVP_MD* kind) {
   return hex;
 }
 
+void fillRandomly(std::array<std::uint32_t, 16>& words) {
+  auto* bytes = reinterpret_cast<char*>(words.data());
+  std::size_t filled = 0;
+  while (filled < sizeof words) {
+    const ssize_t got = getrandom(bytes + filled, sizeof words - filled, 0);
+    if (got <= 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  if (filled == sizeof words) return;
+  std::random_device entropy;
+  for (auto& word : words) word = entropy();
+}
+
 }  // namespace
 
 std::string sha1(std::string_view bytes) { return digest(bytes, EVP_sha1()); }
@@ -30,12 +46,25 @@ std::string newUuid() {
          hex(12);
 }
 
+// From the system's source of randomness, a block at a time: a source opened for each letter took
+// 0.1 ms for a multipart form's boundary, and the launch sends seven forms.
 std::string randomText(int count, std::string_view alphabet) {
   std::string text;
-  if (alphabet.empty()) return text;
-  std::random_device entropy;
-  std::uniform_int_distribution<std::size_t> index(0, alphabet.size() - 1);
-  for (int i = 0; i < count; ++i) text += alphabet[index(entropy)];
+  if (alphabet.empty() || count <= 0) return text;
+  const std::uint64_t size = alphabet.size();
+  // A word at or above the last whole multiple of the size is drawn again, so that every letter
+  // is as likely.
+  const std::uint64_t limit = (std::uint64_t{1} << 32) / size * size;
+  std::array<std::uint32_t, 16> words{};
+  std::size_t next = words.size();
+  while (std::ssize(text) < count) {
+    if (next == words.size()) {
+      fillRandomly(words);
+      next = 0;
+    }
+    const std::uint32_t word = words[next++];
+    if (word < limit) text += alphabet[word % size];
+  }
   return text;
 }
 
