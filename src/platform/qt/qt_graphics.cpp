@@ -1,6 +1,7 @@
 #include "platform/qt/qt_graphics.h"
 
 #include <QBuffer>
+#include <QThreadPool>
 #include <cmath>
 
 #include "platform/qt/convert.h"
@@ -14,6 +15,16 @@ namespace {
 
 constexpr double kMaxCaptureSide = 8192;
 constexpr int kJpegQuality = 88;
+constexpr std::size_t kMappedAlone = 1 << 20;
+
+// The bytes of a frame. A frame's mapping is given back to the system as it is freed, and that
+// stops the thread for some 50 microseconds, more for each processor that has run the process:
+// at every frame of a video, 15% of a frame's time. So another thread does it.
+void letGo(void* bytes) {
+  auto* held = static_cast<std::vector<std::uint8_t>*>(bytes);
+  QThreadPool* pool = held->size() >= kMappedAlone ? QThreadPool::globalInstance() : nullptr;
+  if (!pool || !pool->tryStart([held] { delete held; })) delete held;
+}
 
 }  // namespace
 
@@ -47,9 +58,7 @@ std::shared_ptr<const Bitmap> QtGraphics::framePicture(int width, int height,
   // The image is drawn from the frame's own bytes, which it frees with its last copy. A frame of
   // a megabyte or more is mapped alone, and a copy of each would cost its pages' first touch too.
   auto* held = new std::vector<std::uint8_t>(std::move(pixels));
-  const QImage image(
-      held->data(), width, height, width * 4, QImage::Format_RGB32,
-      [](void* bytes) { delete static_cast<std::vector<std::uint8_t>*>(bytes); }, held);
+  const QImage image(held->data(), width, height, width * 4, QImage::Format_RGB32, letGo, held);
   return frameBitmap(image, size, parts_->cache.newId());
 }
 
