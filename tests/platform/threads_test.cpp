@@ -55,9 +55,11 @@ TEST(ThreadsTest, AThreadStartedAsideRunsAnywhereButOnItsMakersProcessor) {
 
 TEST(ThreadsTest, WhereTheMainThreadHasOneProcessorTheThreadRunsThereToo) {
   const cpu_set_t all = mainProcessors();
+  const int processor = currentProcessor();
+  if (processor < 0) GTEST_SKIP() << "the processor cannot be told";
   cpu_set_t one;
   CPU_ZERO(&one);
-  CPU_SET(currentProcessor(), &one);
+  CPU_SET(processor, &one);
   ASSERT_EQ(sched_setaffinity(getpid(), sizeof one, &one), 0);
   const cpu_set_t aside = startAside(ownProcessors).get();
   sched_setaffinity(getpid(), sizeof all, &all);
