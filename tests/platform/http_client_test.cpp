@@ -98,8 +98,15 @@ TEST_F(HttpClientTest, TellsAStatusFromATransportError) {
 
 TEST_F(HttpClientTest, FollowsARedirect) {
   send({url("/old")});
-  respond(accept(), "302 Go\nConnection: close\nLocation: /new\nContent-Length: 0\n\n");
-  respond(accept(), "200 OK\nContent-Length: 3\n\nnew");
+  // Qt's client now and then asks for the old address again, on a new connection, as the server
+  // closes the first right after its answer; each request is answered by what it asks for.
+  for (bool redirected = false; !redirected;) {
+    QTcpSocket& socket = accept();
+    redirected = socket.peek(64).startsWith("GET /new ");
+    respond(socket, redirected
+                        ? "200 OK\nContent-Length: 3\n\nnew"
+                        : "302 Go\nConnection: close\nLocation: /new\nContent-Length: 0\n\n");
+  }
   EXPECT_EQ(awaitAnswer().response, "new");
 }
 
