@@ -13,7 +13,7 @@ namespace vx {
 int currentProcessor();
 
 // Lets the calling thread run where the main thread may, except on that processor, if that
-// leaves any.
+// leaves any. Cheap when the thread was last kept off the same one.
 void keepOff(int processor);
 
 // Runs that at once on a thread of its own, kept off the caller's processor.

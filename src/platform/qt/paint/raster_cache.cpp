@@ -140,12 +140,10 @@ void RasterCache::insertLater(const RasterKey& key, const Drawable& drawable, Ac
   workers_.setMaxThreadCount(kWorkers);
   const bool tint = needsTint(key, drawable);
   // Each worker keeps off the processor of the thread that paints, which waits for the first
-  // frames' pictures, and follows it when it moves. Told again at every task, a worker cost a room
-  // 15% of its frame; told only once, it lost the main thread at launch as that moved.
+  // frames' pictures, and follows it when it moves.
   workers_.start([this, key, tint, drawable = drawable.shared_from_this(), onReady,
                   processor = currentProcessor()] {
-    thread_local int keptOff = -1;
-    if (std::exchange(keptOff, processor) != processor) keepOff(processor);
+    keepOff(processor);
     const Raster plain = drawable->rasterize(key.pixels(), 1, tint ? kNoTint : key.color);
     const Raster colored = tint ? tinted(plain, key.color) : plain;
     QMetaObject::invokeMethod(&receiver_, [this, key, tint, drawable, plain, colored, onReady] {
