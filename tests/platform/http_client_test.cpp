@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/log.h"
+
 namespace vx::test {
 namespace {
 
@@ -49,7 +51,8 @@ struct HttpClientTest : testing::Test {
   }
 
   QTcpServer server;
-  qt::QtHttpClient client;
+  Log log;
+  qt::QtHttpClient client{log};
   std::optional<NetworkEvent> answer;
 };
 

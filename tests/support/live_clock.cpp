@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/log.h"
 #include "platform/qt/http_client.h"
 #include "support/form.h"
 
@@ -56,7 +57,8 @@ class LiveClock::Client : public HttpClient {
  private:
   LiveClock& clock_;
   Timers& timers_;
-  qt::QtHttpClient real_;
+  Log log_;
+  qt::QtHttpClient real_{log_};
 };
 
 LiveClock::LiveClock() {

@@ -112,7 +112,7 @@ struct Desktop::Parts {
   SystemClock clock;
   Timers timers{clock, log};
   TimerDriver driver{timers, clock};
-  QtHttpClient http;
+  QtHttpClient http{log};
   std::unique_ptr<Speaker> speaker = newSpeaker(log);
   std::unique_ptr<Microphone> microphone;
   Audio audio{timers, *speaker, *microphone};

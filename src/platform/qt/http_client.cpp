@@ -1,82 +1,25 @@
 #include "platform/qt/http_client.h"
 
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QPointer>
 #include <QThread>
-#include <vector>
 
+#include "platform/log.h"
+#include "platform/qt/http/http_module.h"
+#include "platform/qt/module.h"
 #include "platform/threads.h"
 
 namespace vx::qt {
-namespace {
 
-// A manager opens six connections to a host and queues the rest behind them.
-constexpr int kRequestsPerLane = 6;
-constexpr int kMaxRedirects = 10;
-constexpr qint64 kLargestBody = 64 << 20;
-
-bool isLoopback(const QUrl& url) {
-  return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
-}
-
-bool isWeb(const QUrl& url) { return url.scheme() == "http" || url.scheme() == "https"; }
-
-QNetworkRequest toQt(const HttpRequest& request) {
-  const QUrl url(QString::fromStdString(request.url));
-  QNetworkRequest result(isWeb(url) ? url : QUrl());
-  for (const auto& [name, value] : request.headers) {
-    result.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
-  }
-  // This policy follows only http and https, and never from https down to http.
-  result.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                      QNetworkRequest::NoLessSafeRedirectPolicy);
-  result.setMaximumRedirectsAllowed(kMaxRedirects);
-  result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-  return result;
-}
-
-NetworkEvent answerOf(QNetworkReply& reply) {
-  // Qt also calls an error status an error; those of the transport have the lower codes.
-  const auto error = reply.error();
-  const bool broken =
-      (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
-      error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure;
-  const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (broken || !status.isValid() || reply.bytesAvailable() > kLargestBody) return {};
-  return {.status = status.toInt(), .response = reply.readAll().toStdString()};
-}
-
-}  // namespace
-
-// What runs on the network thread. Its managers are made, used and deleted there only.
+// What runs on the network thread: the module's lanes are loaded, used and deleted there only.
 struct QtHttpClient::Transport {
-  struct Lane {
-    bool loopback = false;
-    int requests = 0;
-    QNetworkAccessManager manager;
-  };
-
-  Transport() {
+  Transport(QObject& home, const Log& log) : home(home), log(log), folder(moduleFolder()) {
     thread.setObjectName("http");
     context.moveToThread(&thread);
     thread.start();
-    QMetaObject::invokeMethod(&context, [processor = currentProcessor()] { keepOff(processor); });
+    run([processor = currentProcessor()] { keepOff(processor); });
   }
 
   ~Transport() {
-    // A reply that the managers abort as they go hands back nothing.
-    const auto close = [this] {
-      for (const auto& lane : lanes) {
-        for (auto* reply : lane->manager.findChildren<QNetworkReply*>()) {
-          reply->disconnect(&lane->manager);
-        }
-      }
-      lanes.clear();
-    };
-    QMetaObject::invokeMethod(&context, close, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(&context, [this] { lanes.reset(); }, Qt::BlockingQueuedConnection);
     thread.quit();
     thread.wait();
   }
@@ -85,45 +28,33 @@ struct QtHttpClient::Transport {
     QMetaObject::invokeMethod(&context, std::move(task), Qt::QueuedConnection);
   }
 
-  Lane& freeLane(bool loopback) {
-    for (const auto& lane : lanes) {
-      if (lane->loopback == loopback && lane->requests < kRequestsPerLane) return *lane;
-    }
-    Lane& lane = *lanes.emplace_back(std::make_unique<Lane>());
-    lane.loopback = loopback;
-    if (loopback) lane.manager.setProxy(QNetworkProxy::NoProxy);
-    return lane;
+  QPointer<QObject> start(const HttpRequest& request, std::function<void(NetworkEvent)> done) {
+    if (HttpLanes* open = opened()) return open->start(request, std::move(done));
+    done({});
+    return nullptr;
   }
 
-  QNetworkReply* start(const HttpRequest& request, std::function<void(NetworkEvent)> done) {
-    const QNetworkRequest message = toQt(request);
-    Lane& lane = freeLane(isLoopback(message.url()));
-    const QByteArray body = QByteArray::fromStdString(request.body);
-    QNetworkReply* reply = request.method == "GET" ? lane.manager.get(message)
-                           : request.method == "POST"
-                               ? lane.manager.post(message, body)
-                               : lane.manager.sendCustomRequest(
-                                     message, QByteArray::fromStdString(request.method), body);
-    ++lane.requests;
-    QObject::connect(reply, &QNetworkReply::readyRead, &lane.manager, [reply] {
-      if (reply->bytesAvailable() > kLargestBody) reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &lane.manager,
-                     [&lane, reply, done = std::move(done)] {
-                       --lane.requests;
-                       reply->disconnect(&lane.manager);
-                       reply->deleteLater();
-                       done(answerOf(*reply));
-                     });
-    return reply;
+  // Loaded with the first request, not as the thread starts: loading maps a dozen libraries, and
+  // while it did, the main thread, then making the window, took 1.5 ms longer.
+  HttpLanes* opened() {
+    if (std::exchange(loaded, true)) return lanes.get();
+    std::string error;
+    if (const auto* module = loadModule<HttpModule>(folder, error)) lanes = module->newLanes();
+    if (!lanes) QMetaObject::invokeMethod(&home, [&log = log, error] { log.error(error); });
+    return lanes.get();
   }
 
+  QObject& home;
+  const Log& log;
+  const std::string folder;
   QThread thread;
   QObject context;
-  std::vector<std::unique_ptr<Lane>> lanes;
+  bool loaded = false;
+  std::unique_ptr<HttpLanes> lanes;
 };
 
-QtHttpClient::QtHttpClient() : transport_(std::make_unique<Transport>()) {}
+QtHttpClient::QtHttpClient(const Log& log)
+    : transport_(std::make_unique<Transport>(home_, log)) {}
 
 QtHttpClient::~QtHttpClient() { transport_.reset(); }
 
@@ -131,7 +62,7 @@ Action QtHttpClient::send(const HttpRequest& request, NetworkListener done) {
   const std::uint64_t id = ++sent_;
   pending_.emplace(id, std::move(done));
   // Touched on the network thread only: set when the request starts, read by a cancel after it.
-  const auto reply = std::make_shared<QPointer<QNetworkReply>>();
+  const auto reply = std::make_shared<QPointer<QObject>>();
   Transport* transport = transport_.get();
   transport->run([this, transport, request, id, reply] {
     *reply = transport->start(request, [this, id](NetworkEvent answer) {
@@ -148,8 +79,8 @@ Action QtHttpClient::send(const HttpRequest& request, NetworkListener done) {
   return [this, transport, reply, id] {
     const auto found = pending_.find(id);
     if (found == pending_.end() || !found->second) return;
-    transport->run([reply] {
-      if (*reply) (*reply)->abort();
+    transport->run([transport, reply] {
+      if (*reply) transport->lanes->abort(*reply);
     });
     answered(id);
   };

@@ -9,13 +9,17 @@
 
 #include "platform/network.h"
 
+namespace vx {
+class Log;
+}
+
 namespace vx::qt {
 
 // Requests go out as soon as they are sent, even while the thread that sent them is busy, and
 // replies are handed back on that thread's event loop.
 class QtHttpClient : public HttpClient {
  public:
-  QtHttpClient();
+  explicit QtHttpClient(const Log& log);
   ~QtHttpClient() override;
 
   Action send(const HttpRequest& request, NetworkListener done) override;
@@ -28,8 +32,8 @@ class QtHttpClient : public HttpClient {
 
   void answered(std::uint64_t request);
 
-  std::unique_ptr<Transport> transport_;
   QObject home_;  // the thread that replies are handed back to
+  std::unique_ptr<Transport> transport_;
   std::uint64_t sent_ = 0;
   std::map<std::uint64_t, NetworkListener> pending_;  // by the order they were sent in
   std::uint64_t lastAwaited_ = 0;

@@ -1,6 +1,8 @@
 // Loads the parts of the back end that are too heavy to link into the program.
 #pragma once
 
+#include <string>
+
 namespace vx {
 class Log;
 }
@@ -14,6 +16,19 @@ const void* loadSymbol(const char* library, const char* symbol, const Log& log);
 template <class Module>
 const Module* loadModule(const Log& log) {
   return static_cast<const Module*>(loadSymbol(Module::kLibrary, Module::kSymbol, log));
+}
+
+// The folder of the modules, asked for on the thread of Qt's application.
+std::string moduleFolder();
+
+// As above, but safe on any thread: the library is looked for in `folder`, and where it or the
+// symbol is missing, `error` says so.
+const void* loadSymbol(const std::string& path, const char* symbol, std::string& error);
+
+template <class Module>
+const Module* loadModule(const std::string& folder, std::string& error) {
+  return static_cast<const Module*>(
+      loadSymbol(folder + "/" + Module::kLibrary, Module::kSymbol, error));
 }
 
 }  // namespace vx::qt
