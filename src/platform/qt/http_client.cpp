@@ -19,7 +19,8 @@ struct QtHttpClient::Transport {
   }
 
   ~Transport() {
-    QMetaObject::invokeMethod(&context, [this] { lanes.reset(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &context, [this] { lanes.reset(); }, Qt::BlockingQueuedConnection);
     thread.quit();
     thread.wait();
   }
@@ -53,8 +54,7 @@ struct QtHttpClient::Transport {
   std::unique_ptr<HttpLanes> lanes;
 };
 
-QtHttpClient::QtHttpClient(const Log& log)
-    : transport_(std::make_unique<Transport>(home_, log)) {}
+QtHttpClient::QtHttpClient(const Log& log) : transport_(std::make_unique<Transport>(home_, log)) {}
 
 QtHttpClient::~QtHttpClient() { transport_.reset(); }
 
