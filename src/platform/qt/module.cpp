@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
-#include "platform/log.h"
-
 namespace vx::qt {
 
 std::string moduleFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
@@ -15,13 +13,6 @@ const void* loadSymbol(const std::string& path, const char* symbol, std::string&
   const QFunctionPointer address = file.resolve(symbol);
   if (!address) error = file.errorString().toStdString();
   return reinterpret_cast<const void*>(address);
-}
-
-const void* loadSymbol(const char* library, const char* symbol, const Log& log) {
-  std::string error;
-  const void* address = loadSymbol(moduleFolder() + "/" + library, symbol, error);
-  if (!address) log.error(error);
-  return address;
 }
 
 }  // namespace vx::qt

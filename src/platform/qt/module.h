@@ -3,32 +3,30 @@
 
 #include <string>
 
-namespace vx {
-class Log;
-}
+#include "platform/log.h"
 
 namespace vx::qt {
 
-// The address of a symbol in a library beside the program, which then stays loaded. Null, and an
-// error in the log, when there is none.
-const void* loadSymbol(const char* library, const char* symbol, const Log& log);
-
-template <class Module>
-const Module* loadModule(const Log& log) {
-  return static_cast<const Module*>(loadSymbol(Module::kLibrary, Module::kSymbol, log));
-}
-
-// The folder of the modules, asked for on the thread of Qt's application.
+// The folder of the modules, beside the program; asked for on the thread of Qt's application.
 std::string moduleFolder();
 
-// As above, but safe on any thread: the library is looked for in `folder`, and where it or the
-// symbol is missing, `error` says so.
+// The address of a symbol in the library at `path`, which then stays loaded; safe on any thread.
+// Null where the library or the symbol is missing, and `error` says which.
 const void* loadSymbol(const std::string& path, const char* symbol, std::string& error);
 
 template <class Module>
 const Module* loadModule(const std::string& folder, std::string& error) {
   return static_cast<const Module*>(
       loadSymbol(folder + "/" + Module::kLibrary, Module::kSymbol, error));
+}
+
+// As above, from the modules' folder, with the error in the log.
+template <class Module>
+const Module* loadModule(const Log& log) {
+  std::string error;
+  const Module* module = loadModule<Module>(moduleFolder(), error);
+  if (!module) log.error(error);
+  return module;
 }
 
 }  // namespace vx::qt
