@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <ranges>
+#include <stdexcept>
 
 #include "contracts/app.h"
 #include "core/translations.h"
@@ -179,6 +180,11 @@ std::string changeSeconds(double seconds) {
 
 void vxprint(App& app, std::string_view line) {
   if (app.config.isDebug) app.log().debug(line);
+}
+
+void programmingError(App& app, std::string_view text) {
+  if (app.config.isDebug) throw std::logic_error(std::string(text));
+  app.log().error(text);
 }
 
 }  // namespace vx::core

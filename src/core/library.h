@@ -51,4 +51,9 @@ std::string changeSeconds(double seconds);
 // Prints only in a debug build. Never give it a token or a password.
 void vxprint(App& app, std::string_view line);
 
+// A call that breaks a module's rules: the calling code's fault, never the user's or the server's.
+// A debug build stops there, as an assertion would; a release writes it to the log as an error and
+// the caller goes on without doing what was asked.
+void programmingError(App& app, std::string_view text);
+
 }  // namespace vx::core

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "core/session.h"
+#include "store/ads/ad_services.h"
 #include "store/ads/stand_ins.h"
 #include "store/ads/vxads.h"
 #include "store/transaction.h"
@@ -180,6 +183,64 @@ TEST_F(Ads, AProductOpensInTheBrowser) {
   tap("buyBtn.png");
   EXPECT_EQ(device().openedUrls.at(0),
             "http://server.test/affiliate/open.php?id=7%26x&token=test%2Dtoken");
+}
+
+// Each wrapper's rules, broken by a caller: the text that a debug build stops with and a release
+// logs as an error.
+TEST_F(Ads, ACallAgainstTheRulesStopsADebugBuildAndIsAnErrorInARelease) {
+  struct Misuse {
+    const char* text;
+    std::function<void(App&)> call;
+  };
+  const Misuse misuses[] = {
+      {"指定されたads_typeがありません", [](App& app) { app.get<Vxads>().show(""); }},
+      {"ERROR : ads.init() をして下さい", [](App& app) { Admob(app).show("banner", {}); }},
+      {"ERROR : ads.init() をして下さい", [](App& app) { Chartboost(app).prepare("wall"); }},
+      {"ERROR : ads_typeが指定されていません",
+       [](App& app) {
+         Admob admob(app);
+         admob.init("app", {});
+         admob.prepare("");
+       }},
+      {"ERROR : 存在しないads_typeです",
+       [](App& app) {
+         Chartboost chartboost(app);
+         chartboost.init("app", "signature");
+         chartboost.show("header", {});
+       }},
+      {"ERROR : ads_typeを指定してください", [](App& app) { WebviewAds(app).prepare(""); }},
+      {"ERROR : ads_typeを指定して下さい", [](App& app) { WebviewAds(app).remove(""); }},
+      {"ads_typeを指定して下さい", [](App& app) { ZmiraAds(app).show(""); }},
+      {"ads_typeが対応していません", [](App& app) { ZmiraAds(app).show("header"); }},
+  };
+  for (const bool debug : {false, true}) {
+    configure([debug](Vxconfig& config) { config.isDebug = debug; });
+    signIn();
+    for (const Misuse& misuse : misuses) {
+      SCOPED_TRACE(misuse.text);
+      if (debug) {
+        EXPECT_THAT([&] { misuse.call(app()); },
+                    testing::ThrowsMessage<std::logic_error>(testing::HasSubstr(misuse.text)));
+      } else {
+        misuse.call(app());
+        EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr(misuse.text)));
+      }
+    }
+  }
+}
+
+TEST_F(Ads, ASlotThatTheServerGivesANetworkWithoutSuchAdsShowsNothingAndStopsNothing) {
+  configure([](Vxconfig& config) { config.isDebug = true; });
+  signIn();
+  ads().init();
+  http().last(kInit).reply(R"({"ads": [{"type": "wall", "service": "admob"},
+      {"type": "header", "service": "chartboost"}, {"type": "icon", "service": "zmira"}]})");
+  for (const char* slot : {"wall", "header", "icon"}) {
+    ads().prepare(slot);
+    ads().show(slot, Rect(0, 0, W, 100));
+  }
+  settle();
+  EXPECT_FALSE(shows(kCloseAd));
 }
 
 using DealJournal = Ads;

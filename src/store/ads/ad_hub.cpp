@@ -1,5 +1,6 @@
 #include "store/ads/ad_hub.h"
 
+#include "core/library.h"
 #include "core/session.h"
 #include "core/vxnetwork.h"
 #include "platform/device.h"
@@ -92,13 +93,21 @@ AdService* AdHub::pluginOf(Service service) {
   return nullptr;
 }
 
+AdService* AdHub::servingPlugin(const std::string& slot) {
+  AdService* plugin = pluginOf(serviceOf(slot));
+  if (!plugin || plugin->serves(slot)) return plugin;
+  // The server gave the slot to a network that has no such ad.
+  core::vxprint(app_, "the slot's network does not serve " + slot);
+  return nullptr;
+}
+
 void AdHub::prepare(const std::string& slot) {
-  const Service service = serviceOf(slot);
-  if (service == Service::webview) return webview_.prepare(slot);
-  if (AdService* plugin = pluginOf(service)) plugin->prepare(slot);
+  if (serviceOf(slot) == Service::webview) return webview_.prepare(slot);
+  if (AdService* plugin = servingPlugin(slot)) plugin->prepare(slot);
 }
 
 void AdHub::show(const std::string& slot, std::optional<Rect> frame, const Group& group) {
+  if (slot.empty()) return core::programmingError(app_, "指定されたads_typeがありません");
   PendingShow& pending = pending_[slot];
   pending.retry.cancel();
   if (!is_initialized_) {
@@ -112,10 +121,11 @@ void AdHub::show(const std::string& slot, std::optional<Rect> frame, const Group
   const Service service = serviceOf(slot);
   if (service == Service::webview) return webview_.show(slot, frame, group);
   if (service == Service::zmira) {
-    if (slot != "affiliate") return zmira_.show(slot);
-    return zmira_.showAffiliate({.frame = frame});
+    if (slot == "affiliate") return zmira_.showAffiliate({.frame = frame});
+    if (slot == "wall") return zmira_.show(slot);
+    return core::vxprint(app_, "the own ad service does not serve " + slot);
   }
-  if (AdService* plugin = pluginOf(service)) {
+  if (AdService* plugin = servingPlugin(slot)) {
     plugin->show(slot, frame.value_or(Rect()).at(Anchor::topLeft));
   }
 }

@@ -53,6 +53,8 @@ class AdHub : public contracts::Ads {
   void assign(const Json& reply);
   Service serviceOf(const std::string& slot) const;
   AdService* pluginOf(Service service);
+  // The network's wrapper when it serves the slot that the server gave it.
+  AdService* servingPlugin(const std::string& slot);
   void relay(Service service, const AdsEvent& event);
   void forgetUser();
 

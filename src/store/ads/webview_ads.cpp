@@ -53,6 +53,7 @@ void WebviewAds::init(const std::map<std::string, std::string>& urls) {
 }
 
 void WebviewAds::prepare(const std::string& slot) {
+  if (slot.empty()) return core::programmingError(app_, "ERROR : ads_typeを指定してください");
   const auto found = slots_.find(slot);
   const bool ready = found != slots_.end() && !found->second.url.empty();
   dispatchEvent({.name = kName, .phase = ready ? "prepared" : "fail", .ads_type = slot});
@@ -107,6 +108,7 @@ void WebviewAds::open(const std::string& name, Slot& slot, Rect frame) {
 }
 
 void WebviewAds::remove(const std::string& name) {
+  if (name.empty()) return core::programmingError(app_, "ERROR : ads_typeを指定して下さい");
   const auto found = slots_.find(name);
   if (found == slots_.end()) return;
   Slot& slot = found->second;

@@ -32,7 +32,8 @@ std::string ZmiraAds::urlOf(const std::string& slot) const {
 void ZmiraAds::show(const std::string& slot) {
   if (slot == "wall") return showVxWall();
   if (slot == "affiliate") return showAffiliate();
-  core::vxprint(app_, "ads_typeが対応していません: " + slot);
+  if (slot.empty()) return core::programmingError(app_, "ads_typeを指定して下さい");
+  core::programmingError(app_, "ads_typeが対応していません: " + slot);
 }
 
 void ZmiraAds::showVxWall(const std::string& direction) {

@@ -23,7 +23,7 @@ class ZmiraAds : public Vxobject<AdsEvent> {
   explicit ZmiraAds(App& app) : app_(app) {}
 
   void init(const std::map<std::string, std::string>& urls) { urls_ = urls; }
-  // Serves "wall" and "affiliate"; another slot, which the server can name, shows nothing.
+  // Serves "wall" and "affiliate"; the hub sends no other.
   void show(const std::string& slot);
   // From "right" (the default), "left", "top" or "bottom".
   void showVxWall(const std::string& direction = "right");
