@@ -76,6 +76,54 @@ TEST_F(GroupDetail, ShowsTheGroupAndItsMembersTwoToARow) {
   EXPECT_EQ(app().G.target_uid.back(), UserId(2));
 }
 
+TEST_F(GroupDetail, TheGridAndTheLeaveButtonKeepTheirPlaces) {
+  for (const int count : {3, 0}) {
+    SCOPED_TRACE(count);
+    openDetail(members(count));
+    const Rect header = find(containing("（" + std::to_string(count) + "）")).contentBounds();
+    const double headerTop = header.center().y - 75.0 / 2;
+    const double leaveTop = find("LeaveTheGroup").contentBounds().center().y - 85.0 / 2;
+    if (count == 0) {
+      EXPECT_DOUBLE_EQ(leaveTop - headerTop, 70 + 270);
+    } else {
+      // The name stands 15 above the middle of its cell, which is 90 high.
+      const double gridTop = find("M1").contentBounds().center().y + 15 - 45;
+      EXPECT_DOUBLE_EQ(gridTop - headerTop, 70);
+      EXPECT_DOUBLE_EQ(leaveTop - gridTop, 210);
+    }
+    back();
+    settle();
+  }
+}
+
+TEST_F(GroupDetail, AMemberWhosePictureFailsKeepsAnEmptyCell) {
+  http().fail("/broken.png");
+  Json broken = member(2, "M2");
+  broken = broken.with("userimage", "http://server.test/broken.png");
+  openDetail(
+      Json::object({{"result", "success"}, {"users", Json::array({member(1, "M1"), broken})}}));
+  EXPECT_TRUE(shows("M1"));
+  EXPECT_FALSE(shows("M2"));
+  EXPECT_FALSE(shows("@a2"));
+}
+
+TEST_F(GroupDetail, AMembersPageOpensOverTheSheetWhichIsThereAgainOnBack) {
+  openDetail();
+  http().reply(kMembers, members(3));
+  tap("M2");
+  settle();
+  EXPECT_EQ(scene(), "lib.userpageCreate");
+  back();
+  settle();
+  EXPECT_EQ(scene(), kGroupScene);
+  EXPECT_TRUE(shows("DescriptionAboutGroup"));
+  EXPECT_TRUE(shows("M2"));
+  back();
+  settle();
+  EXPECT_FALSE(shows("DescriptionAboutGroup"));
+  EXPECT_EQ(scene(), kGroupScene);
+}
+
 TEST_F(GroupDetail, LeavingWaitsForTheAnswerAndThenLeavesTheRoom) {
   openDetail();
   leave();

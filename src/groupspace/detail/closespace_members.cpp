@@ -15,7 +15,8 @@ namespace {
 constexpr double kRowHeight = 120;
 constexpr double kIconSize = 82;
 constexpr double kTextLeft = 130;
-constexpr double kTextSize = 26;
+constexpr double kTextSize = 22;
+constexpr Color kAliasColor = Color::grey(189);
 constexpr Color kPressed{145, 208, 95, 120};
 
 void addRow(App& app, const ui::Sheet& sheet, const Group& list, int index,
@@ -35,10 +36,9 @@ void addRow(App& app, const ui::Sheet& sheet, const Group& list, int index,
                       .image_url = member.userimage,
                       .position = {24, middle - kIconSize / 2},
                       .size = kIconSize});
-  row.newText({member.name, kTextSize, kBlack, true})
-      .at(Anchor::centerLeft, {kTextLeft, middle - 17});
-  row.newText({"@" + member.alias, kTextSize - 2, Color::grey(150)})
-      .at(Anchor::centerLeft, {kTextLeft, middle + 19});
+  row.newText({member.name, kTextSize, kBlack}).at(Anchor::centerLeft, {kTextLeft, middle - 15});
+  row.newText({"@" + member.alias, kTextSize, kAliasColor})
+      .at(Anchor::centerLeft, {kTextLeft, middle + 15});
 }
 
 }  // namespace

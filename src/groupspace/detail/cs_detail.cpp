@@ -21,16 +21,28 @@ namespace {
 
 constexpr double kMargin = 40;
 constexpr double kTextWidth = W - 2 * kMargin;
-constexpr double kTitleSize = 30;
+constexpr double kTextSize = 24;  // of the title and the description
+constexpr Color kTextGrey = Color::grey(100);
 constexpr double kOneLine = 75;
-constexpr double kDescriptionSize = 26;
+// The estimate of a title of two lines; a longer title gets a box of three.
+constexpr double kTwoLines = 73.6;
+constexpr double kTwoLineBox = 60;
+constexpr double kThreeLineBox = 90;
 constexpr double kShortestDescription = 100;
+constexpr double kDescriptionPadding = 20;
+constexpr double kDescriptionTextTop = 40;
 constexpr double kHeaderHeight = 75;
+constexpr double kHeaderSize = 18;
+constexpr double kGridBelowHeader = 70;
+constexpr double kLeaveBelowLastRow = 110;
+constexpr double kLeaveWithoutMembers = 270;
 constexpr Size kCell{300, 90};
 constexpr double kColumnGap = (W - 2 * kCell.width) / 3;
 constexpr double kRowStep = 100;
 constexpr double kIconSize = 70;
 constexpr double kNameWidth = 190;
+constexpr double kNameSize = 26;
+constexpr double kAliasSize = 24;
 constexpr Color kCellColor{233, 238, 239};
 constexpr Color kAliasColor{141, 160, 172};
 constexpr Color kLeaveColor{216, 50, 74};
@@ -77,9 +89,9 @@ void CsDetail::reload() {
 
   content_.newRect({0, header, W, kHeaderHeight});
   content_.newRect({0, header + kHeaderHeight - 1, W, 1}, ui::kHairline);
-  const Text count = content_.newText({memberCount(app_, 0), 26, ui::kTextColor, true})
+  const Text count = content_.newText({memberCount(app_, 0), kHeaderSize, kTextGrey})
                          .at(Anchor::centerLeft, {kMargin, header + kHeaderHeight / 2});
-  const double gridTop = header + kHeaderHeight + 10;
+  const double gridTop = header + kGridBelowHeader;
   showMembers(content_, gridTop, count, {});
   requestMembers(app_, content_.lifetime(), options_.sid,
                  [this, content = content_, gridTop, count](const std::vector<MemberRecord>& all) {
@@ -88,32 +100,32 @@ void CsDetail::reload() {
 }
 
 double CsDetail::addTitle(const Group& content, const std::string& title) const {
-  const double height =
-      std::max(kOneLine, core::getTextHeight(app_, kTextWidth, title, kTitleSize, true) + 30);
-  content.newRect({0, 0, W, height});
-  content.newRect({0, height - 1, W, 1}, ui::kHairline);
-  content
-      .newText({.text = title,
-                .size = kTitleSize,
-                .color = ui::kTextColor,
-                .bold = true,
-                .width = kTextWidth})
-      .at(Anchor::centerLeft, {kMargin, height / 2});
+  // The estimate picks one of three boxes: a line, two lines in a block of one, or three lines in a
+  // block as high as the estimate.
+  const double estimate = core::getTextHeight(app_, kTextWidth, title, kTextSize);
+  TextOptions text{.text = title, .size = kTextSize, .color = kTextGrey};
+  double height = kOneLine;
+  if (estimate == kTwoLines) {
+    text.width = kTextWidth;
+    text.height = kTwoLineBox;
+  } else if (estimate > kTwoLines) {
+    text.width = kTextWidth;
+    text.height = kThreeLineBox;
+    height = estimate;
+  }
+  content.newRect({0, 0, W, height}).setStroke(ui::kHairline, 1);
+  content.newText(std::move(text)).at(Anchor::centerLeft, {kMargin, height / 2});
   return height;
 }
 
 double CsDetail::addDescription(const Group& content, double top, const std::string& detail) const {
   const bool empty = detail.empty();
   const std::string text = empty ? core::tr(app_, "NoExplanatoryNoteAboutThisGroup") : detail;
-  const double textHeight = core::getTextHeight(app_, kTextWidth, text, kDescriptionSize);
-  const double height = std::max(kShortestDescription, textHeight) + 40;
+  const double textHeight = core::getTextHeight(app_, kTextWidth, text, kTextSize);
+  const double height = std::max(kShortestDescription, textHeight) + kDescriptionPadding;
   content.newRect({0, top, W, height}, ui::rgbFunction(2));
-  content
-      .newText({.text = text,
-                .size = kDescriptionSize,
-                .color = empty ? ui::kSubTextColor : ui::kTextColor,
-                .width = kTextWidth})
-      .at(Anchor::topLeft, {kMargin, top + 20});
+  content.newText({.text = text, .size = kTextSize, .color = kTextGrey, .width = kTextWidth})
+      .at(Anchor::topLeft, {kMargin, top + kDescriptionTextTop});
   return top + height;
 }
 
@@ -128,7 +140,9 @@ void CsDetail::showMembers(const Group& content, double top, const Text& header,
     addMember(grid, {x, top + static_cast<double>(i / 2) * kRowStep}, members[i]);
   }
   const std::size_t rows = (members.size() + 1) / 2;
-  const double leaveTop = top + static_cast<double>(rows) * kRowStep + 30;
+  const double leaveTop = rows == 0
+                              ? top + kLeaveWithoutMembers
+                              : top + static_cast<double>(rows - 1) * kRowStep + kLeaveBelowLastRow;
   ui::newRect(app_, {.group = grid,
                      .str = core::tr(app_, "LeaveTheGroup"),
                      .frame = {50, leaveTop, W - 100, kLeaveHeight},
@@ -140,27 +154,36 @@ void CsDetail::showMembers(const Group& content, double top, const Text& header,
 }
 
 void CsDetail::addMember(const Group& grid, Point at, const MemberRecord& member) const {
-  const Group cell = ui::newRect(app_, {.group = grid,
-                                        .frame = {at.x, at.y, kCell.width, kCell.height},
-                                        .rounded = 2,
-                                        .color = kCellColor,
-                                        .pushedColor = ui::rgbFunction(10),
-                                        .edgeColor = ui::rgbFunction(3),
-                                        .action = [&app = app_, uid = member.uid] {
-                                          app.get<contracts::Users>().openUserPage(uid);
-                                        }});
-  const double middle = kCell.height / 2;
-  ui::newCircle(app_, {.group = cell,
-                       .image_url = member.userimage,
-                       .position = {10, middle - kIconSize / 2},
-                       .size = kIconSize});
-  const double left = 20 + kIconSize;
-  cell.newText(
-          {core::textTruncate(app_, member.name, "...", kNameWidth, 26), 26, ui::rgbFunction(15)})
-      .at(Anchor::centerLeft, {left, middle - 15});
-  cell.newText(
-          {core::textTruncate(app_, "@" + member.alias, "...", kNameWidth, 22), 22, kAliasColor})
-      .at(Anchor::centerLeft, {left, middle + 17});
+  const Group cell =
+      ui::newRect(app_, {.group = grid,
+                         .frame = {at.x, at.y, kCell.width, kCell.height},
+                         .rounded = 2,
+                         .color = kCellColor,
+                         .pushedColor = ui::rgbFunction(10),
+                         .edgeColor = ui::rgbFunction(3),
+                         .action = [&app = app_, options = options_, uid = member.uid] {
+                           // The page opens over the sheet, which the room shows
+                           // again when the user comes back.
+                           if (options.onUserPage) options.onUserPage();
+                           app.get<contracts::Users>().openUserPage(uid);
+                         }});
+  // The cell stays empty until the picture is there, and when it cannot be had.
+  app_.get<core::Downloads>().checkDownload(
+      cell.lifetime(), member.userimage, [this, cell, member](const core::Download& icon) {
+        if (!icon.ok) return;
+        const double middle = kCell.height / 2;
+        ui::newCircle(app_, {.group = cell,
+                             .image_url = icon.name,
+                             .position = {10, middle - kIconSize / 2},
+                             .size = kIconSize});
+        const double left = 20 + kIconSize;
+        cell.newText({core::textTruncate(app_, member.name, "...", kNameWidth, kNameSize),
+                      kNameSize, ui::rgbFunction(15)})
+            .at(Anchor::centerLeft, {left, middle - 15});
+        cell.newText({core::textTruncate(app_, "@" + member.alias, "...", kNameWidth, kAliasSize),
+                      kAliasSize, kAliasColor})
+            .at(Anchor::centerLeft, {left, middle + 15});
+      });
 }
 
 void CsDetail::openLeaveMenu() const {

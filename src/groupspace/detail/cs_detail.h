@@ -11,8 +11,9 @@ namespace vx::groupspace {
 struct DetailOptions {
   Lifetime owner;  // the room's visit: the sheet and the leave's answer go with it
   SpaceId sid;
-  Action action;  // runs whenever the sheet closes
-  Action onLeft;  // the user is out of the group; the room should go
+  Action action;      // runs whenever the sheet closes
+  Action onLeft;      // the user is out of the group; the room should go
+  Action onUserPage;  // a member's page is about to open over the sheet
 };
 
 // Lives in the sheet's group.

@@ -27,6 +27,8 @@ namespace {
 using openspace::Presence;
 
 constexpr double kStopButtonRise = 278;
+// Set in the history while a member's page that the detail sheet opened is above the room.
+constexpr auto kDetailOnReturn = "detailOnReturn";
 
 }  // namespace
 
@@ -76,7 +78,8 @@ void CloseSpaceTweet::enterScene(const Json& params) {
   app_.get<contracts::Players>().bgClose(true);
 
   auto& history = app_.get<core::SceneLibrary>();
-  history.saveScene({kGroupScene, params.with("closespace_id", sid_)});
+  entry_ = params.with("closespace_id", sid_).with(kDetailOnReturn, {});
+  history.saveScene({kGroupScene, entry_});
   back_ = app_.get<core::BackLibrary>().save(
       visit(),
       [&history, paramsData = params["paramsData"]] { history.goScene({.params = paramsData}); });
@@ -88,6 +91,8 @@ void CloseSpaceTweet::enterScene(const Json& params) {
   app_.get<contracts::Stamps>().genreDownload();
   app_.get<core::IdleTimer>().set(false, kGroupScene);
   app_.get<ClosespacelistModel>().updateRequired = true;
+  // Back from a member's page, the detail sheet that led there is open again.
+  if (params[kDetailOnReturn].truthy()) openDetail();
 }
 
 void CloseSpaceTweet::exitScene() {
@@ -178,7 +183,14 @@ void CloseSpaceTweet::openDetail() {
   CsDetail::show(app_, {.owner = visit(),
                         .sid = sid_,
                         .action = [this] { restart(); },
-                        .onLeft = [this] { back_.run(); }});
+                        .onLeft = [this] { back_.run(); },
+                        .onUserPage =
+                            [this] {
+                              // The room is built anew on the way back: its history entry
+                              // remembers.
+                              app_.get<core::SceneLibrary>().saveScene(
+                                  {kGroupScene, entry_.with(kDetailOnReturn, true)});
+                            }});
 }
 
 void CloseSpaceTweet::openMembers() const {

@@ -41,6 +41,7 @@ class CloseSpaceTweet : public Scene {
   Ref<GroupPostList> list_;  // from the entry on
   Ref<openspace::RoomMusic> music_;
   core::BackEntry back_;  // leaves the room
+  Json entry_;            // the room's entry in the history
 };
 
 }  // namespace vx::groupspace
