@@ -198,7 +198,7 @@ TEST_F(CreateSpacePages, TheSettingsPageEditsOnlyTheGroupThatWasEnteredAndOnlyOn
   openPage(groupspace::kEditCloseSpacePage);
   waitFor("NoGroupToEdit");
   EXPECT_EQ(http().count(kInfo), 0);
-  tap("Save");
+  tap("Done2");
   EXPECT_EQ(http().count(kUpdate), 0);
   tap("close");
   settle();
@@ -215,7 +215,7 @@ TEST_F(CreateSpacePages, TheSettingsPageEditsOnlyTheGroupThatWasEnteredAndOnlyOn
       waitFor("GroupNotLoaded");
     }
     EXPECT_FALSE(shows("loading"));
-    tap("Save");
+    tap("Done2");
     EXPECT_EQ(http().count(kUpdate), 0);
     tap("close");
     settle();
@@ -238,7 +238,8 @@ TEST_F(CreateSpacePages, TheSettingsAreLoadedChangedAndSavedAgainAfterARefusal) 
                            {"index_bgi", "http://cell"}}));
   waitFor("Campers");
   waitFor("By the lake");
-  tap("Save");
+  EXPECT_TRUE(shows("NewGroup"));
+  tap("Done2");
   SentRequest& kept = http().last(kUpdate);
   expectFieldOrder(kept, {"token", "uid", "language", "sid", "title", "detail", "type", "bgi",
                           "index_bgi", "bgm"});
@@ -249,7 +250,7 @@ TEST_F(CreateSpacePages, TheSettingsAreLoadedChangedAndSavedAgainAfterARefusal) 
   tap("styleIcon.png");
   tap("Beach");
   settle();
-  tap("Save");
+  tap("Done2");
   SentRequest& styled = http().last(kUpdate);
   EXPECT_EQ(styled.field("type"), "4");
   EXPECT_FALSE(styled.has("bgi"));
@@ -262,7 +263,7 @@ TEST_F(CreateSpacePages, TheSettingsAreLoadedChangedAndSavedAgainAfterARefusal) 
   wait(200);
   device().pick(fileOutside("photo.png", png({800, 600})));
   settle();
-  tap("Save");
+  tap("Done2");
   http()
       .last("/upload/groupspace_icon.php")
       .reply(Json::object({{"url", "http://server.test/i.png"}}));

@@ -95,7 +95,7 @@ TEST_F(SpacePages, TheSettingsPageChangesTheGroupLastEnteredForBothMembers) {
   ann.type("By the lake");
   ann.tap("Done");
   settle();
-  ann.tap("Save");
+  ann.tap("Done2");
   ann.waitFor("GroupSaved");
   settle();
   EXPECT_EQ(ann.scene(), "home");
