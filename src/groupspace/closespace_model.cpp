@@ -1,5 +1,7 @@
 #include "groupspace/closespace_model.h"
 
+#include <cmath>
+
 #include "core/scene_library.h"
 #include "core/session.h"
 #include "ui/response_popup.h"
@@ -73,6 +75,21 @@ void ClosespaceModel::setNotification(SpaceId sid) {
 bool ClosespaceModel::checkNotification(SpaceId sid) const {
   const auto found = notificationData.find(sid);
   return found != notificationData.end() && found->second;
+}
+
+void ClosespaceModel::getNotification() {
+  app_.get<core::Vxnetwork>().networkRequest2(
+      app_.lifetime(), {.url = "/closespace/noticed_spaces.php",
+                        .fields = core::userFields(app_),
+                        .listener = [this](const core::ServerReply& reply) {
+                          for (const Json& space : reply["spaces"].items()) {
+                            // Ids come as whole numbers, or with a fraction that is dropped.
+                            const double sid = std::floor(space["sid"].numberOr());
+                            if (sid >= 1) {
+                              notificationData[SpaceId(static_cast<std::int64_t>(sid))] = true;
+                            }
+                          }
+                        }});
 }
 
 void ClosespaceModel::send(Lifetime owner, SpaceId sid, core::Request request) const {

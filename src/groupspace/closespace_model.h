@@ -39,6 +39,8 @@ class ClosespaceModel {
   // Turns the group's push notifications on, or off if they are on.
   void setNotification(SpaceId sid);
   bool checkNotification(SpaceId sid) const;
+  // Marks on every group of which the server sends the user's notifications.
+  void getNotification();
 
   std::map<SpaceId, GroupSpaceRecord> data;
   std::map<SpaceId, bool> notificationData;

@@ -286,6 +286,17 @@ TEST_F(GroupRoom, TheBellTogglesPush) {
   EXPECT_EQ(http().last("/closespace/push_destroy.php").field("sid"), "40");
 }
 
+TEST_F(GroupRoom, TheNotifiedGroupsTurnTheirMarksOnWithIdsRoundedDown) {
+  auto& model = get<ClosespaceModel>();
+  model.getNotification();
+  SentRequest& sent = http().last("/closespace/noticed_spaces.php");
+  expectFieldOrder(sent, {"token", "uid", "language"});
+  sent.reply(R"({"result":"success","spaces":[{"sid":"12"},{"sid":13.7},{"sid":"none"}]})");
+  EXPECT_TRUE(model.checkNotification(SpaceId(12)));
+  EXPECT_TRUE(model.checkNotification(SpaceId(13)));
+  EXPECT_EQ(model.notificationData.size(), 2U);
+}
+
 TEST_F(GroupRoom, GoingBackFindsTheGroupThatWasLeft) {
   http().reply(kPage, page({}));
   openLink("voxiro://open?page=closeSpaceTweet&status=40");

@@ -1,3 +1,4 @@
+#include "groupspace/closespace_model.h"
 #include "support/groups.h"
 #include "support/media.h"
 
@@ -74,6 +75,17 @@ TEST_F(GroupDetail, ALeaveThatTheServerRefusesKeepsTheMemberInTheRoom) {
   ben.waitFor("LeaveFailed");
   EXPECT_TRUE(ben.shows("DescriptionAboutGroup"));
   EXPECT_EQ(ben.scene(), "closeSpaceTweet");
+}
+
+TEST_F(GroupDetail, TheGroupsWhoseNoticesAreOnAreMarkedFromTheServer) {
+  post(ann, "/closespace/push_setting.php", {{"sid", sid}});
+  auto& groups = ann.app().get<groupspace::ClosespaceModel>();
+  const SpaceId group(std::stoll(sid));
+  EXPECT_FALSE(groups.checkNotification(group));
+  groups.getNotification();
+  settle();
+  EXPECT_TRUE(groups.checkNotification(group));
+  EXPECT_FALSE(ben.app().get<groupspace::ClosespaceModel>().checkNotification(group));
 }
 
 }  // namespace
