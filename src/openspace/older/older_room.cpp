@@ -129,6 +129,7 @@ void OlderRoom::infoArrived(const OpenSpaceRecord& record,
                             const std::vector<RejectedUser>& rejected) {
   auto& cache = app_.get<OpenspaceCache>();
   cache.data[sid_] = record;
+  cache.favoriteData[sid_] = record.is_favorite;
   cache.notificationData[sid_] = record.is_notification;
   cache.showRejectPopup(visit(), rejected);
   setDataText();

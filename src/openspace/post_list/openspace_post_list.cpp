@@ -18,6 +18,8 @@ constexpr int kLimitReached = 1;
 constexpr int kLimitNear = 2;
 constexpr int kDefaultRemaining = 50;
 
+constexpr int kOwnerPostsOnly = 2;  // a space's `permission`
+
 std::string withCount(App& app, std::string_view key, int count) {
   return core::replaceAll(core::tr(app, key), "$count", std::to_string(count));
 }
@@ -58,6 +60,7 @@ const OpenSpaceRecord* OpenspacePostList::getInfo(Action onLoaded) {
     if (!record || reply.failed()) return;
     auto& cache = app_.get<OpenspaceCache>();
     cache.data[sid_] = *record;
+    cache.favoriteData[sid_] = record->is_favorite;
     cache.notificationData[sid_] = record->is_notification;
     if (onLoaded) onLoaded();
   };
@@ -66,6 +69,14 @@ const OpenSpaceRecord* OpenspacePostList::getInfo(Action onLoaded) {
                                                .fields = core::userFields(app_, {{"sid", sid_}}),
                                                .listener = listener});
   return nullptr;
+}
+
+void OpenspacePostList::favorite(SpaceId sid) { app_.get<OpenspaceCache>().favorite(sid); }
+
+void OpenspacePostList::favoriteDestory() { app_.get<OpenspaceCache>().favoriteDestory(sid_); }
+
+void OpenspacePostList::setSpacePermission(int permission) {
+  if (permission == kOwnerPostsOnly) app_.get<OpenspaceCache>().showNotPostingPopup();
 }
 
 void OpenspacePostList::readPoll(const Json& reply) {

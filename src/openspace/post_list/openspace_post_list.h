@@ -13,6 +13,12 @@ class OpenspacePostList : public PostListController {
   // The cached record. Without one it is asked for, and `onLoaded` runs once it is cached.
   const OpenSpaceRecord* getInfo(Action onLoaded);
 
+  // Through the space cache, which keeps the marks and counts.
+  void favorite(SpaceId sid);
+  void favoriteDestory();
+  // Permission 2, where only the owner posts, is explained in a note; the others say nothing.
+  void setSpacePermission(int permission);
+
   // For the two hooks below. Each shows at most once, and only in the column room.
   void alertPopup();
   void limitPopup(const Group& group);
