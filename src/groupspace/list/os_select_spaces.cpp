@@ -19,6 +19,7 @@ namespace vx::groupspace {
 namespace {
 
 constexpr double kSlideTime = 250;
+constexpr Color kDimmer = Color::grey(0, 178);  // alpha 0.7
 constexpr double kRowStep = 160;
 constexpr double kListMargin = 10;
 constexpr double kEmptyTop = SH + 150;
@@ -136,7 +137,7 @@ void GroupPicker::selectSpaces(Lifetime owner) {
   sheet_ = ui::Sheet(app_, {.owner = std::move(owner),
                             .motion = ui::Motion::fromRight,
                             .time = kSlideTime,
-                            .filter = ui::kDim,
+                            .filter = kDimmer,
                             .closeOnBanner = true});
   const auto picker = sheet_.group().attach<OsSelectSpaces>(app_, sheet_);
   app_.timers().performWithDelay(sheet_.lifetime(), kSlideTime, [picker] { picker->open(); });

@@ -38,12 +38,18 @@ constexpr double kLoadingTop = 120;  // the header stays usable during a delete
 constexpr double kCommentListTime = 210;
 constexpr Size kIconHitSize{90, 90};
 
-// The area that a space's description takes, by the height that it needs.
+// The title's box: one or two rows fit into the least, a longer title gets what it needs.
+constexpr double kTitleRows = 73.6;
+constexpr double kTitleBox = 75;
+constexpr double kTitlePadding = 12;
+
+// The area that a space's description takes, by the height that it needs. On Android the text
+// box keeps room under the text, which scrolls there.
 double descriptionHeight(App& app, const std::string& detail) {
   const double measured = core::getTextHeight(app, kTextWidth, detail, 25);
   if (measured < 100) return 100;
   if (measured <= 260) return 260;
-  return measured;
+  return measured + (app.osAndroid() ? 100 : 0);
 }
 
 // The description as it is shown: the server's line ends are CR LF pairs, of which only the
@@ -115,7 +121,8 @@ class OsDetail::Panel {
 
   double addTitle(double y) const {
     const double measured = core::getTextHeight(app_, kTextWidth, record_.title, kTextSize);
-    const double height = std::max(75.0, measured + 24);
+    const double box = measured <= kTitleRows ? kTitleBox : measured;
+    const double height = box + 2 * kTitlePadding;
     card(y, height);
     content_
         .newText({.text = record_.title,
@@ -205,8 +212,8 @@ class OsDetail::Panel {
                                      .filter = Rect::around(center, {160, 120}),
                                      .action = [this] { tapFollow(); }});
     };
-    followOff_ = button("Images/ver3_follow/followOffBtn.png");
-    followOn_ = button("Images/ver3_follow/followOnBtn.png");
+    followOff_ = button("Images/follow/followOffBtn.png");
+    followOn_ = button("Images/follow/followOnBtn.png");
     following_ = record_.following || app_.get<contracts::Users>().checkFollowed(record_.user_id);
     showFollowing();
   }

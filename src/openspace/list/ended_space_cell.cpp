@@ -17,7 +17,10 @@ constexpr double kEnterDelay = 100;
 constexpr Color kBand = Color::grey(254);
 constexpr Color kSeparator = Color::grey(217);
 
-int cellsMade = 0;
+// The running number of the cells made in this run.
+struct EndedCellsMade {
+  int count = 0;
+};
 
 // A count beside its icon, from `x`; answers the text.
 Text addCount(const Group& cell, const char* icon, int count, double x) {
@@ -38,7 +41,7 @@ void enterEndedSpace(App& app, const OpenSpaceRecord& record) {
 
 EndedSpaceCell createCtrlCell::create(App& app, const Group& parent,
                                       const OpenSpaceRecord& record) {
-  EndedSpaceCell cell{.group = parent.newGroup(), .cellID = ++cellsMade};
+  EndedSpaceCell cell{.group = parent.newGroup(), .cellID = ++app.get<EndedCellsMade>().count};
   cell.group.newRect({0, 0, W, kEndedCellHeight}, kBand);
   cell.space = cell.group.newGroup();
   cell.space.newHitArea({0, 0, W, kTapHeight}).onTap([&app, record] {

@@ -36,7 +36,10 @@ constexpr Rank kRanks[] = {
     {{37, 161, 78}, "Images/ranking/thirdMedal.png", "Images/ranking/thirdRibbon.png"},
 };
 
-int cellsMade = 0;
+// The running number of the cells made in this run.
+struct RankedCellsMade {
+  int count = 0;
+};
 
 // A count of 0 is shown as no number at all.
 std::string countText(int count) { return count == 0 ? std::string() : std::to_string(count); }
@@ -62,7 +65,8 @@ void RankedSpaceCell::reload(App& /*app*/, const OpenSpaceRecord& record) const 
 
 RankedSpaceCell createOpenCell::create(App& app, const Group& parent, const OpenSpaceRecord& record,
                                        bool withOwner) {
-  RankedSpaceCell cell{.group = parent.newGroup(), .sid = record.sid, .cellID = ++cellsMade};
+  RankedSpaceCell cell{
+      .group = parent.newGroup(), .sid = record.sid, .cellID = ++app.get<RankedCellsMade>().count};
   addCellBase(app, cell.group, record.type, record.index_bgi);
   cell.space = cell.group;
   if (withOwner) {

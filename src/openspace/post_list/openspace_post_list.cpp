@@ -88,6 +88,9 @@ void OpenspacePostList::readPoll(const Json& reply) {
         commentMaxCount_ - reply["comment_count"].intOr(commentMaxCount_ - kDefaultRemaining);
     alertLimitOfComment();
   }
+}
+
+void OpenspacePostList::readPollEnd(const Json& reply) {
   if (const auto users = RejectedUser::readList(reply["reject_users"]); !users.empty()) {
     app_.get<OpenspaceCache>().showRejectPopup(lifetime_, users);
   }

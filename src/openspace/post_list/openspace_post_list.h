@@ -34,6 +34,7 @@ class OpenspacePostList : public PostListController {
   int* cachedCommentCount() override;
   bool isCurrentSpace() const override { return app_.G.openspace_id == sid_; }
   void readPoll(const Json& reply) override;
+  void readPollEnd(const Json& reply) override;
 
   int commentMaxCount_ = kDefaultLimit;
   int remaining_ = 0;

@@ -54,8 +54,8 @@ void PostListController::setStatus(Presence status) const {
 void PostListController::leaveSpace() {
   autoPlayEnd();
   if (presence_) presence_->postedAction.clear();
-  pollingStop();
   postingBar_.close();
+  pollingStop();
   setStatus(Presence::leave);
 }
 
@@ -237,11 +237,12 @@ void PostListController::pollAnswered(const NetworkEvent& event) {
   if (const std::string popup = reply["remote_popup"].textOr(); !popup.empty()) {
     app_.get<core::Vxnetwork>().showRemotePopup(popup);
   }
+  readPoll(reply.json);
   settingLists(reply["tweets"], Mode::newly);
   if (presence_ && reply["users"].isArray()) {
     std::invoke(options_.drawUsers, *presence_, PresenceRecord::readList(reply["users"]));
   }
-  readPoll(reply.json);
+  readPollEnd(reply.json);
 }
 
 }  // namespace vx::openspace

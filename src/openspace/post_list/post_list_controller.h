@@ -86,8 +86,10 @@ class PostListController {
   virtual int* cachedCommentCount() = 0;
   // A poll's reply for a space that is no longer the current one ends the polling.
   virtual bool isCurrentSpace() const { return true; }
-  // Gets every poll's reply, for what only one kind of space reads from it.
+  // Get every poll's reply, for what only one kind of space reads from it: the first before the
+  // new posts are merged, the second after the users present are drawn.
   virtual void readPoll(const Json& /*reply*/) {}
+  virtual void readPollEnd(const Json& /*reply*/) {}
 
   App& app_;
   const Lifetime lifetime_;

@@ -18,6 +18,7 @@ constexpr Size kBackHitSize{90, 90};
 // High enough for a picture's bubble with an answered stamp beneath it.
 constexpr Rect kStrip{0, SH + 56, W, 590};
 constexpr Point kMenuInset{238, 122};  // of its top-left corner, from the screen's bottom right
+constexpr Size kKnockHitSize{95, 99};  // over the knock half of the menu
 constexpr double kPictureFadeTime = 500;
 
 // Removes the backgrounds that lie behind `layer`.
@@ -86,7 +87,9 @@ void OpenspaceView::addMenu(Point position, Action onKnock, Action onDetail) con
   const Rect menu =
       group_.newImage("Images/openspace/menu.png").at(Anchor::topLeft, position).bounds();
   const Rect half(menu.x, menu.y, menu.width / 2, menu.height);
-  group_.newHitArea(half).named("knock").onTap(std::move(onKnock));
+  group_.newHitArea(Rect::around(half.center(), kKnockHitSize))
+      .named("knock")
+      .onTap(std::move(onKnock));
   group_.newHitArea({half.right(), half.y, half.width, half.height})
       .named("detail")
       .onTap([this, onDetail = std::move(onDetail)] {
