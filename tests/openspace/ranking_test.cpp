@@ -48,5 +48,36 @@ TEST_F(Ranking, EveryEntryLoadsTheRankingAgain) {
   EXPECT_EQ(http().count(kRanking), 2);
 }
 
+// A row redraws its lower line only for its own space; the variant with the users present shows
+// them in place of the counts.
+TEST_F(Ranking, ARowsLowerLineIsDrawnAgainOnlyForItsOwnSpace) {
+  const Group list = stage().sceneLayer().newGroup();
+  const auto record = *openspace::OpenSpaceRecord::read(
+      Json::parse(R"({"sid":4,"title":"Tea","login_count":1,"pv_count":3,"comment_count":2})"));
+  openspace::RankedSpaceCell counts = openspace::createOpenCell::create(app(), list, record);
+  EXPECT_EQ(counts.pvNum.text(), "3");
+  EXPECT_TRUE(counts.userImage);
+
+  openspace::OpenSpaceRecord changed = record;
+  changed.pv_count = 9;
+  changed.comment_count = 0;
+  changed.sid = SpaceId(5);
+  counts.reload(app(), changed);
+  EXPECT_EQ(counts.pvNum.text(), "3");
+  changed.sid = record.sid;
+  counts.reload(app(), changed);
+  EXPECT_EQ(counts.pvNum.text(), "9");
+  EXPECT_EQ(counts.commentNum.text(), "");
+
+  openspace::OpenSpaceRecord present = record;
+  present.users = openspace::PresenceRecord::readList(
+      Json::parse(R"([{"uid":2,"userimage_url":""},{"uid":3,"userimage_url":""}])"));
+  const openspace::RankedSpaceCell faces =
+      openspace::createOpenCell::createNewCell(app(), list, present);
+  EXPECT_GT(faces.cellID, counts.cellID);
+  EXPECT_FALSE(faces.pvNum);
+  EXPECT_EQ(count("face"), 2);
+}
+
 }  // namespace
 }  // namespace vx::test

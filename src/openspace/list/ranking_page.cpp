@@ -16,6 +16,7 @@ namespace vx::openspace {
 namespace {
 
 constexpr double kTitleX = 150;
+constexpr double kNewCellTitleX = 140;
 constexpr double kTitleWidth = 432;
 constexpr double kCountsY = 118;
 constexpr double kGap = 10;
@@ -46,42 +47,68 @@ std::string countText(int count) { return count == 0 ? std::string() : std::to_s
 
 }  // namespace
 
-void RankedSpaceCell::reload(App& /*app*/, const OpenSpaceRecord& record) const {
+// Counts and pictures are redrawn in place, so the fields keep pointing at what is shown.
+void RankedSpaceCell::reload(App& app, const OpenSpaceRecord& record) {
   if (record.sid != sid) return;
-  counts.removeChildren();
+  lower.removeChildren();
+  if (showsPresent) {
+    if (record.users.empty()) return;
+    const CellCount count{static_cast<int>(record.users.size()),
+                          "Images/background/loginNumBg.png"};
+    return addCellFaces(app, lower, count, record.users);
+  }
   double x = kTitleX;
-  const auto add = [&](const char* icon, int count, bool showIcon) {
-    const Image image = counts.newImage(icon).at(Anchor::centerLeft, {x, kCountsY});
-    image.setVisible(showIcon);
-    const Text text = counts.newText({countText(count), 22, ui::rgbFunction(7)})
+  const auto add = [&](const char* icon, int count) {
+    const Image image = lower.newImage(icon).at(Anchor::centerLeft, {x, kCountsY});
+    const Text text = lower.newText({countText(count), 22, ui::rgbFunction(7)})
                           .at(Anchor::centerLeft, {image.bounds().right() + 6, kCountsY});
     x = std::max(text.bounds().right(), image.bounds().right()) + 28;
+    return std::pair{image, text};
   };
-  add(record.login_count != 0 ? "Images/icon/loginIconB.png" : "Images/icon/loginIconA.png",
-      record.login_count, true);
-  add("Images/icon/pvIcon.png", record.pv_count, true);
-  add("Images/icon/commentIcon.png", record.comment_count, record.comment_count != 0);
+  std::tie(loginImg, loginNum) =
+      add(record.login_count != 0 ? "Images/icon/loginIconB.png" : "Images/icon/loginIconA.png",
+          record.login_count);
+  pvNum = add("Images/icon/pvIcon.png", record.pv_count).second;
+  const auto [commentIcon, comments] = add("Images/icon/commentIcon.png", record.comment_count);
+  commentIcon.setVisible(record.comment_count != 0);
+  commentNum = comments;
 }
 
-RankedSpaceCell createOpenCell::create(App& app, const Group& parent, const OpenSpaceRecord& record,
-                                       bool withOwner) {
-  RankedSpaceCell cell{
-      .group = parent.newGroup(), .sid = record.sid, .cellID = ++app.get<RankedCellsMade>().count};
+namespace {
+
+RankedSpaceCell newCell(App& app, const Group& parent, const OpenSpaceRecord& record,
+                        bool withOwner, double titleX, bool showsPresent) {
+  RankedSpaceCell cell{.group = parent.newGroup(),
+                       .sid = record.sid,
+                       .cellID = ++app.get<RankedCellsMade>().count,
+                       .showsPresent = showsPresent};
   addCellBase(app, cell.group, record.type, record.index_bgi);
   cell.space = cell.group;
   if (withOwner) {
-    const Group owner = addCellIcon(app, cell.group, record.user_image);
-    if (record.sub_icon) ui::newIcon(app, *record.sub_icon, owner);
-    for (const SubIcon& badge : record.sub_icons) ui::newIcon(app, badge, owner);
+    cell.userImage = addCellIcon(app, cell.group, record.user_image);
+    if (record.sub_icon) ui::newIcon(app, *record.sub_icon, cell.userImage);
+    for (const SubIcon& badge : record.sub_icons) ui::newIcon(app, badge, cell.userImage);
   }
-  addCellTitle(app, cell.group, record.title, kTitleWidth, kTitleX);
-  cell.counts = cell.group.newGroup();
+  addCellTitle(app, cell.group, record.title, kTitleWidth, titleX);
+  cell.lower = cell.group.newGroup();
   cell.reload(app, record);
   cell.group.onTap([&app, record] {
     app.get<OpenspaceCache>().enter(record, kCellEnterTime);
     app.get<core::Vxanalysis>().event({.name = "open_openspace", .status1 = record.sid});
   });
   return cell;
+}
+
+}  // namespace
+
+RankedSpaceCell createOpenCell::create(App& app, const Group& parent, const OpenSpaceRecord& record,
+                                       bool withOwner) {
+  return newCell(app, parent, record, withOwner, kTitleX, false);
+}
+
+RankedSpaceCell createOpenCell::createNewCell(App& app, const Group& parent,
+                                              const OpenSpaceRecord& record) {
+  return newCell(app, parent, record, true, kNewCellTitleX, true);
 }
 
 void RankingPage::createScene(const Json& /*params*/) {

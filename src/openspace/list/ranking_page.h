@@ -10,20 +10,28 @@ namespace vx::openspace {
 
 inline constexpr auto kRankingPage = "leftMenu_lib.rankingPage";
 
-// A ranked space's row. `reload` draws the counts again when the record is the row's space.
+// A ranked space's row. `reload` draws the lower row again when the record is the row's space.
 struct RankedSpaceCell {
   Group group;
   Group space;  // the tap area
   SpaceId sid;
   int cellID = 0;
-  Group counts;
-  void reload(App& app, const OpenSpaceRecord& record) const;
+  Group userImage;  // the owner's icon, unless it was left out
+  Text loginNum;
+  Image loginImg;
+  Text pvNum;
+  Text commentNum;
+  bool showsPresent = false;  // the lower row holds the users present in place of the counts
+  Group lower;
+  void reload(App& app, const OpenSpaceRecord& record);
 };
 
 namespace createOpenCell {
 // The owner's icon is left out when `withOwner` is false.
 RankedSpaceCell create(App& app, const Group& parent, const OpenSpaceRecord& record,
                        bool withOwner = true);
+// The same row with the users present, as a space list shows them, in place of the counts.
+RankedSpaceCell createNewCell(App& app, const Group& parent, const OpenSpaceRecord& record);
 }  // namespace createOpenCell
 
 class RankingPage : public Scene {
