@@ -38,11 +38,12 @@ Group addCellIcon(App& app, const Group& cell, const std::string& url) {
       .scaled(kIconSize / ui::kIconSize);
 }
 
-bool addCellTitle(App& app, const Group& cell, const std::string& title, double width, double x) {
+bool addCellTitle(App& app, const Group& cell, const std::string& title, double width, double x,
+                  std::optional<Color> color) {
   TextOptions options{
       .text = core::textTruncate(app, title.empty() ? "??" : title, "...", 2 * width, kTitleSize),
       .size = kTitleSize,
-      .color = ui::rgbFunction(15)};
+      .color = color.value_or(ui::rgbFunction(15))};
   if (app.stage().measureText(options).width <= width) {
     cell.newText(options).at(Anchor::centerLeft, {x, 60});
     return false;

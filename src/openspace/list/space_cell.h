@@ -18,9 +18,10 @@ void addCellBase(App& app, const Group& cell, std::optional<int> type,
 // The round picture at the left.
 Group addCellIcon(App& app, const Group& cell, const std::string& url);
 
-// On one line if it fits `width`, otherwise on two. Answers whether it took two.
+// On one line if it fits `width`, otherwise on two, in the lists' title colour unless `color` is
+// given. Answers whether it took two.
 bool addCellTitle(App& app, const Group& cell, const std::string& title, double width,
-                  double x = kCellTitleX);
+                  double x = kCellTitleX, std::optional<Color> color = std::nullopt);
 
 struct CellCount {
   int count = 0;
