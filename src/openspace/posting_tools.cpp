@@ -12,15 +12,25 @@ namespace vx::openspace {
 namespace {
 
 constexpr double kBarRise = 122;  // of the bar's top, above the screen's bottom
-constexpr double kToolRise = 66;  // of the tools' centres
+constexpr double kToolSize = 84;  // of the stamp's and the text voice's pictures
 constexpr Size kToolHitSize{104, 104};
+constexpr double kRecorderSize = 140;
 
 }  // namespace
 
+PostingToolsOptions roomToolsBar(App& app) {
+  const double top = app.H - kBarRise + 14;
+  return {.places = {.stamp = {280, top}, .textVoice = {170, top}, .recorder = {6, app.H - 142}}};
+}
+
+PostingFilters addPostingTools(App& app, const Group& room) {
+  return addPostingTools(app, room, roomToolsBar(app));
+}
+
 // Each filter leaves in reach just the tools that its step can use.
 PostingFilters addPostingTools(App& app, const Group& room, PostingToolsOptions options) {
-  const auto addTool = [&](const char* image, double x, Action action) {
-    const Point center(x, app.H - kToolRise);
+  const auto addTool = [&](const char* image, Point corner, Action action) {
+    const Point center = corner + Point(kToolSize / 2, kToolSize / 2);
     if (options.registeredOnly) {
       action = [&app, action = std::move(action)] { core::guestPermission(app, action); };
     }
@@ -32,19 +42,26 @@ PostingFilters addPostingTools(App& app, const Group& room, PostingToolsOptions 
   };
   PostingFilters filters;
   filters.reply = ui::createBlackFilter(room, app.screen()).hidden();
-  room.newImage("Images/contributionBackGroundShort.png")
-      .at(Anchor::topLeft, {20, app.H - kBarRise})
-      .swallowInput();
-  addTool("Images/stampBtn.png", 322, [&app] {
+  if (options.bar) {
+    room.newImage("Images/contributionBackGroundShort.png")
+        .at(Anchor::topLeft, {20, app.H - kBarRise})
+        .swallowInput();
+  }
+  addTool(options.stampImage, options.places.stamp, [&app] {
     app.get<contracts::Users>().closeMiniUserPage();
     app.get<contracts::Stamps>().open();
   });
   filters.setVoice = ui::createBlackFilter(room, app.screen()).hidden();
-  addTool("Images/textVoiceBtn.png", 212, [&app] { app.get<recording::TextVoice>().create(); });
+  addTool(options.textVoiceImage, options.places.textVoice,
+          [&app] { app.get<recording::TextVoice>().create(); });
 
   auto& recButton = app.get<recording::RecButton>();
   recButton.set();
-  recButton.create(room).setPosition({6, app.H - 142});
+  if (options.recorderCatcher) {
+    const Point corner = options.places.recorder;
+    room.newHitArea({corner.x, corner.y, kRecorderSize, kRecorderSize}).swallowInput();
+  }
+  recButton.create(room).setPosition(options.places.recorder);
   return filters;
 }
 

@@ -1,4 +1,5 @@
-// The bar at the foot of a room, of an open space or of a group: record, text voice and stamps.
+// The tools with which a room is posted to, of an open space or of a group: record, text voice and
+// stamps.
 #pragma once
 
 #include "contracts/app.h"
@@ -11,11 +12,29 @@ struct PostingFilters {
   DisplayObject setVoice;
 };
 
-struct PostingToolsOptions {
-  bool registeredOnly = false;  // a guest gets the guest popup from the stamps and the text voice
+// The top-left corners of the tools.
+struct ToolPlaces {
+  Point stamp;
+  Point textVoice;
+  Point recorder;
 };
 
-// Resets the record button, so set its hooks afterwards. The bar leaves the right third free.
-PostingFilters addPostingTools(App& app, const Group& room, PostingToolsOptions options = {});
+struct PostingToolsOptions {
+  bool registeredOnly = false;  // a guest gets the guest popup from the stamps and the text voice
+  // A white bar behind the tools, which then leave the right third free, as the rooms have them.
+  // A screen without the bar gives its own places.
+  bool bar = true;
+  ToolPlaces places;
+  const char* stampImage = "Images/stampBtn.png";
+  const char* textVoiceImage = "Images/textVoiceBtn.png";
+  bool recorderCatcher = false;  // an area as large as the recorder that swallows touches
+};
+
+// The bar along the bottom of a room.
+PostingToolsOptions roomToolsBar(App& app);
+
+// Resets the record button, so set its hooks afterwards.
+PostingFilters addPostingTools(App& app, const Group& room);
+PostingFilters addPostingTools(App& app, const Group& room, PostingToolsOptions options);
 
 }  // namespace vx::openspace

@@ -92,7 +92,7 @@ TEST_F(OlderRoomTest, PostingIsClosedByThePermissionTheOwnerOrTheLimit) {
                                {"user_id", c.owner},
                                {"unable_to_post", c.unable_to_post}})));
     EXPECT_EQ(shows("recButton"), !c.closed);
-    EXPECT_EQ(shows("textVoiceBtn.png"), !c.closed);
+    EXPECT_EQ(shows("openspace/textvoice.png"), !c.closed);
     back();
     settle();
   }

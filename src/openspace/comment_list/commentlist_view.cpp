@@ -47,7 +47,12 @@ void CommentlistView::addList() {
 void CommentlistView::addPostingTools() {
   bottom_ = page_.group.newGroup().hidden();
   const PostingFilters filters =
-      openspace::addPostingTools(app_, bottom_, {.registeredOnly = true});
+      openspace::addPostingTools(app_, bottom_,
+                                 {.registeredOnly = true,
+                                  .places = {.stamp = {268, app_.H - 120},
+                                             .textVoice = {165, app_.H - 120},
+                                             .recorder = {20, app_.H - 156}},
+                                  .recorderCatcher = true});
   app_.G.filter_openspace_reply = filters.reply;
   app_.G.filter_userTimeline_setVoice = filters.setVoice;
 }

@@ -21,7 +21,8 @@ constexpr double kStyleTop = 130;
 constexpr Point kPresenceFromTopRight{-168, 226};
 constexpr double kBackgroundFadeTime = 500;
 constexpr double kTitleWidth = 600;
-constexpr double kAllPlayRise = 214;  // of its top, above the screen's bottom
+constexpr double kAllPlayRise = 214;         // of its top, above the screen's bottom
+constexpr double kToolColumnFromRight = 84;  // the middle of the posting tools' column
 
 }  // namespace
 
@@ -38,7 +39,15 @@ OlderRoomView::OlderRoomView(App& app, const Options& options)
   addHeaderBar(options);
 
   tools_ = group.newGroup();
-  const auto filters = addPostingTools(app, tools_);
+  // The tools stand at the right, one above the other, under the users present.
+  const double column = W - kToolColumnFromRight;
+  const auto filters = addPostingTools(app, tools_,
+                                       {.bar = false,
+                                        .places = {.stamp = {column - 42, app.H - 366},
+                                                   .textVoice = {column - 42, app.H - 262},
+                                                   .recorder = {column - 70, app.H - 160}},
+                                        .stampImage = "Images/openspace/stampBtn.png",
+                                        .textVoiceImage = "Images/openspace/textvoice.png"});
   app.G.filter_openspace_reply = filters.reply;
   app.G.filter_openspace_setVoice = filters.setVoice;
   app.get<playback::AutoPlayer>()
@@ -70,6 +79,7 @@ void OlderRoomView::addHeaderBar(const Options& options) {
       header_.newImage("Images/openspace/notificationOn.png").at({195, ui::kTitleY - 4}).hidden();
   addButton("Images/openspace/shareBtnBg.png", 315, {86, 110}, options.onShare);
   addButton("Images/openspace/menuBtnBg.png", 435, kButtonHitSize, options.onDetail);
+  header_.newImage("Images/btn/btn2.png").at({W - 70, ui::kTitleY - 4});
   musicOn_ = addButton("Images/openspace/bgmOn.png", W - 70, kMusicHitSize, options.onMusic);
   musicOff_ = addButton("Images/openspace/bgmOff.png", W - 70, kMusicHitSize, options.onMusic);
   showMusicSwitch(true);
