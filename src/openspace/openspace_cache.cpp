@@ -232,11 +232,11 @@ void OpenspaceCache::showNotOpenspacePopup() {
   const Group panel = note.box.newGroup();
   const double inside = addLines(panel, top + 30,
                                  {{.text = core::tr(app_, "NotOpenYet_Until"),
-                                   .size = 28,
+                                   .size = 25,
                                    .color = ui::kTextColor,
                                    .width = width - 40},
                                   {.text = core::tr(app_, "NotOpenYet_OwnerOnly"),
-                                   .size = 28,
+                                   .size = 25,
                                    .color = ui::kTextColor,
                                    .width = width - 40}});
   panel.newRoundedRect({-width / 2, top + 10, width, inside + 12 - (top + 10)}, 12, ui::kBackground)

@@ -1,6 +1,7 @@
 // The detail panel of an open space, the sheet that posts it into a group, and the older room.
 #include "core/scene_library.h"
 #include "openspace/older/older_room.h"
+#include "openspace/openspace_cache.h"
 #include "openspace/room/room_scene.h"
 #include "support/groups.h"
 #include "tour/tour.h"
@@ -64,6 +65,22 @@ TEST_P(Tour, OlderRoom) {
   phone.tap("bgmOn.png");
   phone.tap("titlePlate");
   shot("older-room-detail");
+}
+
+// The space cache's notes, which no screen opens yet.
+TEST_P(Tour, SpaceNotes) {
+  Phone& phone = newUser(say("あかり", "Ann"));
+  fromHome(phone);
+  auto& cache = phone.app().get<openspace::OpenspaceCache>();
+  for (const auto& [open, name] :
+       {std::pair{&openspace::OpenspaceCache::showUnableToPostPopup, "space-note-full"},
+        {&openspace::OpenspaceCache::showNotPostingPopup, "space-note-broadcast"},
+        {&openspace::OpenspaceCache::showNotOpenspacePopup, "space-note-not-open"}}) {
+    (cache.*open)();
+    shot(name);
+    phone.back();
+    settle();
+  }
 }
 
 }  // namespace
