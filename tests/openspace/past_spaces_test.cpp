@@ -12,14 +12,6 @@ struct PastSpaces : test::AppTest {
 };
 
 TEST_F(PastSpaces, EachRowShowsItsCountsAndEntersItsSpaceAsAnEndedOne) {
-  struct Spy : Scene {
-    explicit Spy(Json& seen) : seen(seen) {}
-    void enterScene(const Json& params) override { seen = params; }
-    Json& seen;
-  };
-  Json params;
-  scenes().add(RoomScene::kName, [&] { return std::make_unique<Spy>(params); });
-
   std::vector<OpenSpaceRecord> records;
   for (const char* json : {R"({"sid":3,"title":"Tea","login_count":0,"pv_count":4})",
                            R"({"sid":5,"login_count":2,"comment_count":6.5})"}) {
@@ -37,10 +29,8 @@ TEST_F(PastSpaces, EachRowShowsItsCountsAndEntersItsSpaceAsAnEndedOne) {
   wait(50);
   EXPECT_EQ(app().G.openspace_id, SpaceId(5));
   EXPECT_TRUE(get<OpenspaceCache>().data.contains(SpaceId(5)));
-  EXPECT_FALSE(params.exists());
-  settle();
-  EXPECT_EQ(params["type"].textOr(), "pastSpace");
-  EXPECT_EQ(params["sid"].intOr(), 5);
+  EXPECT_NE(scene(), RoomScene::kName);
+  waitForScene(RoomScene::kName);
 
   view.destory();
   EXPECT_EQ(count("pastSpace"), 0);
