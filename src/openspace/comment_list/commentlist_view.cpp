@@ -8,6 +8,7 @@
 namespace vx::openspace {
 namespace {
 
+constexpr double kListTop = 150;
 constexpr double kListGap = 10;
 constexpr double kStopButtonRise = 122;
 constexpr double kBottomPadding = 150;  // so that the last cell can rise above the reply tools
@@ -19,7 +20,7 @@ Group CommentlistView::create(const Group& parent) {
   const auto scrolled = [this](const ScrollEvent& event) {
     if (event.phase == ScrollEvent::Phase::endLimit && controller_) controller_->moreRequest();
   };
-  scrollView_ = ScrollView(page_.content, {.frame = page_.body,
+  scrollView_ = ScrollView(page_.content, {.frame = {0, kListTop, W, app_.H - kListTop},
                                            .startPadding = kListGap,
                                            .endPadding = kBottomPadding,
                                            .listener = scrolled});
