@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t kMinPasswordLength = 6;
 constexpr std::size_t kMaxPasswordLength = 128;
+constexpr int kAddedRecTime = 30'000;      // ms
+constexpr int kLongestRecLimit = 300'000;  // ms
 constexpr std::array kCategories = {"conversation",  "book",   "creative",
                                     "entertainment", "music",  "hobby",
                                     "economics",     "sports", "love"};
@@ -95,6 +97,13 @@ Json micData(Call& call) {
   return {{"rec_limit", call.db.integer("SELECT rec_limit FROM users WHERE id = ?", call.uid())}};
 }
 
+// The debug builds' extra recording time: so much more with each call, up to a ceiling.
+Json addMicTime(Call& call) {
+  call.db.run("UPDATE users SET rec_limit = MIN(rec_limit + ?, MAX(rec_limit, ?)) WHERE id = ?",
+              kAddedRecTime, kLongestRecLimit, call.uid());
+  return micData(call);
+}
+
 }  // namespace
 
 void addAccounts(Api& api) {
@@ -108,6 +117,7 @@ void addAccounts(Api& api) {
   api.post("/account/update_category.php", setCategories);
   api.post("/users/customer_info.php", customerInfo);
   api.post("/users/get_mic_data.php", micData);
+  api.post("/mic/add_time.php", addMicTime);
 }
 
 }  // namespace server

@@ -19,6 +19,7 @@ constexpr double kPictureHeight = 400;
 constexpr double kVideoHeight = 640;
 constexpr Color kLowerBackground = Color::grey(246);
 constexpr Color kTimerColor = Color::grey(90);
+constexpr Color kRecordRed{235, 53, 35};
 constexpr double kRecButtonReach = 94;   // half the record button, and a margin under it
 constexpr double kPostButtonReach = 54;  // half the post button, and a margin under it
 
@@ -170,10 +171,10 @@ void AfrecoView::showCheckView() {
 
 void AfrecoView::recTimer(const Group& area, Point at) {
   const Group timer = area.newGroup().at(at);
-  timer.newImage("Images/afreco/recordIcon.png").at({-150, 0});
+  timer.newImage("Images/stampArea/recordIcon.png").at({-150, 0}).setFillColor(kRecordRed);
   recTimerText_ = timer.newText({.text = "0", .size = 55, .color = kTimerColor, .bold = true})
                       .at(Anchor::centerRight, {-10, 0});
-  const std::string limit = "/ " + std::to_string(recLimit_) + core::tr(app_, "Afreco_Seconds");
+  const std::string limit = "/ " + std::to_string(recLimit_) + "s";
   timer.newText({.text = limit, .size = 55, .color = kTimerColor}).at(Anchor::centerLeft, {10, 0});
 }
 

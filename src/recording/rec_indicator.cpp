@@ -35,7 +35,7 @@ RecIndicator::RecIndicator(App& app, const RecIndicatorOptions& options)
   counter_ = newText({.text = "0", .size = size, .color = color, .bold = true})
                  .at(Anchor::centerRight, {W / 2 - 42, y})
                  .named("recordedSeconds");
-  newText({.text = "/ " + recLimitText(app), .size = size, .color = color.withAlpha(170)})
+  newText({.text = "/ " + recLimitLabel(app), .size = size, .color = color.withAlpha(170)})
       .at(Anchor::centerLeft, {W / 2 - 42 + kGap, y});
 }
 

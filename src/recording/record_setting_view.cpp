@@ -4,7 +4,9 @@
 
 #include "core/library.h"
 #include "core/multipart_form_data.h"
+#include "core/session.h"
 #include "core/translations.h"
+#include "core/vxnetwork.h"
 #include "ui/empty_state.h"
 #include "ui/palette.h"
 #include "ui/tab.h"
@@ -40,6 +42,10 @@ ui::TabButton choice(App& app, MicType type) {
           .action = [&app, type] { writeMicType(app, type); }};
 }
 
+std::string secondsOf(double milliseconds) {
+  return core::FieldValue(std::floor(milliseconds) / 1000).text.value_or("");
+}
+
 }  // namespace
 
 std::optional<MicType> readMicType(App& app) {
@@ -54,10 +60,7 @@ void writeMicType(App& app, MicType type) {
   app.userInfoData.micType = type;
 }
 
-std::string recLimitText(App& app) {
-  return core::FieldValue(std::floor(app.userInfoData.recLimit) / 1000).text.value_or("") +
-         core::tr(app, "SecondsUnit");
-}
+std::string recLimitLabel(App& app) { return secondsOf(app.userInfoData.recLimit) + "s"; }
 
 void newRecordSettingView(App& app, const Group& group) {
   addBand(app, group, SH + 90, "MicrophoneType");
@@ -65,12 +68,26 @@ void newRecordSettingView(App& app, const Group& group) {
           {.group = group, .btns = {choice(app, MicType::hold), choice(app, MicType::switched)}});
   constexpr double kTimeBandY = SH + 420;
   addBand(app, group, kTimeBandY, "RecordingTime");
-  group.newText({.text = recLimitText(app), .size = 26, .color = ui::kTextColor, .bold = true})
-      .at(Anchor::centerRight, {W - 15, kTimeBandY + kBandHeight / 2});
-  // The page ends on what the two settings mean, under the last band.
-  const std::string note =
-      core::replaceAll(core::tr(app, "RecordSettingsNote"), "$time", recLimitText(app));
+  app.get<RecordSettingView>().recLimitText =
+      group.newText({.text = recLimitLabel(app), .size = 26, .color = ui::kTextColor, .bold = true})
+          .at(Anchor::centerRight, {W - 15, kTimeBandY + kBandHeight / 2});
+  // The page ends on what the two settings mean, under the last band, in the words of each
+  // language.
+  const std::string seconds = secondsOf(app.userInfoData.recLimit) + core::tr(app, "SecondsUnit");
+  const std::string note = core::replaceAll(core::tr(app, "RecordSettingsNote"), "$time", seconds);
   ui::newEndingNote(group, kTimeBandY + kBandHeight, note);
+}
+
+void RecordSettingView::addTimeOfRecTime() {
+  if (!app_.config.isDebug) return;
+  app_.get<core::Vxnetwork>().request(app_.get<core::Session>().lifetime(),
+                                      {.url = "/mic/add_time.php",
+                                       .fields = {{"uid", app_.userInfoData.id}},
+                                       .listener = [this](const core::ServerReply& reply) {
+                                         if (const auto limit = reply["rec_limit"].number()) {
+                                           recLimitText.setText(secondsOf(*limit) + "s");
+                                         }
+                                       }});
 }
 
 }  // namespace vx::recording

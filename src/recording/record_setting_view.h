@@ -9,10 +9,25 @@ namespace vx::recording {
 std::optional<MicType> readMicType(App& app);
 void writeMicType(App& app, MicType type);
 
-// "30s", or "30秒"
-std::string recLimitText(App& app);
+// The user's limit in whole seconds and "s", in either language: "30s".
+std::string recLimitLabel(App& app);
 
 // Draws into `group`, from below the title bar.
 void newRecordSettingView(App& app, const Group& group);
+
+// What the settings view keeps for later: the text of the limit that it showed last.
+class RecordSettingView {
+ public:
+  explicit RecordSettingView(App& app) : app_(app) {}
+
+  // A tool of debug builds, which nothing in the app offers: asks the server for more recording
+  // time and shows the limit that it answers in the view's limit text.
+  void addTimeOfRecTime();
+
+  Text recLimitText;
+
+ private:
+  App& app_;
+};
 
 }  // namespace vx::recording

@@ -21,7 +21,10 @@ constexpr auto kVoice = "/voice/upload.php";
 constexpr auto kRoomPost = "/openspace/post.php";
 
 struct Recording : AppTest {
-  explicit Recording(const TestOptions& options = {}) : AppTest(options) {
+  explicit Recording(const TestOptions& options = {},
+                     const std::function<void(Vxconfig&)>& settings = {})
+      : AppTest(options) {
+    if (settings) configure(settings);
     app().provide<contracts::Sharing, SpiedSharing>();
     signIn();
     app().G.openspace_id = SpaceId(5);
@@ -287,7 +290,48 @@ TEST_F(Recording, OnlyASoundReplyChangesTheLimit) {
     settle();
   }
   EXPECT_EQ(updates, 1);
-  EXPECT_EQ(recLimitText(app()), "45s");
+  EXPECT_EQ(recLimitLabel(app()), "45s");
+}
+
+struct RecordingInJapanese : Recording {
+  RecordingInJapanese() : Recording({.language = "ja"}) {}
+};
+
+TEST_F(RecordingInJapanese, TheLimitReadsInSecondsAndSAsInEnglish) {
+  startSwitchRecording();
+  EXPECT_TRUE(shows("/ 30s"));
+  tap("MicrophoneSettings");
+  waitFor("30s");
+}
+
+struct RecordingInADebugBuild : Recording {
+  RecordingInADebugBuild() : Recording({}, [](Vxconfig& config) { config.isDebug = true; }) {}
+};
+
+TEST_F(Recording, AReleaseAsksForNoMoreRecordingTime) {
+  get<RecordSettingView>().addTimeOfRecTime();
+  settle();
+  EXPECT_EQ(http().count("/mic/add_time.php"), 0);
+}
+
+// A tool that nothing offers: it asks for more time and shows what it gets.
+TEST_F(RecordingInADebugBuild, MoreRecordingTimeShowsInTheSettings) {
+  http().reply("/mic/add_time.php", R"({"result":"success","rec_limit":45000})");
+  holdAndPick("recordSetting");
+  waitFor("30s");
+  auto& view = get<RecordSettingView>();
+  view.addTimeOfRecTime();
+  settle();
+  const SentRequest& asked = http().last("/mic/add_time.php");
+  expectFieldOrder(asked, {"token", "uid"});
+  EXPECT_EQ(asked.field("uid"), "1");
+  EXPECT_TRUE(shows("45s"));
+  EXPECT_FALSE(shows("30s"));
+
+  http().reply("/mic/add_time.php", R"({"result":"success"})");
+  view.addTimeOfRecTime();
+  settle();
+  EXPECT_TRUE(shows("45s"));
 }
 
 struct RecordingOnIos : Recording {

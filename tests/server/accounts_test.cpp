@@ -52,6 +52,14 @@ TEST_F(Accounts, LoginNeedsTheRegisteredPassword) {
   EXPECT_THAT(stored, Not(HasSubstr(ann.token)));
 }
 
+TEST_F(Accounts, MoreRecordingTimeComesInStepsUpToACeiling) {
+  const Account ann = signUp("Ann");
+  EXPECT_EQ(ok(ann, "/mic/add_time.php")["rec_limit"], 60'000);
+  for (int i = 0; i < 20; ++i) ok(ann, "/mic/add_time.php");
+  EXPECT_EQ(ok(ann, "/users/get_mic_data.php")["rec_limit"], 300'000);
+  EXPECT_EQ(ok(signUp("Ben"), "/users/get_mic_data.php")["rec_limit"], 30'000);
+}
+
 TEST_F(Accounts, InterestsAreReplacedWhole) {
   const Account ann = signUp("Ann");
   ok(ann, "/account/set_category.php", {{"book", 1}, {"music", 1}});
