@@ -27,16 +27,18 @@ RecIndicator::RecIndicator(App& app, const RecIndicatorOptions& options)
   dot_ = hint.newImage("Images/ver3_stampArea/recordIcon.png").at(Anchor::centerRight, {-kGap, 0});
   hint.newText({.text = core::tr(app, options.hint), .size = small ? 30.0 : 39.0, .color = color})
       .at(Anchor::centerLeft, {});
-  hint.place(Anchor::center, {W / 2, small ? 376 : SH + 200 + options.offset});
+  hint.place(Anchor::center, {W / 2, small ? 380 : SH + 200 + options.offset});
   ui::shrinkToWidth(W - 140, hint);
 
+  // The limit stands a little right of the middle, and the seconds end 105 to the left of its
+  // centre (12 less on a picture's prompt).
   const double size = small ? 37 : 55;
-  const double y = small ? 424 : SH + 274 + options.offset;
+  const Point limit{W / 2 + 30, small ? 420 : SH + 280 + options.offset};
   counter_ = newText({.text = "0", .size = size, .color = color, .bold = true})
-                 .at(Anchor::centerRight, {W / 2 - 42, y})
+                 .at(Anchor::centerRight, {limit.x - (small ? 93 : 105), limit.y})
                  .named("recordedSeconds");
   newText({.text = "/ " + recLimitLabel(app), .size = size, .color = color.withAlpha(170)})
-      .at(Anchor::centerLeft, {W / 2 - 42 + kGap, y});
+      .at(Anchor::center, limit);
 }
 
 void RecIndicator::start() const { blink(dot_); }

@@ -55,7 +55,7 @@ SwitchPopup startTalk(App& app, const SwitchPopupOptions& options) {
   if (options.onSettings) {
     ui::newText(app, {.group = group,
                       .str = core::tr(app, "MicrophoneSettings"),
-                      .position = {W / 2, SH + 590 + offset},
+                      .position = {W / 2, SH + 580 + offset},
                       .fontSize = 24,
                       .action = options.onSettings});
   }

@@ -198,7 +198,11 @@ void RecordingFlow::switchCancelled() {
     dropPicture(app_);
   }
   closeSwitchPopup();
-  if (!app_.G.picVoice) abandonReply(app_);
+  if (!app_.G.picVoice) return abandonReply(app_);
+  // On a timeline page the picture that waits for its voice comes back above the page.
+  static constexpr std::string_view kRooms[] = {"home", "tweet", "closeSpaceTweet", "openspace",
+                                                "allCommentList"};
+  if (std::ranges::find(kRooms, page_.name) == std::end(kRooms)) app_.G.setVoiceGroup.toFront();
 }
 
 void RecordingFlow::switchToSettings() {
