@@ -131,7 +131,7 @@ void AfrecoView::showAfrecoView() {
   const Group area = newLowerArea();
   const double height = app_.H - kParentTop - contentHeight_;
   area.newText({.text = core::tr(app_, "Afreco_EarphoneHint"),
-                .size = 26,
+                .size = 30,
                 .color = ui::kSubTextColor,
                 .width = W - 80,
                 .align = Align::center})
