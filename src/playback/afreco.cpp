@@ -177,6 +177,7 @@ void Afreco::handle(const AfrecoViewEvent& event) {
     case Name::listening:
       if (card && event.phase == Phase::started) card->play();
       if (card && event.phase == Phase::finished) {
+        view_->showCheckView();
         card->stop();
         card->pause();
       }

@@ -9,6 +9,8 @@
 #include "playback/afreco.h"
 #include "recording/picked_picture.h"
 #include "recording/post_comment.h"
+#include "recording/posting_bar.h"
+#include "ui/btn.h"
 #include "ui/empty_state.h"
 #include "ui/loading.h"
 
@@ -23,6 +25,24 @@ constexpr double kUploadHeight = kListTop - ui::kTitleBarHeight - 10;
 constexpr Point kUploadTile{W / 2, ui::kTitleBarHeight + 90};
 constexpr double kLoadingTop = 120;
 constexpr int kPagesToPost = 2;
+constexpr double kRowPitch = 260;  // a row and the gap under it
+
+// The composer's posting bar, which outlives it: it lies just below the title bar of whatever page
+// comes back, until the home list shows the new post or the post fails.
+struct MangaPostingBar {
+  Owned<Group> layer;
+};
+
+void showPostingBar(App& app) {
+  Owned<Group>& layer = app.get<MangaPostingBar>().layer;
+  layer = app.stage().newGroup().at({0, ui::kTitleBarHeight});
+  const recording::PostingBar pb(app, layer);
+  app.runtime().addEventListener<recording::PostCommentEvent>(
+      pb.lifetime(), [pb](const recording::PostCommentEvent& event) {
+        if (event.phase == recording::PostCommentEvent::Phase::erroroccurred) pb.close();
+      });
+  pb.show();
+}
 
 }  // namespace
 
@@ -54,15 +74,19 @@ void MangaUpload::create() {
   cell_.clear();
   uploadHidden_ = false;
   const std::string title = core::tr(app_, afreco() ? "Afreco_Title" : "Manga_Title");
-  page_ = ui::newPageView(app_, {.group = view(),
-                                 .title = title,
-                                 .back = ui::BackStyle::cross,
-                                 .rightStr = core::tr(app_, "Post"),
-                                 .rightAction = [this] {
-                                   app_.get<contracts::Timeline>().openPostDetails(visit().guard(
-                                       [this](const auto& details) { closingPost(details); }));
-                                 }});
-  page_.titleBarGroup.rightButton.setVisible(false);
+  page_ = ui::newPageView(app_, {.group = view(), .title = title, .back = ui::BackStyle::cross});
+  post_ = ui::newPushImage(app_, {.group = page_.titleBarGroup,
+                                  .image = "Images/icon/nextBtn.png",
+                                  .focus = Point{W - 76, ui::kTitleY},
+                                  .str = core::tr(app_, "Post"),
+                                  .fontSize = 26,
+                                  .fontColor = ui::kDarkGreen,
+                                  .filter = Rect{W - 160, 0, 160, ui::kTitleBarHeight},
+                                  .action = [this] {
+                                    app_.get<contracts::Timeline>().openPostDetails(visit().guard(
+                                        [this](const auto& details) { closingPost(details); }));
+                                  }});
+  post_.setVisible(false);
 
   upload_ = page_.content.newGroup();
   upload_.newImage("Images/manga/image.jpg").at(kUploadTile).named("manga upload").onTap([this] {
@@ -86,11 +110,12 @@ void MangaUpload::showContents(const recording::MangaPages& pages) {
   contents_ = scrollView_.content().newGroup();
   cell_.clear();
   if (!pages.empty()) noImage_.removeSelf();
-  page_.titleBarGroup.rightButton.setVisible(std::ssize(pages) >= kPagesToPost);
+  post_.setVisible(std::ssize(pages) >= kPagesToPost);
   double bottom = 0;
   for (const MangaPageRecord& page : pages) {
-    bottom = std::max(bottom, page.id * MangaUploadCell::kHeight);
-    const Group row = contents_.newGroup().at({0, (page.id - 1) * MangaUploadCell::kHeight});
+    const double top = (page.id - 1) * kRowPitch;
+    bottom = std::max(bottom, top + MangaUploadCell::kHeight);
+    const Group row = contents_.newGroup().at({0, top});
     cell_[page.id] = row.attach<MangaUploadCell>(
         app_, row, page, afreco(), [this](const std::string& value, const MangaPageRecord& tapped) {
           rowTapped(value, tapped);
@@ -150,7 +175,6 @@ void MangaUpload::rowTapped(const std::string& value, const MangaPageRecord& pag
 void MangaUpload::closingPost(const contracts::Timeline::PostDetails& details) {
   auto& model = app_.get<MangaModel>();
   model_->complete();
-  app_.get<recording::PostComment>().postingActionStart();
   // The book has its address once the server has published it.
   const auto share = [&app = app_](const recording::MangaPostEvent& reply) {
     if (!reply.share_url.empty()) app.get<contracts::Timeline>().share(reply.mid, reply.share_url);
@@ -160,6 +184,7 @@ void MangaUpload::closingPost(const contracts::Timeline::PostDetails& details) {
                 .comment = details.comment},
                share);
   model.forget();
+  showPostingBar(app_);
   // The sheet closes itself; the composer goes with it.
   app_.timers().post(visit(), [this] {
     if (back_) back_.run();

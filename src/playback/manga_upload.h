@@ -42,6 +42,7 @@ class MangaUpload : public Scene {
   PostId parent_mid_;
   std::shared_ptr<recording::PendingManga> model_;
   ui::PageView page_;
+  Group post_;
   Group upload_;
   Group noImage_;
   Group loading_;

@@ -306,6 +306,27 @@ TEST_F(Composer, ClosingTheDetailsSendsNothingAndARefusedPostSaysSo) {
   EXPECT_EQ(failures, 1);
 }
 
+// Dubbed from any page, the book's posting bar stays over that page until the post has an end.
+TEST_F(Composer, ThePagesStandApartAndAPostedBookShowsItsBarOverThePageBelow) {
+  app().G.nowPage = "userpage";
+  open(MangaUpload::kName, Json::object({{"mid", 5}}));
+  settle();
+  EXPECT_DOUBLE_EQ(find("Page 2").contentBounds().y - find("Page 1").contentBounds().y, 260);
+  EXPECT_TRUE(shows("icon/nextBtn.png"));
+
+  http().stall(kMangaPost);
+  tap("Post");
+  settle();
+  tap("Post");  // the sheet's
+  settle();
+  EXPECT_FALSE(shows("Page 1"));
+  EXPECT_TRUE(shows("Loading_2"));
+  http().last(kMangaPost).reply(Reply::failure());
+  settle();
+  EXPECT_FALSE(shows("Loading_2"));
+  EXPECT_EQ(failures, 1);
+}
+
 // A page that the server has taken outlives the app: the next run goes on with the same book,
 // and only its publication, or leaving the composer, lets a new one begin.
 TEST_F(Composer, TakenPagesOutliveTheAppUntilTheBookIsPublished) {
