@@ -84,20 +84,23 @@ void MangaPlayer::showPage() {
 }
 
 void MangaPlayer::showPicture(const Group& frame, const std::string& name, Dir dir) {
-  const Image picture = frame.newImage(name, dir);
-  picture.setScale(options_.width / picture.width());
-  picture.place(Anchor::center, {options_.width / 2, options_.height / 2});
-  picture.named("manga_card").onTap([this] { tapPlayer(); });
+  picture_ = frame.newImage(name, dir);
+  picture_.setScale(options_.width / picture_.width());
+  picture_.place(Anchor::center, {options_.width / 2, options_.height / 2});
+  picture_.named("manga_card");
+  if (!removed_) picture_.onTap([this] { tapPlayer(); });
   app_.timers().performWithDelay(cover_.lifetime(), kUncoverDelay, [this] { cover_.removeSelf(); });
 }
 
 // The spinner would turn for ever: a tap tries the page again.
 void MangaPlayer::pictureMissing(const Group& frame) {
   cover_.removeSelf();
-  const Image backdrop = frame.newImage("Images/card/backdrop.png");
-  backdrop.setSize({options_.width, options_.height});
-  backdrop.place(Anchor::topLeft, {0, 0});
-  backdrop.named("manga_card").onTap([this] {
+  picture_ = frame.newImage("Images/card/backdrop.png");
+  picture_.setSize({options_.width, options_.height});
+  picture_.place(Anchor::topLeft, {0, 0});
+  picture_.named("manga_card");
+  if (removed_) return;
+  picture_.onTap([this] {
     if (options_.tapAction) showPage();
   });
 }
@@ -152,7 +155,17 @@ void MangaPlayer::stop() {
 void MangaPlayer::remove() {
   stop();
   status_ = State::initialized;
-  group_.removeSelf();
+  removed_ = true;
+  picture_.removeInputListeners();
+}
+
+void MangaPlayer::finalize() {
+  autoStart_ = false;
+  recheck_.renew();
+  pages_.clear();
+  status_ = State::initialized;
+  order_ = 1;
+  showPage();
 }
 
 void MangaPlayer::next() {

@@ -34,7 +34,7 @@ class MangaPlayer : public MediaCard {
 
   // The first page is built already.
   void show() override {}
-  // Stops, and lets no page start by itself again.
+  // Stops, and lets no page start by itself again; the page stays in view, deaf to taps.
   void remove() override;
   Status status() const override;
   // Accepted once the page's voice is in. A page whose dubbed voices are still on their way
@@ -46,6 +46,9 @@ class MangaPlayer : public MediaCard {
   TrackId addAudio(AudioTrack /*track*/) override { return {}; }
   void popAudio(TrackId /*id*/) override {}
   void prepare() override;
+
+  // Back to page 1, with every page voice to be fetched again. Nothing in the app calls it.
+  void finalize();
 
   State state() const { return status_; }
   int order() const { return order_; }
@@ -73,9 +76,11 @@ class MangaPlayer : public MediaCard {
   int order_ = 1;
   bool call_stop_ = false;  // the coming end is not a natural one
   bool autoStart_ = false;  // pages follow one another by themselves
+  bool removed_ = false;    // taps are no longer heard
   std::map<int, std::unique_ptr<Page>> pages_;
   Group page_;
   Group cover_;
+  Image picture_;
   Image loading_;
   Image playButton_;
   Scope recheck_;  // the waits for dubbed voices that are still coming

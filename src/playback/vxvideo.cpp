@@ -118,7 +118,6 @@ void VideoPlayer::play() {
   if (failed_) return;
   const double now = app_.timers().now();
   if (lastPlay_ && now - *lastPlay_ < kPlayInterval) return;
-  lastPlay_ = now;
   call_stop_ = false;
   loadingIcon_.setVisible(true);
   playIcon_.setVisible(false);
@@ -127,6 +126,8 @@ void VideoPlayer::play() {
     waitForPlay_ = true;
     return;
   }
+  // Only a play that gets this far counts for the next one's wait.
+  if (!simulator_) lastPlay_ = now;
   makeVideo();
   if (video_) {
     videoListener({Phase::started});

@@ -87,6 +87,32 @@ TEST_F(FlipBookCard, AStopOrRemovalKeepsALateVoiceSilent) {
     wait(1000);
     EXPECT_FALSE(speaker().isPlaying("p2.wav")) << (remove ? "removed" : "stopped");
   }
+  // A removed card stays in view and hears no taps.
+  const Ref<MediaCard> book = card({page(1)});
+  wait(500);
+  book->remove();
+  EXPECT_TRUE(shows("manga_card"));
+  tap("manga_card");
+  wait(500);
+  EXPECT_FALSE(speaker().isPlaying("p1.wav"));
+  EXPECT_EQ(book->status(), MediaCard::Status::initialized);
+}
+
+TEST_F(FlipBookCard, FinalizingGoesBackToTheFirstPageAndFetchesItsVoiceAgain) {
+  const Ref<MediaCard> book = card({page(1), page(2)});
+  wait(500);
+  book->play();
+  wait(1500);
+  auto& player = static_cast<MangaPlayer&>(*book);
+  EXPECT_EQ(player.order(), 2);
+  const int fetched = http().count("/p1.wav");
+  player.finalize();
+  wait(500);
+  EXPECT_EQ(player.order(), 1);
+  EXPECT_EQ(http().count("/p1.wav"), fetched + 1);
+  EXPECT_EQ(player.state(), MangaPlayer::State::prepared);
+  wait(1500);
+  EXPECT_EQ(player.order(), 1) << "nothing starts by itself";
 }
 
 TEST_F(FlipBookCard, WhatNeverArrivesEndsTheSpinnerAndATapTriesAgain) {
