@@ -135,7 +135,7 @@ TEST_F(FlipBookCard, WhatNeverArrivesEndsTheSpinnerAndATapTriesAgain) {
 }
 
 struct Dubbing : AppTest {
-  Dubbing() {
+  explicit Dubbing(const TestOptions& options = {}) : AppTest(options) {
     signIn();
     app().userInfoData.recLimit = 3000;
     app().G.nowPage = "home";
@@ -186,6 +186,16 @@ TEST_F(Dubbing, ARecordingEndsAtTheLimitOrWhenTheSceneIsLeft) {
   settle();
   EXPECT_FALSE(recording());
   EXPECT_TRUE(shows("icon/timeline.png"));
+}
+
+struct DubbingInJapanese : Dubbing {
+  DubbingInJapanese() : Dubbing({.language = "ja"}) {}
+};
+
+TEST_F(DubbingInJapanese, TheLimitReadsInSecondsAndS) {
+  open(Afreco::kName, Json::object({{"mid", 5}}));
+  closeEarphoneNote();
+  EXPECT_TRUE(shows("/ 3s"));
 }
 
 TEST_F(Dubbing, ADubIsPostedAsType8OfItsParentAndAFailedUploadSaysSo) {
