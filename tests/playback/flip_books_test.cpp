@@ -199,16 +199,28 @@ TEST_F(DubbingInJapanese, TheLimitReadsInSecondsAndS) {
 }
 
 TEST_F(Dubbing, ADubIsPostedAsType8OfItsParentAndAFailedUploadSaysSo) {
-  for (const bool fails : {true, false}) {
-    http().reply(kVoiceUpload, fails ? Reply::failure() : Reply(kStored));
+  // A voice too short to be one fails without a word; a refused one says so.
+  constexpr auto kTooShort = R"({"status":"OK","abs_url":"http://m/dub.m4a","duration":0.2})";
+  struct Case {
+    Reply reply;
+    bool toast;
+    int failures;  // these two so far
+    int posts;
+  };
+  const std::vector<Case> cases{{Reply(kTooShort), false, 1, 0},
+                                {Reply::failure(), true, 2, 0},
+                                {Reply(kStored), false, 2, 1}};
+  for (const Case& one : cases) {
+    http().reply(kVoiceUpload, one.reply);
     open(Afreco::kName, Json::object({{"mid", 5}}));
     closeEarphoneNote();
     record(1500);
     tap("afreco/post.jpg");
     tap("Post");  // the post details sheet's
     settle();
-    EXPECT_EQ(shows("FailedToPost"), fails);
-    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(shows("FailedToPost"), one.toast);
+    EXPECT_EQ(failures, one.failures);
+    EXPECT_EQ(http().count("/timeline/update.php"), one.posts);
     wait(3000);
   }
   const SentRequest& dub = http().last("/timeline/update.php");
