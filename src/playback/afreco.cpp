@@ -192,6 +192,7 @@ void Afreco::handle(const AfrecoViewEvent& event) {
       view_->confirmPopup();
       return;
     case Name::confirm:
+      view_->closePopup();
       if (event.action == "back") leave();
       return;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/back_library.h"
 #include "core/translations.h"
 #include "ui/btn.h"
 #include "ui/palette.h"
@@ -22,6 +23,12 @@ constexpr Color kTimerColor = Color::grey(90);
 constexpr Color kRecordRed{235, 53, 35};
 constexpr double kRecButtonReach = 94;   // half the record button, and a margin under it
 constexpr double kPostButtonReach = 54;  // half the post button, and a margin under it
+constexpr Color kPopupFilter = Color::grey(0, 220);
+constexpr Size kPopupSize{W - 130, 250};
+constexpr double kPopupTextY = -45;  // from the box's middle
+constexpr double kPopupButtonY = 72;
+constexpr Size kPopupButton{kPopupSize.width - 60, 76};
+constexpr double kButtonGap = 20;
 
 bool isPictureLike(PostType type) {
   return type == PostType::picture || type == PostType::pictureWithVoice || type == PostType::manga;
@@ -211,27 +218,52 @@ void AfrecoView::listening(Phase phase) {
   checkStopBtn_.setVisible(phase == Phase::started);
 }
 
-void AfrecoView::earphonePopup() {
-  if (app_.osIos()) return;
-  popup_ = ui::showDialog(app_, {.owner = group_.lifetime(),
-                                 .icon = "Images/afreco/earphone.png",
-                                 .message = core::tr(app_, "Afreco_EarphoneWarning"),
-                                 .buttons = {{.str = core::tr(app_, "CommentReachedLimitBtn")}}});
+Group AfrecoView::newPopupBox(const ui::Sheet& sheet, const char* message) {
+  const Group box = ui::vxpopup::create(
+      app_, {.group = sheet.group(), .size = kPopupSize, .position = {W / 2, app_.H / 2}});
+  box.newText({.text = core::tr(app_, message),
+               .size = 32,
+               .color = ui::kTextColor,
+               .width = kPopupSize.width - 60,
+               .align = Align::center})
+      .at(Anchor::center, {0, kPopupTextY});
+  return box;
 }
 
+void AfrecoView::earphonePopup() {
+  if (app_.osIos()) return;
+  popup_ = ui::Sheet(app_, {.owner = group_.lifetime(), .filter = kPopupFilter});
+  const Group box = newPopupBox(popup_, "Afreco_EarphoneWarning");
+  ui::newButton(app_, {.group = box,
+                       .str = core::tr(app_, "CommentReachedLimitBtn"),
+                       .frame = Rect::around({0, kPopupButtonY}, kPopupButton),
+                       .action = popup_.closer()});
+}
+
+// The answer goes to the scene, which closes the popup.
 void AfrecoView::confirmPopup() {
   const auto answer = [this](const char* action) {
     return [this, action] { send({.name = Name::confirm, .action = action}); };
   };
-  popup_ = ui::showDialog(
-      app_,
-      {.owner = group_.lifetime(),
-       .message = core::tr(app_, "Afreco_DiscardQuestion"),
-       .buttons = {{.str = core::tr(app_, "CommentReachedLimitBtn"), .action = answer("back")},
-                   {.str = core::tr(app_, "Cancel"),
-                    .style = ui::ButtonStyle::quiet,
-                    .action = answer("cancel")}},
-       .onCancel = answer("cancel")});
+  popup_ = ui::Sheet(app_, {.owner = group_.lifetime(),
+                            .motion = ui::Motion::none,
+                            .filter = kPopupFilter,
+                            .backEntry = false});
+  app_.get<core::BackLibrary>().save(popup_.lifetime(), [popup = popup_] { popup.remove(); });
+  const Group box = newPopupBox(popup_, "Afreco_DiscardQuestion");
+  const Size half{(kPopupButton.width - kButtonGap) / 2, kPopupButton.height};
+  const double offset = (half.width + kButtonGap) / 2;
+  ui::newButton(app_, {.group = box,
+                       .str = core::tr(app_, "Cancel"),
+                       .frame = Rect::around({-offset, kPopupButtonY}, half),
+                       .style = ui::ButtonStyle::quiet,
+                       .action = answer("cancel")});
+  ui::newButton(app_, {.group = box,
+                       .str = core::tr(app_, "CommentReachedLimitBtn"),
+                       .frame = Rect::around({offset, kPopupButtonY}, half),
+                       .action = answer("back")});
 }
+
+void AfrecoView::closePopup() { popup_.remove(); }
 
 }  // namespace vx::playback

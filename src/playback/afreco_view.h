@@ -48,6 +48,8 @@ class AfrecoView {
   void listening(AfrecoViewEvent::Phase phase);
   void earphonePopup();
   void confirmPopup();
+  // The discard popup goes only when the scene has its answer.
+  void closePopup();
 
   // Null until a parent is shown, and for a parent without a card.
   Ref<MediaCard> card() const { return card_; }
@@ -59,6 +61,7 @@ class AfrecoView {
   Group newLowerArea();
   void recTimer(const Group& area, Point at);
   void recTimerHundler();
+  Group newPopupBox(const ui::Sheet& sheet, const char* message);
 
   App& app_;
   Group group_;

@@ -188,6 +188,29 @@ TEST_F(Dubbing, ARecordingEndsAtTheLimitOrWhenTheSceneIsLeft) {
   EXPECT_TRUE(shows("icon/timeline.png"));
 }
 
+TEST_F(Dubbing, TheBackButtonAsksBeforeTheDubIsThrownAway) {
+  open("home");
+  settle();
+  open(Afreco::kName, Json::object({{"mid", 5}}));
+  closeEarphoneNote();
+  record(1500);
+  tap("back");
+  EXPECT_TRUE(shows("Afreco_DiscardQuestion"));
+  tap("Cancel");
+  settle();
+  EXPECT_FALSE(shows("Afreco_DiscardQuestion"));
+  // The back key takes the question away, and nothing more.
+  tap("back");
+  back();
+  settle();
+  EXPECT_FALSE(shows("Afreco_DiscardQuestion"));
+  EXPECT_TRUE(shows("Afreco_Check"));
+  tap("back");
+  tap("CommentReachedLimitBtn");
+  settle();
+  EXPECT_TRUE(shows("icon/timeline.png"));
+}
+
 struct DubbingInJapanese : Dubbing {
   DubbingInJapanese() : Dubbing({.language = "ja"}) {}
 };
