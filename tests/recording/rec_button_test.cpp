@@ -235,6 +235,26 @@ TEST_F(Recording, EveryWayOutOfASwitchRecordingLeavesNothingBehind) {
   EXPECT_EQ(http().count(kVoice), 0);
 }
 
+// Off the rooms and home, the picture that waits for its voice comes back above what covered it.
+TEST_F(Recording, CancellingASwitchRecordingBringsAWaitingPictureBackOnATimelinePage) {
+  for (const char* name : {"userpage", "openspace"}) {
+    SCOPED_TRACE(name);
+    showPage(name);
+    const Group layer = stage().newGroup();
+    app().G.setVoiceGroup = layer.newGroup();
+    const Group cover = layer.newGroup();
+    app().G.picVoice = true;
+    startSwitchRecording();
+    tap("Cancel");
+    settle();
+    const bool timeline = std::string_view(name) == "userpage";
+    EXPECT_EQ(layer.children().back().node(), (timeline ? app().G.setVoiceGroup : cover).node());
+    layer.removeSelf();
+    app().G.picVoice = false;
+    wait(3000);
+  }
+}
+
 TEST_F(Recording, AHoldIsDroppedWhenTheAppOrItsPageGoesAway) {
   press("recButton");
   wait(2000);
