@@ -163,8 +163,8 @@ void PendingManga::post(const MangaPostOption& option,
   app_.get<core::Vxnetwork>().request(
       app_.get<core::Session>().lifetime(),
       {.url = "/manga/post.php",
+       // The frame puts the token first.
        .fields = {{"uid", app_.userInfoData.id},
-                  {"token", app_.userInfoData.token},
                   {"mid", uuid_},
                   {"sort", sort},
                   {"state", stateName(state_)},

@@ -304,6 +304,8 @@ TEST_F(Dubbing, AFailedPageUploadCanBeRetakenAndPosted) {
   tap("afreco/post.jpg");
   settle();
   const SentRequest& posted = http().last(kMangaPost);
+  EXPECT_THAT(posted.order,
+              ElementsAre("token", "uid", "mid", "sort", "state", "voice", "image", "duration"));
   EXPECT_EQ(posted.field("mid"), manga->getMid());
   EXPECT_EQ(posted.field("sort"), "1");
   EXPECT_EQ(posted.field("state"), "prepare");
