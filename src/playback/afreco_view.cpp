@@ -90,10 +90,7 @@ void AfrecoView::showParentConetns(const AfrecoParent& parent) {
   contentHeight_ = type_ == PostType::video ? kVideoHeight : kPictureHeight;
   if (card_) {
     card_->show();
-    for (const std::string& voice : parent.voices) {
-      card_->addAudio({.url = voice});
-      card_->prepare();
-    }
+    addContents(parent);
   } else {
     // Nothing that this screen can play, and so nothing to record over: say so.
     parentArea_
@@ -103,6 +100,13 @@ void AfrecoView::showParentConetns(const AfrecoParent& parent) {
     return;
   }
   showAfrecoView();
+}
+
+void AfrecoView::addContents(const AfrecoParent& parent) {
+  for (const std::string& voice : parent.voices) {
+    card_->addAudio({.url = voice});
+    card_->prepare();
+  }
 }
 
 void AfrecoView::hundler(const CardEvent& event) {

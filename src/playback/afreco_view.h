@@ -40,6 +40,8 @@ class AfrecoView {
   static AfrecoParent parentOf(const PostRecord& post);
 
   void showParentConetns(const AfrecoParent& parent);
+  // The voices dubbed over the parent before, as tracks of its card.
+  void addContents(const AfrecoParent& parent);
   void showAfrecoView();
   void showCheckView();
   void startRecTimer();

@@ -162,9 +162,15 @@ void MangaPlayer::remove() {
 void MangaPlayer::finalize() {
   autoStart_ = false;
   recheck_.renew();
-  pages_.clear();
+  refresh();
   status_ = State::initialized;
-  order_ = 1;
+  reload();
+}
+
+void MangaPlayer::refresh() { pages_.clear(); }
+
+void MangaPlayer::reload() {
+  initialize();
   showPage();
 }
 
@@ -183,6 +189,10 @@ void MangaPlayer::next() {
 void MangaPlayer::tapPlayer() {
   if (!options_.tapAction) return;
   if (tapHundler) tapHundler();
+  tapPlayBtn();
+}
+
+void MangaPlayer::tapPlayBtn() {
   if (status_ == State::started) {
     stop();
   } else if (status_ == State::initialized) {

@@ -66,6 +66,13 @@ class MangaPlayer : public MediaCard {
   void pictureMissing(const Group& frame);
   void next();
   void tapPlayer();
+  // Stops a page that plays, and plays any other.
+  void tapPlayBtn();
+  // Page 1 again, then shown.
+  void initialize() { order_ = 1; }
+  void reload();
+  // Forgets the page voices, to be fetched again.
+  void refresh();
   void handleVoice(int number, Sound::Phase phase);
   void showWaiting(bool waiting);
 

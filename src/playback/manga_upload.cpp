@@ -109,7 +109,7 @@ void MangaUpload::showContents(const recording::MangaPages& pages) {
   contents_.removeSelf();
   contents_ = scrollView_.content().newGroup();
   cell_.clear();
-  if (!pages.empty()) noImage_.removeSelf();
+  if (!pages.empty()) hideNoContents();
   post_.setVisible(std::ssize(pages) >= kPagesToPost);
   double bottom = 0;
   for (const MangaPageRecord& page : pages) {

@@ -31,6 +31,7 @@ class MangaUpload : public Scene {
   void create();
   void showContents(const recording::MangaPages& pages);
   void showNoContents();
+  void hideNoContents() { noImage_.removeSelf(); }
   void hideUpload();
   void upload();
   void rowTapped(const std::string& value, const MangaPageRecord& page);
