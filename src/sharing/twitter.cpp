@@ -1,8 +1,11 @@
 #include "sharing/twitter.h"
 
 #include "core/library.h"
+#include "core/translations.h"
 #include "core/vxnetwork.h"
-#include "ui/page_view.h"
+#include "platform/display/native_views.h"
+#include "ui/btn.h"
+#include "ui/palette.h"
 
 namespace vx::sharing {
 namespace {
@@ -59,6 +62,7 @@ bool Twitter::readAccessToken() {
 
 void Twitter::twitterLogin(TwitterDelegate delegate) {
   delegate_ = std::move(delegate);
+  message_.reset();
   if (readAccessToken()) return;
   authorise();
 }
@@ -88,17 +92,43 @@ void Twitter::authorise() {
   }
   scope_.renew();
   const oauth::Credentials consumer{config.consumer_key, config.consumer_secret};
-  client_.requestToken(
-      scope_, endpoint("/oauth/request_token"), consumer, config.webURL,
-      [this](const std::optional<oauth::TokenPair>& token) {
-        if (!token) return call(&TwitterDelegate::twitterFailed);
-        requestToken_ = *token;
-        page_.remove();
-        page_ = ui::newWebPage(
-            app_, "Twitter",
-            endpoint("/oauth/authorize") + "?oauth_token=" + oauth::percentEncode(token->token),
-            [this](const std::string& url) { return shouldLoad(url); });
-      });
+  client_.requestToken(scope_, endpoint("/oauth/request_token"), consumer, config.webURL,
+                       [this](const std::optional<oauth::TokenPair>& token) {
+                         if (!token) return call(&TwitterDelegate::twitterFailed);
+                         requestToken_ = *token;
+                         openPage(endpoint("/oauth/authorize") +
+                                  "?oauth_token=" + oauth::percentEncode(token->token));
+                       });
+}
+
+// An authorisation that the user asked for has Twitter's title bar with a way back; one that a
+// tweet started fills the screen below the status bar, and only the back key leaves it.
+void Twitter::openPage(const std::string& url) {
+  page_.remove();
+  page_ = ui::Sheet(app_, {.motion = ui::Motion::fromRight, .time = 230});
+  const Group group = page_.group();
+  group.newRect({0, SH, W, app_.H - SH}, kWhite).swallowInput();
+  double top = SH;
+  if (!message_) {
+    group.newImage("Images/socialSetting/twTitleBar.png").at({0, SH}).swallowInput();
+    ui::createObject(app_, {.group = group,
+                            .image = "Images/back_btn.png",
+                            .pushed = "Images/BackBtnPushed.png",
+                            .position = {0, SH},
+                            .action = page_.closer()})
+        .named("back");
+    top = ui::kTitleBarHeight;
+  }
+  const Rect frame{0, top, W, app_.H - top};
+  newWebView(group,
+             {.frame = frame,
+              .url = url,
+              .shouldLoad = [this](const std::string& address) { return shouldLoad(address); },
+              .onFailed =
+                  [this, group, frame](const std::string&) {
+                    group.newText({core::tr(app_, "WebPageFailed"), 28, ui::kSubTextColor})
+                        .at(Anchor::center, frame.center());
+                  }});
 }
 
 // Only the callback address itself ends the authorisation, so a page cannot end it by naming
@@ -164,8 +194,8 @@ void Twitter::sendTweet() {
   const oauth::Credentials credentials{config.consumer_key, config.consumer_secret, accessToken_,
                                        accessTokenSecret_};
   client_.signedRequest(
-      scope_, "POST", endpoint("/1.1/statuses/update.json"), {{"status", message_}}, credentials,
-      [this](const NetworkEvent& reply) {
+      scope_, "POST", endpoint("/1.1/statuses/update.json"), {{"status", message_.value_or("")}},
+      credentials, [this](const NetworkEvent& reply) {
         const bool accepted = reply.ok() && Json::parse(reply.response)["id_str"].exists();
         call(accepted ? &TwitterDelegate::twitterSuccess : &TwitterDelegate::twitterFailed);
       });

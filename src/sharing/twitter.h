@@ -3,6 +3,7 @@
 // server's (TwitterManeger); nothing in the app calls this one.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "contracts/app.h"
@@ -40,6 +41,7 @@ class Twitter {
 
  private:
   void authorise();
+  void openPage(const std::string& url);
   bool shouldLoad(const std::string& url);
   bool isCallback(std::string_view url) const;
   void finishAuthorisation(const std::string& verifier);
@@ -51,7 +53,7 @@ class Twitter {
   App& app_;
   oauth::Client client_;
   TwitterDelegate delegate_;
-  std::string message_;
+  std::optional<std::string> message_;  // of the tweet that started the authorisation
   std::string accessToken_;
   std::string accessTokenSecret_;
   oauth::TokenPair requestToken_;

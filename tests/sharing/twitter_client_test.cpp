@@ -2,6 +2,7 @@
 
 #include "sharing/twitter.h"
 #include "support/test_app.h"
+#include "ui/palette.h"
 
 namespace vx::test {
 namespace {
@@ -73,6 +74,32 @@ TEST_F(OlderTwitterClient, AuthorisesStoresTheTokenAndReportsTheAccount) {
   twitter().twitterLogin(delegate());
   EXPECT_EQ(http().count(), before);
   EXPECT_EQ(heard, std::vector<std::string>{"login"});
+}
+
+// A sign-in of its own stands under Twitter's title bar, which leads back; one that a tweet
+// started fills the screen below the status bar.
+TEST_F(OlderTwitterClient, OnlyASignInOfItsOwnHasTheTitleBar) {
+  twitter().tweet(delegate(), "hello");
+  http()
+      .last(std::string(kApi) + "/oauth/request_token")
+      .reply("oauth_token=rt&oauth_token_secret=rs");
+  settle();
+  EXPECT_EQ(webView().object.contentBounds().y, SH);
+  EXPECT_FALSE(shows("socialSetting/twTitleBar.png"));
+  EXPECT_FALSE(shows("back_btn.png"));
+  back();
+  settle();
+  EXPECT_FALSE(views().openWebView());
+
+  startAuthorising();
+  EXPECT_EQ(webView().object.contentBounds().y, ui::kTitleBarHeight);
+  EXPECT_TRUE(shows("socialSetting/twTitleBar.png"));
+  tap("back_btn.png");
+  settle();
+  EXPECT_FALSE(views().openWebView());
+  EXPECT_FALSE(shows("socialSetting/twTitleBar.png"));
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(http().count(std::string(kApi) + "/1.1/statuses/update.json"), 0);
 }
 
 TEST_F(OlderTwitterClient, OnlyTheCallbackItselfWithThisTokenEndsTheAuthorisation) {
