@@ -44,7 +44,10 @@ FriendCell createFriendCell(App& app, const FriendCellOptions& options) {
         .at(Anchor::centerLeft, {150, kHeight / 2 + 22});
   }
   const Group icon = row.newGroup().at({20, 14});
-  ui::newCircle(app, {.group = icon, .image_url = user.userimage, .notBackground = true});
+  ui::newCircle(app, {.group = icon,
+                      .image_url = user.userimage,
+                      .notBackground = true,
+                      .sub_icon = user.sub_icon});
   icon.setScale(kIconScale);
   if (options.showNetwork) {
     row.newImage(user.alias.empty() ? "Images/image/facebookIcon.png"

@@ -17,6 +17,7 @@ std::optional<SnsFriendRecord> SnsFriendRecord::read(const Json& json, Sns type)
                          .username = json["username"].textOr(),
                          .userimage = json["userimage"].textOr(),
                          .alias = json["alias"].textOr(),
+                         .sub_icon = SubIcon::read(json["sub_icon"]),
                          .check = type == Sns::facebook,
                          .type = type};
 }

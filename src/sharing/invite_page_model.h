@@ -18,8 +18,9 @@ struct SnsFriendRecord {
   UserId uid;
   std::string username;
   std::string userimage;
-  std::string alias;   // the Twitter handle; Facebook friends have none
-  bool check = false;  // whether the friend is chosen
+  std::string alias;                // the Twitter handle; Facebook friends have none
+  std::optional<SubIcon> sub_icon;  // the badge on the friend's icon
+  bool check = false;               // whether the friend is chosen
   Sns type = Sns::twitter;
 
   static std::optional<SnsFriendRecord> read(const Json& json, Sns type);

@@ -131,6 +131,20 @@ TEST_F(InvitationPage, ShowsTheCodeAndBothBanners) {
   EXPECT_NE(device().openedUrls.back().find("/share/invite_line.php?uid="), std::string::npos);
 }
 
+// The LINE page gets the token as it is, unless a character of it could change the query.
+TEST_F(InvitationPage, TheLinePageGetsTheIdAndThenTheToken) {
+  const struct {
+    const char* token;
+    const char* query;
+  } cases[] = {{"abc-12_3.x~y", "abc-12_3.x~y"}, {"a&uid=2 #", "a%26uid%3D2%20%23"}};
+  for (const auto& c : cases) {
+    app().userInfoData.token = c.token;
+    get<InvitePageModel>().sendLine();
+    EXPECT_EQ(device().openedUrls.back(),
+              "http://server.test/share/invite_line.php?uid=1&token=" + std::string(c.query));
+  }
+}
+
 TEST_F(InvitationPage, SharesTheCodeThroughTheEditor) {
   app().userInfoData.connectTwitter = true;
   openPage();
@@ -262,6 +276,22 @@ TEST_F(FriendLists, AFlowLeftUnconnectedTakesTheLoadingBoxAway) {
   tap("back");
   settle();
   EXPECT_FALSE(shows("loading"));
+}
+
+TEST_F(FriendLists, AFriendsBadgeStandsOnItsIcon) {
+  const Json badged =
+      Json::object({{"uid", 1},
+                    {"username", "F1"},
+                    {"sub_icon", Json::object({{"image", "http://server.test/badge.png"}})}});
+  http().reply(
+      kTwitterUsers,
+      Json::object({{"result", "success"}, {"users", Json::array({badged})}, {"next_cursor", 0}}));
+  http().serve("/badge.png", png({24, 24}));
+  sharing::TwitterInvitePageView list(app());
+  list.createPage();
+  settle();
+  EXPECT_EQ(model().twitterData.now_users.front().sub_icon->image, "http://server.test/badge.png");
+  EXPECT_TRUE(shows("badge.png"));
 }
 
 TEST_F(FriendLists, TheTwitterListPagesAndStartsAgainWhenReopened) {
