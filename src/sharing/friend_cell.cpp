@@ -1,5 +1,6 @@
 #include "sharing/friend_cell.h"
 
+#include "core/library.h"
 #include "ui/palette.h"
 #include "ui/userimage.h"
 
@@ -33,11 +34,8 @@ FriendCell createFriendCell(App& app, const FriendCellOptions& options) {
   background.setStroke(ui::kHairline, 1);
   const SnsFriendRecord& user = options.record;
   const double nameY = user.alias.empty() ? kHeight / 2 : kHeight / 2 - 18;
-  row.newText({.text = user.username,
-               .size = kNameSize,
-               .color = ui::kTextColor,
-               .width = W - 260,
-               .height = kNameSize * 1.5})
+  row.newText({core::textTruncate(app, user.username, "...", W - 260, kNameSize), kNameSize,
+               ui::kTextColor})
       .at(Anchor::centerLeft, {150, nameY});
   if (!user.alias.empty()) {
     row.newText({.text = "@" + user.alias, .size = 22, .color = Color::grey(140)})

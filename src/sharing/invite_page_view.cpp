@@ -11,7 +11,7 @@
 #include "ui/loading.h"
 #include "ui/palette.h"
 #include "ui/resource_maneger.h"
-#include "ui/response_popup.h"
+#include "ui/sheet.h"
 
 namespace vx::sharing {
 namespace {
@@ -21,6 +21,32 @@ constexpr double kPostBtnHeight = 110;
 constexpr double kHeaderHeight = 115;
 constexpr double kRowHeight = 140;
 constexpr double kNoticeTime = 1500;
+constexpr double kNoticeFade = 100;
+constexpr double kNoticeSize = 37;
+constexpr Size kWrappedNotice{300, 90};
+
+// The view's own notice: the black plate with its text over the middle of the screen, which takes
+// no input meanwhile. `then` runs once it has gone.
+void notice(App& app, const std::string& text, bool wrapped = false, Action then = {}) {
+  const ui::Sheet sheet(app, {.motion = ui::Motion::fade,
+                              .time = kNoticeFade,
+                              .filter = Color::grey(0, 3),
+                              .backEntry = false,
+                              .holdNotices = false,
+                              .onClosed = std::move(then)});
+  const Group group = sheet.group();
+  const Point middle{W / 2, app.H / 2};
+  group.newImage("Images/background/blackBg.png").at(Anchor::center, middle);
+  TextOptions options{.text = text, .size = kNoticeSize, .color = kWhite, .bold = true};
+  if (wrapped) {
+    options.width = kWrappedNotice.width;
+    options.height = kWrappedNotice.height;
+    options.align = Align::center;
+  }
+  group.newText(options).at(Anchor::center, middle);
+  app.timers().performWithDelay(sheet.lifetime(), kNoticeFade + kNoticeTime,
+                                [sheet] { sheet.close(); });
+}
 
 std::vector<SnsFriendRecord>& friendsOf(App& app, Sns sns) {
   auto& model = app.get<InvitePageModel>();
@@ -186,10 +212,7 @@ void InvitePageView::setPostArea(bool reveal) {
 
 // The notices wait for the server: they would tell of invitations that were never sent.
 void InvitePageView::inviteUsers() {
-  if (posted) {
-    ui::responsePopup(app_, {.text = core::tr(app_, "invite_AlreadySent")});
-    return;
-  }
+  if (posted) return notice(app_, core::tr(app_, "invite_AlreadySent"));
   if (sending_) return;
   sending_ = true;
   app_.get<InvitePageModel>().send(underArea_.lifetime(),
@@ -199,18 +222,10 @@ void InvitePageView::inviteUsers() {
 void InvitePageView::answered(const core::ServerReply* reply) {
   sending_ = false;
   if (!reply) return;  // nobody on Twitter was chosen
-  if (reply->failed()) {
-    ui::responsePopup(app_, {.text = core::tr(app_, "invite_SendFailed")});
-    return;
-  }
+  if (reply->failed()) return notice(app_, core::tr(app_, "invite_SendFailed"), true);
   posted = true;
-  ui::responsePopup(app_, {.text = core::tr(app_, "invite_Sent"),
-                           .duration = kNoticeTime,
-                           .owner = underArea_.lifetime(),
-                           .action = [this] {
-                             ui::responsePopup(app_, {.text = core::tr(app_, "invite_GotPresent"),
-                                                      .duration = kNoticeTime});
-                           }});
+  notice(app_, core::tr(app_, "invite_Sent"), false,
+         [&app = app_] { notice(app, core::tr(app, "invite_GotPresent"), true); });
 }
 
 }  // namespace vx::sharing

@@ -39,9 +39,10 @@ const Network* find(std::string_view name) {
 
 void SocialConnecting::createScene(const Json& params) {
   name_ = params["name"].textOr();
-  const ui::PageView page = ui::newPageView(app_, {.group = view()});
+  const ui::PageView page =
+      ui::newPageView(app_, {.group = view(), .background = ui::rgbFunction(0)});
   title_ = page.titleBarGroup.newText({.size = 34, .color = kWhite, .bold = true});
-  page.content.newRoundedRect(kCard, 24);
+  page.content.newRoundedRect(kCard, 24, ui::kBackground);
   note_ = page.content.newText(
       {.size = 26, .color = ui::kSubTextColor, .width = kCard.width - 80, .align = Align::center});
   icon_ = page.content.newGroup();

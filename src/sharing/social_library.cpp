@@ -3,16 +3,17 @@
 #include <cctype>
 
 #include "core/library.h"
-#include "sharing/share_model.h"
+#include "sharing/facebook_maneger.h"
+#include "sharing/twitter_maneger.h"
 
 namespace vx::sharing {
 
 void SocialLibrary::socialConnectPopup(Lifetime owner, const std::string& network,
                                        Action endAction) {
   if (network == "twitter") {
-    app_.get<ShareModel>().connect(std::move(owner), Sns::twitter, std::move(endAction));
+    app_.get<TwitterManeger>().connect(std::move(owner), std::move(endAction));
   } else if (network == "facebook") {
-    app_.get<ShareModel>().connect(std::move(owner), Sns::facebook, std::move(endAction));
+    app_.get<FacebookManeger>().connect(std::move(owner), std::move(endAction));
   }
 }
 

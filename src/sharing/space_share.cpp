@@ -55,7 +55,7 @@ void SpaceShare::createPopup(const std::optional<ShareOptions>& options) {
                                                    .title = core::tr(app_, "PostShare"),
                                                    .back = ui::BackStyle::cancel,
                                                    .backAction = popup_.closer(),
-                                                   .rightStr = core::tr(app_, "Share"),
+                                                   .rightStr = core::tr(app_, "PostShareSend"),
                                                    .rightAction = [this] { share(); }});
   const Group content = page.content;
   content.newRoundedRect(kTextArea, 16).named("shareMessage").onTap([this] { editText(); });

@@ -4,6 +4,7 @@
 #include "sharing/friend_cell.h"
 #include "sharing/invite_page_model.h"
 #include "sharing/share_model.h"
+#include "ui/btn.h"
 #include "ui/loading.h"
 #include "ui/page_view.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr double kSlideTime = 250;
 constexpr double kRowHeight = 140;
+constexpr double kSendRoom = 160;
 
 }  // namespace
 
@@ -23,11 +25,17 @@ void TwitterInvitePageView::createPage() {
                            .filter = std::nullopt,
                            .holdNotices = false});
   const Lifetime owner = page_.lifetime();
-  const ui::PageView page = ui::newPageView(
-      app_, {.group = page_.group(),
-             .title = "twitter",
-             .rightStr = core::tr(app_, "Invitation"),
-             .rightAction = [this, owner] { app_.get<InvitePageModel>().send(owner); }});
+  const ui::PageView page = ui::newPageView(app_, {.group = page_.group(), .title = "twitter"});
+  // Every tap sends the chosen friends' invitations again, without a word.
+  ui::newPushImage(app_, {.group = page.titleBarGroup,
+                          .image = "Images/icon/nextBtn.png",
+                          .focus = Point{W - 80, ui::kTitleY},
+                          .str = core::tr(app_, "Invitation"),
+                          .fontSize = 26,
+                          .fontColor = ui::kDarkGreen,
+                          .filter = Rect{W - kSendRoom, 0, kSendRoom, ui::kTitleBarHeight},
+                          .action = [this, owner] { app_.get<InvitePageModel>().send(owner); }})
+      .named("send");
   usersArea_ =
       ScrollView(page.content, {.frame = page.body, .listener = [this](const ScrollEvent& event) {
                                   if (event.phase == ScrollEvent::Phase::endLimit) {

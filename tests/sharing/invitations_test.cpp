@@ -231,8 +231,12 @@ TEST_F(FriendLists, TheOlderViewInvitesTheCheckedFriendsOnceTheServerAgrees) {
   settle();
   EXPECT_EQ(http().last(kInvite).field("target_uid"), "[1]");
   EXPECT_TRUE(shows("invite_Sent"));
-  wait(2500);
+  EXPECT_TRUE(shows("Images/background/blackBg.png"));
+  wait(1000);  // each notice stays 1500 ms between fades of 100 ms, and then the next one comes
+  EXPECT_FALSE(shows("invite_Sent"));
   EXPECT_TRUE(shows("invite_GotPresent"));
+  wait(1800);
+  EXPECT_FALSE(shows("invite_GotPresent"));
   wait(3000);
   view.inviteUsers();
   settle();

@@ -43,7 +43,7 @@ TEST_F(SpaceSharePopup, AnIconConnectsItsNetworkAndTheMessageGoesToIt) {
   popup().createPopup(ShareOptions{
       .type = "my_openspace_comment", .status = 8, .moved = 1, .action = [&] { ++closed; }});
   settle();
-  tap("Share");
+  tap("PostShareSend");
   waitFor("ConnectANetwork");
   EXPECT_EQ(http().count(kPost), 0);
   wait(3000);
@@ -73,7 +73,7 @@ TEST_F(SpaceSharePopup, AnIconConnectsItsNetworkAndTheMessageGoesToIt) {
   settle();
   EXPECT_TRUE(shows("Come and listen"));
 
-  tap("Share");
+  tap("PostShareSend");
   SentRequest& share = http().last(kPost);
   EXPECT_EQ(share.field("type"), "my_openspace_comment");
   EXPECT_EQ(share.field("status"), "8");
