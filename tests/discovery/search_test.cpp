@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "discovery/search/hot_user_page.h"
+#include "discovery/search/search_lists.h"
 #include "discovery/search/search_page.h"
 #include "openspace/list/openspacelist_model.h"
 #include "platform/display/input.h"
@@ -24,6 +25,97 @@ Json user(int uid, const Json::Members& changes = {}) {
                            {"following", 0}});
   for (const auto& [key, value] : changes) row = row.with(key, value);
   return row;
+}
+
+struct SearchLists : AppTest {
+  SearchLists() { signIn(); }
+};
+
+TEST_F(SearchLists, UsersComeOnceAndTheCursorEndsThePaging) {
+  std::vector<std::vector<int>> heard;
+  const auto note = [&heard](const std::vector<discovery::UserCellRecord>& data) {
+    std::vector<int> uids;
+    for (const auto& user : data) uids.push_back(int(user.uid.value));
+    heard.push_back(uids);
+  };
+  app().runtime().addEventListener<discovery::UsersFirstEvent>(
+      lifetime(), [note](const discovery::UsersFirstEvent& e) { note(e.data); });
+  app().runtime().addEventListener<discovery::UsersMoreEvent>(
+      lifetime(), [note](const discovery::UsersMoreEvent& e) { note(e.data); });
+
+  discovery::UserlistModel users(app());
+  users.first();
+  EXPECT_FALSE(http().last(kUsers).has("word"));
+  users.init();  // the answer to a question asked before counts no more
+  http().last(kUsers).reply(Json::object({{"users", Json::array({user(9)})}, {"cursor", "c0"}}));
+  EXPECT_TRUE(heard.empty());
+  EXPECT_FALSE(users.hasMore());
+
+  users.setSearchWord("a b\né");
+  users.first();
+  EXPECT_EQ(http().last(kUsers).field("word"), "a+b%0D%0A%C3%A9");
+  EXPECT_FALSE(http().last(kUsers).has("cursor"));
+  http().last(kUsers).reply(
+      Json::object({{"users", Json::array({user(1), user(2)})}, {"cursor", "c1"}}));
+  users.more();
+  expectFieldOrder(http().last(kUsers), {"token", "uid", "language", "cursor", "word"});
+  EXPECT_EQ(http().last(kUsers).field("cursor"), "c1");
+  http().last(kUsers).reply(Json::object({{"users", Json::array({user(2), user(3)})}}));
+  users.more();
+  http().last(kUsers).reply(Json::object({{"users", Json::array({user(3)})}}));
+  EXPECT_EQ(heard, (std::vector<std::vector<int>>{{1, 2}, {3}}));
+  EXPECT_EQ(users.records().size(), 3u);
+  const int asked = http().count(kUsers);
+  users.more();  // the last answer had no cursor
+  EXPECT_EQ(http().count(kUsers), asked);
+}
+
+TEST_F(SearchLists, TagsAndPastSpacesKeepTheirLastPage) {
+  std::vector<std::size_t> tagAnswers;
+  app().runtime().addEventListener<discovery::TagsMoreEvent>(
+      lifetime(), [&](const discovery::TagsMoreEvent& e) { tagAnswers.push_back(e.data.size()); });
+  discovery::TaglistModel tags(app());
+  tags.setSearchWord("rain");
+  tags.first();
+  const Json walking = Json::object({{"tag", "walking"}});
+  http().last(kTags).reply(Json::object({{"tags", Json::array({walking})}, {"next_page", 0}}));
+  for (int i = 0; i < 2; ++i) {
+    tags.more();  // a page of 0 is still a page, and one left out keeps the one before
+    expectFieldOrder(http().last(kTags), {"token", "uid", "language", "page", "word"});
+    EXPECT_EQ(http().last(kTags).field("page"), "0");
+    http().last(kTags).reply(Json::object({{"tags", Json::array({walking})}}));
+  }
+  EXPECT_EQ(tagAnswers, (std::vector<std::size_t>{0, 0}));
+  EXPECT_EQ(tags.records().size(), 1u);
+
+  discovery::PastspacelistModel past(app());
+  past.setSearchWord("rain");
+  past.first(5);
+  expectFieldOrder(http().last(kPast), {"token", "uid", "language", "sort", "word", "count"});
+  EXPECT_EQ(http().last(kPast).field("sort"), "login");
+  http().last(kPast).reply(Json::object({{"spaces", Json::array()}, {"next_page", 0}}));
+  past.more();
+  expectFieldOrder(http().last(kPast), {"token", "uid", "language", "sort", "page", "word"});
+  EXPECT_EQ(http().last(kPast).field("sort"), "new");
+  EXPECT_EQ(http().last(kPast).field("page"), "0");
+}
+
+TEST_F(SearchLists, AModelAsksForTheHotUsersOnce) {
+  std::vector<bool> fromServer;
+  app().runtime().addEventListener<discovery::HotUsersEvent>(
+      lifetime(), [&](const discovery::HotUsersEvent& e) { fromServer.push_back(e.fromServer); });
+  const auto hot = Json::array({Json::object({{"uid", 4}, {"username", "Hot"}})});
+  http().reply("/friendships/get_hot_list.php", hot);
+  discovery::UserlistModel users(app());
+  users.getHotUser();
+  settle();
+  users.getHotUser();
+  EXPECT_EQ(http().count("/friendships/get_hot_list.php"), 1);
+  discovery::UserlistModel another(app());
+  another.getHotUser();
+  settle();
+  EXPECT_EQ(http().count("/friendships/get_hot_list.php"), 2);
+  EXPECT_EQ(fromServer, (std::vector<bool>{true, false, true}));
 }
 
 struct SearchScreen : AppTest {
@@ -77,7 +169,7 @@ TEST_F(SearchScreen, AllKindsAskInOrderAndOnlyTheScreensOwnAnswersCount) {
   EXPECT_FALSE(shows("YourSearchReturnedZeroResults"));
   EXPECT_FALSE(shows("loading"));
   // The own row has no toggle.
-  EXPECT_EQ(count("ver3_follow/followOffBtn.png"), 1);
+  EXPECT_EQ(count("Images/follow/followOffBtn.png"), 1);
 
   tap("User 5");
   settle();
@@ -167,8 +259,8 @@ TEST_F(HotUsers, EachEntryAsksAgainAndShowsWhomTheUserFollows) {
       .reply(Json::array({hot(4, true), hot(5, false), hot(1, false)}));
   settle();
   EXPECT_FALSE(shows("loading"));
-  EXPECT_EQ(count("ver3_follow/followOnBtn.png"), 1);
-  EXPECT_EQ(count("ver3_follow/followOffBtn.png"), 1);  // none on the own row
+  EXPECT_EQ(count("Images/follow/followOnBtn.png"), 1);
+  EXPECT_EQ(count("Images/follow/followOffBtn.png"), 1);  // none on the own row
   // A long bio makes its row higher, and the next row follows without a gap.
   EXPECT_EQ(find("Hot 5").contentBounds().y - find("Hot 4").contentBounds().y, 140 + 84);
 

@@ -23,6 +23,8 @@ constexpr double kResultHeight = 110;
 constexpr double kCancelWidth = 150;
 constexpr double kRowTextLeft = 100;
 constexpr double kLoadingTop = 120;
+constexpr double kZeroResultsSize = 40;
+constexpr double kZeroResultsBelow = 300;
 
 struct Shortcut {
   const char* key;
@@ -287,10 +289,16 @@ void SearchView::answered(std::size_t records) {
   }
   ++answers_;
   if (answers_ == expected_ && !hasResults_ && !zeroResults_) {
-    zeroResults_ = ui::newEmptyState({.group = results_ ? results_.content() : content_,
-                                      .position = {W / 2, app_.H / 2},
-                                      .image = "Images/image/nothingInfo.png",
-                                      .title = core::tr(app_, "YourSearchReturnedZeroResults")});
+    zeroResults_ = (results_ ? results_.content() : content_).newGroup();
+    const Point middle{W / 2, app_.H / 2};
+    zeroResults_.newImage("Images/image/nothingInfo.png").at(Anchor::center, middle);
+    zeroResults_
+        .newText({.text = core::tr(app_, "YourSearchReturnedZeroResults"),
+                  .size = kZeroResultsSize,
+                  .color = ui::kSubTextColor,
+                  .width = W - 40,
+                  .align = Align::center})
+        .at(Anchor::center, middle + Point{0, kZeroResultsBelow});
   }
 }
 

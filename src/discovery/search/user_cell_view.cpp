@@ -36,7 +36,9 @@ double showUserCell(App& app, const Group& parent, double y, const UserCellRecor
                             .position = users::kRowControl,
                             .uid = user.uid,
                             .username = user.name,
-                            .following = user.following});
+                            .following = user.following,
+                            .offImage = "Images/follow/followOffBtn.png",
+                            .onImage = "Images/follow/followOnBtn.png"});
   return users::kUserRowHeight + room;
 }
 

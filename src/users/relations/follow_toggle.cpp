@@ -20,8 +20,8 @@ class FollowToggle::State {
  public:
   State(App& app, const Group& group, FollowToggleOptions options)
       : app_(app), group_(group), options_(std::move(options)) {
-    off_ = group.newImage("Images/ver3_follow/followOffBtn.png").at(Anchor::center, {});
-    on_ = group.newImage("Images/ver3_follow/followOnBtn.png").at(Anchor::center, {});
+    off_ = group.newImage(options_.offImage).at(Anchor::center, {});
+    on_ = group.newImage(options_.onImage).at(Anchor::center, {});
     group.newHitArea(Rect::around({}, kTouchArea));
     show(options_.following);
     ui::makeButton(

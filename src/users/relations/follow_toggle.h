@@ -17,6 +17,9 @@ struct FollowToggleOptions {
   std::string username;
   bool following = false;
   bool registeredOnly = true;  // a guest gets the guest popup
+  // The pictures of the two states.
+  std::string offImage = "Images/ver3_follow/followOffBtn.png";
+  std::string onImage = "Images/ver3_follow/followOnBtn.png";
   // Sends the change; FollowModel::post by default.
   std::function<void(bool follow)> send;
 };
