@@ -110,7 +110,9 @@ void Twitter::openPage(const std::string& url) {
   group.newRect({0, SH, W, app_.H - SH}, kWhite).swallowInput();
   double top = SH;
   if (!message_) {
-    group.newImage("Images/socialSetting/twTitleBar.png").at({0, SH}).swallowInput();
+    group.newImage("Images/socialSetting/twTitleBar.png")
+        .at(Anchor::topLeft, {0, SH})
+        .swallowInput();
     ui::createObject(app_, {.group = group,
                             .image = "Images/back_btn.png",
                             .pushed = "Images/BackBtnPushed.png",

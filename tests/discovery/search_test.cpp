@@ -141,6 +141,20 @@ TEST_F(SearchScreen, TheWordRowsComeAndGoWithTheWord) {
   EXPECT_EQ(http().count(), 0);
 }
 
+TEST_F(SearchScreen, EachShortcutOpensItsPage) {
+  for (const auto& [label, scene] : {std::pair{"PopularAccounts", "leftMenu_lib.userSearchPage"},
+                                     std::pair{"PopularSpace", "leftMenu_lib.rankingPage"},
+                                     std::pair{"TrendTags", "leftMenu_lib.tagSignPage"}}) {
+    tap(label);
+    settle();
+    EXPECT_FALSE(shows("res_PageNotFound")) << label;
+    EXPECT_EQ(app().scenes().getCurrentSceneName(), scene);
+    back();
+    settle();
+    EXPECT_EQ(app().scenes().getCurrentSceneName(), discovery::kSearchPage);
+  }
+}
+
 TEST_F(SearchScreen, AllKindsAskInOrderAndOnlyTheScreensOwnAnswersCount) {
   typeWord("rain day");
   tap(containing("Search everything"));

@@ -6,6 +6,7 @@
 #include "sharing/invite_page_view.h"
 #include "sharing/social_connecting.h"
 #include "sharing/space_share.h"
+#include "sharing/twitter.h"
 #include "sharing/twitter_invite_page_view.h"
 #include "tour/tour.h"
 #include "ui/page_view.h"
@@ -127,6 +128,7 @@ TEST_P(Tour, FriendInviteLists) {
   shot("invite-lists-checked");
   view.inviteUsers();
   shot("invite-lists-sent", 300);
+  phone.wait(3500);  // both notices
   sheet.remove();
   settle();
 
@@ -156,6 +158,38 @@ TEST_P(Tour, SocialConnecting) {
                                             Json::object({{"name", "twitter"}}));
   shot("social-connecting", 1000);
 }
+
+// The older on-device Twitter client against the server's stand-in, which nothing in the app
+// calls: a sign-in of its own under Twitter's title bar, and one that a tweet started.
+struct OlderTwitterTour : Tour {
+  OlderTwitterTour() : Tour({"--twitter-consumer", "appkey:appsecret"}) {}
+};
+
+TEST_P(OlderTwitterTour, OlderTwitterClient) {
+  Phone& phone = newPhone();
+  phone.configure([](Vxconfig& config) {
+    config.consumer_key = "appkey";
+    config.consumer_secret = "appsecret";
+  });
+  const Account account = newAccount(say("はな", "Hana"));
+  phone.profile = account.profile;
+  phone.storeSession(account.profile);
+  phone.start();
+  settle();
+  staged = true;
+  sharing::Twitter& twitter = phone.get<sharing::Twitter>();
+  twitter.twitterLogin({.owner = phone.lifetime()});
+  shot("older-twitter-sign-in", 1500);
+  phone.tap("back_btn.png");
+  settle();
+  twitter.tweet({.owner = phone.lifetime()}, say("こんにちは", "Hello"));
+  shot("older-twitter-from-a-tweet", 1500);
+  phone.back();
+  settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(, OlderTwitterTour, testing::Values("ja", "en"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace vx::test
