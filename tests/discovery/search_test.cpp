@@ -190,6 +190,21 @@ TEST_F(SearchScreen, AllKindsAskInOrderAndOnlyTheScreensOwnAnswersCount) {
   EXPECT_EQ(app().G.target_uid.back(), UserId(5));
 }
 
+TEST_F(SearchScreen, ARowGrowsWithItsBioAndCutsALongName) {
+  typeWord("w");
+  tap(containing("Search_People"));
+  const std::string longName(40, 'N');
+  http().last(kUsers).reply(
+      Json::object({{"users", Json::array({user(5, {{"profile", std::string(300, 'w')}}),
+                                           user(6, {{"name", longName}}), user(7)})}}));
+  settle();
+  // A bio of three lines and more adds 84 to the row's 140; none adds nothing.
+  EXPECT_EQ(find("@user6").contentBounds().y - find("@user5").contentBounds().y, 224);
+  EXPECT_EQ(find("@user7").contentBounds().y - find("@user6").contentBounds().y, 140);
+  EXPECT_FALSE(shows(longName));
+  EXPECT_TRUE(shows(containing("NNN...")));
+}
+
 TEST_F(SearchScreen, AOneKindSearchWithoutRecordsSaysSoOnceAndTheEndSendsNothing) {
   typeWord("zzz");
   tap(containing("Search_Tags"));

@@ -30,6 +30,8 @@ double showUserCell(App& app, const Group& parent, double y, const UserCellRecor
        .y = y,
        .profileHeight = room,
        .showsProfile = room > 0,
+       .nameWidth = W - 180,
+       .nameMeasure = 36,
        .action = [&app, uid = user.uid] { app.get<contracts::Users>().openUserPage(uid); }});
   // The toggle draws nothing on the signed-in user's own row.
   users::FollowToggle(app, {.group = drawn,

@@ -65,8 +65,9 @@ Group newUserRow(App& app, const UserRowRecord& user, const UserRowOptions& opti
                       .position = {28, middle - kIconSize / 2},
                       .size = kIconSize,
                       .sub_icon = user.sub_icon});
-  row.newText({core::textTruncate(app, user.username, "...", kNameWidth, 26, true), 26,
-               ui::kTextColor, true})
+  row.newText({core::textTruncate(app, user.username, "...", options.nameWidth.value_or(kNameWidth),
+                                  options.nameMeasure.value_or(26), true),
+               26, ui::kTextColor, true})
       .at(Anchor::bottomLeft, {kTextLeft, middle + 2});
   row.newText(
          {core::textTruncate(app, '@' + user.alias, "...", kNameWidth, 23), 23, ui::kSubTextColor})

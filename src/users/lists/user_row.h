@@ -41,6 +41,9 @@ struct UserRowOptions {
   double y = 0;
   double profileHeight = 0;  // the room under the names, which makes the row higher
   bool showsProfile = false;
+  // The room the name is cut to, measured at `nameMeasure` (its own size by default).
+  std::optional<double> nameWidth;
+  std::optional<double> nameMeasure;
   Action action;
 };
 
