@@ -47,6 +47,7 @@ void TagSignPage::createScene(const Json& /*params*/) {
   const ui::PageView page = ui::newPageView(app_, {.group = view(),
                                                    .title = core::tr(app_, "TrendTags"),
                                                    .icon = "Images/leftMenu/tagRegistIcon.png",
+                                                   .titleSize = 40,
                                                    .background = kWhite});
   const Group band = page.content.newGroup();
   band.newRect({0, kBandTop, W, kBandHeight}, ui::kBackground).swallowInput();

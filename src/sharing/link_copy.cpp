@@ -32,6 +32,7 @@ void LinkCopy::open(UserId target_uid) {
                             .onClose = [this] { app_.stage().dismissKeyboard(); }});
   const ui::PageView page = ui::newPageView(app_, {.group = sheet_.group(),
                                                    .title = core::tr(app_, "UserUrl"),
+                                                   .titleSize = 40,
                                                    .back = ui::BackStyle::cross,
                                                    .backAction = sheet_.closer(),
                                                    .background = kWhite});

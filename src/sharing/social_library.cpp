@@ -7,6 +7,11 @@
 #include "sharing/twitter_maneger.h"
 
 namespace vx::sharing {
+namespace {
+
+constexpr double kTitleSize = 43;
+
+}  // namespace
 
 void SocialLibrary::socialConnectPopup(Lifetime owner, const std::string& network,
                                        Action endAction) {
@@ -22,10 +27,11 @@ void SocialLibrary::socialConnectPopup2(Lifetime owner, const std::string& netwo
   page_.sheet.remove();
   network_ = network;
   endAction_.set(std::move(owner), std::move(endAction));
-  page_ = ui::newWebPageView(app_, network,
-                             app_.config.urlBase + "/account/oauth/" + core::url_encode(network) +
-                                 "?is_signup_check=0&uid=" + app_.userInfoData.id.text(),
-                             [this](const std::string& url) { return shouldLoad(url); });
+  page_ = ui::newWebPageView(
+      app_, network,
+      app_.config.urlBase + "/account/oauth/" + core::url_encode(network) +
+          "?is_signup_check=0&uid=" + app_.userInfoData.id.text(),
+      [this](const std::string& url) { return shouldLoad(url); }, kTitleSize);
 }
 
 bool SocialLibrary::shouldLoad(const std::string& url) {

@@ -12,7 +12,6 @@
 namespace vx::ui {
 namespace {
 
-constexpr double kTitleSize = 34;
 constexpr double kIconGap = 12;
 constexpr double kButtonRoom = 90;
 constexpr double kWordRoom = 170;
@@ -20,10 +19,10 @@ constexpr double kWordRoom = 170;
 }  // namespace
 
 TitleBar::TitleBar(App& app, const PageOptions& options)
-    : Group(options.group.newGroup()), app_(&app) {
+    : Group(options.group.newGroup()), app_(&app), titleSize_(options.titleSize) {
   newRect({0, 0, W, kTitleBarHeight}, kGreen).swallowInput();
   if (!options.icon.empty()) icon_ = newImage(options.icon);
-  title_ = newText({.size = kTitleSize, .color = kWhite, .bold = true});
+  title_ = newText({.size = titleSize_, .color = kWhite, .bold = true});
   const bool words = options.back == BackStyle::cancel || !options.rightStr.empty();
   room_ = W - 2 * (words ? kWordRoom : kButtonRoom);
   setTitle(options.title);
@@ -52,7 +51,7 @@ void TitleBar::setTitle(const std::string& title) const {
   if (!title_) return;
   const double lead = icon_ ? icon_.width() + kIconGap : 0;
   // A title may shrink by a fifth before it is cut.
-  title_.setText(core::textTruncate(*app_, title, "…", (room_ - lead) * 1.25, kTitleSize, true));
+  title_.setText(core::textTruncate(*app_, title, "…", (room_ - lead) * 1.25, titleSize_, true));
   shrinkToWidth(room_ - lead, title_);
   title_.place(Anchor::center, {(W + lead) / 2, kTitleY});
   icon_.place(Anchor::centerRight, {title_.bounds().x - kIconGap, kTitleY});
@@ -74,11 +73,13 @@ Sheet newWebPage(App& app, const std::string& title, const std::string& url,
 }
 
 WebPage newWebPageView(App& app, const std::string& title, const std::string& url,
-                       std::function<bool(const std::string& url)> shouldLoad) {
+                       std::function<bool(const std::string& url)> shouldLoad, double titleSize) {
   const Sheet sheet(app, {.motion = Motion::fromRight, .time = 230});
-  const PageView page = newPageView(
-      app,
-      {.group = sheet.group(), .title = title, .backAction = sheet.closer(), .background = kWhite});
+  const PageView page = newPageView(app, {.group = sheet.group(),
+                                          .title = title,
+                                          .titleSize = titleSize,
+                                          .backAction = sheet.closer(),
+                                          .background = kWhite});
   const Group web = page.content.newGroup();
   const Image spinner = newSpinner(
       app,

@@ -14,6 +14,7 @@ struct PageOptions {
   Group group;
   std::string title;
   std::string icon;  // a picture before the title
+  double titleSize = 34;
   BackStyle back = BackStyle::chevron;
   Action backAction;     // the back stack's by default
   std::string rightStr;  // a text button at the right of the bar
@@ -37,6 +38,7 @@ class TitleBar : public Group {
   Text title_;
   Image icon_;
   double room_ = 0;
+  double titleSize_ = 34;
 };
 
 // A background that swallows input, the content, and the title bar on top of both.
@@ -59,6 +61,7 @@ struct WebPage {
   PageView page;
 };
 WebPage newWebPageView(App& app, const std::string& title, const std::string& url,
-                       std::function<bool(const std::string& url)> shouldLoad = {});
+                       std::function<bool(const std::string& url)> shouldLoad = {},
+                       double titleSize = PageOptions{}.titleSize);
 
 }  // namespace vx::ui

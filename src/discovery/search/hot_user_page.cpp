@@ -35,7 +35,7 @@ void HotUserPage::willEnterScene(const Json& /*params*/) {
   const Group group = view().newGroup();
   visit().onEnd([group] { group.removeSelf(); });
   const ui::PageView page =
-      ui::newPageView(app_, {.group = group, .title = core::tr(app_, "HotUsers")});
+      ui::newPageView(app_, {.group = group, .title = core::tr(app_, "HotUsers"), .titleSize = 36});
   const ScrollView list(page.content, {.frame = page.body, .endPadding = kEndRoom});
   const Group loading = ui::loadingModal(
       app_, {.group = group, .frame = Rect{0, kLoadingTop, W, app_.H - kLoadingTop}});
