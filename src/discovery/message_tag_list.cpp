@@ -10,9 +10,9 @@
 #include "core/vxanalysis.h"
 #include "discovery/tag_timeline.h"
 #include "timeline/card/scroll_play_controller.h"
-#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/page_view.h"
+#include "ui/palette.h"
 
 namespace vx::discovery {
 namespace {
@@ -20,6 +20,8 @@ namespace {
 constexpr double kListTop = 150;
 constexpr double kLoadingTop = 120;
 constexpr double kTitleSize = 38;
+constexpr double kEmptySize = 40;
+constexpr double kEmptyGap = 24;
 
 }  // namespace
 
@@ -83,11 +85,18 @@ void MessageTagList::exitScene() {
   app_.get<contracts::Stamps>().close();
 }
 
+// The picture stands on the middle of the screen, and the words under it.
 void MessageTagList::showEmpty() {
-  empty_ = ui::newEmptyState({.group = scrollView_.content(),
-                              .position = {W / 2, (app_.H - kListTop) / 2 - 120},
-                              .image = "Images/image/nothingInfo.png",
-                              .title = core::tr(app_, "NoPostsWithTag")});
+  empty_ = scrollView_.content().newGroup();
+  const Point middle{W / 2, app_.H / 2 - kListTop};
+  empty_.newImage("Images/image/nothingInfo.png").at(Anchor::bottomCenter, middle);
+  empty_
+      .newText({.text = core::tr(app_, "NoPostsWithTag"),
+                .size = kEmptySize,
+                .color = ui::kSubTextColor,
+                .width = W - 40,
+                .align = Align::center})
+      .at(Anchor::topCenter, middle + Point{0, kEmptyGap});
 }
 
 }  // namespace vx::discovery
