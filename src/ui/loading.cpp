@@ -88,7 +88,7 @@ Group loadingModal(App& app, const LoadingOptions& options) {
   const Shape backdrop = modal.newRect(frame, options.darken ? Color::grey(0, 180) : kClear);
   if (!options.passTouches) backdrop.swallowInput();
 
-  const Group box = modal.newGroup().at(frame.center());
+  const Group box = modal.newGroup().at(options.centre.value_or(frame.center()));
   box.newRoundedRect(Rect::around({}, {280, 220}), 28, kToastColor);
   newSpinner(app, {.group = box, .position = {0, -28}, .size = 72, .color = kWhite});
   box.newText({core::tr(app, "Loading"), 28, kWhite, true}).at(Anchor::center, {0, 54});

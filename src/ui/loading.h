@@ -24,8 +24,9 @@ Image newSpinner(App& app, const SpinnerOptions& options);
 void spin(App& app, const DisplayObject& object, double turnTime = 1000);
 
 struct LoadingOptions {
-  std::optional<Group> group;  // over everything by default
-  std::optional<Rect> frame;   // what it covers and is centred on; the screen by default
+  std::optional<Group> group;   // over everything by default
+  std::optional<Rect> frame;    // what it covers and is centred on; the screen by default
+  std::optional<Point> centre;  // of the box, when it is not the frame's
   bool darken = false;
   bool passTouches = false;
   std::string name;               // a box replaces the one of the same name

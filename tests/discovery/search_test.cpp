@@ -169,6 +169,8 @@ TEST_F(SearchScreen, AllKindsAskInOrderAndOnlyTheScreensOwnAnswersCount) {
   expectFieldOrder(*sent[3], {"token", "uid", "language", "sort", "word"});
   EXPECT_EQ(sent[0]->field("word"), "rain+day");
   EXPECT_TRUE(shows("loading"));
+  // The box stands 80 below the middle of the screen; its word is in its lower half.
+  EXPECT_NEAR(find("Loading").contentBounds().center().y, app().H / 2 + 80 + 54, 1);
 
   // Another screen's list of live spaces answers too: it is not this screen's.
   get<openspace::OpenspacelistModel>().first();

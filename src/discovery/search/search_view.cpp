@@ -23,6 +23,7 @@ constexpr double kResultHeight = 110;
 constexpr double kCancelWidth = 150;
 constexpr double kRowTextLeft = 100;
 constexpr double kLoadingTop = 120;
+constexpr double kLoadingBelowMiddle = 80;
 constexpr double kZeroResultsSize = 40;
 constexpr double kZeroResultsBelow = 300;
 
@@ -271,6 +272,7 @@ void SearchView::searchSet(const SearchStep& step) {
   if (!loading_) {
     loading_ = ui::loadingModal(app_, {.group = group_,
                                        .frame = Rect{0, kLoadingTop, W, app_.H - kLoadingTop},
+                                       .centre = Point{W / 2, app_.H / 2 + kLoadingBelowMiddle},
                                        .owner = group_.lifetime()});
   }
 }
