@@ -90,6 +90,8 @@ void addTimeline(Api& api) {
   api.post("/timeline/destroy.php", destroy);
   api.post("/timeline/post_good.php", like);
   api.post("/timeline/delete_good.php", unlike);
+  // An older name of the same undo, which the app still holds.
+  api.post("/timeline/favorite_destroy.php", unlike);
 }
 
 }  // namespace server

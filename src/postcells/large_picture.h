@@ -19,6 +19,7 @@ struct LargePicOptions {
   Action endedAction;         // it has closed, by a cancel or a post
   bool wholeScreen = false;   // the picture fits the screen, bar included
   bool writesCounts = false;  // a good or a revoice also changes the record's count
+  bool ownRequests = false;   // the user page's: the requests and the menu of VxVoice
 };
 
 // For a post that has no cell. The viewer and the callbacks go when `owner` ends. Deleting the

@@ -54,6 +54,15 @@ void openspaceGood(App& app, PostId tweet_id, bool good) {
   }
 }
 
+void closespaceGood(App& app, PostId tweet_id) {
+  send(app, "/closespace/favorite.php", {{"tweet_id", tweet_id}, {"sid", app.G.closespace_id}});
+}
+
+void destroyFav(App& app, PostId mid) {
+  send(app, "/timeline/favorite_destroy.php", {{"mid", mid}});
+  timelineRefresh(app);
+}
+
 void tlPostRevoice(App& app, PostId mid) {
   app.get<recording::PostComment>().post(
       {.type = recording::PostKind::revoice, .place = Place::timeline, .status = mid.text()});

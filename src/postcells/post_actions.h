@@ -10,6 +10,11 @@ void tlDeleteGood(App& app, PostId mid);
 // Gives or takes back a good on a post of the open space on show.
 void openspaceGood(App& app, PostId tweet_id, bool good);
 
+// A good on a post of the group on show. No cell offers one.
+void closespaceGood(App& app, PostId tweet_id);
+// Takes a good back by the endpoint's older name. Nothing calls it.
+void destroyFav(App& app, PostId mid);
+
 // A revoice goes to the timeline, whatever page is on show.
 void tlPostRevoice(App& app, PostId mid);
 void tlDeleteRevoive(App& app, PostId mid);

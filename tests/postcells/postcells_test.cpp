@@ -5,6 +5,7 @@
 #include "platform/display/input.h"
 #include "playback/player.h"
 #include "postcells/large_picture.h"
+#include "postcells/post_actions.h"
 #include "postcells/set_comment.h"
 #include "postcells/vx_voice.h"
 #include "recording/post_comment.h"
@@ -456,6 +457,74 @@ TEST_F(Cells, AUserPagePictureFillsTheScreenAndItsRecordKeepsTheCounts) {
   settle();
   EXPECT_EQ(post->favorite_count, 4);
   EXPECT_EQ(http().last("/timeline/delete_good.php").field("mid"), "101");
+}
+
+TEST_F(Cells, TheRequestsThatNoCellMakesSendTheirFields) {
+  postcells::destroyFav(app(), PostId(5));
+  const SentRequest& undo = http().last("/timeline/favorite_destroy.php");
+  expectFieldOrder(undo, {"token", "uid", "language", "mid"});
+  EXPECT_EQ(undo.field("mid"), "5");
+
+  postcells::closespaceGood(app(), PostId(6));
+  const SentRequest& good = http().last("/closespace/favorite.php");
+  expectFieldOrder(good, {"token", "uid", "language", "tweet_id", "sid"});
+  EXPECT_EQ(good.field("tweet_id"), "6");
+  EXPECT_EQ(good.field("sid"), "40");
+}
+
+// The user page's viewer sends no language, and its menu is the same on every page.
+TEST_F(Cells, AUserPagePictureSendsItsOwnRequests) {
+  app().G.nowPage = "lib.userpageCreate";
+  app().G.target_uid = {UserId(1)};
+  app().userInfoData.tweet = 5;
+  const auto own = [&](const std::string& path, const char* id,
+                       std::initializer_list<const char*> order) {
+    SentRequest& request = http().last(path);
+    expectFieldOrder(request, order);
+    EXPECT_FALSE(request.has("language")) << path;
+    EXPECT_EQ(request.field(*std::prev(order.end())), id) << path;
+    return &request;
+  };
+  const PostPtr post =
+      record(1, R"({"type":2,"status":"http://server.test/p-normal.png","original_mid":77,
+                   "revoiced":true})");
+  postcells::setComment_picture(app(), lifetime(), post);
+  settle();
+  tap("Btn/svLikeBtn.png");
+  own("/timeline/post_good.php", "101", {"token", "uid", "mid"});
+  wait(2000);
+  tap("Btn/svLikePushed.png");
+  own("/timeline/delete_good.php", "101", {"token", "uid", "mid"});
+
+  tap("Btn/svRevoicePushed.png");
+  tap("DeleteRevoice");
+  settle();
+  SentRequest* undo = own("/timeline/destroy.php", "77", {"token", "uid", "mid"});
+  EXPECT_EQ(app().userInfoData.tweet, 5);
+  undo->reply(Reply::success());
+  EXPECT_EQ(app().userInfoData.tweet, 4);
+  EXPECT_THAT(heard(), IsEmpty());
+
+  tap("ver3_openspace/menuBtnBg.png");
+  settle();
+  EXPECT_TRUE(shows("ReportInappropriate_3"));
+  EXPECT_TRUE(shows("VoicePage"));
+  EXPECT_TRUE(shows("ShareVoice"));
+  EXPECT_FALSE(shows("Reply"));
+  back();
+  back();
+  settle();
+
+  postcells::setComment_picture(app(), lifetime(), record(2, R"({"type":2,"user_id":1,
+      "status":"http://server.test/p-normal.png","original_mid":78})"));
+  settle();
+  tap("ver3_openspace/menuBtnBg.png");
+  tap("DeleteVoice");
+  settle();
+  own("/timeline/destroy.php", "78", {"token", "uid", "mid"})->reply(Reply::success());
+  EXPECT_EQ(app().userInfoData.tweet, 3);
+  EXPECT_THAT(heard(), IsEmpty());
+  EXPECT_TRUE(shows("largePicture"));
 }
 
 }  // namespace

@@ -185,7 +185,8 @@ TEST_F(Timeline, EachLanguageMeetsASampleWorldOfItsOwn) {
 
 TEST_F(Timeline, ALikeCountsOnceAndIsTheViewersOwn) {
   const Id mid = postVoice(bob_);
-  for (const char* path : {"post_good", "delete_good", "post_good", "post_good"}) {
+  for (const char* path :
+       {"post_good", "delete_good", "post_good", "favorite_destroy", "post_good", "post_good"}) {
     EXPECT_EQ(ok(ann_, std::string("/timeline/") + path + ".php", {{"mid", mid}})["mid"], mid);
   }
   EXPECT_EQ(refusal(bob_, "/timeline/post_good.php", {{"mid", mid}}), "own post");

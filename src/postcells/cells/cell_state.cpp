@@ -7,7 +7,9 @@
 #include "postcells/page_rule.h"
 #include "postcells/post_actions.h"
 #include "postcells/post_menu.h"
+#include "postcells/reply_box.h"
 #include "postcells/set_comment.h"
+#include "postcells/vx_voice.h"
 #include "ui/menu.h"
 #include "ui/response_popup.h"
 
@@ -39,7 +41,10 @@ void toggleGood(CellState& cell) {
   App& app = cell.app;
   const bool on = !cell.good.on;
   if (on) ui::toast(app, ui::Toast::favorited);
-  if (showsOpenspacePosts(pageOnShow(app))) {
+  if (cell.ownRequests) {
+    auto& viewer = app.get<VxVoice>();
+    on ? viewer.tlPostGood(cell.post->mid) : viewer.tlDeleteGood(cell.post->mid);
+  } else if (showsOpenspacePosts(pageOnShow(app))) {
     openspaceGood(app, cell.post->tweet_id, on);
   } else {
     app.get<SetComment>().setLiked(cell.post->mid, on);
@@ -59,14 +64,19 @@ void offerRevoiceUndo(const CellPtr& cell) {
   ui::newMenu(
       cell->app, cell->owner,
       {{.str = core::tr(cell->app, "DeleteRevoice"), .fontColor = ui::kRed, .action = [cell] {
-          tlDeleteRevoive(cell->app, firstId({cell->post->original_mid, cell->post->mid}));
+          const PostId id = firstId({cell->post->original_mid, cell->post->mid});
+          if (cell->ownRequests) {
+            cell->app.get<VxVoice>().tlDeleteRevoive(id);
+          } else {
+            tlDeleteRevoive(cell->app, id);
+          }
           change(*cell, cell->revoice, false);
         }}});
 }
 
 void react(const CellPtr& cell, From from, std::string_view event, const Action& toggle) {
   core::guestPermission(cell->app, [&] {
-    logTap(cell->app, event, *cell->post);
+    if (!cell->ownRequests) logTap(cell->app, event, *cell->post);
     if (!isOwn(cell->app, *cell->post) && !isPractice(*cell, from)) toggle();
   });
 }
@@ -96,7 +106,12 @@ void tapReply(const CellPtr& cell, From from) {
   const bool skipsHook = page == Page::closeSpaceTweet ||
                          (page == Page::tweet && (from == From::viewer || isSpaceLink(*cell)));
   if (cell->replyBtn && !skipsHook) cell->replyBtn();
-  replyTo(cell->app, *cell->post, replyIdOf(cell->app, *cell->post), cell->replyClosed);
+  const PostId id = replyIdOf(cell->app, *cell->post);
+  if (!cell->ownRequests) return replyTo(cell->app, *cell->post, id, cell->replyClosed);
+  cell->app.get<ReplyBox>().open({.replyId = id,
+                                  .imageUrl = cell->post->user_image,
+                                  .userName = cell->post->user_name,
+                                  .onClose = cell->replyClosed});
 }
 
 void tapShare(const CellPtr& cell) {
@@ -106,6 +121,8 @@ void tapShare(const CellPtr& cell) {
 
 void tapMenu(const CellPtr& cell, From from, Action menuAction) {
   if (isPractice(*cell, from)) return;
+  if (cell->ownRequests)
+    return cell->app.get<VxVoice>().openMenu(cell->owner, cell->post, menuAction);
   const PostType type = cell->post->type;
   openMenu(cell->app, cell->owner, cell->post,
            {.hasReplyControl =
