@@ -35,6 +35,10 @@ class Discovery {
 
   // The timeline of one tag, given without "#".
   virtual void openTagTimeline(const std::string& tag) = 0;
+  // A post's tags as chips, four to a row, the first with its top-left corner at `position`; a
+  // tap opens the tag's timeline.
+  virtual Group newPostTags(const Group& group, Point position,
+                            const std::vector<std::string>& tags) = 0;
 
   // The tags picked for the next post, without "#".
   std::vector<std::string> data;

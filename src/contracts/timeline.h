@@ -17,6 +17,9 @@ class Timeline {
   virtual ~Timeline() = default;
 
   virtual void stopAllCard() = 0;
+  // For a page that shows a post on its own while `visit` lasts: home's list leaves the news of
+  // its cards alone meanwhile, and the tutorial is over.
+  virtual void leave(Lifetime visit) = 0;
 
   struct PostDetails {
     std::optional<std::string> tags;  // joined by ", "

@@ -56,6 +56,9 @@ class Users {
   // Whether this very user has been followed since the login.
   virtual bool checkFollowed(UserId uid) = 0;
   virtual bool checkBlocked(UserId uid) = 0;
+  // Puts the user's "alias" (after an "@") or "username" into `text` from the profile cache of
+  // the cells, once the profile has come when it is not there yet.
+  virtual void userInfo(UserId uid, std::string_view key, const Text& text) = 0;
   virtual void unblock(UserId uid) = 0;
   // Merges a room's news of a user into the profile cache, and sends SetUserInfoEvent.
   virtual void setUserInfo(UserId uid, const UserUpdate& fields) = 0;

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "discovery/message_tag_list.h"
 #include "discovery/portal_view.h"
+#include "discovery/tag_model.h"
 #include "discovery/tag_section.h"
 
 namespace vx::discovery {
@@ -32,6 +33,11 @@ void Discovery::scrollPortalToTop() {
 
 void Discovery::openTagTimeline(const std::string& tag) {
   app_.get<core::SceneLibrary>().gotoScene(kMessageTagList, Json::object({{"tags", tag}}));
+}
+
+Group Discovery::newPostTags(const Group& group, Point position,
+                             const std::vector<std::string>& tags) {
+  return app_.get<TagModel>().singleComment(tags, {.group = group, .position = position});
 }
 
 }  // namespace vx::discovery

@@ -16,6 +16,8 @@ class Discovery : public contracts::Discovery {
   void createPortal(const Group& page) override;
   void scrollPortalToTop() override;
   void openTagTimeline(const std::string& tag) override;
+  Group newPostTags(const Group& group, Point position,
+                    const std::vector<std::string>& tags) override;
 
  private:
   App& app_;

@@ -55,7 +55,7 @@ void showLargePic(App& app, Lifetime owner, const PostPtr& post, const LargePicO
   }
   if (options.endedAction) cell->replyClosed = owner.guard(options.endedAction);
   cell->writesCounts = options.writesCounts;
-  cell->ownRequests = options.ownRequests;
+  cell->ownRequests = cell->quiet = options.ownRequests;
   if (post->type == PostType::pictureWithVoice) addVoice(*cell);
   showLargePic(cell, options.wholeScreen);
 }

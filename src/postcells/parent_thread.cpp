@@ -48,11 +48,11 @@ void loadParentThread(App& app, Lifetime owner, PostId replyTo,
   walk->ask(walk, replyTo);
 }
 
-double addThreadCells(App& app, const Group& group, const std::vector<PostPtr>& thread,
-                      double gap) {
+double addThreadCells(App& app, const Group& group, const std::vector<PostPtr>& thread, double gap,
+                      const Action& replyBtn) {
   double y = 0;
   for (const PostPtr& post : thread) {
-    const PostCell cell = app.get<SetComment>().t_create(group, post);
+    const PostCell cell = app.get<SetComment>().t_create(group, post, replyBtn);
     if (!cell.group) continue;
     cell.group.setY(y);
     y += cell.height + gap;

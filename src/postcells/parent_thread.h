@@ -14,7 +14,9 @@ namespace vx::postcells {
 void loadParentThread(App& app, Lifetime owner, PostId replyTo,
                       std::function<void(std::vector<PostPtr>)> done);
 
-// Lays them out as cells, the first on top, and answers the height they take.
-double addThreadCells(App& app, const Group& group, const std::vector<PostPtr>& thread, double gap);
+// Lays them out as cells, the first on top, and answers the height they take. `replyBtn` runs as
+// a cell's reply box opens and as it closes.
+double addThreadCells(App& app, const Group& group, const std::vector<PostPtr>& thread, double gap,
+                      const Action& replyBtn = {});
 
 }  // namespace vx::postcells

@@ -14,6 +14,9 @@ struct CellState;
 class SinglePostScene : public Scene {
  public:
   static constexpr auto kName = "lib.singleComment";
+  // How often, and how many times, the page looks whether its main block is ready.
+  static constexpr double kBlockWait = 500;
+  static constexpr int kBlockWaits = 10;
 
   explicit SinglePostScene(App& app) : app_(app) {}
 
@@ -23,25 +26,36 @@ class SinglePostScene : public Scene {
   void exitScene() override;
 
  private:
-  void fetch(const char* path, const std::string& id);
+  void fetch(const char* path, const std::string& id, const char* playType);
   void show(const PostPtr& post);
-  // Answers where the rest of the page begins.
-  double addVoiceBlock(double top);
+  void addVoiceBlock(double top);
   void addPictureBlock(double top);
-  void layOutRest(double top);
+  void addNames(Point name, double nameSize, Point alias, double aliasSize, Color color);
+  // Lays out the rest once the main block is ready, or after the last wait anyway.
+  void waitForBlock(int waits);
+  void layOutRest();
   double addCounts(double top);
+  void addActionBar(const Group& bar);
+  void openMenu() const;
+  void reply();
   double addLink(double top);
   double addTags(double top);
-  void addThread(double top);
+  void addThread();
+  void fitContent() const;
 
   App& app_;
   Owned<Group> page_;
   ScrollView scrollView_;
   Group loading_;
-  Group rest_;
+  Group main_;  // the main block and all under it, which the posts answered push down
+  Group rest_;  // under the main block
+  double restHeight_ = 0;
+  double threadHeight_ = 0;
+  bool blockReady_ = false;
+  bool restLaidOut_ = false;
+  bool replying_ = false;
   std::shared_ptr<CellState> cell_;
   Group tools_;
-  Scope shown_;
 };
 
 }  // namespace vx::postcells

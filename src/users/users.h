@@ -18,6 +18,7 @@ class Users : public contracts::Users {
   void setFollowing(UserId uid, bool follow) override;
   bool checkFollowed(UserId uid) override;
   bool checkBlocked(UserId uid) override;
+  void userInfo(UserId uid, std::string_view key, const Text& text) override;
   void unblock(UserId uid) override;
   void setUserInfo(UserId uid, const UserUpdate& fields) override;
   std::function<std::size_t()> listPopularAccounts(const Group& group) override;

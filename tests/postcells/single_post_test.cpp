@@ -1,5 +1,6 @@
 // The page of one post that no screen opens, put into the scenes by the test.
 #include "core/scene_library.h"
+#include "postcells/reply_box.h"
 #include "postcells/set_comment.h"
 #include "postcells/single_post_scene.h"
 #include "support/test_app.h"
@@ -10,8 +11,7 @@ namespace {
 using postcells::SinglePostScene;
 
 constexpr auto kShow = "/timeline/show.php";
-constexpr auto kPlay = "Btn/normalLongPlayBtn.png";
-constexpr auto kStop = "Btn/normalLongStopBtn.png";
+constexpr auto kPlay = "ver3_btn/singleCommentPlay.png";
 
 Json voicePost(int mid, int replyTo = 0) {
   return Json::object({{"mid", mid},
@@ -91,6 +91,88 @@ TEST_F(SinglePost, AGoodRevealsTheCountsAndTheThreadShowsTheEarlierPosts) {
   EXPECT_TRUE(speaker().isPlaying("v3.wav"));
   scrollTo("Ben 1");
   EXPECT_LT(find("Ben 1").contentBounds().y, find("Ben 2").contentBounds().y);
+}
+
+TEST_F(SinglePost, AReplyStaysOnThePageWithItsTools) {
+  http().serve("/v3.wav", toneWav(2));
+  openPost(3);
+  tap("Btn/svReplyBtn.png");
+  settle();
+  EXPECT_EQ(scene(), SinglePostScene::kName);
+  EXPECT_EQ(app().G.replyID, PostId(3));
+  EXPECT_TRUE(get<postcells::ReplyBox>().group());
+  EXPECT_TRUE(app().G.userpageReplyGroup.isVisible());
+  tap("Cancel");
+  settle();
+  EXPECT_FALSE(app().G.userpageReplyGroup.isVisible());
+  EXPECT_EQ(scene(), SinglePostScene::kName);
+}
+
+TEST_F(SinglePost, ThePageShowsTheAliasesTheThreadAboveAndTheLinkToCopy) {
+  http().serve("/v3.wav", toneWav(2));
+  http().replyWith("/users/show.php", [](const SentRequest& request) {
+    return Json::object({{"profile", Json::object({{"username", "Ben"},
+                                                   {"alias", "ben" + request.field("uid")}})}});
+  });
+  openPost(3);
+  EXPECT_TRUE(shows("@ben2"));
+  // The posts answered take the main block's place, and push it down.
+  EXPECT_LT(find("Ben 1").contentBounds().y, find("Ben 2").contentBounds().y);
+  EXPECT_LT(find("Ben 2").contentBounds().y, find("Ben 3").contentBounds().y);
+
+  scrollTo("http://s/3");
+  tap("http://s/3");
+  const auto field = views().focused();
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->text(), "http://s/3");
+  EXPECT_FALSE(field->options.isEditable);
+}
+
+TEST_F(SinglePost, APictureThatNeverComesHoldsTheRestForTenWaits) {
+  http().stall("/p-large.png");
+  const Json picture = voicePost(7)
+                           .with("type", 2)
+                           .with("status", "http://server.test/p-normal.png")
+                           .with("tags", Json::parse(R"([{"title":"tea"},{"title":"cake"}])"));
+  open(SinglePostScene::kName, Json::object({{"data", picture}}));
+  wait(SinglePostScene::kBlockWait * SinglePostScene::kBlockWaits - 100);
+  EXPECT_TRUE(shows("Loading"));
+  EXPECT_FALSE(shows("LinkToVoice"));
+  wait(200);
+  EXPECT_TRUE(shows("Loading"));
+  EXPECT_TRUE(shows("LinkToVoice"));
+  EXPECT_TRUE(shows("@"));
+
+  // Its tags are the chips that lead to each tag's own page.
+  scrollTo("cake");
+  tap("cake");
+  settle();
+  EXPECT_EQ(scene(), "lib.messageTagList");
+}
+
+TEST_F(SinglePost, TheMenuReportsOrLeavesThePageBeforeItDeletes) {
+  http().serve("/v3.wav", toneWav(2));
+  openPost(3);
+  tap("ver3_openspace/menuBtnBg.png");
+  settle();
+  EXPECT_TRUE(shows("ShareVoice"));
+  EXPECT_FALSE(shows("VoicePage"));
+  tap("Report");
+  settle();
+  back();
+  back();
+  settle();
+
+  open(SinglePostScene::kName,
+       Json::object({{"data", voicePost(4).with("user_id", app().userInfoData.id)}}));
+  settle();
+  tap("ver3_openspace/menuBtnBg.png");
+  tap("DeleteVoice");
+  wait(500);
+  EXPECT_EQ(scene(), "start");
+  EXPECT_EQ(http().count("/timeline/destroy.php"), 0);
+  wait(600);
+  EXPECT_EQ(http().last("/timeline/destroy.php").field("mid"), "4");
 }
 
 }  // namespace

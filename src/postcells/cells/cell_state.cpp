@@ -76,7 +76,7 @@ void offerRevoiceUndo(const CellPtr& cell) {
 
 void react(const CellPtr& cell, From from, std::string_view event, const Action& toggle) {
   core::guestPermission(cell->app, [&] {
-    if (!cell->ownRequests) logTap(cell->app, event, *cell->post);
+    if (!cell->quiet) logTap(cell->app, event, *cell->post);
     if (!isOwn(cell->app, *cell->post) && !isPractice(*cell, from)) toggle();
   });
 }

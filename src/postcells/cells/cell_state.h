@@ -30,9 +30,10 @@ struct CellState {
   bool writesRecord = true;   // whether `favorited` and `revoiced` of the record follow
   bool writesCounts = false;  // and their counts, for a record that is shown again as it is
   CallbackList<> redraw;      // runs after either has changed
-  // The user page's viewer sends its own requests, always those of the timeline, opens its own
-  // menu and tells the analytics nothing.
+  // The user page's viewer sends its own requests, always those of the timeline, and opens its
+  // own menu.
   bool ownRequests = false;
+  bool quiet = false;  // tells the analytics nothing of the taps
 
   Action replyBtn;     // before the reply box opens
   Action replyClosed;  // when it closes

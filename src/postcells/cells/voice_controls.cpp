@@ -22,6 +22,9 @@ std::pair<const char*, const char*> imagesOf(PlayButton look) {
   if (look == PlayButton::stamp) {
     return {"Images/ver3_comment/stampPlayIcon.png", "Images/ver3_comment/stampStopIcon.png"};
   }
+  if (look == PlayButton::single) {
+    return {"Images/ver3_btn/singleCommentPlay.png", "Images/ver3_btn/singleCommentStop.png"};
+  }
   if (look == PlayButton::wide) {
     return {"Images/Btn/normalLongPlayBtn.png", "Images/Btn/normalLongStopBtn.png"};
   }
@@ -85,13 +88,18 @@ VoiceControls::VoiceControls(const CellState& cell, const Group& group, PlayButt
   play_ = button(playImage, [player = cell.player] { player->playOfBtn(); });
   stop_ = button(stopImage, [player = cell.player] { player->stopOfBtn(); }).faded(0);
   if (look == PlayButton::stamp) return;
-  seconds_ = group.newText({.size = 35, .color = kWhite, .bold = true}).at({22, -1});
+  // The post's own page shows its voice larger.
+  const bool single = look == PlayButton::single;
+  seconds_ = group.newText({.size = single ? 40.0 : 35.0, .color = kWhite, .bold = true})
+                 .at({single ? 40.0 : 22.0, -1});
+  loadingImage_ =
+      single ? "Images/ver3_btn/singleCommentLoading.png" : "Images/Btn/normalLoadingBtn.png";
   showSeconds(shownDuration(duration_));
   loading_ = group.newGroup();
 }
 
 void VoiceControls::showLoading() const {
-  loading_.newImage("Images/Btn/normalLoadingBtn.png").at({});
+  loading_.newImage(loadingImage_).at({});
   const Image mark = loading_.newImage("Images/icon/loadingIcon.png").at({});
   app_.timers().performWithDelay(mark.lifetime(), kSpinDelay,
                                  [&app = app_, mark] { ui::spin(app, mark, kTurnTime); });

@@ -5,10 +5,13 @@
 
 namespace vx::postcells {
 
-enum class PlayButton { normal, wide, stamp };
+enum class PlayButton { normal, wide, stamp, single };
 
 // Of the pictures of a voice's button.
-constexpr double playButtonWidth(PlayButton look) { return look == PlayButton::wide ? 156 : 136; }
+constexpr double playButtonWidth(PlayButton look) {
+  if (look == PlayButton::single) return 200;
+  return look == PlayButton::wide ? 156 : 136;
+}
 
 // The stacked buttons; but for a stamp also the seconds left and the loading marks.
 class VoiceControls {
@@ -29,6 +32,7 @@ class VoiceControls {
   Group stop_;
   Text seconds_;
   Group loading_;
+  const char* loadingImage_ = nullptr;
   Timer countdown_;
 };
 

@@ -3,6 +3,7 @@
 #include "playback/media_card.h"
 #include "timeline/details/comment_area.h"
 #include "timeline/details/timeline_comment_option.h"
+#include "timeline/timeline.h"
 #include "timeline/timeline_model.h"
 
 namespace vx::timeline {
@@ -42,6 +43,11 @@ Lifetime TimelineCommentView::openPostDetails(std::function<void(const PostDetai
 
 void TimelineCommentView::share(PostId mid, std::string share_url) {
   app_.get<TimelineCommentOption>().share({.status = mid, .share_url = std::move(share_url)});
+}
+
+void TimelineCommentView::leave(Lifetime visit) {
+  app_.G.is_tutorial = false;
+  app_.get<timeline::Timeline>().holdDeletes(std::move(visit));
 }
 
 }  // namespace vx::timeline

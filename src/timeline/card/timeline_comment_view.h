@@ -19,6 +19,7 @@ class TimelineCommentView : public contracts::Timeline, public Vxobject<CardEven
   explicit TimelineCommentView(App& app);
 
   void stopAllCard() override { players(); }
+  void leave(Lifetime visit) override;
   Lifetime openPostDetails(std::function<void(const PostDetails&)> onPost) override;
   Group newCommentRow(const Group& parent, double y,
                       std::function<void(const std::string&)> hundler) override;
