@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "contracts/users.h"
 #include "core/library.h"
 #include "core/translations.h"
 #include "playback/sound.h"
@@ -75,6 +76,9 @@ void CommentOverlay::addHeader(const PostRecord& post, double top) {
                 .size = 35,
                 .color = kWhite})
       .at(Anchor::centerLeft, {155, top + kHeaderHeight / 2 - 23});
+  const Text alias = content.newText({.text = "@", .size = 21, .color = kWhite})
+                         .at(Anchor::centerLeft, {W / 2 - 110, top + kHeaderHeight / 2 + 23});
+  app_.get<contracts::Users>().userInfo(post.user_id, "alias", alias);
 }
 
 // Downloads the voice at each tap and plays it as soon as it is there.
@@ -86,9 +90,8 @@ void CommentOverlay::addDisc(const PostRecord& post) {
   disc.newRect({0, -70, 300, 140}, kWhite);
   disc.newCircle({0, 3}, 52, {63, 184, 114});
   const Shape button = disc.newCircle({0, 0}, 52, {141, 208, 95}).named("play disc");
-  disc.newImage("Images/image/playIcon.png").at({4, 0});
-  disc.newText({.text = std::to_string(static_cast<int>(std::ceil(post.duration))) +
-                        core::tr(app_, "playlist_seconds"),
+  disc.newImage("Images/ver3_image/playIcon.png").at({4, 0});
+  disc.newText({.text = std::to_string(static_cast<int>(std::ceil(post.duration))) + "s",
                 .size = 40,
                 .color = {141, 208, 95},
                 .bold = true})

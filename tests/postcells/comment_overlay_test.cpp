@@ -23,6 +23,7 @@ struct OlderOverlay : AppTest {
     signIn();
     app().G.nowPage = "home";
     http().serve("/v7.wav", toneWav(2));
+    http().reply("/users/show.php", R"({"profile":{"username":"Ben","alias":"ben"}})");
     http().replyWith(kShow, [](const SentRequest& request) {
       const int mid = std::stoi(request.field("mid"));
       return Json::object(
@@ -37,6 +38,7 @@ TEST_F(OlderOverlay, ShowsAReplyWithItsThreadAndPlaysUntilItIsClosed) {
   settle();
   EXPECT_TRUE(shows("Ben"));
   EXPECT_TRUE(shows("3s"));
+  EXPECT_TRUE(shows("@ben"));
   EXPECT_EQ(http().count(kShow), 2);
   EXPECT_LT(find("Parent 3").contentBounds().y, find("Parent 5").contentBounds().y);
 
