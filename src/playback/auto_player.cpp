@@ -56,6 +56,13 @@ void AutoPlayer::request(int num) {
        .gaveUp = [this, num] { answered(num, {}); }});
 }
 
+void AutoPlayer::favorite(PostId tweet_id) {
+  const char* path = employ == "openspace" ? "/openspace/favorite.php" : "/closespace/favorite.php";
+  app_.get<core::Vxnetwork>().networkRequest2(
+      app_.get<core::Session>().lifetime(),
+      {.url = path, .fields = core::userFields(app_, {{"tweet_id", tweet_id}, {"sid", spaceID}})});
+}
+
 void AutoPlayer::answered(int num, const Json& reply) {
   std::optional<int> sum;
   if (const auto count = reply["comment_num"].integer()) {
@@ -92,7 +99,8 @@ std::optional<Group> AutoPlayer::create(const Group& parent, const SpaceSummary&
   ended = false;
   queue_.begin();
   group_ = parent.newGroup();
-  buildPanel(space);
+  setData(space);
+  buildPanel(data);
   showAction();
   request(0);
   // A space that seems to have no posts is asked once more, as the count may be out of date.
@@ -120,9 +128,9 @@ Group AutoPlayer::setBtn(const Group& parent, Action open) {
   const Group toggle = parent.newGroup();
   toggle.newHitArea(kToggleArea).swallowInput();
   const auto picture = [&](Action action) {
-    return ui::newPushImage(
-        app_,
-        {.group = toggle, .image = "Images/openspace/allPlay.png", .action = std::move(action)});
+    return ui::newPushImage(app_, {.group = toggle,
+                                   .image = "Images/ver3_openspace/allPlay.png",
+                                   .action = std::move(action)});
   };
   playBtn_ = picture([this, open] {
     playBtn_.setVisible(false);

@@ -48,6 +48,12 @@ class AutoPlayer {
   // The URL of what a post of that type plays.
   std::string soundOf(int type, const std::string& status) const;
 
+  // Marks a post of the space as a favourite. Nothing offers it yet.
+  void favorite(PostId tweet_id);
+  // Keeps the record that a panel shows of its space; create() hands over its host's.
+  void setData(SpaceSummary space) { data = std::move(space); }
+  SpaceSummary data;
+
   SpaceId spaceID;
   std::string employ = "openspace";  // or "closespace"
   bool ended = false;

@@ -171,6 +171,26 @@ TEST_F(AutoPlay, NextOnTheLastPostDoesNothingAndTheOwnerCardLeadsToTheOwner) {
   EXPECT_EQ(scene(), "lib.userpageCreate");
 }
 
+TEST_F(AutoPlay, AFavouriteGoesToTheSpacesOwnKind) {
+  for (const auto& [employ, path] : {std::pair{"openspace", "/openspace/favorite.php"},
+                                     std::pair{"closespace", "/closespace/favorite.php"}}) {
+    player().employ = employ;
+    player().setSid(SpaceId(9));
+    player().favorite(PostId(104));
+    const SentRequest& sent = http().last(path);
+    expectFieldOrder(sent, {"token", "uid", "language", "tweet_id", "sid"});
+    EXPECT_EQ(sent.field("tweet_id"), "104");
+    EXPECT_EQ(sent.field("sid"), "9");
+  }
+  player().employ = "openspace";
+
+  player().setData({.title = "Kept"});
+  EXPECT_EQ(player().data.title, "Kept");
+  openPanel();
+  EXPECT_EQ(player().data.title, "Tea");
+  EXPECT_TRUE(shows("Tea"));
+}
+
 struct AutoPlayInEnglish : AutoPlay {
   AutoPlayInEnglish() : AutoPlay({.language = "en"}) {}
 };
