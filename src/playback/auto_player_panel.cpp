@@ -111,7 +111,7 @@ class AutoPlayer::Panel {
     content_.newRect({0, y, W, kPlayerHeight}, kDark);
     userimage_ = content_.newGroup().at({40, y + 30});
     username_ = content_.newText({.text = core::tr(app_, "Username"), .size = 30, .color = kWhite})
-                    .at(Anchor::centerLeft, {W / 2 - 120, y + 87});
+                    .at(Anchor::centerLeft, {W / 2, y + 87});
     const double barY = y + kPlayerHeight / 2 + 10;
     content_.newRoundedRect(Rect::around({W / 2, barY}, kSeekBar), kSeekBar.height / 2,
                             ui::rgbFunction(13));
@@ -122,7 +122,12 @@ class AutoPlayer::Panel {
     loading_ = knob_.newImage("Images/tweet/autoplayLoading.png").at({0, 0}).hidden();
     knob_.onTouch([this](const TouchEvent& event) { return seek(event), true; });
 
-    counter_ = content_.newText({.size = 24, .color = kWhite}).at({W / 2, barY + 40});
+    // The cursor, a smaller "/" and the count.
+    const double counterY = barY + 40;
+    content_.newText({.text = "/", .size = 20, .color = kWhite}).at({W / 2, counterY});
+    cursor_ = content_.newText({.size = 24, .color = kWhite});
+    count_ = content_.newText({.size = 24, .color = kWhite});
+    counterY_ = counterY;
     const double buttonsY = barY + 110;
     const auto button = [&](const char* image, double x, Action action) {
       return ui::newPushImage(app_, {.group = content_,
@@ -150,7 +155,7 @@ class AutoPlayer::Panel {
         .newText({.text = core::tr(app_, "SpaceDetail"), .size = 16, .color = ui::kSubTextColor})
         .at(Anchor::topLeft, {50, y + 20});
     std::string detail = space_.detail;
-    std::erase(detail, '\r');
+    for (std::size_t at; (at = detail.find("\r\n")) != std::string::npos;) detail.erase(at, 2);
     content_
         .newText(
             {.text = detail.empty() ? core::tr(app_, "NoExplanatoryNoteAboutThisSpace") : detail,
@@ -177,7 +182,7 @@ class AutoPlayer::Panel {
 
   void addOwner(double y) {
     content_.newRect({0, y, W, kLabelRowHeight + kCardRowHeight + 46}, kWhite);
-    content_.newRect({0, y, W, 1}, ui::kHairline);
+    if (player_.employ == "openspace") content_.newRect({0, y, W, 1}, ui::kHairline);
     content_.newText({.text = core::tr(app_, "Owner"), .size = 16, .color = ui::kSubTextColor})
         .at(Anchor::centerLeft, {50, y + kLabelRowHeight / 2});
     const double top = y + kLabelRowHeight;
@@ -259,7 +264,10 @@ class AutoPlayer::Panel {
     pauseBtn_.setVisible(queue.status() != TrackQueue::Status::pause);
     resumeBtn_.setVisible(queue.status() == TrackQueue::Status::pause);
     loading_.setVisible(queue.isLoading());
-    counter_.setText(std::to_string(queue.nowTrack()) + " / " + std::to_string(queue.sum()));
+    cursor_.setText(std::to_string(queue.nowTrack()));
+    cursor_.at(Anchor::centerRight, {W / 2 - 8, counterY_});
+    count_.setText(std::to_string(queue.sum()));
+    count_.at(Anchor::centerLeft, {W / 2 + 8, counterY_});
     if (!grabbedAt_) knob_.setX(knobX(queue.nowTrack(), queue.sum()));
     const auto& track = queue.current();
     if (!track || track->id == shownPoster_) return;
@@ -277,7 +285,9 @@ class AutoPlayer::Panel {
   Group content_;
   Group userimage_;
   Text username_;
-  Text counter_;
+  Text cursor_;
+  Text count_;
+  double counterY_ = 0;
   Group knob_;
   Image loading_;
   Group pauseBtn_;
