@@ -63,7 +63,7 @@ void showLargePic(App& app, Lifetime owner, const PostPtr& post, const LargePicO
 void showLargePic(const CellPtr& cell, bool wholeScreen) {
   App& app = cell->app;
   const ui::Sheet sheet(app, {.owner = cell->owner,
-                              .filter = wholeScreen ? kBlack : Color::grey(0, 220),
+                              .filter = Color::grey(0, 220),
                               .closeOnFilter = true,
                               .holdNotices = false,
                               .closeOnBanner = true});

@@ -505,7 +505,10 @@ TEST_F(Cells, AUserPagePictureSendsItsOwnRequests) {
   EXPECT_EQ(app().userInfoData.tweet, 4);
   EXPECT_THAT(heard(), IsEmpty());
 
-  tap("ver3_openspace/menuBtnBg.png");
+  // The bar places its pictures by their corners, and the menu takes touches a little to the left.
+  EXPECT_EQ(find("Btn/svReplyBtn.png").contentBounds().at(Anchor::topLeft),
+            Point(W * 0.1, app().H - 60));
+  tap({W * 0.8 - 20, app().H - 10});
   settle();
   EXPECT_TRUE(shows("ReportInappropriate_3"));
   EXPECT_TRUE(shows("VoicePage"));

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Size kCellTouchArea{60, 70};
 constexpr Size kBarTouchArea{100, 80};
+constexpr double kBarButton = 46;  // the pictures of the viewer's bar
 constexpr double kOwnAlpha = 0.3;
 
 struct ToggleLook {
@@ -52,15 +53,24 @@ struct ControlPainter {
     toggle(from == From::cell ? kCellRevoice : kBarRevoice, x, &CellState::revoice, tapRevoice);
   }
 
+  // The bar of the user page's viewer places each picture by its top-left corner, and centres
+  // the count on a point of its own.
+  void toggleAt(ToggleLook look, Point topLeft, Point count, Reaction CellState::*reaction,
+                void (*tap)(const CellPtr&, From)) const {
+    if (isOwn(cell->app, *cell->post)) look.onImage = look.offImage;
+    ControlPainter{cell, group, from, topLeft.y + kBarButton / 2}.toggle(
+        look, topLeft.x + kBarButton / 2, reaction, tap, count);
+  }
+
   void toggle(const ToggleLook& look, double x, Reaction CellState::*reaction,
-              void (*tap)(const CellPtr&, From)) const {
+              void (*tap)(const CellPtr&, From), std::optional<Point> countAt = {}) const {
     const Action action = [cell = cell, from = from, tap] { tap(cell, from); };
     const Group off = button(look.offImage, x, action);
     const Group on = button(look.onImage, x, action);
     if (isOwn(cell->app, *cell->post) || !cell->post->user_id) off.setAlpha(kOwnAlpha);
-    const Text count = from == From::cell
-                           ? group.newText({.size = 19}).at({x, y + 29})
-                           : group.newText({.size = 21}).at(Anchor::centerLeft, {x + 34, y});
+    const Text count = from == From::cell ? group.newText({.size = 19}).at({x, y + 29})
+                       : countAt          ? group.newText({.size = 21}).at(*countAt)
+                                 : group.newText({.size = 21}).at(Anchor::centerLeft, {x + 34, y});
     // The cell's own list holds this, so a strong pointer would keep the cell for ever.
     const auto redraw = [state = &((*cell).*reaction), look, off, on, count] {
       off.setVisible(!state->on);
@@ -72,6 +82,31 @@ struct ControlPainter {
     cell->redraw.add(group.lifetime(), redraw);
   }
 };
+
+// Reply, revoice, good and menu on every page, and the menu's touch area a little to the left.
+void addUserPageBar(const CellPtr& cell, const Group& bar, const Action& close) {
+  App& app = cell->app;
+  const double H = app.H;
+  const ControlPainter painter{cell, bar, From::viewer, 0};
+  const auto button = [&](const char* image, Point topLeft, std::optional<Rect> area,
+                          Action action) {
+    ui::newPushImage(app, {.group = bar,
+                           .image = image,
+                           .position = topLeft,
+                           .filter = area,
+                           .action = std::move(action)});
+  };
+  button("Images/Btn/svReplyBtn.png", {W * 0.1, H - 60}, {}, [cell, close] {
+    close();
+    tapReply(cell, From::viewer);
+  });
+  painter.toggleAt(kBarRevoice, {W * 0.33, H - 65}, {W * 0.33 + 80, H - 43}, &CellState::revoice,
+                   tapRevoice);
+  painter.toggleAt(kBarGood, {W * 0.6, H - 60}, {W * 0.6 + 80, H - 43}, &CellState::good, tapGood);
+  button("Images/ver3_openspace/menuBtnBg.png", {W * 0.85, H - 50},
+         Rect{W * 0.8 - 25, H - 80, 100, 80},
+         [cell, close] { tapMenu(cell, From::viewer, close); });
+}
 
 Controls groupControls(const CellState& cell) {
   return {.reply = true, .menu = isOwn(cell.app, *cell.post)};
@@ -134,6 +169,7 @@ double addControlRow(const CellPtr& cell, const Group& body, Controls shown, Poi
 }
 
 void addViewerBar(const CellPtr& cell, const Group& bar, double y, const Action& close) {
+  if (cell->ownRequests) return addUserPageBar(cell, bar, close);
   const ControlPainter painter{cell, bar, From::viewer, y};
   const Controls shown = viewerControls(*cell);
   if (shown.reply) {
