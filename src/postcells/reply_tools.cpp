@@ -14,26 +14,43 @@ constexpr double kToolBarHeight = 110;
 
 }  // namespace
 
-Group newReplyTools(App& app, const Lifetime& visit) {
+Group newReplyTools(App& app, const Lifetime& visit, ReplyToolsLook look) {
   const Group tools = app.stage().newGroup().hidden();
   ui::removeWith(visit, tools);
   app.G.userpageReplyGroup = tools;
   app.G.filter_userTimeline_reply = ui::createBlackFilter(tools, app.screen()).hidden();
+  const bool onBacking = look == ReplyToolsLook::backing;
   const Rect bar{0, app.H - kToolBarHeight, W, kToolBarHeight};
-  ui::createBlackFilter(tools, bar, kWhite);
-  const auto addButton = [&](const char* image, double x, Action action) {
-    ui::newPushImage(app, {.group = tools,
-                           .image = image,
-                           .focus = Point(x, bar.center().y),
-                           .action = [&app, action] { core::guestPermission(app, action); }});
+  if (onBacking) {
+    tools.newImage("Images/contributionBackGroundShort.png")
+        .at(Anchor::topLeft, {99, app.H - 128})
+        .swallowInput();
+  } else {
+    ui::createBlackFilter(tools, bar, kWhite);
+  }
+  // On the backing each picture stands by its top-left corner, on the bar by its centre.
+  const auto addButton = [&](const char* image, Point place, Action action) {
+    ui::PushImageOptions button{.group = tools, .image = image, .action = [&app, action] {
+                                  core::guestPermission(app, action);
+                                }};
+    if (onBacking) {
+      button.position = place;
+    } else {
+      button.focus = place;
+    }
+    ui::newPushImage(app, button);
   };
-  addButton("Images/stampBtn.png", W - 80, [&app] { app.get<contracts::Stamps>().open(); });
+  addButton("Images/stampBtn.png",
+            onBacking ? Point(268, app.H - 120) : Point(W - 80, bar.center().y),
+            [&app] { app.get<contracts::Stamps>().open(); });
   app.G.filter_userTimeline_setVoice = ui::createBlackFilter(tools, app.screen()).hidden();
-  addButton("Images/textVoiceBtn.png", W - 220,
+  addButton("Images/textVoiceBtn.png",
+            onBacking ? Point(165, app.H - 120) : Point(W - 220, bar.center().y),
             [&app] { app.get<recording::TextVoice>().create(); });
 
   auto& recButton = app.get<recording::RecButton>();
   recButton.set();
+  if (onBacking) tools.newHitArea({20, app.H - 156, 140, 140}).swallowInput();
   recButton.create(tools).setPosition({20, app.H - 156});
   app.get<recording::TextVoice>().postAction.set(visit, [&app, tools] {
     tools.setVisible(false);

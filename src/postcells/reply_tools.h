@@ -6,7 +6,11 @@
 
 namespace vx::postcells {
 
+// How the buttons stand: on a white bar across the foot of the screen, or, on the page of one
+// post, on a short backing with the record button at its left end.
+enum class ReplyToolsLook { bar, backing };
+
 // Lives as long as `visit`, and is also `userpageReplyGroup` of the shared state.
-Group newReplyTools(App& app, const Lifetime& visit);
+Group newReplyTools(App& app, const Lifetime& visit, ReplyToolsLook look = ReplyToolsLook::bar);
 
 }  // namespace vx::postcells

@@ -91,7 +91,7 @@ void SinglePostScene::enterScene(const Json& params) {
   app_.get<SetComment>().playStop();
   app_.get<core::Vxlisten>().playLocation = "single_page";
   scrollView_.scrollToStart(kScrollUpTime);
-  tools_ = newReplyTools(app_, visit());
+  tools_ = newReplyTools(app_, visit(), ReplyToolsLook::backing);
   // A stamp or a picture posted from the panel is the reply.
   app_.get<contracts::Stamps>().endAction.set(visit(), [this] {
     if (!replying_) return;
