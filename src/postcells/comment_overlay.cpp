@@ -76,7 +76,7 @@ void CommentOverlay::addHeader(const PostRecord& post, double top) {
                 .size = 35,
                 .color = kWhite})
       .at(Anchor::centerLeft, {155, top + kHeaderHeight / 2 - 23});
-  const Text alias = content.newText({.text = "@", .size = 21, .color = kWhite})
+  const Text alias = content.newText({.size = 21, .color = kWhite})
                          .at(Anchor::centerLeft, {W / 2 - 110, top + kHeaderHeight / 2 + 23});
   app_.get<contracts::Users>().userInfo(post.user_id, "alias", alias);
 }

@@ -24,10 +24,6 @@ void send(App& app, std::string path, const core::Fields& fields, Action onReply
 
 void timelineRefresh(App& app) { app.get<recording::PostComment>().timelineRefresh(); }
 
-void lowerPostCount(App& app) {
-  if (auto& count = app.userInfoData.tweet) count = std::max(0, *count - 1);
-}
-
 bool showsOwnUserPage(const App& app) {
   const SharedState& G = app.G;
   return (G.nowPage == "lib.userpageCreate" || G.nowPage == "userTimelinePage") &&
@@ -76,6 +72,10 @@ void tlDeleteRevoive(App& app, PostId mid) {
   });
   timelineRefresh(app);
   lowerPostCount(app);
+}
+
+void lowerPostCount(App& app) {
+  if (auto& count = app.userInfoData.tweet) count = std::max(0, *count - 1);
 }
 
 void deleteComment(App& app, PostId id) {

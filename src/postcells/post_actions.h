@@ -22,4 +22,7 @@ void tlDeleteRevoive(App& app, PostId mid);
 // Deletes one's own post from the space or the timeline, by the page on show.
 void deleteComment(App& app, PostId id);
 
+// The user's own post count, one lower after a delete.
+void lowerPostCount(App& app);
+
 }  // namespace vx::postcells

@@ -185,8 +185,7 @@ void SinglePostScene::addNames(Point name, double nameSize, Point alias, double 
                 .color = color,
                 .bold = true})
       .at(anchor, name);
-  const Text aliasText =
-      main_.newText({.text = "@", .size = aliasSize, .color = color}).at(anchor, alias);
+  const Text aliasText = main_.newText({.size = aliasSize, .color = color}).at(anchor, alias);
   app_.get<contracts::Users>().userInfo(post.user_id, "alias", aliasText);
 }
 

@@ -1,7 +1,5 @@
 #include "postcells/vx_voice.h"
 
-#include <algorithm>
-
 #include "contracts/drawers.h"
 #include "contracts/users.h"
 #include "core/scene_library.h"
@@ -9,6 +7,7 @@
 #include "core/translations.h"
 #include "core/vxnetwork.h"
 #include "postcells/page_rule.h"
+#include "postcells/post_actions.h"
 #include "recording/post_comment.h"
 #include "ui/menu.h"
 
@@ -29,10 +28,6 @@ void send(App& app, std::string path, const core::Fields& more, Action onReply =
 }
 
 void timelineRefresh(App& app) { app.get<recording::PostComment>().timelineRefresh(); }
-
-void lowerPostCount(App& app) {
-  if (auto& count = app.userInfoData.tweet) count = std::max(0, *count - 1);
-}
 
 }  // namespace
 

@@ -28,11 +28,14 @@ bool Users::checkFollowed(UserId uid) { return app_.get<FollowModel>().check(uid
 bool Users::checkBlocked(UserId uid) { return app_.get<BlockModel>().checkBlocked(uid); }
 
 void Users::userInfo(UserId uid, std::string_view key, const Text& text) {
-  const auto fill = [text, alias = key == "alias"](const CachedProfile* profile) {
+  const bool alias = key == "alias";
+  const auto fill = [text, alias](const CachedProfile* profile) {
     if (profile) text.setText(alias ? '@' + profile->alias : profile->username);
   };
   UserModel& model = app_.get<UserModels>().cells;
-  if (const CachedProfile* cached = model.data(uid)) return fill(cached);
+  // A room may have told of the user without the alias.
+  const CachedProfile* cached = model.data(uid);
+  if (cached && (!alias || !cached->alias.empty())) return fill(cached);
   model.getUserInfo(uid, text.lifetime(), fill);
 }
 

@@ -141,7 +141,6 @@ TEST_F(SinglePost, APictureThatNeverComesHoldsTheRestForTenWaits) {
   wait(200);
   EXPECT_TRUE(shows("Loading"));
   EXPECT_TRUE(shows("LinkToVoice"));
-  EXPECT_TRUE(shows("@"));
 
   // Its tags are the chips that lead to each tag's own page.
   scrollTo("cake");

@@ -112,6 +112,10 @@ TEST_P(Tour, OlderPostPages) {
   fromHome(phone);
   phone.open(postcells::SinglePostScene::kName, Json::object({{"mid", voice->mid}}));
   shot("older-post-page", 2000);
+  phone.tap("Btn/svReplyBtn.png");
+  shot("older-post-page-reply");
+  phone.back();
+  settle();
   fromHome(phone);
   phone.open(postcells::SinglePostScene::kName, Json::object({{"mid", picture->mid}}));
   shot("older-post-page-picture", 2000);
