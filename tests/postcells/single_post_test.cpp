@@ -126,6 +126,15 @@ TEST_F(SinglePost, ThePageShowsTheAliasesTheThreadAboveAndTheLinkToCopy) {
   ASSERT_TRUE(field);
   EXPECT_EQ(field->text(), "http://s/3");
   EXPECT_FALSE(field->options.isEditable);
+
+  // The poster's icon, above the name, leads to the poster's page.
+  tap({W / 2, app().H / 2});
+  settle();
+  scrollTo("Ben 3");
+  tap(find("Ben 3").contentBounds().center() - Point(0, 115));
+  settle();
+  EXPECT_EQ(scene(), "lib.userpageCreate");
+  EXPECT_EQ(app().G.target_uid.back(), UserId(2));
 }
 
 TEST_F(SinglePost, APictureThatNeverComesHoldsTheRestForTenWaits) {
