@@ -27,7 +27,7 @@ bool isUserPage(const SharedState& G) {
 }  // namespace
 
 void ReplyBox::open(const ReplyTarget& target) {
-  app_.get<core::Vxanalysis>().session("reply");
+  if (!target.quiet) app_.get<core::Vxanalysis>().session("reply");
   core::guestPermission(app_, [&] { show(target); });
 }
 
@@ -37,6 +37,7 @@ void ReplyBox::show(const ReplyTarget& target) {
   G.replyID = target.replyId;
   G.swipe = false;
   replyRemoveFunc_ = target.onClose;
+  quiet_ = target.quiet;
   filter_ = G.replyFilter();
   filter_.setVisible(true);
   if (G.nowPage == "home") G.filter_bar.setVisible(true);
@@ -45,7 +46,7 @@ void ReplyBox::show(const ReplyTarget& target) {
 
   const Lifetime shown =
       shown_.emplace(filter_ ? filter_.lifetime() : app_.get<core::Session>().lifetime());
-  app_.get<contracts::Notifications>().stop.hold(shown);
+  if (!quiet_) app_.get<contracts::Notifications>().stop.hold(shown);
   app_.get<core::BackLibrary>().save(shown, [this] { cancel(); });
   G.recEndAction.add(reply_.renew(), [this] { remove(false); });
   // A page that goes takes its unsent reply along, or the next post would answer it.
@@ -87,7 +88,7 @@ void ReplyBox::draw(const ReplyTarget& target) {
 }
 
 void ReplyBox::cancel() {
-  app_.get<core::Vxanalysis>().session("reply_cancel");
+  if (!quiet_) app_.get<core::Vxanalysis>().session("reply_cancel");
   app_.G.replyID = {};
   reply_.end();
   remove(false);

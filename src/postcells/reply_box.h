@@ -14,6 +14,9 @@ struct ReplyTarget {
   std::string imageUrl;
   std::string userName;
   Action onClose;  // runs once, when the box closes; guard it with Lifetime::guard
+  // The user page's picture viewer opens its box without telling the analytics, and lets the
+  // in-app notices go on meanwhile.
+  bool quiet = false;
 };
 
 class ReplyBox {
@@ -39,6 +42,7 @@ class ReplyBox {
   Group cancel_;
   DisplayObject filter_;
   Action replyRemoveFunc_;
+  bool quiet_ = false;
   Scope reply_;                 // until the reply is cancelled or replaced
   std::optional<Scope> shown_;  // until the box closes or its page goes
 };

@@ -528,6 +528,22 @@ TEST_F(Cells, AUserPagePictureSendsItsOwnRequests) {
   EXPECT_EQ(app().userInfoData.tweet, 3);
   EXPECT_THAT(heard(), IsEmpty());
   EXPECT_TRUE(shows("largePicture"));
+
+  // Its reply box lets the in-app notices go on.
+  tap("Btn/svReplyBtn.png");
+  settle();
+  EXPECT_EQ(app().G.replyID, PostId(102));
+  EXPECT_TRUE(cells().replyGroup());
+  EXPECT_FALSE(get<contracts::Notifications>().stop);
+  back();
+  settle();
+
+  // A voice of no length shows 0 seconds, where a cell shows 1.
+  postcells::setComment_picture(
+      app(), lifetime(),
+      record(3, R"({"type":3,"sub_status":"http://server.test/p-normal.png","duration":"0"})"));
+  settle();
+  EXPECT_TRUE(shows("0"));
 }
 
 }  // namespace

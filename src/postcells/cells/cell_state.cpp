@@ -111,7 +111,8 @@ void tapReply(const CellPtr& cell, From from) {
   cell->app.get<ReplyBox>().open({.replyId = id,
                                   .imageUrl = cell->post->user_image,
                                   .userName = cell->post->user_name,
-                                  .onClose = cell->replyClosed});
+                                  .onClose = cell->replyClosed,
+                                  .quiet = true});
 }
 
 void tapShare(const CellPtr& cell) {

@@ -77,7 +77,7 @@ struct VoiceReporter {
 
 VoiceControls::VoiceControls(const CellState& cell, const Group& group, PlayButton look,
                              bool takesTaps)
-    : app_(cell.app), duration_(cell.post->duration) {
+    : app_(cell.app), duration_(cell.post->duration), fromZero_(cell.ownRequests) {
   const auto button = [&](const char* image, Action action) {
     return ui::newPushImage(app_, {.group = group,
                                    .image = image,
@@ -94,8 +94,13 @@ VoiceControls::VoiceControls(const CellState& cell, const Group& group, PlayButt
                  .at({single ? 40.0 : 22.0, -1});
   loadingImage_ =
       single ? "Images/ver3_btn/singleCommentLoading.png" : "Images/Btn/normalLoadingBtn.png";
-  showSeconds(shownDuration(duration_));
+  showSeconds(secondsAtRest());
   loading_ = group.newGroup();
+}
+
+// The user page's viewer rounds up without a minimum, so a voice of no length shows 0.
+double VoiceControls::secondsAtRest() const {
+  return fromZero_ ? std::ceil(duration_) : shownDuration(duration_);
 }
 
 void VoiceControls::showLoading() const {
@@ -119,7 +124,7 @@ void VoiceControls::showPlaying() {
 void VoiceControls::showIdle() {
   swap(false);
   countdown_.cancel();
-  showSeconds(shownDuration(duration_));
+  showSeconds(secondsAtRest());
 }
 
 void VoiceControls::swap(bool playing) const {

@@ -25,9 +25,11 @@ class VoiceControls {
  private:
   void swap(bool playing) const;
   void showSeconds(double seconds) const;
+  double secondsAtRest() const;
 
   App& app_;
   double duration_;
+  bool fromZero_;
   Group play_;
   Group stop_;
   Text seconds_;
