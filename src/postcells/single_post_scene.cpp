@@ -131,8 +131,11 @@ void SinglePostScene::fetch(const char* path, const std::string& id, const char*
 void SinglePostScene::show(const PostPtr& post) {
   loading_.removeSelf();
   main_ = scrollView_.content().newGroup();
-  cell_ = newCellState(app_, main_, post);
+  // Not a cell of a list: no list hears of its voice.
+  cell_ = newCellState(app_, {}, post);
+  cell_->owner = visit();
   cell_->quiet = true;
+  cell_->listensToPictures = false;
   const bool hasVoice = post->type == PostType::voice || post->type == PostType::pictureWithVoice;
   if (hasVoice) addVoice(*cell_);
 
@@ -168,7 +171,7 @@ void SinglePostScene::addVoiceBlock(double top) {
   addNames({icon.x, icon.y + 115}, 28, {icon.x, icon.y + 140}, 26, kWhite);
   const Point player{450, top + 280};
   main_.newImage("Images/Btn/scPlayBg.png").at(player);
-  addVoiceControls(*cell_, main_, player, PlayButton::single);
+  cell_->voice->inCell = addVoiceControls(*cell_, main_, player, PlayButton::single);
   rest_ = main_.newGroup().at({0, top + kVoiceBlockHeight});
 }
 
@@ -210,22 +213,22 @@ void SinglePostScene::addPictureBlock(double top) {
   rest_ = main_.newGroup().at({0, pictureTop + kPlaceholderHeight});
   blockReady_ = false;
   // A picture that cannot be had leaves the placeholder, and the rest comes after the waits.
-  addRemoteImage(app_, main_, pictureUrl(*post, true),
-                 [this, placeholder, pictureTop](const Image& picture) {
-                   if (!picture) return;
-                   blockReady_ = true;
-                   placeholder.removeSelf();
-                   picture.setScale(W / picture.width());
-                   picture.at(Anchor::topLeft, {0, pictureTop}).toBack();
-                   const double bottom = pictureTop + picture.contentBounds().height;
-                   if (cell_->player) {
-                     const Point center{W / 2, bottom - 65};
-                     main_.newImage("Images/background/largePicturePlayBack.png").at(center);
-                     addVoiceControls(*cell_, main_, center, PlayButton::wide);
-                   }
-                   rest_.setY(bottom);
-                   if (restLaidOut_) fitContent();
-                 });
+  addRemoteImage(
+      app_, main_, pictureUrl(*post, true), [this, placeholder, pictureTop](const Image& picture) {
+        if (!picture) return;
+        blockReady_ = true;
+        placeholder.removeSelf();
+        picture.setScale(W / picture.width());
+        picture.at(Anchor::topLeft, {0, pictureTop}).toBack();
+        const double bottom = pictureTop + picture.contentBounds().height;
+        if (cell_->player) {
+          const Point center{W / 2, bottom - 65};
+          main_.newImage("Images/background/largePicturePlayBack.png").at(center);
+          cell_->voice->inCell = addVoiceControls(*cell_, main_, center, PlayButton::wide);
+        }
+        rest_.setY(bottom);
+        if (restLaidOut_) fitContent();
+      });
 }
 
 void SinglePostScene::waitForBlock(int waits) {

@@ -89,6 +89,8 @@ TEST_F(SinglePost, AGoodRevealsTheCountsAndTheThreadShowsTheEarlierPosts) {
   tap(kPlay);
   wait(1000);
   EXPECT_TRUE(speaker().isPlaying("v3.wav"));
+  EXPECT_TRUE(shows("ver3_btn/singleCommentStop.png"));
+  EXPECT_FALSE(shows(kPlay));
   scrollTo("Ben 1");
   EXPECT_LT(find("Ben 1").contentBounds().y, find("Ben 2").contentBounds().y);
 }

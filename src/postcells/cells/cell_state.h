@@ -33,7 +33,8 @@ struct CellState {
   // The user page's viewer sends its own requests, always those of the timeline, and opens its
   // own menu.
   bool ownRequests = false;
-  bool quiet = false;  // tells the analytics nothing of the taps
+  bool quiet = false;             // tells the analytics nothing of the taps
+  bool listensToPictures = true;  // a picture's voice makes listening records too
 
   Action replyBtn;     // before the reply box opens
   Action replyClosed;  // when it closes

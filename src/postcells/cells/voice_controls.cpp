@@ -37,9 +37,13 @@ struct VoiceReporter {
   PostPtr post;
   std::shared_ptr<VoiceDisplay> display;
   bool tellsList;
+  bool listensToPictures;
 
   PostId id() const { return firstId({post->tweet_id, post->original_mid}); }
-  bool recordsListening() const { return post->type != PostType::stamp; }
+  bool recordsListening() const {
+    if (post->type == PostType::pictureWithVoice) return listensToPictures;
+    return post->type != PostType::stamp;
+  }
   Ref<VoiceControls> controls() const {
     return display->inViewer ? display->inViewer : display->inCell;
   }
@@ -142,7 +146,8 @@ void VoiceControls::showSeconds(double seconds) const {
 
 void addVoice(CellState& cell) {
   cell.voice = std::make_shared<VoiceDisplay>();
-  const VoiceReporter reporter{cell.app, cell.post, cell.voice, cell.group && !cell.isReply};
+  const VoiceReporter reporter{cell.app, cell.post, cell.voice, cell.group && !cell.isReply,
+                               cell.listensToPictures};
   cell.player = cell.app.get<CellPlayers>().newPlayer(
       {.url = cell.post->status,
        .onLoading = cell.isReply ? Action() : [reporter] { reporter.loading(); },
