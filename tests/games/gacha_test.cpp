@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/back_library.h"
 #include "games/gacha/draw_stage.h"
 #include "games/gacha/gacha_list.h"
@@ -184,6 +186,38 @@ TEST_F(Gacha, ADrawPlaysToTheCardAndTheBackKeyComesBackThere) {
   http().reply(kInfo, gacha());
   tap("card/cancel.png");
   waitForScene(kGachaPage);
+}
+
+// The rarest draw climbs all eight steps: each landing sounds its own note, squashes the melody
+// and leaves sparkles, even where the next hop follows at once.
+TEST_F(Gacha, EveryHopOfTheLadderLandsWithItsNoteItsSquashAndItsSparkles) {
+  startDraw();
+  tap("melody2");
+  http().last(kPlay).reply(won(3));
+  int squashes = 0;
+  int sparkles = 0;
+  bool squashed = false;
+  int shown = 0;
+  const double until = timers().now() + 500 + 2000 + 1400 + DrawStage::endTime(3);
+  while (timers().now() < until) {
+    wait(1000.0 / 60);
+    const bool climbing = count("climber") > 0;
+    const bool now = climbing && find("climber").xScale() > 1.2;
+    squashes += now && !squashed;
+    squashed = now;
+    const int stars = count("stars");
+    sparkles += std::max(0, stars - shown);
+    shown = stars;
+  }
+  std::vector<std::string> notes;
+  for (const std::string& path : speaker().played()) {
+    const std::string name = std::filesystem::path(path).stem().string();
+    if (path.find("gacha") != std::string::npos && name != "melody") notes.push_back(name);
+  }
+  EXPECT_EQ(notes, (std::vector<std::string>{"c1", "d", "e", "f", "g", "a", "b", "c2"}));
+  EXPECT_EQ(squashes, 8);
+  EXPECT_EQ(sparkles, 8);
+  EXPECT_EQ(count("stars"), 1) << "the last landing's sparkles stay";
 }
 
 TEST_F(Gacha, ARetryWithTooFewPointsGoesBackAndTheBackKeyClosesThePopup) {

@@ -219,7 +219,7 @@ void DrawStage::createSkyPage() {
   for (const LadderStep& step : kLadder) {
     skyContent_.newImage(step.image).at(Anchor::center, {W / 2 + step.x, stepY(H, step)});
   }
-  climber_ = skyContent_.newImage(pickedName_);
+  climber_ = skyContent_.newImage(pickedName_).named("climber");
   climber_.at(Anchor::centerLeft, {0, H});
   climber_.setReferencePoint(Anchor::bottomCenter);
 
@@ -232,23 +232,22 @@ void DrawStage::createSkyPage() {
                                  [this] { animEnd(); });
 }
 
+// The landing is timed from the start of the hop, not from the end of the fall, which the frames
+// may bring a little late: the next hop follows only 10 ms after it and must not take its place.
 void DrawStage::melodyHop(int k) {
   const LadderStep& step = kLadder[k - 1];
   const double y = stepY(app_.H, step);
-  shaking_.renew();
-  climber_.cancelTransitions();
+  stopShaking();
   climber_.setRotation(0);
   climber_.setReferencePoint(Anchor::bottomCenter);
-  climber_.transitionTo({.time = kHopTime, .x = W / 2 + step.x});
-  climber_.transitionTo({.time = kHopTime * 2 / 3,
-                         .y = y - kHopRise,
-                         .easing = Easing::outQuad,
-                         .onComplete = alive([this, y, k] {
-                           climber_.transitionTo({.time = kHopTime / 3,
-                                                  .y = y,
-                                                  .easing = Easing::inQuad,
-                                                  .onComplete = alive([this, k] { land(k); })});
-                         })});
+  hop_ = {climber_.transitionTo({.time = kHopTime, .x = W / 2 + step.x}),
+          climber_.transitionTo(
+              {.time = kHopTime * 2 / 3, .y = y - kHopRise, .easing = Easing::outQuad}),
+          climber_.transitionTo({.time = kHopTime / 3,
+                                 .delay = kHopTime * 2 / 3,
+                                 .y = y,
+                                 .easing = Easing::inQuad})};
+  app_.timers().performWithDelay(run_.lifetime(), kHopTime, [this, k] { land(k); });
   if (y < 0) {
     camera_ = skyContent_.transitionTo(
         {.time = kHopTime, .y = app_.H / 2 - y, .easing = Easing::outQuint});
@@ -256,20 +255,21 @@ void DrawStage::melodyHop(int k) {
 }
 
 void DrawStage::land(int k) {
-  app_.get<recording::Vxaudio>().playSound(kLadder[k - 1].sound);
+  const LadderStep& step = kLadder[k - 1];
+  for (const Transition& move : hop_) move.cancel();
+  climber_.setPosition({W / 2 + step.x, stepY(app_.H, step)});
+  app_.get<recording::Vxaudio>().playSound(step.sound);
   const Emitter stars = newEmitter(skyContent_, "Emitter/stars.json", climber_.position());
+  stars.setName("stars");
   climber_.transitionTo(
-      {.time = kSquashTime,
-       .xScale = 1.5,
-       .yScale = 2.0 / 3,
-       .easing = Easing::outCirc,
-       .onComplete = alive([this, stars, k] {
-         climber_.transitionTo(
-             {.time = kUnsquashTime, .xScale = 1, .yScale = 1, .easing = Easing::inCirc});
-         if (k == 8) return;
-         stars.transitionTo(
-             {.time = kSparkleFade, .alpha = 0, .onComplete = [stars] { stars.removeSelf(); }});
-       })});
+      {.time = kSquashTime, .xScale = 1.5, .yScale = 2.0 / 3, .easing = Easing::outCirc});
+  app_.timers().performWithDelay(run_.lifetime(), kSquashTime, [this, stars, k] {
+    climber_.transitionTo(
+        {.time = kUnsquashTime, .xScale = 1, .yScale = 1, .easing = Easing::inCirc});
+    if (k == 8) return;
+    stars.transitionTo(
+        {.time = kSparkleFade, .alpha = 0, .onComplete = [stars] { stars.removeSelf(); }});
+  });
   if (k == 3 || k == 5) shake();
 }
 
@@ -278,22 +278,28 @@ void DrawStage::shake() {
   app_.timers().performWithDelay(shaking, kShakeDelay, [this, shaking] { shakeOnce(shaking); });
 }
 
+void DrawStage::stopShaking() {
+  shaking_.renew();
+  shakeMove_.cancel();
+}
+
 // Left and turned one way, right and turned the other, a rest, and again.
 void DrawStage::shakeOnce(const Lifetime& shaking) {
   const double x = climber_.x();
-  climber_.transitionTo({.time = kShakeTime,
-                         .x = x - kShakeStep,
-                         .rotation = kShakeAngle,
-                         .onComplete = shaking.guard([this, x, shaking] {
-                           climber_.transitionTo({.time = kShakeTime,
-                                                  .x = x,
-                                                  .rotation = -kShakeAngle,
-                                                  .onComplete = shaking.guard([this, shaking] {
-                                                    app_.timers().performWithDelay(
-                                                        shaking, kShakeRest,
-                                                        [this, shaking] { shakeOnce(shaking); });
-                                                  })});
-                         })});
+  shakeMove_ = climber_.transitionTo(
+      {.time = kShakeTime,
+       .x = x - kShakeStep,
+       .rotation = kShakeAngle,
+       .onComplete = shaking.guard([this, x, shaking] {
+         shakeMove_ = climber_.transitionTo(
+             {.time = kShakeTime,
+              .x = x,
+              .rotation = -kShakeAngle,
+              .onComplete = shaking.guard([this, shaking] {
+                app_.timers().performWithDelay(shaking, kShakeRest,
+                                               [this, shaking] { shakeOnce(shaking); });
+              })});
+       })});
 }
 
 void DrawStage::animEnd() {
@@ -317,7 +323,7 @@ void DrawStage::defaultView() {
        {DisplayObject(bg_), DisplayObject(melodies_), DisplayObject(message_)}) {
     covered.setVisible(true);
   }
-  shaking_.renew();
+  stopShaking();
   for (std::size_t i = 0; i < melodyImages_.size(); ++i) {
     const Image& melody = melodyImages_[i];
     melody.cancelTransitions();

@@ -4,6 +4,7 @@
 // and the drawn card shows. The stage only animates and reports the pick.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,7 @@ class DrawStage : public EventDispatcher {
   void melodyHop(int step);
   void land(int step);
   void shake();
+  void stopShaking();
   void shakeOnce(const Lifetime& shaking);
   void animEnd();
 
@@ -84,6 +86,8 @@ class DrawStage : public EventDispatcher {
   Group skyContent_;
   Image climber_;
   Transition camera_;
+  std::array<Transition, 3> hop_;  // across, up and down
+  Transition shakeMove_;
   Scope shaking_;
   Scope run_;  // ends with a reset: the coins, munches, hops and the end
   // Ends first when the stage goes, before the pictures whose transitions still call it back.
