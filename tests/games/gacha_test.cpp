@@ -146,13 +146,24 @@ TEST_F(Gacha, ServerPicturesAreWebAddressesOrPlainResources) {
   }
 }
 
-TEST_F(Gacha, BeforeAPickTheBackKeyLeadsToTheDetailAndPaysNothing) {
+TEST_F(Gacha, FromTheEntryUntilTheCardShowsTheBackKeyChangesNothing) {
   startDraw();
-  EXPECT_FALSE(backIsDead());
+  EXPECT_TRUE(backIsDead());
+  back();
+  settle();
+  EXPECT_EQ(scene(), "Controller.gachaPlay");
+  EXPECT_EQ(http().count(kPlay), 0);
+  tap("melody1");
+  EXPECT_EQ(http().count(kPlay), 1) << "the stage still takes its pick";
+  back();
+  http().last(kPlay).reply(won(1));
+  wait(500 + 2000 + 1400 + DrawStage::endTime(1) - 500);
+  back();
+  EXPECT_EQ(scene(), "Controller.gachaPlay");
+  waitFor("card/retry.png");
   http().reply(kInfo, gacha());
   back();
   waitForScene(kGachaPage);
-  EXPECT_EQ(http().count(kPlay), 0);
 }
 
 TEST_F(Gacha, ADrawPlaysToTheCardAndTheBackKeyComesBackThere) {

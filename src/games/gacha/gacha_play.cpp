@@ -46,9 +46,10 @@ void GachaPlay::willEnterScene(const Json& params) {
           app.get<core::SceneLibrary>().goScene({.params = Json::object({{"id", id}})});
         });
       });
-  // Until a melody is picked nothing is paid, so the back key still leads to the detail; it is
-  // dead only while a play is out, from the pick to the card.
+  // The way back is the draw's own, run on every way out; the back key is dead from here until a
+  // card shows, and again from each retry until the next one.
   entry_ = app_.get<core::SceneLibrary>().enterPage(visit(), {kGachaPlay, params});
+  app_.get<core::BackLibrary>().setAside();
 }
 
 void GachaPlay::enterScene(const Json&) {

@@ -1,5 +1,5 @@
 // The draw: the stage, the deal journal around each play, and the ways back to the detail. The
-// back key is dead from a pick until the card is shown.
+// back key is dead from the entry until the card is shown, and from a retry until the next card.
 #pragma once
 
 #include <memory>

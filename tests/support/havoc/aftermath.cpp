@@ -72,6 +72,8 @@ bool leadsAway(TestApp& phone, const std::string& label) {
       R"((^|/|_)(popup)?close(btn|icon|pushicon|-green|-white)?\d*\.png$|/backbtn\.png$|cancel\.png$)",
       std::regex::icase);
   if (label == "back" || label == "close" || std::regex_search(label, kPicture)) return true;
+  // The draw's stage keeps the user until a melody is picked and its card has shown.
+  if (label == "melody") return true;
   for (const char* key : {"Close", "Cancel", "account_LogInAgain"}) {
     if (label == phone.tr(key)) return true;
   }
