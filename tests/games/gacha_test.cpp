@@ -189,6 +189,9 @@ TEST_F(Gacha, ADrawPlaysToTheCardAndTheBackKeyComesBackThere) {
   EXPECT_TRUE(backIsDead());
   settle();
   EXPECT_EQ(http().count(kPlay), 1) << "a retry waits for the next pick";
+  for (const char* melody : {"melody1", "melody2", "melody3"}) EXPECT_TRUE(shows(melody));
+  EXPECT_TRUE(shows("animation/tree1.png"));
+  EXPECT_FALSE(shows("animation/bg1.jpg")) << "no sky";
   tap("melody1");
   EXPECT_EQ(http().last(kPlay).field("deal_token"), "deal2");
   http().last(kPlay).reply(won(1, "deal3"));
@@ -255,10 +258,14 @@ TEST_F(Gacha, TooFewPointsShowThePopupOnTheDetail) {
   EXPECT_TRUE(shows("billing/shortWindow.png"));
   EXPECT_EQ(scene(), kGachaPage);
   wait(1500);
-  screenshot("/tmp/games-short.png");
   tap("billing/noBtn.png");
   wait(400);
   EXPECT_FALSE(shows("billing/shortWindow.png"));
+
+  // A gacha without a price costs nothing.
+  openDetail(Json::object({{"id", 3}, {"name", "Free"}, {"deal_token", "deal1"}}));
+  tap("play");
+  waitForScene("Controller.gachaPlay");
 
   signIn(Json::object({{"point", 100}}));  // exactly the price
   openDetail();
@@ -270,9 +277,13 @@ TEST_F(Gacha, TooFewPointsShowThePopupOnTheDetail) {
   waitForScene(kGachaPage);
   EXPECT_TRUE(shows("billing/shortWindow.png"));
   EXPECT_TRUE(journalHas("deal1")) << "a refused draw stays in the journal";
-  tap("billing/yesBtn.png");
+  settle();
+  // The draw went back once and stored no entry of its own, so the back key only closes the popup.
+  back();
   wait(400);
   EXPECT_FALSE(shows("billing/shortWindow.png"));
+  settle();
+  EXPECT_EQ(scene(), kGachaPage);
 }
 
 TEST_F(Gacha, FailedDrawsGoBackToTheDetailAndTellWhatHappened) {

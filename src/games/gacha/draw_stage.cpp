@@ -40,6 +40,7 @@ constexpr double kUnsquashTime = 30;
 constexpr double kSparkleFade = 800;
 constexpr double kFlashTime = 440;
 constexpr double kResetTime = 300;
+constexpr double kResetLift = 45;
 constexpr double kSkyWidth = 644;
 constexpr Color kMunchColor{71, 28, 19};
 constexpr double kShakeDelay = 100;
@@ -49,14 +50,30 @@ constexpr double kShakeAngle = 4;
 constexpr double kShakeRest = 110;
 constexpr char kMelodySound[] = "Audio/gacha/melody.wav";
 
-// Moves between two values without end, while the object lives.
-void swing(const DisplayObject& object, TransitionOptions there, TransitionOptions back) {
-  there.onComplete = [object, there, back] {
-    TransitionOptions again = there;
-    again.delay = 0;
-    swing(object, back, again);
+// Goes through the moves one after the other and then again, without end, while the object lives.
+// Only the first move waits for its delay.
+void cycle(const DisplayObject& object, std::vector<TransitionOptions> moves, std::size_t next = 0,
+           bool first = true) {
+  TransitionOptions move = moves[next];
+  if (!first) move.delay = 0;
+  move.onComplete = [object, moves, next] {
+    cycle(object, moves, (next + 1) % moves.size(), false);
   };
-  object.transitionTo(there);
+  object.transitionTo(move);
+}
+
+void swing(const DisplayObject& object, TransitionOptions there, TransitionOptions back) {
+  cycle(object, {std::move(there), std::move(back)});
+}
+
+// Half the way out of its start and half the way into its end, as a move that slows down in the
+// middle: the bob of the message.
+std::vector<TransitionOptions> outIn(double time, double rise) {
+  const TransitionOptions out{
+      .time = time / 2, .y = rise / 2, .delta = true, .easing = Easing::outQuad};
+  TransitionOptions in = out;
+  in.easing = Easing::inQuad;
+  return {out, in};
 }
 
 void sway(App& app, const Image& melody) {
@@ -108,8 +125,9 @@ Group DrawStage::create(const Group& parent, std::int64_t genre_id) {
         .at(Anchor::center, {x, y - (i == 2 ? 60 : 80)});
   }
   message_.newImage("Images/gacha/animation/message1.png").at(Anchor::topCenter, {W / 2, 380});
-  swing(message_, {.time = kBobTime, .y = -kBob, .delta = true, .easing = Easing::outQuad},
-        {.time = kBobTime, .y = kBob, .delta = true, .easing = Easing::inQuad});
+  std::vector<TransitionOptions> bob = outIn(kBobTime, -kBob);
+  for (const TransitionOptions& down : outIn(kBobTime, kBob)) bob.push_back(down);
+  cycle(message_, bob);
 
   group_.setX(W);
   group_.transitionTo({.time = kSlideTime, .x = 0, .easing = Easing::outQuad});
@@ -138,6 +156,8 @@ void DrawStage::setTree(const char* picture) {
 }
 
 void DrawStage::cardLoadingAction() { setTree("Images/gacha/animation/tree2.png"); }
+
+void DrawStage::defaultTree() { setTree("Images/gacha/animation/tree1.png"); }
 
 void DrawStage::flyCoin() {
   const double H = app_.H;
@@ -184,7 +204,7 @@ void DrawStage::mogumogu() {
 void DrawStage::flyAbove() {
   pickedMelody_.cancelTransitions();
   pickedMelody_.transitionTo({.time = kFlightTime,
-                              .y = kFlightTop - melodies_.y(),
+                              .y = kFlightTop,
                               .easing = Easing::inBack,
                               .onComplete = run_.lifetime().guard([this] { createSkyPage(); })});
 }
@@ -243,10 +263,8 @@ void DrawStage::melodyHop(int k) {
   hop_ = {climber_.transitionTo({.time = kHopTime, .x = W / 2 + step.x}),
           climber_.transitionTo(
               {.time = kHopTime * 2 / 3, .y = y - kHopRise, .easing = Easing::outQuad}),
-          climber_.transitionTo({.time = kHopTime / 3,
-                                 .delay = kHopTime * 2 / 3,
-                                 .y = y,
-                                 .easing = Easing::inQuad})};
+          climber_.transitionTo(
+              {.time = kHopTime / 3, .delay = kHopTime * 2 / 3, .y = y, .easing = Easing::inQuad})};
   app_.timers().performWithDelay(run_.lifetime(), kHopTime, [this, k] { land(k); });
   if (y < 0) {
     camera_ = skyContent_.transitionTo(
@@ -286,20 +304,20 @@ void DrawStage::stopShaking() {
 // Left and turned one way, right and turned the other, a rest, and again.
 void DrawStage::shakeOnce(const Lifetime& shaking) {
   const double x = climber_.x();
-  shakeMove_ = climber_.transitionTo(
-      {.time = kShakeTime,
-       .x = x - kShakeStep,
-       .rotation = kShakeAngle,
-       .onComplete = shaking.guard([this, x, shaking] {
-         shakeMove_ = climber_.transitionTo(
-             {.time = kShakeTime,
-              .x = x,
-              .rotation = -kShakeAngle,
-              .onComplete = shaking.guard([this, shaking] {
-                app_.timers().performWithDelay(shaking, kShakeRest,
-                                               [this, shaking] { shakeOnce(shaking); });
-              })});
-       })});
+  shakeMove_ = climber_.transitionTo({.time = kShakeTime,
+                                      .x = x - kShakeStep,
+                                      .rotation = kShakeAngle,
+                                      .onComplete = shaking.guard([this, x, shaking] {
+                                        shakeMove_ = climber_.transitionTo(
+                                            {.time = kShakeTime,
+                                             .x = x,
+                                             .rotation = -kShakeAngle,
+                                             .onComplete = shaking.guard([this, shaking] {
+                                               app_.timers().performWithDelay(
+                                                   shaking, kShakeRest,
+                                                   [this, shaking] { shakeOnce(shaking); });
+                                             })});
+                                      })});
 }
 
 void DrawStage::animEnd() {
@@ -329,7 +347,7 @@ void DrawStage::defaultView() {
     melody.cancelTransitions();
     melody.setRotation(0);
     melody.transitionTo({.time = kResetTime,
-                         .y = restY_[i],
+                         .y = restY_[i] + melody.width() / 2 - kResetLift,
                          .easing = Easing::outQuad,
                          .onComplete = alive([this, melody] { sway(app_, melody); })});
   }

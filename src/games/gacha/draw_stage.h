@@ -43,6 +43,7 @@ class DrawStage : public EventDispatcher {
 
   Group create(const Group& parent, std::int64_t genre_id);
   void cardLoadingAction();
+  void defaultTree();
   void flyCoin();
   void getCard(const GachaCardRecord& card);
   void showResPopup();

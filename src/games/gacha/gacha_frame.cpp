@@ -10,8 +10,7 @@ constexpr Color kPointColor{244, 0, 14};
 
 GachaFrame::GachaFrame(App& app, const Group& page, double top, Action back) {
   page.newImage("Images/gacha/bg.jpg").at(Anchor::topLeft, {0, 0}).swallowInput();
-  scroll =
-      ScrollView(page, {.frame = {0, top + SH, W, app.H - top - SH}, .endPadding = app.H - 200});
+  scroll = ScrollView(page, {.frame = {0, top + SH, W, app.H}, .endPadding = app.H - 200});
   const Group backButton = page.newGroup();
   backButton.newImage("Images/gacha/back.png").at(Anchor::center, {45, SH + 45});
   backButton.newHitArea({0, SH, kBackArea.width, kBackArea.height})

@@ -21,6 +21,7 @@ namespace {
 constexpr double kPageTop = 90;
 constexpr Point kTitleAt{10, 38};
 constexpr double kPlayY = 38;
+constexpr double kPriceSize = 26;
 constexpr Point kGridAt{20, 160};
 constexpr double kTitleGap = 20;
 constexpr double kMoveTime = 100;
@@ -54,6 +55,7 @@ void GachaPage::willEnterScene(const Json& params) {
   const Group button = ui::newPushImage(
       app_, {.group = playBtn_, .image = "Images/gacha/playBtn.png", .action = [this] { play(); }});
   button.setName("play");
+  playBtn_.newText({.text = "", .size = kPriceSize});  // a place for the price, left empty
   playBtn_.setPosition({W / 2 - button.width() / 2 + 8, kPlayY});
   grid_ = content.newGroup().at(kGridAt);
   ui::loadingModal(app_, {.group = page_, .name = kLoadingName, .owner = visit()});
@@ -102,6 +104,7 @@ void GachaPage::show(const std::optional<GachaRecord>& record) {
   for (const Group& moved : {playBtn_, grid_}) {
     moved.transitionTo({.time = kMoveTime, .y = moved.y() + drop});
   }
+  frame_->scroll.setContentLength(grid_.height());
 }
 
 void GachaPage::createProducts(const std::vector<GachaCardRecord>& prizes) {

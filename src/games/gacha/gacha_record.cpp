@@ -45,7 +45,8 @@ std::optional<GachaRecord> GachaRecord::read(const Json& json) {
   }
   const Json point = json["point"];
   record.point = point.textOr();
-  record.price = point.number();
+  // A gacha without a price costs nothing; one whose price is no number cannot be drawn.
+  record.price = point.exists() ? point.number() : 0;
   record.namePosition = {json["name_x"].numberOr(202), json["name_y"].numberOr(42)};
   record.name_font_size = json["name_font_size"].numberOr(36);
   record.name_color = colorOf(json["name_color"], kBlack);
