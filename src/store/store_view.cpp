@@ -22,6 +22,8 @@ constexpr double kShopListTop = SH + 135;
 constexpr Size kRewardRow{540, 133};
 constexpr double kSeparatorInset = 20;
 constexpr double kGrowFrom = 0.2;
+constexpr double kCloseInset = 60;
+constexpr double kCloseRise = 30;
 constexpr Color kTitleColor{92, 64, 30};
 constexpr Color kBodyColor = Color::grey(90);
 
@@ -129,11 +131,11 @@ void StoreView::showStorePopup() {
   const Rect frame = background.bounds();
   ui::newPushImage(app_, {.group = content,
                           .image = "Images/billing/closeBtn.png",
-                          .focus = Point{frame.right() - 60, frame.y + 30},
+                          .focus = Point{frame.right() - kCloseInset, frame.y - kCloseRise},
                           .action = [this] { shopPopupCloseBtn(); }});
   const double listHeight = app_.H - kShopListTop - (shopTall_ ? 100 : 200);
   const Group masked = content.newGroup();
-  masked.setMask("Images/Mask/knock_mask.png", {middle.x, middle.y + 40}, shopTall_ ? 2.2 : 1.8);
+  masked.setMask("Images/Mask/knock_mask.png", {middle.x, middle.y + 40}, 1, shopTall_ ? 2.2 : 1.8);
   itemGroup_ = ScrollView(masked, {.frame = {50, kShopListTop, W, listHeight}}).content();
   shopLoading_ = ui::loadingModal(app_, {.group = shopPopupGroup_});
 
@@ -150,10 +152,11 @@ void StoreView::showStorePopup() {
 void StoreView::setItems(const std::vector<StoreItem>& items) {
   if (!shopPopupGroup_) return;
   shopLoading_.removeSelf();
-  double y = 0;
-  for (const StoreItem& item : items) {
+  // Each item has its place in the list, by its position; only the reward video has a row.
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const StoreItem& item = items[i];
     if (item.id != "ads") continue;
-    const Group row = itemGroup_.newGroup().at({0, y});
+    const Group row = itemGroup_.newGroup();
     row.newRect({0, 0, kRewardRow.width, kRewardRow.height}, kClear).setVisible(false);
     const bool limited = item.limited;
     const Action reward = app_.get<Vxads>().newRewardAction(row);
@@ -167,7 +170,7 @@ void StoreView::setItems(const std::vector<StoreItem>& items) {
     row.newLine({{kSeparatorInset, kRewardRow.height + 5},
                  {kRewardRow.width - kSeparatorInset, kRewardRow.height + 5}},
                 Color::grey(220), 2);
-    y += row.height();
+    row.setY(double(i) * row.height());
   }
 }
 

@@ -36,8 +36,8 @@ struct Harvest : test::AppTest {
   Harvest() { signIn(Json::object({{"point", 100}})); }
 
   HarbestModel& model() { return get<HarbestModel>(); }
-  void enter(const Json& reply = info()) {
-    http().replyOnce(kInfo, reply);
+  void enter(Reply reply = info()) {
+    http().replyOnce(kInfo, std::move(reply));
     open(kHarbest);
     settle();
   }
@@ -173,6 +173,13 @@ TEST_F(Harvest, TheBonusButtonsComeOneAfterTheOther) {
     EXPECT_EQ(shows("harbest/twitter.png"), tweet) << reviewed << shared;
     leave();
   }
+  // A reply that is not taken still says which bonuses were.
+  enter(info(Json::object({{"is_reviewed", true}}), "deal_token"));
+  EXPECT_FALSE(shows("harbest/review.png"));
+  EXPECT_TRUE(shows("harbest/twitter.png"));
+  leave();
+  enter(Reply("not json"));
+  EXPECT_TRUE(shows("harbest/review.png")) << "no reply is a reply that took no bonus";
 }
 
 TEST_F(Harvest, WithTheWallHiddenTheButtonGoesWithoutClaimingARaise) {

@@ -84,6 +84,21 @@ TEST_F(PointPopups, TheCoinPopupLosesItsLoadingBoxWhateverTheListHolds) {
   EXPECT_FALSE(shows("ui/spinner.png"));
 }
 
+TEST_F(PointPopups, TheCoinPopupsCloseButtonSitsOnItsCornerAndEachItemHasItsPlace) {
+  popups().showStorePopup();
+  settle();
+  const Rect background = find("billing/storeBgTall.png").contentBounds();
+  const Point close = find("billing/closeBtn.png").contentBounds().center();
+  EXPECT_NEAR(close.x, background.right() - 60, 1);
+  EXPECT_NEAR(close.y, background.y - 30, 1);
+  // The reward video is the second item, so its row is the second.
+  popups().setItems({{.id = "coins"}, {.id = "ads"}});
+  const Rect button = find("ads/reward_btn.png").contentBounds();
+  EXPECT_NEAR(button.x, 50 + 10, 1);
+  EXPECT_GT(button.y - (SH + 135), 133);
+  EXPECT_LT(button.y - (SH + 135), 150);
+}
+
 struct ShortScreen : test::AppTest {
   ShortScreen() : AppTest({.screen = {640, 960}}) { signIn(); }
 };

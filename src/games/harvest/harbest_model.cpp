@@ -95,7 +95,9 @@ void HarbestModel::getInfo() {
            melo_limit = info->melo_limit;
            startIncrement();
          }
-         dispatchEvent(HarvestInfoEvent{info});
+         dispatchEvent(HarvestInfoEvent{.data = info,
+                                        .is_reviewed = reply["is_reviewed"].boolean() == true,
+                                        .is_shared = reply["is_shared"].boolean() == true});
        }});
 }
 

@@ -31,6 +31,9 @@ struct HarvestInfoRecord {
 struct HarvestInfoEvent {
   static constexpr std::string_view name = "harbest_model-get-info";
   std::optional<HarvestInfoRecord> data;  // nothing when the reply was not taken
+  // The bonuses that the reply says were taken, even when the rest of it was not.
+  bool is_reviewed = false;
+  bool is_shared = false;
 };
 struct HarvestIncrementEvent {
   static constexpr std::string_view name = "harbest_model-increment";

@@ -73,7 +73,7 @@ Group HarbestView::create(const Group& parent) {
   const double H = app_.H;
   scope_.renew();
   potion.clear();
-  counted_ = 0;
+  counted_ = app_.userInfoData.point;
   world_ = std::make_unique<PhysicsWorld>(app_.timers());
   group_ = parent.newGroup();
   group_.newImage("Images/harbest/bg.jpg").at(Anchor::bottomCenter, {W / 2, H}).swallowInput();
@@ -91,11 +91,8 @@ Group HarbestView::create(const Group& parent) {
     dispatchEvent(HarvestBack{});
   });
   group_.newImage("Images/harbest/banner.png").at(Anchor::center, kBannerAt);
-  my_melo_ =
-      group_
-          .newText(
-              {.text = std::to_string(app_.userInfoData.point), .size = 32, .color = kCounterColor})
-          .at(Anchor::centerRight, {kBannerAt.x + kCounterReach, kBannerAt.y - 2});
+  my_melo_ = group_.newText({.text = std::to_string(counted_), .size = 32, .color = kCounterColor})
+                 .at(Anchor::centerRight, {kBannerAt.x + kCounterReach, kBannerAt.y - 2});
 
   const Point buttons{W - 120, app_.osAndroid() ? H - 78 : H - 240};
   reviewBtn = group_.newGroup().at(buttons).hidden();
@@ -126,7 +123,7 @@ Group HarbestView::create(const Group& parent) {
     } else {
       for (int i = 0; i < harvest.melo_num; ++i) addPotion();
     }
-    setButtons(event.data && event.data->is_reviewed, event.data && event.data->is_shared);
+    setButtons(event.is_reviewed, event.is_shared);
     if (reviewBtn.isVisible() || twitterBtn.isVisible()) {
       app_.get<contracts::Ads>().remove("icon_bottom_right");
       if (!app_.osAndroid()) showAd("footer");
@@ -135,7 +132,7 @@ Group HarbestView::create(const Group& parent) {
   });
   model.addEventListener<HarvestPickEvent>(scope_, [this](const HarvestPickEvent& event) {
     counted_ += event.get_melo;
-    my_melo_.setText(std::to_string(app_.userInfoData.point + counted_));
+    my_melo_.setText(std::to_string(counted_));
   });
   model.addEventListener<HarvestIncrementEvent>(scope_, [this](const HarvestIncrementEvent& event) {
     for (int i = 0; i < event.add_num; ++i) addPotion();

@@ -51,7 +51,7 @@ class HarbestView : public EventDispatcher {
   Group group_;
   Group melo_area_;
   Text my_melo_;
-  int counted_ = 0;
+  int counted_ = 0;  // what the counter shows: the points, and each pick on top
   std::map<std::string, Image> potion;
   std::unique_ptr<PhysicsWorld> world_;
   std::vector<Point> outline_;

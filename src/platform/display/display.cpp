@@ -153,12 +153,13 @@ Point DisplayObject::contentToLocal(Point onScreen) const {
   return *this ? node()->toScreen().inverted().map(onScreen) : Point();
 }
 
-void DisplayObject::setMask(std::string_view picture, Point center, double scale) const {
+void DisplayObject::setMask(std::string_view picture, Point center, double xScale,
+                            double yScale) const {
   Node* self = node();
   if (!self) return;
   const auto bitmap = self->stage.loadImage(picture, Dir::resource);
   if (!bitmap) return;
-  const Size size{bitmap->size().width * scale, bitmap->size().height * scale};
+  const Size size{bitmap->size().width * xScale, bitmap->size().height * yScale};
   self->edit([&] { self->mask = Mask{bitmap, Rect::around(center, size)}; });
 }
 

@@ -111,7 +111,11 @@ class DisplayObject {
 
   // Shows the object only where the picture, centred on `center` of the object's own
   // coordinates, is opaque. Outside the picture's rectangle it takes no touches either.
-  void setMask(std::string_view picture, Point center = {}, double scale = 1) const;
+  void setMask(std::string_view picture, Point center = {}, double scale = 1) const {
+    setMask(picture, center, scale, scale);
+  }
+  // The same, stretched by its own scale along each axis.
+  void setMask(std::string_view picture, Point center, double xScale, double yScale) const;
   void clearMask() const;
 
   // Hidden objects and those of alpha 0 take no input unless they are hit-testable.
