@@ -95,7 +95,7 @@ void StoreView::showLoadingModal() {
   loadingModalGroup_.newImage("Images/billing/window.png").at(middle);
   mascot_ = loadingModalGroup_.newGroup().at({middle.x, middle.y - kMascotRise});
   mascot_.newRect(Rect::around({}, {300, 300}), kWhite).setAlpha(0.01);
-  mascot_.newImage("Images/billing/mascot1.png");
+  mascot_.newImage("Images/billing/mascot1.png").at(Anchor::center, {0, 0});
   nextMascot(1);
 }
 
@@ -107,6 +107,7 @@ void StoreView::nextMascot(int frame) {
         {.time = kMascotFade, .alpha = 0, .onComplete = [shown] { shown.removeSelf(); }});
     const int next = frame % 3 + 1;
     mascot_.newImage("Images/billing/mascot" + std::to_string(next) + ".png")
+        .at(Anchor::center, {0, 0})
         .faded(0.3)
         .transitionTo({.time = kMascotFade, .alpha = 1});
     nextMascot(next);

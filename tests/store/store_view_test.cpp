@@ -53,9 +53,13 @@ TEST_F(PointPopups, TheBackKeyClosesTheShortOfPointsPopupWhereverItIsLeft) {
 
 TEST_F(PointPopups, TheMascotTurnsEveryThreeSeconds) {
   popups().showLoadingModal();
+  const Point window = find("billing/window.png").contentBounds().center();
   for (const char* frame : {"mascot1.png", "mascot2.png", "mascot3.png", "mascot1.png"}) {
     wait(150);
     EXPECT_TRUE(shows(frame)) << frame;
+    const Point mascot = find(frame).contentBounds().center();
+    EXPECT_NEAR(mascot.x, window.x, 1);
+    EXPECT_NEAR(mascot.y, window.y - 60, 1);
     wait(2850);
   }
   popups().closeLoadingModal();

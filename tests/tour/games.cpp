@@ -1,4 +1,5 @@
 // The gacha from its list to the drawn card, and the harvest.
+#include "store/store_view.h"
 #include "tour/tour.h"
 
 namespace vx::test {
@@ -27,6 +28,21 @@ TEST_P(Tour, Gacha) {
   phone.wait(17000);
   phone.tap("card/retry.png");
   shot("gacha-short-of-points", 1500);
+}
+
+// Nothing in the app opens these two yet.
+TEST_P(Tour, PointPopups) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  staged = true;
+  auto& popups = phone.get<store::StoreView>();
+  popups.showLoadingModal();
+  shot("points-loading", 500);
+  popups.closeLoadingModal();
+  phone.wait(400);
+  popups.showStorePopup();
+  popups.setItems({{.id = "ads"}});
+  shot("coin-popup", 600);
+  popups.closeShopPopup();
 }
 
 TEST_P(Tour, Harvest) {
