@@ -41,6 +41,11 @@ bool Transaction::save(const std::string& transaction_id, const std::string& dea
   return app_.files().writeText(*file, entry.dump());
 }
 
+bool Transaction::holds(const std::string& deal_token) const {
+  const auto file = fileOf(deal_token);
+  return file && app_.files().checkDocument(*file);
+}
+
 void Transaction::check() const {
   app_.files().createDirectory(kDir);
   for (const std::string& name : app_.files().list(kDir)) {

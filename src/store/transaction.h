@@ -18,6 +18,8 @@ class Transaction {
   std::optional<std::string> newId(std::int64_t count) const;
   // False, and nothing is written, when the token has an entry already or cannot name a file.
   bool save(const std::string& transaction_id, const std::string& deal_token) const;
+  // Whether the token has an entry already, as a draw sent again with it has.
+  bool holds(const std::string& deal_token) const;
   // Reports every entry of the signed-in user to the server.
   void check() const;
   void destroy(const std::string& deal_token) const;

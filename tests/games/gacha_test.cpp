@@ -6,6 +6,7 @@
 #include "games/gacha/gacha_model.h"
 #include "games/gacha/gacha_page.h"
 #include "store/store_view.h"
+#include "store/transaction.h"
 #include "support/test_app.h"
 #include "ui/sheet.h"
 
@@ -59,8 +60,8 @@ struct Gacha : test::AppTest {
     open(kGachaPage, Json::object({{"id", record["id"]}}));
     settle();
   }
-  void startDraw() {
-    openDetail();
+  void startDraw(const Json& record = gacha()) {
+    openDetail(record);
     tap("play");
     waitForScene("Controller.gachaPlay");
     settle();
@@ -290,7 +291,7 @@ TEST_F(Gacha, FailedDrawsGoBackToTheDetailAndTellWhatHappened) {
   for (const auto& [reply, text] : {std::pair{Reply::failure("spent"), "GachaAlreadyPurchased"},
                                     {Reply("<html>"), "GachaDrawFailed"},
                                     {Reply(R"({"result": "success"})"), "GachaDrawFailed"}}) {
-    startDraw();
+    startDraw(gacha(1, Json::object({{"deal_token", text + std::to_string(http().count(kPlay))}})));
     tap("melody3");
     http().reply(kInfo, gacha());
     http().last(kPlay).reply(reply);
@@ -301,9 +302,9 @@ TEST_F(Gacha, FailedDrawsGoBackToTheDetailAndTellWhatHappened) {
   }
 
   startDraw();
+  http().fail(kPlay);  // and every retry
   tap("melody3");
   http().reply(kInfo, gacha());
-  http().last(kPlay).fail();  // and every retry after it
   waitForScene(kGachaPage);
   EXPECT_FALSE(backIsDead());
   EXPECT_TRUE(journalHas("deal1")) << "kept for the next check";
@@ -340,6 +341,14 @@ TEST_F(Gacha, WithoutATokenNoDrawIsSent) {
     wait(1500);
   }
   EXPECT_EQ(http().count(kPlay), 0);
+
+  // A token whose draw went out before without an answer is drawn with again, and its entry kept.
+  ASSERT_TRUE(get<store::Transaction>().save("first", "deal1"));
+  startDraw();
+  tap("melody1");
+  EXPECT_EQ(http().last(kPlay).field("deal_token"), "deal1");
+  EXPECT_NE(http().last(kPlay).field("transaction_id"), "first");
+  EXPECT_TRUE(files().readText("deal/deal1.json").value_or("").find("first") != std::string::npos);
 }
 
 TEST(DrawStageTimes, TheRarityDecidesTheStepsAndTheEnd) {

@@ -75,7 +75,9 @@ void GachaPlay::pick(std::int64_t genre_id, bool retry) {
     auto& model = app_.get<GachaModel>();
     transaction_id_ = journal.newId(model.playCount).value_or("-1");
     // Without a token that the journal can keep, nothing may be paid: back to the detail for one.
-    if (deal_token_.empty() || !journal.save(transaction_id_, deal_token_)) {
+    // A token that has its entry already, from a draw sent with it before, keeps that entry.
+    if (deal_token_.empty() ||
+        (!journal.holds(deal_token_) && !journal.save(transaction_id_, deal_token_))) {
       ui::toast(app_, core::tr(app_, "GachaDrawFailed"));
       busy_ = false;
       return putBackAndGoBack();
