@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "core/back_library.h"
@@ -213,10 +214,22 @@ TEST_F(Gacha, EveryHopOfTheLadderLandsWithItsNoteItsSquashAndItsSparkles) {
   int sparkles = 0;
   bool squashed = false;
   int shown = 0;
+  std::optional<double> skyAt;
+  std::optional<int> landedBeforeTheCamera;
+  const auto landed = [&] {
+    return int(std::ranges::count_if(speaker().played(), [](const std::string& path) {
+             return path.find("gacha") != std::string::npos;
+           })) -
+           1;  // the melody's own sound
+  };
   const double until = timers().now() + 500 + 2000 + 1400 + DrawStage::endTime(3);
   while (timers().now() < until) {
     wait(1000.0 / 60);
     const bool climbing = count("climber") > 0;
+    if (climbing && !skyAt) skyAt = find("climber").parent().y();
+    if (climbing && !landedBeforeTheCamera && find("climber").parent().y() != *skyAt) {
+      landedBeforeTheCamera = landed();
+    }
     const bool now = climbing && find("climber").xScale() > 1.2;
     squashes += now && !squashed;
     squashed = now;
@@ -233,6 +246,7 @@ TEST_F(Gacha, EveryHopOfTheLadderLandsWithItsNoteItsSquashAndItsSparkles) {
   EXPECT_EQ(squashes, 8);
   EXPECT_EQ(sparkles, 8);
   EXPECT_EQ(count("stars"), 1) << "the last landing's sparkles stay";
+  EXPECT_EQ(landedBeforeTheCamera, 2) << "on this screen the sky first moves for step 3";
 }
 
 TEST_F(Gacha, ARetryWithTooFewPointsGoesBackAndTheBackKeyClosesThePopup) {
