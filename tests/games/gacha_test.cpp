@@ -217,9 +217,9 @@ TEST_F(Gacha, EveryHopOfTheLadderLandsWithItsNoteItsSquashAndItsSparkles) {
   std::optional<double> skyAt;
   std::optional<int> landedBeforeTheCamera;
   const auto landed = [&] {
-    return int(std::ranges::count_if(speaker().played(), [](const std::string& path) {
-             return path.find("gacha") != std::string::npos;
-           })) -
+    return int(std::ranges::count_if(
+               speaker().played(),
+               [](const std::string& path) { return path.find("gacha") != std::string::npos; })) -
            1;  // the melody's own sound
   };
   const double until = timers().now() + 500 + 2000 + 1400 + DrawStage::endTime(3);
@@ -247,6 +247,15 @@ TEST_F(Gacha, EveryHopOfTheLadderLandsWithItsNoteItsSquashAndItsSparkles) {
   EXPECT_EQ(sparkles, 8);
   EXPECT_EQ(count("stars"), 1) << "the last landing's sparkles stay";
   EXPECT_EQ(landedBeforeTheCamera, 2) << "on this screen the sky first moves for step 3";
+  waitFor("card/retry.png");
+  wait(400);
+  std::vector<std::string> others;
+  for (const std::string& path : speaker().played()) {
+    const std::string name = std::filesystem::path(path).stem().string();
+    if (std::ranges::find(notes, name) == notes.end()) others.push_back(name);
+  }
+  EXPECT_EQ(others, (std::vector<std::string>{"melody", "card_effect"}))
+      << "the pick's sound, and the card's";
 }
 
 TEST_F(Gacha, ARetryWithTooFewPointsGoesBackAndTheBackKeyClosesThePopup) {

@@ -56,8 +56,10 @@ TEST_F(Harvest, TheFieldHoldsTheServersObjectsAndPicksCountAtOnce) {
   const Point before = find("melo").contentBounds().center();
   wait(500);
   EXPECT_NE(find("melo").contentBounds().center(), before) << "they float";
+  EXPECT_TRUE(speaker().isPlaying("harbest_bgm.mp3")) << "the field's music";
   for (int i = 0; i < 3; ++i) pickOne();
   EXPECT_EQ(count("melo"), 9);
+  EXPECT_EQ(speaker().timesPlayed("harbest_get.mp3"), 3);
   EXPECT_TRUE(shows("106")) << "three picks of two";
   EXPECT_EQ(app().userInfoData.point, 100) << "paid only on leaving";
 
@@ -71,6 +73,7 @@ TEST_F(Harvest, TheFieldHoldsTheServersObjectsAndPicksCountAtOnce) {
 
   http().stall(kPost);
   leave();
+  EXPECT_FALSE(speaker().isPlaying("harbest_bgm.mp3"));
   EXPECT_EQ(app().userInfoData.point, 106);
   const test::SentRequest& post = http().last(kPost);
   EXPECT_EQ(post.field("get_melo"), "3");
