@@ -66,6 +66,7 @@ ui::Sheet showClosespaceMembers(App& app, Lifetime owner, SpaceId sid) {
                                  .onShown = load});
   const ui::PageView page = ui::newPageView(app, {.group = shown->sheet.group(),
                                                   .title = core::tr(app, "Member"),
+                                                  .titleSize = 40,
                                                   .backAction = shown->sheet.closer(),
                                                   .background = Color::grey(250)});
   shown->list = ScrollView(page.content, {.frame = page.body, .endPadding = 40}).content();

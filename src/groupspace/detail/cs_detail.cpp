@@ -74,6 +74,7 @@ CsDetail::CsDetail(App& app, const ui::Sheet& sheet, DetailOptions options)
       options_(std::move(options)),
       page_(ui::newPageView(app, {.group = sheet.group(),
                                   .title = core::tr(app, "DescriptionAboutGroup"),
+                                  .titleSize = 36,
                                   .backAction = sheet.closer(),
                                   .rightStr = core::tr(app, "Edit"),
                                   .rightAction = [this] { edit(); },
