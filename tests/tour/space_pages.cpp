@@ -46,7 +46,7 @@ TEST_P(Tour, SpacePages) {
 
   openPortalRow(say("えらんだメンバーだけの部屋", "A room for the members you choose"));
   ann.tap(say("けんた", "Ben"));
-  shot("group-members");
+  shot("space-page-members");
   ann.tap("close");
   ann.waitForScene("home");
 
