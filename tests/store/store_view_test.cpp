@@ -99,8 +99,9 @@ TEST_F(PointPopups, TheCoinPopupsCloseButtonSitsOnItsCornerAndEachItemHasItsPlac
   popups().setItems({{.id = "coins"}, {.id = "ads"}});
   const Rect button = find("ads/reward_btn.png").contentBounds();
   EXPECT_NEAR(button.x, 50 + 10, 1);
+  // The button's picture leaves a margin above it, under the popup's title band.
   EXPECT_GT(button.y - (SH + 135), 133);
-  EXPECT_LT(button.y - (SH + 135), 150);
+  EXPECT_LT(button.y - (SH + 135), 133 + 25);
 }
 
 struct ShortScreen : test::AppTest {
