@@ -31,27 +31,36 @@ struct Settings : AppTest {
   }
 };
 
-TEST_F(Settings, TheHubOpensEachPageAndBackReturnsToIt) {
+TEST_F(Settings, EveryRowOfTheHubOpensItsPageAndBackReturnsToTheHub) {
   go(kSettingManagePage);
-  const std::vector<std::pair<const char*, const char*>> rows{
-      {"SnsSettings", kSocialSettingPage},
-      {"NotificationsSettings", kPushSettingPage},
-      {"MicrophoneSettings", kRecordSettingPage}};
-  for (const auto& [row, page] : rows) {
-    SCOPED_TRACE(row);
-    tap(row);
+  struct Row {
+    const char* key;
+    const char* scene;  // the scene it opens, or none for a sheet over the hub
+    const char* shown;  // what the page or sheet shows
+  };
+  const std::vector<Row> rows{
+      {"SnsSettings", kSocialSettingPage, "Connected_2"},
+      {"NotificationsSettings", kPushSettingPage, "NotificationsSettings"},
+      {"MicrophoneSettings", kRecordSettingPage, "MicrophoneSettings"},
+      {"AccountSettings", nullptr, "BadgePhoto"},
+      {"avatarFaceEdit", "Controller.avatarFaceEdit", nullptr},
+      {"avatarFashionEdit", "Controller.avatarFashionEdit", nullptr},
+      {"RegisterAndLogOut", nullptr, "account_Account"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.key);
+    scrollTo(row.key);
+    tap(row.key);
     wait(1000);
-    EXPECT_EQ(scene(), page);
+    EXPECT_FALSE(shows("res_PageNotFound"));
+    EXPECT_EQ(scene(), row.scene ? row.scene : kSettingManagePage);
+    if (row.shown) {
+      EXPECT_TRUE(shows(row.shown));
+    }
     back();
     wait(1000);
     EXPECT_EQ(scene(), kSettingManagePage);
+    EXPECT_TRUE(shows("Settings"));
   }
-  tap("AccountSettings");
-  wait(500);
-  EXPECT_EQ(scene(), kSettingManagePage);
-  EXPECT_TRUE(shows("BadgePhoto"));
-  back();
-  wait(500);
   back();
   wait(1000);
   EXPECT_EQ(scene(), "start");

@@ -1,6 +1,7 @@
 #include "notifications/settings/settings_pages.h"
 
 #include "account/login_page.h"
+#include "avatar/editor/avatar_edit_scene.h"
 #include "contracts/postcells.h"
 #include "contracts/sharing.h"
 #include "core/scene_library.h"
@@ -37,7 +38,7 @@ constexpr HubRow kRows[] = {
     {"MicrophoneSettings", "setting_mic", kRecordSettingPage},
     {"AccountSettings", "setting_account", nullptr},
     {"avatarFaceEdit", nullptr, nullptr},
-    {"avatarFashionEdit", nullptr, "avatarFashionEdit"},
+    {"avatarFashionEdit", nullptr, avatar::kFashionEditor},
     {"RegisterAndLogOut", nullptr, nullptr},
 };
 
