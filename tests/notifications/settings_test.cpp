@@ -199,5 +199,16 @@ TEST_F(Settings, TheHelpPageThanksForASentFormAndNeverLogsItsAddress) {
     EXPECT_THAT(line, testing::Not(testing::HasSubstr("test%2Dtoken")));
 }
 
+TEST_F(Settings, TheHelpLinkOpensTheHelpPage) {
+  openLink("voxiro://open?page=helpPage");
+  wait(1500);
+  EXPECT_FALSE(shows("res_PageNotFound"));
+  EXPECT_EQ(scene(), kInquiryPage);
+  EXPECT_TRUE(shows("Help"));
+  back();
+  wait(1000);
+  EXPECT_EQ(scene(), "home");
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -1,3 +1,5 @@
+#include "core/links.h"
+#include "core/scene_library.h"
 #include "core/session.h"
 #include "main/wiring.h"
 #include "notifications/banner/notification_model.h"
@@ -22,6 +24,9 @@ void wireNotifications(App& app) {
   addScene<GenreSettingPage>(app, kGenreSettingPage);
   addScene<PushSettingPage>(app, kPushSettingPage);
   addScene<InquiryPage>(app, kInquiryPage);
+  app.get<core::Links>().addRoute("helpPage", [&app](const core::DeepLink&) {
+    app.get<core::SceneLibrary>().gotoScene(kInquiryPage);
+  });
   // Only the timeline's side panel would open it, and nothing shows that panel.
   addScene<TimelineSettingPage>(app, kTimelineSettingPage);
 
