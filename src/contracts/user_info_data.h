@@ -17,7 +17,7 @@ struct UserInfoData {
   std::string status;  // "1" a registered user, "0" a guest
   std::string username;
   std::string alias;
-  std::string profile;
+  std::optional<std::string> profile;  // absent when the profile has none, which is not empty
   std::string userImageUrl;
   std::string userBackgroundUrl;
   std::string badge_url;

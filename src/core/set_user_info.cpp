@@ -17,7 +17,7 @@ void SetUserInfo::set(const Json& profile) {
   user.status = profile["status"].textOr();
   user.username = record->username;
   user.alias = record->alias;
-  user.profile = record->profile;
+  user.profile = profile["profile"].text();
   user.userImageUrl = record->userimage_url;
   user.userBackgroundUrl = record->userbackground_url;
   user.badge_url = record->badge_url;

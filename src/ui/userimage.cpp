@@ -32,7 +32,9 @@ void fill(App& app, const Group& holder, const DisplayObject& placeholder, const
 Group newSquareOf(App& app, const SquareOptions& options, bool keepAspect) {
   const Rect frame{0, 0, options.size, options.size};
   const Group square = options.group.newContainer(frame).at(options.position);
-  if (options.rounded) {
+  if (!options.mask.empty()) {
+    square.setMask(options.mask, frame.center());
+  } else if (options.rounded) {
     const bool large = options.size >= 2 * kSquareMaskSize;
     square.setMask(large ? "Images/Mask/square200.png" : "Images/Mask/square.png", frame.center(),
                    options.size / (large ? 2 * kSquareMaskSize : kSquareMaskSize));

@@ -40,6 +40,7 @@ struct SquareOptions {
   double size = 100;
   bool rounded = true;
   Dir dir = Dir::temporary;
+  std::string mask;  // a picture as large as the square that cuts it, in place of the corners
 };
 
 // The picture stretched to the square, and the picture's middle with its aspect kept.

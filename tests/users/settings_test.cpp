@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "avatar/avatar.h"
+#include "contracts/players.h"
 #include "core/scene_library.h"
 #include "support/media.h"
 #include "support/test_app.h"
@@ -210,14 +212,94 @@ TEST_F(AccountSettings, APickThatSavesNoPictureUploadsNothing) {
 
 TEST_F(AccountSettings, TheOwnProfileCardShowsTheSessionRecordAndClosesWithBack) {
   signIn(Json::object({{"profile", "I sing."}}));
+  http().serve("/media/tester-header.png", png({640, 550}, {60, 120, 230}));
+  http().serve("/part.png", png());
+  std::vector<Json> face;
+  for (const char* slot : {"eyes", "nose", "mouth"}) {
+    face.push_back(Json::object({{"type", "image"},
+                                 {"name", slot},
+                                 {"image_url", "https://server.test/part.png"},
+                                 {"contentWidth", 50},
+                                 {"contentHeight", 50}}));
+  }
+  http().reply("/avatar/get_avatar.php",
+               Json::object({{"contents", Json::array(face).dump()}}));
   users::showMyProfile(app());
   wait(500);
   EXPECT_TRUE(shows("Profile"));
   EXPECT_TRUE(shows("@tester"));
   EXPECT_TRUE(shows("I sing."));
-  back();
+  EXPECT_FALSE(shows("ProfileDetail"));
+  // The header is its square, cut to the band under the title bar, whose close button it leaves.
+  const Rect header = find("tester-header.png").contentBounds();
+  EXPECT_EQ(header, Rect(0, 10, 640, 640));
+  // The figure stands where an actor placed at (0.35 W, SH + 260) stands.
+  const Group room = stage().newGroup();
+  room.setVisible(false);
+  avatar::Avatar reference(app(), {.scale = 0.15, .position = {0.35 * W, SH + 260}});
+  reference.create(room, {.uid = UserId(1)});
+  settle();
+  // The figure group is as far above its eyes in both, and stands at the same place.
+  DisplayObject card = find("part.png");
+  for (DisplayObject eyes = reference.view().figure().part("eyes");
+       eyes && eyes != reference.group(); eyes = eyes.parent()) {
+    card = card.parent();
+  }
+  EXPECT_EQ(card.position(), reference.group().position());
+  EXPECT_NEAR(card.contentBounds().center().y, SH + 260, 2);  // it moves a little
+  tap({40, SH + 33});
   wait(500);
   EXPECT_FALSE(shows("I sing."));
+}
+
+TEST_F(AccountSettings, TheCardSaysThatAnAbsentProfileTextIsToComeAndShowsAnEmptyOneAsNothing) {
+  signIn(Json::parse(R"({"profile": null})"));
+  users::showMyProfile(app());
+  wait(500);
+  EXPECT_TRUE(shows("ProfileDetail"));
+  back();
+  wait(500);
+  signIn(Json::object({{"profile", ""}}));
+  users::showMyProfile(app());
+  wait(500);
+  EXPECT_TRUE(shows("@tester"));
+  EXPECT_FALSE(shows("ProfileDetail"));
+}
+
+// The mini-player bar of a playlist stays usable over both.
+TEST_F(AccountSettings, TheOverlayAndTheCardBringThePlaylistBarToTheFront) {
+  const Json playlist = Json::object({{"playlist_id", "3"}, {"title", "No. 3"}});
+  http().reply("/playlist/playlist_view.php",
+               Json::object({{"playlist", Json::array({playlist})}}));
+  http().reply("/playlist/playlist_play.php",
+               Json::object({{"playlist", Json::object({{"voice", Json::array({Json::object(
+                                                           {{"track", 1},
+                                                            {"status", "http://server.test/3.wav"},
+                                                            {"duration", 60}})})},
+                                                        {"voice_num", 1}})}}));
+  http().serve("/3.wav", toneWav(60));
+  get<contracts::Players>().openPlaylist(PlaylistId(3));
+  settle();
+  back();
+  settle();
+  const Group bar = get<contracts::Players>().pl_bgGroup();
+  ASSERT_TRUE(bar);
+  const auto layerOf = [bar](const DisplayObject& object) {
+    const auto layers = bar.parent().children();
+    return std::ranges::find(layers, object) - layers.begin();
+  };
+  for (const bool card : {false, true}) {
+    SCOPED_TRACE(card ? "card" : "overlay");
+    card ? users::showMyProfile(app()) : users::createProfilePage(app());
+    wait(500);
+    const DisplayObject sheet = find(card ? "Profile" : "AccountSettings");
+    DisplayObject top = sheet;
+    while (top && top.parent() != bar.parent()) top = top.parent();
+    ASSERT_TRUE(top);
+    EXPECT_GT(layerOf(bar), layerOf(top));
+    back();
+    wait(500);
+  }
 }
 
 // The files that a save leaves for the next start are read once and never taken for the icon.

@@ -212,6 +212,34 @@ TEST_F(Users, TheOwnHeaderHasTheEditingRowsAndFollowsTheRecord) {
   waitFor("FaceEditTooSoon");
 }
 
+struct OwnHeaderMenu : AppTest, testing::WithParamInterface<PlatformKind> {
+  OwnHeaderMenu() : AppTest({.platform = GetParam()}) { signIn(); }
+};
+
+// The profile card is offered only in the left menu's header on Android, where the header has no
+// page of its own for the bio.
+TEST_P(OwnHeaderMenu, OffersTheProfileCardOnlyInTheLeftMenuOnAndroid) {
+  for (const auto page : {users::ProfileViewOptions::Page::myProfile,
+                          users::ProfileViewOptions::Page::userProfile}) {
+    const Group holder = stage().newGroup();
+    users::ProfileView::create(app(), holder, users::ownProfile(app()),
+                               {.pageName = page, .maxWidth = 555, .maxHeight = 400});
+    tap("avatar");
+    waitFor("EditProfile");
+    settle();
+    const bool offered = page == users::ProfileViewOptions::Page::myProfile &&
+                         GetParam() == PlatformKind::android;
+    EXPECT_EQ(static_cast<bool>(shows("Description")), offered);
+    back();
+    settle();
+    holder.removeSelf();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, OwnHeaderMenu,
+                         testing::Values(PlatformKind::android, PlatformKind::ios,
+                                         PlatformKind::simulator));
+
 TEST_F(Users, LogoutForgetsProfilesFollowsAndBlocks) {
   visit(2);
   users().setUserInfo(UserId(3), {.username = "Three"});

@@ -77,7 +77,7 @@ ProfileRecord ownProfile(const App& app) {
   return {.uid = user.id,
           .username = user.username,
           .alias = user.alias,
-          .profile = user.profile,
+          .profile = user.profile.value_or(""),
           .userimage_url = user.userImageUrl,
           .userbackground_url = user.userBackgroundUrl,
           .badge_url = user.badge_url,
@@ -256,8 +256,10 @@ void ProfileView::openMenu() const {
     add("EditProfile", [&app] { createProfilePage(app); });
     add("FaceEdit", [&app] { editFace(app); });
     add("FashionEdit", [&app] { app.get<core::SceneLibrary>().gotoScene(avatar::kFashionEditor); });
-    // Where the header has no second page, the bio is read on the profile card.
-    if (!bio_) add("Description", [&app] { showMyProfile(app); });
+    // The left menu's header on Android has no second page: the bio is read on the profile card.
+    if (options_.pageName == ProfileViewOptions::Page::myProfile && app.osAndroid()) {
+      add("Description", [&app] { showMyProfile(app); });
+    }
   }
   ui::newMenu(app, group_.lifetime(), std::move(items));
 }

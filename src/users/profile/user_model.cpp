@@ -115,7 +115,7 @@ void UserModel::updateUserInfo(const UserUpdate& fields) {
   take(user.username, username);
   take(user.userImageUrl, fields.userimage_url);
   take(user.userBackgroundUrl, fields.userbackground_url);
-  take(user.profile, fields.profile);
+  if (fields.profile) user.profile = fields.profile;
   app_.get<core::Vxnetwork>().request(
       app_.lifetime(),
       {.url = "/users/update_profile.php",

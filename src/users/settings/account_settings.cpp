@@ -1,6 +1,7 @@
 #include "users/settings/account_settings.h"
 
 #include "account/login_page.h"
+#include "contracts/players.h"
 #include "contracts/postcells.h"
 #include "contracts/sharing.h"
 #include "core/downloads.h"
@@ -37,7 +38,7 @@ constexpr Color kPlaceholder = Color::grey(190);
 // What a save changes in the session record, so that a failed one can put it back.
 struct Saved {
   std::string username;
-  std::string profile;
+  std::optional<std::string> profile;
   std::string badge_url;
   std::string userBackgroundUrl;
 };
@@ -91,7 +92,7 @@ AccountSettings::AccountSettings(App& app, ui::Sheet sheet, Action onSaveStarted
     : app_(app), sheet_(std::move(sheet)), onSaveStarted_(std::move(onSaveStarted)) {
   UserInfoData& user = app.userInfoData;
   nameText_ = user.username;
-  profileText_ = user.profile;
+  profileText_ = user.profile.value_or("");
   app.G.nowPage = "myProfileSettingPage";
 
   const Group group = sheet_.group();
@@ -110,6 +111,7 @@ AccountSettings::AccountSettings(App& app, ui::Sheet sheet, Action onSaveStarted
                          .action = [this] { save(); }});
   const ScrollView scrollView(page.content, {.frame = page.body, .endPadding = 60});
   addRows(scrollView.content());
+  if (const Group bar = app.get<contracts::Players>().pl_bgGroup()) bar.toFront();
   // A close during a save drops its answers, so the record must not keep what may not be saved.
   sheet_.lifetime().onEnd(app.lifetime().guard([this] {
     if (saving_) restore();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "avatar/avatar.h"
+#include "contracts/players.h"
 #include "contracts/postcells.h"
 #include "core/downloads.h"
 #include "core/services.h"
@@ -15,6 +16,8 @@ namespace vx::users {
 namespace {
 
 constexpr double kHeaderHeight = 404;
+constexpr double kHeaderSquare = 640;
+constexpr Point kHeaderPlace{0, 10};
 constexpr double kAvatarScale = 0.15;
 constexpr double kNameWidth = 180;
 constexpr double kNameMaxHeight = 85;
@@ -45,23 +48,25 @@ void showMyProfile(App& app) {
                                                   .title = core::tr(app, "Profile"),
                                                   .back = ui::BackStyle::cross,
                                                   .backAction = card.closer()});
-  // Under the title bar, which is drawn last.
-  const Group header = page.content.newGroup();
-  const Rect frame{0, ui::kTitleBarHeight, W, kHeaderHeight};
-  header.newRect(frame, Color::grey(40));
+  // Over the title bar, but cut by its mask to the band under it.
+  const Group header = group.newGroup();
+  header.newRect({0, ui::kTitleBarHeight, W, kHeaderHeight}, Color::grey(40));
   if (!user.userBackgroundUrl.empty()) {
     app.get<core::Downloads>().checkDownload(
-        header.lifetime(), user.userBackgroundUrl, [header, frame](const core::Download& file) {
+        header.lifetime(), user.userBackgroundUrl, [&app, header](const core::Download& file) {
           if (!file.ok) return;
-          const Group picture = header.newContainer(frame);
-          ui::vxscale(frame.size(),
-                      picture.newImage(file.name, file.dir).at(Anchor::center, frame.center()));
+          ui::newSquare(app, {.group = header,
+                              .image_url = file.name,
+                              .position = kHeaderPlace,
+                              .size = kHeaderSquare,
+                              .dir = file.dir,
+                              .mask = "Images/Mask/androidMask.png"});
         });
   }
 
-  const Group figure = page.content.newGroup();
+  const Group figure = group.newGroup();
   const auto actor = figure.attach<avatar::Avatar>(
-      app, avatar::Avatar::Options{.scale = kAvatarScale, .position = {0.35 * W, SH + 300}});
+      app, avatar::Avatar::Options{.scale = kAvatarScale, .position = {0.35 * W, SH + 260}});
   if (actor) {
     actor->addEventListener<avatar::AvatarCreatedEvent>(
         figure.lifetime(),
@@ -73,17 +78,20 @@ void showMyProfile(App& app) {
       .text = user.username, .size = 24, .bold = true, .width = kNameWidth, .align = Align::center};
   const double nameHeight = std::min(kNameMaxHeight, app.stage().measureText(name).height);
   name.height = nameHeight;
-  addShadowed(page.content, name, {0.68 * W, SH + 250});
-  addShadowed(page.content, {.text = "@" + user.alias, .size = 22},
+  addShadowed(group, name, {0.68 * W, SH + 250});
+  addShadowed(group, {.text = "@" + user.alias, .size = 22},
               {0.68 * W, SH + (nameHeight > kTallName ? 310 : 300)});
 
-  TextOptions bio{.text = user.profile, .size = 28, .color = ui::rgbFunction(15)};
+  // An empty text says that there is none, and shows nothing.
+  TextOptions bio{.text = user.profile.value_or(core::tr(app, "ProfileDetail")),
+                  .size = 28,
+                  .color = ui::rgbFunction(15)};
   if (app.stage().measureText(bio).width > W - 60) {
     bio.width = W - 60;
     bio.height = 272;
   }
-  page.content.newText(bio).at(Anchor::topLeft, {30, SH + 505});
-  page.titleBarGroup.toFront();
+  group.newText(bio).at(Anchor::topLeft, {30, SH + 505});
+  if (const Group bar = app.get<contracts::Players>().pl_bgGroup()) bar.toFront();
 }
 
 }  // namespace vx::users
