@@ -322,6 +322,38 @@ Json trendUser(int uid, bool following) {
 
 struct TrendUsers : AccountSettings {};
 
+// The list comes once the scene has slid in, of the tab chosen by then; a scene left sooner asks
+// for nothing.
+TEST_F(TrendUsers, TheFirstListWaitsHalfASecondAndShowsTheTabChosenMeanwhile) {
+  const auto asked = [this](bool trend) {
+    int count = 0;
+    for (const SentRequest* sent : http().sent("/friendships/recommend.php")) {
+      count += sent->has("category") == trend;
+    }
+    return count;
+  };
+  get<core::SceneLibrary>().saveScene({"start"});
+  open(users::kUserSearchPage);
+  wait(100);
+  back();
+  wait(1000);
+  EXPECT_EQ(http().count("/friendships/recommend.php"), 0);
+
+  app().G.target_uid = {UserId(7)};
+  open(users::kUserSearchPage);
+  wait(100);
+  tap("Trending");
+  wait(0);
+  EXPECT_EQ(asked(true), 1);
+  EXPECT_TRUE(app().G.target_uid.empty());
+  wait(500);
+  EXPECT_EQ(asked(true), 2);
+  EXPECT_EQ(asked(false), 0);
+  tap("PopularNow");
+  wait(0);
+  EXPECT_EQ(asked(false), 1);
+}
+
 TEST_F(TrendUsers, ACategoryListsAllItsUsersWithNoToggleOnTheOwnRow) {
   std::vector<Json> users{trendUser(1, false)};
   for (int uid = 2; uid <= 12; ++uid) users.push_back(trendUser(uid, false));

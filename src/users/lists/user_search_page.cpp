@@ -57,25 +57,29 @@ void UserSearchPage::createScene(const Json& /*params*/) {
                          .underline = ui::kGreen,
                          .action = [this, step, kind] {
                            app_.get<core::Vxanalysis>().session(step);
-                           build(kind, 0);
+                           kind_ = kind;
+                           build();
                          }};
   };
-  ui::Tab(app_, {.group = page_.content,
-                 .btns = {tab(0, "PopularNow", "good_tab", Kind::recommend),
-                          tab(1, "Trending", "trend_tab", Kind::trend)}});
+  tabs_ = ui::Tab(app_, {.group = page_.content,
+                         .btns = {tab(0, "PopularNow", "good_tab", Kind::recommend),
+                                  tab(1, "Trending", "trend_tab", Kind::trend)}});
 }
 
 void UserSearchPage::enterScene(const Json& /*params*/) {
   app_.get<contracts::Postcells>().playStop();
   app_.get<core::SceneLibrary>().enterPage(visit(), {kUserSearchPage});
-  // The return from a user page starts again from the popular accounts.
-  build(Kind::recommend, kFirstBuild);
+  // The return from a user page starts again from the popular accounts. The first list waits
+  // until the scene has slid in, and then shows the tab chosen meanwhile.
+  kind_ = Kind::recommend;
+  tabs_.select(0);
+  app_.timers().performWithDelay(visit(), kFirstBuild, [this] { build(); });
 }
 
 void UserSearchPage::exitScene() { app_.get<contracts::Postcells>().playStop(); }
 
-void UserSearchPage::build(Kind kind, double delay) {
-  const bool trend = kind == Kind::trend;
+void UserSearchPage::build() {
+  const bool trend = kind_ == Kind::trend;
   app_.get<core::Analytics>().logEvent("userSearchPage",
                                        Json::object({{"type", trend ? "trend" : "recommend"}}));
   list_.removeSelf();
@@ -83,15 +87,11 @@ void UserSearchPage::build(Kind kind, double delay) {
   app_.G.target_uid.clear();
   const double top = page_.body.y + kTabHeight;
   const Rect frame{0, top, W, app_.H - top};
-  // On entry the first page waits until the scene has slid in.
-  app_.timers().performWithDelay(list_.lifetime(), delay, [this, kind, frame] {
-    list_.attach<UserTable>(
-        app_, list_,
-        UserTable::Options{
-            .kind = kind == Kind::trend ? UserTable::Kind::trend : UserTable::Kind::recommend,
-            .frame = frame,
-            .targetUid = app_.userInfoData.id.text()});
-  });
+  list_.attach<UserTable>(app_, list_,
+                          UserTable::Options{
+                              .kind = trend ? UserTable::Kind::trend : UserTable::Kind::recommend,
+                              .frame = frame,
+                              .targetUid = app_.userInfoData.id.text()});
 }
 
 void TrendUserPage::willEnterScene(const Json& params) {
@@ -118,7 +118,8 @@ void TrendUserPage::draw() {
   const double top = page.body.y + kBandHeight;
   const ScrollView scrollView(page.content, {.frame = {0, top, W, app_.H - top}, .endPadding = 40});
   double y = 0;
-  for (const UserRowRecord& user : category.users) {
+  for (UserRowRecord user : category.users) {
+    user.sub_icon.reset();  // these rows show the icon alone
     const Group row = newUserRow(
         app_, user, {.group = scrollView.content(), .y = y, .action = [this, uid = user.uid] {
                        openForUser(app_, kUserPage, uid);

@@ -5,6 +5,7 @@
 
 #include "contracts/app.h"
 #include "ui/page_view.h"
+#include "ui/tab.h"
 #include "users/lists/user_row.h"
 
 namespace vx::users {
@@ -23,10 +24,12 @@ class UserSearchPage : public Scene {
 
  private:
   enum class Kind { recommend, trend };
-  void build(Kind kind, double delay);
+  void build();
 
   App& app_;
   ui::PageView page_;
+  ui::Tab tabs_;
+  Kind kind_ = Kind::recommend;
   Group list_;
 };
 
