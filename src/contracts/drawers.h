@@ -24,6 +24,8 @@ class Drawers {
   virtual void close() = 0;
   // Redraws the left menu's name, counts and points from the session record.
   virtual void changeInfo() = 0;
+  // Builds the left menu's profile header again, pictures included, once it has been shown.
+  virtual void createUserMenu() = 0;
 };
 
 }  // namespace vx::contracts

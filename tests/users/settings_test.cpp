@@ -176,6 +176,8 @@ TEST_F(AccountSettings, NamesAreCountedInCharactersAndRefusedOutsideTheLimits) {
   tap("Done");
   EXPECT_TRUE(shows("Done"));
   type("");
+  EXPECT_TRUE(shows("0/20"));  // until the editing ends or Done is tapped
+  tap("Done");
   EXPECT_TRUE(shows("PleaseInputYourName"));
   back();  // the editor's close keeps the empty name and shows it
   wait(300);

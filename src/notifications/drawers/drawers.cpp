@@ -31,4 +31,8 @@ void Drawers::changeInfo() {
   if (leftMenu_) leftMenu_->changeInfo();
 }
 
+void Drawers::createUserMenu() {
+  if (leftMenu_) leftMenu_->rebuildUserMenu();
+}
+
 }  // namespace vx::notifications

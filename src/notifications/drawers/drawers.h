@@ -18,6 +18,7 @@ class Drawers : public contracts::Drawers {
   bool isOpen() override;
   void close() override;
   void changeInfo() override;
+  void createUserMenu() override;
 
   // Asks for newer notices ahead of the timer.
   void refreshNewer();

@@ -14,6 +14,10 @@ class LeftMenu {
   Drawer& drawer() { return drawer_; }
   // Rewrites the texts that come from the session record.
   void changeInfo();
+  // Builds the profile header again, when the menu has been shown.
+  void rebuildUserMenu() {
+    if (header_) createUserMenu();
+  }
 
  private:
   void createContent();

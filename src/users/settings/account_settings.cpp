@@ -1,6 +1,7 @@
 #include "users/settings/account_settings.h"
 
 #include "account/login_page.h"
+#include "contracts/drawers.h"
 #include "contracts/players.h"
 #include "contracts/postcells.h"
 #include "contracts/sharing.h"
@@ -243,12 +244,13 @@ void AccountSettings::openEditor(bool name) {
   const double fieldHeight = name ? 70 : 300;
   const Text counter = page.content.newText({"", 26, ui::kSubTextColor})
                            .at(Anchor::topRight, {W - 30, page.body.y + fieldHeight + 50});
-  const auto count = [this, counter, limit, name](const std::string& text) {
+  // Over the limit the counter says so, and an empty name is refused once the editing ends.
+  const auto count = [this, counter, limit, name](const std::string& text, bool ending) {
     const int length = core::utf8len(text);
     if (length > limit) {
       counter.setText(tr(app_, "NumberOfCharactersIsOver"));
       counter.setTextColor(ui::kRed);
-    } else if (name && length == 0) {
+    } else if (ending && name && length == 0) {
       counter.setText(tr(app_, "PleaseInputYourName"));
       counter.setTextColor(ui::kRed);
     } else {
@@ -257,9 +259,13 @@ void AccountSettings::openEditor(bool name) {
     }
     return length;
   };
-  count(value);
-  const auto listener = [&value, count, limit](const TextFieldEvent& event) {
-    if (count(event.text) <= limit) value = event.text;
+  count(value, false);
+  const auto listener = [this, &value, count, limit](const TextFieldEvent& event) {
+    using Phase = TextFieldEvent::Phase;
+    if (event.phase == Phase::began) return;
+    const bool ending = event.phase == Phase::ended || event.phase == Phase::submitted;
+    if (count(event.text, ending) <= limit) value = event.text;
+    if (ending) app_.stage().dismissKeyboard();
   };
   const TextFieldOptions options{.frame = {30, page.body.y + 30, W - 60, fieldHeight},
                                  .text = value,
@@ -270,20 +276,23 @@ void AccountSettings::openEditor(bool name) {
       name ? newTextField(page.content, options) : newTextBox(page.content, options);
   page.content.newRect({30, page.body.y + fieldHeight + 36, W - 60, 2}, ui::kHairline);
   field.setKeyboardFocus();
-  ui::newText(app_,
-              {.group = page.titleBarGroup,
-               .str = tr(app_, "Done"),
-               .position = {W - 30, ui::kTitleY},
-               .align = Align::right,
-               .fontSize = 30,
-               .bold = true,
-               .action = [this, editor, field, name, count, limit, &value] {
-                 app_.get<core::Vxanalysis>().session(name ? "name_finish" : "introduction_finish");
-                 const int length = count(field.text());
-                 if (length > limit || (name && length == 0)) return;
-                 value = field.text();
-                 editor.close();
-               }});
+  ui::newPushImage(app_,
+                   {.group = page.titleBarGroup,
+                    .image = "Images/icon/nextBtn.png",
+                    .focus = Point{W - 80, ui::kTitleY},
+                    .str = tr(app_, "Done"),
+                    .fontSize = 26,
+                    .fontColor = ui::kDarkGreen,
+                    .filter = Rect{W - 160, 0, 160, ui::kTitleBarHeight},
+                    .action = [this, editor, field, name, count, limit, &value] {
+                      app_.get<core::Vxanalysis>().session(name ? "name_finish"
+                                                                : "introduction_finish");
+                      app_.stage().dismissKeyboard();
+                      const int length = count(field.text(), true);
+                      if (length > limit || (name && length == 0)) return;
+                      value = field.text();
+                      editor.close();
+                    }});
 }
 
 void AccountSettings::save() {
@@ -408,7 +417,7 @@ void AccountSettings::saved() {
   saving_ = false;
   modal_.removeSelf();
   app_.get<timeline::Timeline>().isReload = true;
-  app_.runtime().dispatchEvent(UserInfoReloadEvent{user.id});
+  app_.get<contracts::Drawers>().createUserMenu();
   sheet_.close();
 }
 
