@@ -38,14 +38,13 @@ TEST_F(Settings, EveryRowOfTheHubOpensItsPageAndBackReturnsToTheHub) {
     const char* scene;  // the scene it opens, or none for a sheet over the hub
     const char* shown;  // what the page or sheet shows
   };
-  const std::vector<Row> rows{
-      {"SnsSettings", kSocialSettingPage, "Connected_2"},
-      {"NotificationsSettings", kPushSettingPage, "NotificationsSettings"},
-      {"MicrophoneSettings", kRecordSettingPage, "MicrophoneSettings"},
-      {"AccountSettings", nullptr, "BadgePhoto"},
-      {"avatarFaceEdit", "Controller.avatarFaceEdit", nullptr},
-      {"avatarFashionEdit", "Controller.avatarFashionEdit", nullptr},
-      {"RegisterAndLogOut", nullptr, "account_Account"}};
+  const std::vector<Row> rows{{"SnsSettings", kSocialSettingPage, "Connected_2"},
+                              {"NotificationsSettings", kPushSettingPage, "NotificationsSettings"},
+                              {"MicrophoneSettings", kRecordSettingPage, "MicrophoneSettings"},
+                              {"AccountSettings", nullptr, "BadgePhoto"},
+                              {"avatarFaceEdit", "Controller.avatarFaceEdit", nullptr},
+                              {"avatarFashionEdit", "Controller.avatarFashionEdit", nullptr},
+                              {"RegisterAndLogOut", nullptr, "account_Account"}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.key);
     scrollTo(row.key);

@@ -224,8 +224,7 @@ TEST_F(AccountSettings, TheOwnProfileCardShowsTheSessionRecordAndClosesWithBack)
                                  {"contentWidth", 50},
                                  {"contentHeight", 50}}));
   }
-  http().reply("/avatar/get_avatar.php",
-               Json::object({{"contents", Json::array(face).dump()}}));
+  http().reply("/avatar/get_avatar.php", Json::object({{"contents", Json::array(face).dump()}}));
   users::showMyProfile(app());
   wait(500);
   EXPECT_TRUE(shows("Profile"));
@@ -273,12 +272,15 @@ TEST_F(AccountSettings, TheOverlayAndTheCardBringThePlaylistBarToTheFront) {
   const Json playlist = Json::object({{"playlist_id", "3"}, {"title", "No. 3"}});
   http().reply("/playlist/playlist_view.php",
                Json::object({{"playlist", Json::array({playlist})}}));
-  http().reply("/playlist/playlist_play.php",
-               Json::object({{"playlist", Json::object({{"voice", Json::array({Json::object(
-                                                           {{"track", 1},
-                                                            {"status", "http://server.test/3.wav"},
-                                                            {"duration", 60}})})},
-                                                        {"voice_num", 1}})}}));
+  http().reply(
+      "/playlist/playlist_play.php",
+      Json::object(
+          {{"playlist",
+            Json::object(
+                {{"voice",
+                  Json::array({Json::object(
+                      {{"track", 1}, {"status", "http://server.test/3.wav"}, {"duration", 60}})})},
+                 {"voice_num", 1}})}}));
   http().serve("/3.wav", toneWav(60));
   get<contracts::Players>().openPlaylist(PlaylistId(3));
   settle();

@@ -219,16 +219,16 @@ struct OwnHeaderMenu : AppTest, testing::WithParamInterface<PlatformKind> {
 // The profile card is offered only in the left menu's header on Android, where the header has no
 // page of its own for the bio.
 TEST_P(OwnHeaderMenu, OffersTheProfileCardOnlyInTheLeftMenuOnAndroid) {
-  for (const auto page : {users::ProfileViewOptions::Page::myProfile,
-                          users::ProfileViewOptions::Page::userProfile}) {
+  for (const auto page :
+       {users::ProfileViewOptions::Page::myProfile, users::ProfileViewOptions::Page::userProfile}) {
     const Group holder = stage().newGroup();
     users::ProfileView::create(app(), holder, users::ownProfile(app()),
                                {.pageName = page, .maxWidth = 555, .maxHeight = 400});
     tap("avatar");
     waitFor("EditProfile");
     settle();
-    const bool offered = page == users::ProfileViewOptions::Page::myProfile &&
-                         GetParam() == PlatformKind::android;
+    const bool offered =
+        page == users::ProfileViewOptions::Page::myProfile && GetParam() == PlatformKind::android;
     EXPECT_EQ(static_cast<bool>(shows("Description")), offered);
     back();
     settle();

@@ -87,11 +87,11 @@ void UserSearchPage::build() {
   app_.G.target_uid.clear();
   const double top = page_.body.y + kTabHeight;
   const Rect frame{0, top, W, app_.H - top};
-  list_.attach<UserTable>(app_, list_,
-                          UserTable::Options{
-                              .kind = trend ? UserTable::Kind::trend : UserTable::Kind::recommend,
-                              .frame = frame,
-                              .targetUid = app_.userInfoData.id.text()});
+  list_.attach<UserTable>(
+      app_, list_,
+      UserTable::Options{.kind = trend ? UserTable::Kind::trend : UserTable::Kind::recommend,
+                         .frame = frame,
+                         .targetUid = app_.userInfoData.id.text()});
 }
 
 void TrendUserPage::willEnterScene(const Json& params) {

@@ -276,23 +276,22 @@ void AccountSettings::openEditor(bool name) {
       name ? newTextField(page.content, options) : newTextBox(page.content, options);
   page.content.newRect({30, page.body.y + fieldHeight + 36, W - 60, 2}, ui::kHairline);
   field.setKeyboardFocus();
-  ui::newPushImage(app_,
-                   {.group = page.titleBarGroup,
-                    .image = "Images/icon/nextBtn.png",
-                    .focus = Point{W - 80, ui::kTitleY},
-                    .str = tr(app_, "Done"),
-                    .fontSize = 26,
-                    .fontColor = ui::kDarkGreen,
-                    .filter = Rect{W - 160, 0, 160, ui::kTitleBarHeight},
-                    .action = [this, editor, field, name, count, limit, &value] {
-                      app_.get<core::Vxanalysis>().session(name ? "name_finish"
-                                                                : "introduction_finish");
-                      app_.stage().dismissKeyboard();
-                      const int length = count(field.text(), true);
-                      if (length > limit || (name && length == 0)) return;
-                      value = field.text();
-                      editor.close();
-                    }});
+  ui::newPushImage(
+      app_, {.group = page.titleBarGroup,
+             .image = "Images/icon/nextBtn.png",
+             .focus = Point{W - 80, ui::kTitleY},
+             .str = tr(app_, "Done"),
+             .fontSize = 26,
+             .fontColor = ui::kDarkGreen,
+             .filter = Rect{W - 160, 0, 160, ui::kTitleBarHeight},
+             .action = [this, editor, field, name, count, limit, &value] {
+               app_.get<core::Vxanalysis>().session(name ? "name_finish" : "introduction_finish");
+               app_.stage().dismissKeyboard();
+               const int length = count(field.text(), true);
+               if (length > limit || (name && length == 0)) return;
+               value = field.text();
+               editor.close();
+             }});
 }
 
 void AccountSettings::save() {
