@@ -36,6 +36,18 @@ constexpr Color kWarning{216, 40, 60};
 constexpr Color kOffColor = Color::grey(165);
 constexpr Color kPlaceholder = Color::grey(190);
 
+// The button at the right of a title bar that ends the page: Save, or an editor's Done.
+void newNextButton(App& app, const Group& bar, const char* key, Action action) {
+  ui::newPushImage(app, {.group = bar,
+                         .image = "Images/icon/nextBtn.png",
+                         .focus = Point{W - 80, ui::kTitleY},
+                         .str = tr(app, key),
+                         .fontSize = 26,
+                         .fontColor = ui::kDarkGreen,
+                         .filter = Rect{W - 160, 0, 160, ui::kTitleBarHeight},
+                         .action = std::move(action)});
+}
+
 // What a save changes in the session record, so that a failed one can put it back.
 struct Saved {
   std::string username;
@@ -102,14 +114,7 @@ AccountSettings::AccountSettings(App& app, ui::Sheet sheet, Action onSaveStarted
                                                   .title = tr(app, "AccountSettings"),
                                                   .back = ui::BackStyle::cross,
                                                   .backAction = sheet_.closer()});
-  ui::newPushImage(app, {.group = page.titleBarGroup,
-                         .image = "Images/icon/nextBtn.png",
-                         .focus = Point{W - 80, ui::kTitleY},
-                         .str = tr(app, "Save"),
-                         .fontSize = 26,
-                         .fontColor = ui::kDarkGreen,
-                         .filter = Rect{W - 160, 0, 160, ui::kTitleBarHeight},
-                         .action = [this] { save(); }});
+  newNextButton(app, page.titleBarGroup, "Save", [this] { save(); });
   const ScrollView scrollView(page.content, {.frame = page.body, .endPadding = 60});
   addRows(scrollView.content());
   if (const Group bar = app.get<contracts::Players>().pl_bgGroup()) bar.toFront();
@@ -276,22 +281,15 @@ void AccountSettings::openEditor(bool name) {
       name ? newTextField(page.content, options) : newTextBox(page.content, options);
   page.content.newRect({30, page.body.y + fieldHeight + 36, W - 60, 2}, ui::kHairline);
   field.setKeyboardFocus();
-  ui::newPushImage(
-      app_, {.group = page.titleBarGroup,
-             .image = "Images/icon/nextBtn.png",
-             .focus = Point{W - 80, ui::kTitleY},
-             .str = tr(app_, "Done"),
-             .fontSize = 26,
-             .fontColor = ui::kDarkGreen,
-             .filter = Rect{W - 160, 0, 160, ui::kTitleBarHeight},
-             .action = [this, editor, field, name, count, limit, &value] {
-               app_.get<core::Vxanalysis>().session(name ? "name_finish" : "introduction_finish");
-               app_.stage().dismissKeyboard();
-               const int length = count(field.text(), true);
-               if (length > limit || (name && length == 0)) return;
-               value = field.text();
-               editor.close();
-             }});
+  newNextButton(
+      app_, page.titleBarGroup, "Done", [this, editor, field, name, count, limit, &value] {
+        app_.get<core::Vxanalysis>().session(name ? "name_finish" : "introduction_finish");
+        app_.stage().dismissKeyboard();
+        const int length = count(field.text(), true);
+        if (length > limit || (name && length == 0)) return;
+        value = field.text();
+        editor.close();
+      });
 }
 
 void AccountSettings::save() {
