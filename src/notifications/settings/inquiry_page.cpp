@@ -16,6 +16,7 @@ namespace {
 
 constexpr auto kFormPath = "/feedback/feedback.php";
 constexpr double kWebViewDelay = 1000;
+constexpr double kModalTop = 120;
 
 }  // namespace
 
@@ -30,8 +31,11 @@ void InquiryPage::enterScene(const Json& /*params*/) {
   app_.get<contracts::Postcells>().playStop();
   app_.get<core::SceneLibrary>().enterPage(visit(), {kInquiryPage});
   app_.get<core::Analytics>().logEvent("helpPage");
+  // The modal holds the screen below 120; the web view covers it from the bar down.
   const Rect below{0, ui::kTitleBarHeight, W, app_.H - ui::kTitleBarHeight};
-  loading_ = ui::loadingModal(app_, {.group = view(), .frame = below, .owner = visit()});
+  loading_ = ui::loadingModal(
+      app_,
+      {.group = view(), .frame = Rect{0, kModalTop, W, app_.H - kModalTop}, .owner = visit()});
   web_ = view().newGroup();
   // The token goes in the address, so the address is never written to the log.
   const std::string url = app_.config.urlBase + kFormPath + "?uid=" + app_.userInfoData.id.text() +

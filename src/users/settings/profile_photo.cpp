@@ -98,7 +98,9 @@ void ProfilePhoto::setHeaderImage(const std::string& fileName) {
   headerPreview_.removeSelf();
   headerPreview_ = headerRow_.newGroup();
   if (fileName.empty()) {
-    headerPreview_.newRect({0, 0, kHeaderSize, kHeaderSize}, Color::grey(50));
+    // The badge's placeholder, in the middle of the header's square.
+    const double inset = (kHeaderSize - kBadgeSize) / 2;
+    headerPreview_.newRect({inset, inset, kBadgeSize, kBadgeSize}, Color::grey(50));
     headerPreview_.faded(0.01).transitionTo({.time = kFadeTime, .alpha = 1});
     return;
   }
