@@ -144,7 +144,17 @@ class LaidOutPage {
     addLink({"プレゼント", "Presents"},
             {"条件をみたしてもらえます", "Yours when you meet a condition"},
             "stamp-bird_congrats-thumbnail.png", "presentList");
-    layout_.add("ads", take(100), {{"slot", "banner"}});
+    // The page of one stamp set, which the app names for itself, and a product of the own ads.
+    const Box cats = addRow(say({"ねこのスタンプ", "Cat stamps"}),
+                            say({"気持ちを伝える8つのスタンプ", "Eight stamps to say how you feel"}));
+    layout_.image(iconOf(cats), call_.url(MediaStore::pathOf("stamp-cat_hi-thumbnail.png")));
+    layout_.onTap(cats, {{"type", "stampDL"}, {"page", "leftMenu_lib.storePage"}});
+    const Box offer = addRow(say({"おすすめの商品", "Recommended"}),
+                             say({"広告（テスト用）", "Ad (stand-in)"}));
+    layout_.image(iconOf(offer), call_.url(MediaStore::pathOf("stamp-frog_hello-thumbnail.png")));
+    layout_.onTap(offer, {{"type", "affiliate"},
+                          {"url", call_.url("/ads/affiliate.php?language=" + call_.language())}});
+    layout_.add("ads", take(100), {{"name", "banner"}});
   }
 
   void addPlaylists() {

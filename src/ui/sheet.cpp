@@ -47,7 +47,7 @@ class Sheet::State {
                           .x = 0,
                           .y = 0,
                           .alpha = 1,
-                          .easing = Easing::outCubic,
+                          .easing = setup.easeIn,
                           .onComplete = setup.onShown});
   }
 

@@ -19,6 +19,7 @@ struct SheetSetup {
   double time = 200;
   std::optional<double> closeTime;  // `time` by default
   std::optional<double> distance;   // of a slide; the screen's width or height by default
+  Easing easeIn = Easing::outCubic;
   // A still layer over the page, behind the sheet, that takes all input. Without one the page can
   // be touched around the sheet.
   std::optional<Color> filter = kClear;

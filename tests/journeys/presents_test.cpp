@@ -132,6 +132,36 @@ TEST_F(JourneyTest, TheBannerAndTheOwnWallAreStandInsThatClose) {
   EXPECT_NE(ann.webView().url.find("/ads/banner.php"), std::string::npos);
 }
 
+// The portal's actions that name a stamp set and a product of the own ads.
+TEST_F(JourneyTest, ThePortalOpensAStampSetAndTheOwnProductPopUp) {
+  Phone& ann = newUser("Ann");
+  ann.tap("HomeTabPortal");
+  ann.settle();
+  ann.scrollTo("Cat stamps");
+  ann.tap("Cat stamps");
+  ann.waitForScene("leftMenu_lib.storePage");
+  ann.waitFor("Eight cat stamps to say how you feel.");
+  ann.waitFor("en-stamp-cat_cheer-thumbnail.png");
+  EXPECT_EQ(ann.count("en-stamp-cat_cheer-thumbnail.png"), 1);
+  EXPECT_TRUE(ann.shows("purchasedBtn"));  // the first two sets are everyone's
+  ann.back();
+  ann.waitForScene("home");
+  EXPECT_FALSE(ann.app().G.DownloadType.has_value());
+
+  ann.scrollTo("Recommended");
+  ann.tap("Recommended");
+  ann.waitUntil([&] { return ann.webView().url.find("/ads/affiliate.php") != std::string::npos; });
+  EXPECT_EQ(ann.views().openWebViews(), 1U);  // the banner has made way
+  EXPECT_NE(ann.webView().html.find("stand-in"), std::string::npos);
+  ann.webView().click("See the product");
+  ann.settle();
+  EXPECT_NE(ann.device().openedUrls.back().find("/ads/store.php?product="), std::string::npos);
+  ann.waitUntil([&] {
+    const auto view = ann.views().openWebView();
+    return view && view->url.find("/ads/banner.php") != std::string::npos;
+  });
+}
+
 // The network's full-screen banner closes the way its links say: its close leads to the network's
 // wall, and the wall's close ends the ad. Closed, it can open again.
 TEST(WebAdsJourney, TheFullScreenBannerIsClosedThroughTheNetworksWall) {

@@ -39,9 +39,11 @@ void ZmiraAds::show(const std::string& slot) {
 void ZmiraAds::showVxWall(const std::string& direction) {
   const std::string url = urlOf("wall");
   if (url.empty() || wall_) return;
-  wall_ = ui::Sheet(app_, {.motion = motionFrom(direction), .time = kWallTime, .onClose = [this] {
-                             closed("wall");
-                           }});
+  // It is over once it has slid back out, or at once when it leaves for the store.
+  wall_ = ui::Sheet(app_, {.motion = motionFrom(direction),
+                           .time = kWallTime,
+                           .easeIn = Easing::inQuad,
+                           .onClosed = [this] { closed("wall"); }});
   wall_.group().newRect(app_.screen(), kWhite).swallowInput();
   newWebView(wall_.group(),
              {.frame = app_.screen(),

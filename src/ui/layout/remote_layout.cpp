@@ -14,6 +14,7 @@ constexpr std::size_t kMostElements = 1000;
 constexpr int kLongestText = 4000;
 constexpr double kFurthest = 50'000;
 constexpr double kLongestEffect = 2000;
+constexpr double kAdHeight = 100;
 
 // Both in the order of their enums.
 constexpr std::string_view kActionNames[] = {"scene",   "link",         "url",       "popup",
@@ -62,17 +63,20 @@ TextOptions readText(const Json& json) {
 std::optional<LayoutElement> readElement(const Json& json) {
   const auto type = readType<LayoutElement::Type>(json, kElementNames);
   if (!type) return std::nullopt;
+  // An ad slot is a strip across the screen unless it says otherwise.
+  const bool ads = *type == LayoutElement::Type::ads;
   return LayoutElement{
       .type = *type,
       .frame = {within(json["x"], -W, 2 * W), within(json["y"], -kFurthest, kFurthest),
-                within(json["width"], 0, 2 * W), within(json["height"], 0, kFurthest)},
+                within(json["width"], 0, 2 * W, ads ? W : 0),
+                within(json["height"], 0, kFurthest, ads ? kAdHeight : 0)},
       .action = readAction(json["action"]),
       .color = readColor(json["color"]),
       .rounded = within(json["rounded"], 0, W),
       .text = readText(json),
       .image = json["image"].textOr(),
       .url = json["url"].textOr(),
-      .slot = json["slot"].textOr(),
+      .slot = json["name"].textOr(),
       .uid = json["uid"].id<UserId>(),
       .mid = json["mid"].id<PostId>(),
       .duration = within(json["duration"], 0, 3600),

@@ -46,7 +46,7 @@ struct LayoutElement {
   TextOptions text;
   std::string image;
   std::string url;
-  std::string slot;
+  std::string slot;  // of an ad: its `name`
   UserId uid;
   PostId mid;
   double duration = 0;

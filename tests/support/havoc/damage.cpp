@@ -217,7 +217,7 @@ std::string strangeLayout(const std::string& origin, Dice& dice) {
   Json fields = Json::object({{"url", origin + dice.among({"/portal/get.php", "/site/terms.php"})},
                               {"image", origin + "/media/reward-icon.png"},
                               {"text", "Look!"},
-                              {"slot", dice.among({"banner", "rewardedVideo", "wall"})},
+                              {"name", dice.among({"banner", "rewardedVideo", "wall"})},
                               {"page", dice.among(kScenes)},
                               {"list_uid", Json::array({1, 2})},
                               {"width", 560},
