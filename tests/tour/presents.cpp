@@ -1,5 +1,4 @@
 // The presents, the store, and the ads that are web pages.
-#include "contracts/ads.h"
 #include "tour/tour.h"
 
 namespace vx::test {
@@ -58,12 +57,18 @@ TEST_P(Tour, WebAds) {
   shot("own-wall");
   phone.webView().click(say("閉じる", "Close"));
   settle();
+  phone.back();  // the left menu
+  settle();
 
-  // The server puts no product on a page yet.
-  staged = true;
-  phone.get<contracts::Ads>().showAffiliate(server().url() +
-                                            "/ads/affiliate.php?language=" + language());
+  // The portal's own product is the server's action, and its stamp set is one that it names.
+  phone.scrollTo(say("おすすめの商品", "Recommended"));
+  shot("portal-offers");
+  phone.tap(say("おすすめの商品", "Recommended"));
   shot("product-popup");
+  phone.back();
+  settle();
+  phone.tap(say("ねこのスタンプ", "Cat stamps"));
+  shot("portal-stamp-set");
 }
 
 }  // namespace

@@ -33,8 +33,10 @@ void ItemPage::build() {
       app_, {.group = view(), .title = core::tr(app_, setup_.title), .background = kWhite});
   body_ = ScrollView(page.content,
                      {.frame = {0, setup_.bodyTop, W, app_.H - setup_.bodyTop}, .endPadding = 40});
-  content_ = body_.content().newGroup();
-  listenButton_ = ui::newPushImage(app_, {.group = body_.content(),
+  page_ = body_.content().newGroup();
+  page_.setY(setup_.bodyInset);
+  content_ = page_.newGroup();
+  listenButton_ = ui::newPushImage(app_, {.group = page_,
                                           .image = "Images/present/listenBtn.png",
                                           .focus = kListenButton,
                                           .action = [this] {
@@ -106,7 +108,7 @@ void ItemPage::requestItem(const char* event, const char* url, ItemListener list
                               [this, listener](const core::ServerReply& reply) {
                                 loading_.removeSelf();
                                 content_.removeSelf();
-                                content_ = body_.content().newGroup();
+                                content_ = page_.newGroup();
                                 listenButton_.toFront();
                                 listener(reply, content_);
                               },

@@ -36,6 +36,7 @@ class ItemPage : public Scene {
     const char* title;  // a text key
     bool holdsNotices;  // while the sample popup is open
     double bodyTop;     // where the scrolling body begins
+    double bodyInset;   // of what lies under a band over the body's top, at rest
   };
 
   ItemPage(App& app, Setup setup) : app_(app), setup_(setup) {}
@@ -63,6 +64,7 @@ class ItemPage : public Scene {
   App& app_;
   Setup setup_;
   ScrollView body_;
+  Group page_;  // what the body scrolls, below its inset
   Group content_;
   Group listenButton_;
   Group loading_;

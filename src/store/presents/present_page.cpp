@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kBandHeight = 205;
 constexpr double kBandTop = ui::kTitleBarHeight;
+constexpr double kBodyTop = SH + 180;
 constexpr double kDetailWidth = W - 44;
 constexpr double kDetailLineHeight = 29;
 constexpr int kDetailLines = 3;
@@ -37,12 +38,14 @@ PresentPage::PresentPage(App& app)
     : ItemPage(app, {.scene = kPresentPage,
                      .title = "Download",
                      .holdsNotices = true,
-                     .bodyTop = kBandTop + kBandHeight}) {}
+                     // The band lies over the body's top, which scrolls beneath it.
+                     .bodyTop = kBodyTop,
+                     .bodyInset = kBandTop + kBandHeight - kBodyTop}) {}
 
 void PresentPage::createScene(const Json& /*params*/) {
   build();
   band_ = view().newGroup();
-  state_ = body_.content().newGroup();
+  state_ = page_.newGroup();
 }
 
 void PresentPage::willEnterScene(const Json& params) {

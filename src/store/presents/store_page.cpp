@@ -19,7 +19,8 @@ StorePage::StorePage(App& app)
                      .title = "purchaseBtn",
                      // Notices go on while a product's sample is heard.
                      .holdsNotices = false,
-                     .bodyTop = ui::kTitleBarHeight}) {}
+                     .bodyTop = ui::kTitleBarHeight,
+                     .bodyInset = 0}) {}
 
 void StorePage::createScene(const Json& /*params*/) { build(); }
 
