@@ -53,6 +53,16 @@ TEST_F(Ads, AnEarlyShowWaitsBrieflyForTheServer) {
   }
 }
 
+TEST_F(Ads, TheServerIsAskedAsByAnAndroidPhone) {
+  ads().init();
+  const test::SentRequest& request = http().last(kInit);
+  // The session token goes first, as it does in every request.
+  test::expectFieldOrder(request, {"token", "platform", "language", "uid", "height"});
+  EXPECT_LT(request.body.find("name=\"uid\""), request.body.rfind("name=\"token\""));
+  EXPECT_EQ(request.field("platform"), "Android");
+  EXPECT_EQ(request.field("height"), std::to_string(static_cast<int>(app().H)));
+}
+
 TEST_F(Ads, SlotsThatNobodyServesShowNothing) {
   init();
   for (const char* slot : {"icon", "interstatial", "footer", "unheard of"}) ads().show(slot);

@@ -82,6 +82,8 @@ TEST_F(Presents, TheListFollowsTheNewestTabOnly) {
 TEST_F(Presents, ARowOpensItsPresentAndLeavingForgetsIt) {
   http().reply(kList, rows("Frogs"));
   openList();
+  tap("tabStampBtn.png");
+  settle();
   http().reply(kShow, present("sns_post", "line", 2));
   tap("Frogs");
   settle();
@@ -92,7 +94,39 @@ TEST_F(Presents, ARowOpensItsPresentAndLeavingForgetsIt) {
   settle();
   EXPECT_FALSE(app().G.DownloadType.has_value());
   EXPECT_FALSE(app().G.DownloadID.has_value());
-  EXPECT_EQ(http().count(kList), 2);  // the list is loaded again
+  EXPECT_EQ(http().count(kList), 3);  // the list is loaded again
+  // Without a sort, which is what the first tab shows.
+  EXPECT_FALSE(http().last(kList).has("sort"));
+  EXPECT_TRUE(shows("tabTopPushedBtn.png"));
+  EXPECT_FALSE(shows("tabStampPushedBtn.png"));
+}
+
+TEST_F(Presents, EachRequestCarriesItsFieldsInOrder) {
+  openList();
+  tap("tabNewBtn.png");
+  test::expectFieldOrder(http().last(kList), {"token", "uid", "language", "sort"});
+  app().get<core::SceneLibrary>().gotoScene(kStoreListPage);
+  tap("tabNewBtn.png");
+  test::expectFieldOrder(http().last("/store/list.php"), {"token", "uid", "language", "sort"});
+  openPresent(present("sns_post", "line", 0));
+  test::expectFieldOrder(http().last(kShow), {"token", "uid", "language", "type", "type_id"});
+  http().reply(kDownload, Reply::success());
+  tap("PresentDownloadBtn");
+  settle();
+  test::expectFieldOrder(http().last(kDownload), {"token", "uid", "language", "type", "type_id"});
+  // A link from the present's page itself.
+  openLink("voxiro://open?page=store&status_type=style&status_id=4");
+  settle();
+  EXPECT_EQ(http().last("/store/show.php").field("type_id"), "4");
+  test::expectFieldOrder(http().last("/store/show.php"),
+                         {"token", "uid", "language", "type", "type_id"});
+
+  auto& stamps = get<Stamp>();
+  stamps.getAll();
+  stamps.genre("7");
+  settle();
+  test::expectFieldOrder(http().last("/stamp/getMyStampGenre.php"), {"uid", "token"});
+  test::expectFieldOrder(http().last("/stamp/getStampGenre.php"), {"uid", "token", "gid"});
 }
 
 TEST_F(Presents, TheStateButtonFollowsTheServer) {

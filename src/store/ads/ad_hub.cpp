@@ -1,5 +1,7 @@
 #include "store/ads/ad_hub.h"
 
+#include <algorithm>
+
 #include "core/library.h"
 #include "core/session.h"
 #include "core/vxnetwork.h"
@@ -67,12 +69,18 @@ void AdHub::assign(const Json& reply) {
   dispatchEvent({"hidden_wall", hidden_wall});
   deal_token_ = reply["deal_token"].textOr(deal_token_);
 
+  // Only the services that some slot has, the presets included, are started.
+  const auto inUse = [this](Service service) {
+    return std::ranges::any_of(assignments_, [&](const auto& slot) {
+      return serviceOf(slot.first) == service;
+    });
+  };
   if (lastChartboost.exists()) {
     chartboost_.init(lastChartboost["appID"].textOr(), lastChartboost["appSignature"].textOr());
   }
   if (lastAdmob.exists()) admob_.init(lastAdmob["appID"].textOr(), std::move(units));
-  webview_.init(webPages);
-  zmira_.init(ownPages);
+  if (inUse(Service::webview)) webview_.init(webPages);
+  if (inUse(Service::zmira)) zmira_.init(ownPages);
   is_initialized_ = true;
 }
 
