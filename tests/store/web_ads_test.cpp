@@ -143,6 +143,8 @@ TEST_F(WebAds, TheOwnWallTakesTheScreenAloneUntilItIsClosed) {
   EXPECT_EQ(openViews(), 1U);  // the header has gone
   EXPECT_EQ(webView().url, "http://server.test/ads/vxwall.php");
   webView().navigate("http://server.test/ads/close");
+  wait(100);
+  EXPECT_EQ(webView().url, "http://server.test/ads/vxwall.php");  // it is over once it has gone
   settle();
   EXPECT_EQ(openViews(), 1U);
   EXPECT_EQ(webView().url, "http://server.test/ads/banner.php?top");
