@@ -151,7 +151,7 @@ class LaidOutPage {
     layout_.onTap(cats, {{"type", "stampDL"}, {"page", "leftMenu_lib.storePage"}});
     const Box offer = addRow(say({"おすすめの商品", "Recommended"}),
                              say({"広告（テスト用）", "Ad (stand-in)"}));
-    layout_.image(iconOf(offer), call_.url(MediaStore::pathOf("stamp-frog_hello-thumbnail.png")));
+    layout_.image(iconOf(offer), call_.url(MediaStore::pathOf("stamp-bird_sing-thumbnail.png")));
     layout_.onTap(offer, {{"type", "affiliate"},
                           {"url", call_.url("/ads/affiliate.php?language=" + call_.language())}});
     layout_.add("ads", take(100), {{"name", "banner"}});

@@ -35,10 +35,23 @@ TEST_F(Portal, SpeaksTheUsersLanguageAndLeadsToThePlaylistsAndTheMakingOfSpaces)
       if (element.contains("image")) {
         EXPECT_EQ(get(element["image"]).status, 200) << element;
       }
-      if (element.contains("action")) scenes.push_back(element["action"].value("page", ""));
+      if (!element.contains("action")) continue;
+      const Json& action = element["action"];
+      scenes.push_back(action.value("page", ""));
+      // The own ads' product pop-up opens the page that the action names.
+      if (action["type"] == "affiliate") {
+        EXPECT_EQ(get(action["url"]).status, 200) << element;
+      }
+      if (action["type"] == "stampDL") scenes.back() = "stampDL " + scenes.back();
     }
     EXPECT_THAT(scenes, testing::IsSupersetOf({"Controller.playlist", "lib.createOpenSpacePage",
-                                               "lib.createCloseSpacePage"}));
+                                               "lib.createCloseSpacePage",
+                                               "stampDL leftMenu_lib.storePage"}));
+    int slots = 0;
+    for (const Json& element : layout) {
+      if (element["type"] == "ads") slots += element["name"] == "banner" ? 1 : 0;
+    }
+    EXPECT_EQ(slots, 1);
   }
 }
 

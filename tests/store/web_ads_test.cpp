@@ -2,6 +2,7 @@
 #include "store/ads/vxads.h"
 #include "store/ads/webview_ads.h"
 #include "support/test_app.h"
+#include "ui/resource_maneger.h"
 
 namespace vx::store {
 namespace {
@@ -188,6 +189,35 @@ TEST_F(WebAds, TheProductPopUpShowsTheLinksPageAndClosesOnProduct) {
   tap("closeIcon.png");
   settle();
   EXPECT_EQ(openViews(), 0U);
+}
+
+// A server's layout names a slot, a stamp set's page and a product of the own service.
+TEST_F(WebAds, ALayoutShowsItsSlotAndOpensAStampSetAndAProduct) {
+  const Group page = stage().sceneLayer().newGroup();
+  auto& layouts = get<ui::ResourceManeger>();
+  layouts.embed(page, R"([{"type":"ads","name":"footer","x":0,"y":300},
+      {"type":"text","text":"Cats","x":0,"y":500,"width":300,"height":80,
+       "action":{"type":"stampDL","page":"leftMenu_lib.storePage"}},
+      {"type":"text","text":"Mug","x":320,"y":500,"width":300,"height":80,
+       "action":{"type":"affiliate","url":"http://server.test/ads/affiliate.php?item=9"}}])");
+  waitFor("Mug");
+  ASSERT_EQ(openViews(), 1U);
+  EXPECT_EQ(webView().url, "http://server.test/ads/banner.php");
+  EXPECT_EQ(webView().object.contentBounds(), Rect(0, 300, W, 100));  // a strip, unless told
+
+  tap("Mug");
+  settle();
+  EXPECT_EQ(webView().url, "http://server.test/ads/affiliate.php?item=9");
+  EXPECT_EQ(openViews(), 1U);  // the footer has made way
+  tap("closeIcon.png");
+  settle();
+  EXPECT_EQ(webView().url, "http://server.test/ads/banner.php");
+
+  tap("Cats");
+  settle();
+  EXPECT_EQ(scene(), "leftMenu_lib.storePage");
+  EXPECT_EQ(http().last("/store/show.php").field("type"), "stamp");
+  EXPECT_EQ(http().last("/store/show.php").field("type_id"), "2");
 }
 
 }  // namespace
