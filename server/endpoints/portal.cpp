@@ -145,12 +145,13 @@ class LaidOutPage {
             {"条件をみたしてもらえます", "Yours when you meet a condition"},
             "stamp-bird_congrats-thumbnail.png", "presentList");
     // The page of one stamp set, which the app names for itself, and a product of the own ads.
-    const Box cats = addRow(say({"ねこのスタンプ", "Cat stamps"}),
-                            say({"気持ちを伝える8つのスタンプ", "Eight stamps to say how you feel"}));
+    const Box cats =
+        addRow(say({"ねこのスタンプ", "Cat stamps"}),
+               say({"気持ちを伝える8つのスタンプ", "Eight stamps to say how you feel"}));
     layout_.image(iconOf(cats), call_.url(MediaStore::pathOf("stamp-cat_hi-thumbnail.png")));
     layout_.onTap(cats, {{"type", "stampDL"}, {"page", "leftMenu_lib.storePage"}});
-    const Box offer = addRow(say({"おすすめの商品", "Recommended"}),
-                             say({"広告（テスト用）", "Ad (stand-in)"}));
+    const Box offer =
+        addRow(say({"おすすめの商品", "Recommended"}), say({"広告（テスト用）", "Ad (stand-in)"}));
     layout_.image(iconOf(offer), call_.url(MediaStore::pathOf("stamp-bird_sing-thumbnail.png")));
     layout_.onTap(offer, {{"type", "affiliate"},
                           {"url", call_.url("/ads/affiliate.php?language=" + call_.language())}});

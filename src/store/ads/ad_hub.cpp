@@ -71,9 +71,8 @@ void AdHub::assign(const Json& reply) {
 
   // Only the services that some slot has, the presets included, are started.
   const auto inUse = [this](Service service) {
-    return std::ranges::any_of(assignments_, [&](const auto& slot) {
-      return serviceOf(slot.first) == service;
-    });
+    return std::ranges::any_of(assignments_,
+                               [&](const auto& slot) { return serviceOf(slot.first) == service; });
   };
   if (lastChartboost.exists()) {
     chartboost_.init(lastChartboost["appID"].textOr(), lastChartboost["appSignature"].textOr());
