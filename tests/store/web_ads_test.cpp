@@ -180,6 +180,10 @@ TEST_F(WebAds, TheOwnWallTakesTheScreenAloneUntilItIsClosed) {
 TEST_F(WebAds, TheProductPopUpShowsTheLinksPageAndClosesOnProduct) {
   ads().showAffiliate("http://server.test/ads/affiliate.php?item=9");
   EXPECT_EQ(webView().url, "http://server.test/ads/affiliate.php?item=9");
+  // It grows from a tenth of its size.
+  EXPECT_NEAR(webView().object.contentBounds().width, (W - 80) / 10, 1);
+  settle();
+  EXPECT_NEAR(webView().object.contentBounds().width, W - 80, 1);
   webView().navigate("http://server.test/ads/product.php?id=9");
   settle();
   EXPECT_EQ(opened().back(), "http://server.test/ads/product.php?id=9");

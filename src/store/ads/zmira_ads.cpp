@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kWallTime = 200;
 constexpr double kAffiliateTime = 230;
+constexpr double kAffiliateSmallest = 0.1;
 constexpr Color kAffiliateDim = Color::grey(0, 220);
 constexpr Point kCloseButton{W - 110, 80};
 constexpr Size kCloseArea{90, 90};
@@ -76,18 +77,30 @@ void ZmiraAds::showAffiliate(const AffiliateOption& option) {
   affiliate_ = ui::Sheet(app_, {.motion = ui::Motion::fade,
                                 .time = kAffiliateTime,
                                 .filter = kAffiliateDim,
-                                .onClose = [this] { closed("affiliate"); }});
+                                .onClose = [this] {
+                                  // The page shrinks back to a tenth as the dim fades.
+                                  affiliatePage_.cancelTransitions();
+                                  affiliatePage_.transitionTo({.time = kAffiliateTime,
+                                                               .xScale = kAffiliateSmallest,
+                                                               .yScale = kAffiliateSmallest,
+                                                               .easing = Easing::inBack});
+                                  closed("affiliate");
+                                }});
   const Group popup = affiliate_.group();
   popup.newImage("Plugin/ads/Images/bg.jpg").at(app_.screen().center());
   popup.newImage("Plugin/ads/Images/closeIcon.png").at(kCloseButton);
   popup.newHitArea(Rect::around(kCloseButton, kCloseArea)).onTap([this] { removeAffiliate(); });
-  newWebView(popup, {.frame = frame,
-                     .url = url,
-                     .shouldLoad =
-                         [this, url](const std::string& link) {
-                           return link == url || followAffiliate(link);
-                         },
-                     .onFailed = [this](const std::string&) { removeAffiliate(); }});
+  affiliatePage_ = popup.newGroup().at(frame.center());
+  affiliatePage_.setScale(kAffiliateSmallest);
+  affiliatePage_.transitionTo(
+      {.time = kAffiliateTime, .xScale = 1, .yScale = 1, .easing = Easing::outBack});
+  newWebView(affiliatePage_, {.frame = Rect::around({}, frame.size()),
+                              .url = url,
+                              .shouldLoad =
+                                  [this, url](const std::string& link) {
+                                    return link == url || followAffiliate(link);
+                                  },
+                              .onFailed = [this](const std::string&) { removeAffiliate(); }});
   dispatchEvent({.name = "affiliate", .type = "zmiraAds", .phase = "showed"});
 }
 

@@ -42,6 +42,7 @@ class ZmiraAds : public Vxobject<AdsEvent> {
   std::map<std::string, std::string> urls_;
   ui::Sheet wall_;
   ui::Sheet affiliate_;
+  Group affiliatePage_;  // the pop-up's page, which grows and shrinks
 };
 
 }  // namespace vx::store
