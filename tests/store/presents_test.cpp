@@ -211,6 +211,26 @@ TEST_F(Presents, ALineShareReloadsThePageOnceAndAStrangeNetworkNamesNoPicture) {
   EXPECT_EQ(http().count(kShow), 3);  // nothing ran, so nothing reloads
 }
 
+TEST_F(Presents, AConnectionThatIsMadeAlreadyShowsAsSuchAndDoesNothing) {
+  app().userInfoData.connectTwitter = true;
+  openPresent(present("sns_connected", "twitter", 2));
+  EXPECT_TRUE(shows("PresentConnected"));
+  tap("PresentConnected");
+  settle();
+  EXPECT_EQ(http().count(kShow), 1);
+  EXPECT_EQ(views().openWebViews(), 0U);
+  app().get<core::SceneLibrary>().goHome();
+  settle();
+
+  // LINE is never connected to, so its button offers it and does nothing.
+  openPresent(present("sns_connected", "line", 2));
+  EXPECT_TRUE(shows("Connect"));
+  tap("Connect");
+  settle();
+  EXPECT_EQ(http().count(kShow), 2);
+  EXPECT_EQ(views().openWebViews(), 0U);
+}
+
 TEST_F(Presents, AProductShowsWhetherItIsOwned) {
   for (const int owned : {0, 1}) {
     http().reply("/store/show.php", R"({"product": {"image": "http://server.test/p.png",
