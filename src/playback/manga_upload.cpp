@@ -75,17 +75,12 @@ void MangaUpload::create() {
   uploadHidden_ = false;
   const std::string title = core::tr(app_, afreco() ? "Afreco_Title" : "Manga_Title");
   page_ = ui::newPageView(app_, {.group = view(), .title = title, .back = ui::BackStyle::cross});
-  post_ = ui::newPushImage(app_, {.group = page_.titleBarGroup,
-                                  .image = "Images/icon/nextBtn.png",
-                                  .focus = Point{W - 76, ui::kTitleY},
-                                  .str = core::tr(app_, "Post"),
-                                  .fontSize = 26,
-                                  .fontColor = ui::kDarkGreen,
-                                  .filter = Rect{W - 160, 0, 160, ui::kTitleBarHeight},
-                                  .action = [this] {
-                                    app_.get<contracts::Timeline>().openPostDetails(visit().guard(
-                                        [this](const auto& details) { closingPost(details); }));
-                                  }});
+  post_ = ui::newNextButton(
+      app_,
+      {.bar = page_.titleBarGroup, .str = core::tr(app_, "Post"), .x = W - 76, .action = [this] {
+         app_.get<contracts::Timeline>().openPostDetails(
+             visit().guard([this](const auto& details) { closingPost(details); }));
+       }});
   post_.setVisible(false);
 
   upload_ = page_.content.newGroup();

@@ -104,14 +104,10 @@ class EffectAndTag {
                                                     .back = ui::BackStyle::cross,
                                                     .backAction = [this] { cancel(); },
                                                     .background = ui::rgbFunction(2)});
-    ui::newPushImage(app, {.group = page.titleBarGroup,
-                           .image = "Images/icon/nextBtn.png",
-                           .focus = Point{W - 76, ui::kTitleY},
-                           .str = core::tr(app, "Post"),
-                           .fontSize = 26,
-                           .fontColor = ui::kDarkGreen,
-                           .filter = Rect{W - 160, 0, 160, ui::kTitleBarHeight},
-                           .action = [this] { post(); }});
+    ui::newNextButton(app, {.bar = page.titleBarGroup,
+                            .str = core::tr(app, "Post"),
+                            .x = W - 76,
+                            .action = [this] { post(); }});
     scroll_ = ScrollView(
         page.content, {.frame = page.body, .endPadding = 40, .listener = [&app](const auto& event) {
                          if (event.phase == ScrollEvent::Phase::began)

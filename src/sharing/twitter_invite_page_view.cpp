@@ -27,14 +27,10 @@ void TwitterInvitePageView::createPage() {
   const Lifetime owner = page_.lifetime();
   const ui::PageView page = ui::newPageView(app_, {.group = page_.group(), .title = "twitter"});
   // Every tap sends the chosen friends' invitations again, without a word.
-  ui::newPushImage(app_, {.group = page.titleBarGroup,
-                          .image = "Images/icon/nextBtn.png",
-                          .focus = Point{W - 80, ui::kTitleY},
-                          .str = core::tr(app_, "Invitation"),
-                          .fontSize = 26,
-                          .fontColor = ui::kDarkGreen,
-                          .filter = Rect{W - kSendRoom, 0, kSendRoom, ui::kTitleBarHeight},
-                          .action = [this, owner] { app_.get<InvitePageModel>().send(owner); }})
+  ui::newNextButton(app_, {.bar = page.titleBarGroup,
+                           .str = core::tr(app_, "Invitation"),
+                           .touchWidth = kSendRoom,
+                           .action = [this, owner] { app_.get<InvitePageModel>().send(owner); }})
       .named("send");
   usersArea_ =
       ScrollView(page.content, {.frame = page.body, .listener = [this](const ScrollEvent& event) {

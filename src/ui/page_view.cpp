@@ -57,6 +57,18 @@ void TitleBar::setTitle(const std::string& title) const {
   icon_.place(Anchor::centerRight, {title_.bounds().x - kIconGap, kTitleY});
 }
 
+Group newNextButton(App& app, NextButtonOptions options) {
+  return newPushImage(
+      app, {.group = options.bar,
+            .image = "Images/icon/nextBtn.png",
+            .focus = Point{options.x, kTitleY},
+            .str = std::move(options.str),
+            .fontSize = 26,
+            .fontColor = kDarkGreen,
+            .filter = Rect{W - options.touchWidth, 0, options.touchWidth, kTitleBarHeight},
+            .action = std::move(options.action)});
+}
+
 PageView newPageView(App& app, const PageOptions& options) {
   PageView page{.group = options.group.newGroup(),
                 .body = {0, kTitleBarHeight, W, app.H - kTitleBarHeight}};

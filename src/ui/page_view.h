@@ -51,6 +51,17 @@ struct PageView {
 
 PageView newPageView(App& app, const PageOptions& options);
 
+struct NextButtonOptions {
+  Group bar;
+  std::string str;
+  double x = W - 80;        // of the button's centre
+  double touchWidth = 160;  // of the bar's right end, which takes the tap
+  Action action;
+};
+
+// The button at the right of a title bar that ends its page: Post, Done, Save, Crop.
+Group newNextButton(App& app, NextButtonOptions options);
+
 // Slides a web page in from the right. `shouldLoad` is asked before each address.
 Sheet newWebPage(App& app, const std::string& title, const std::string& url,
                  std::function<bool(const std::string& url)> shouldLoad = {});

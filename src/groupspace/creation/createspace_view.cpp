@@ -121,12 +121,9 @@ ui::Sheet CreateSpaceView::createMenu() {
                                                    .title = core::tr(app_, texts.title),
                                                    .back = ui::BackStyle::cross,
                                                    .backAction = form_.closer()});
-  ui::newPushImage(app_, {.group = page.titleBarGroup,
-                          .image = "Images/icon/nextBtn.png",
-                          .focus = Point(W - 80, ui::kTitleY),
-                          .str = core::tr(app_, texts.done),
-                          .fontColor = ui::kDarkGreen,
-                          .action = [this] { check(); }});
+  ui::newNextButton(app_, {.bar = page.titleBarGroup,
+                           .str = core::tr(app_, texts.done),
+                           .action = [this] { check(); }});
   nameBox_ = std::make_unique<NameBox>(
       app_, page.content,
       NameBoxOptions{.frame = kSpaceNameBox,

@@ -63,12 +63,9 @@ OpenSpaceWizard::OpenSpaceWizard(App& app, const Wizard& wizard)
                {.frame = kSpaceNameBox,
                 .hint = core::tr(app, "SpaceName") + "(" + std::to_string(kLongestSpaceName) + " " +
                         core::tr(app, "CharactersOrLess") + ")"}) {
-  ui::newPushImage(app, {.group = page_.titleBarGroup,
-                         .image = "Images/icon/nextBtn.png",
-                         .focus = Point(W - 80, ui::kTitleY),
-                         .str = core::tr(app, "Done2"),
-                         .fontColor = ui::kDarkGreen,
-                         .action = [this] { check(); }});
+  ui::newNextButton(
+      app,
+      {.bar = page_.titleBarGroup, .str = core::tr(app, "Done2"), .action = [this] { check(); }});
   themeRow_ = addRow(0, "styleIcon", [this] {
     showThemePage(app_, wizard_.openPage("style"),
                   [this](int id, const std::string& name) { setTheme(id, name); });

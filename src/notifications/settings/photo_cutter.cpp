@@ -69,14 +69,8 @@ PhotoCutter::PhotoCutter(App& app, const ui::Sheet& sheet, CropOptions options,
 
   const ui::TitleBar title(
       app, {.group = group, .title = core::tr(app, "Crop"), .backAction = sheet_.closer()});
-  ui::newPushImage(app, {.group = title,
-                         .image = "Images/icon/nextBtn.png",
-                         .focus = Point{W - 80, ui::kTitleY},
-                         .str = core::tr(app, "Crop_2"),
-                         .fontSize = 26,
-                         .fontColor = ui::kDarkGreen,
-                         .filter = Rect{W - 160, SH, 160, 90},
-                         .action = [this] { crop(); }});
+  ui::newNextButton(app,
+                    {.bar = title, .str = core::tr(app, "Crop_2"), .action = [this] { crop(); }});
 }
 
 // The picture follows the finger, and always covers the frame.

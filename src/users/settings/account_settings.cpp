@@ -38,14 +38,7 @@ constexpr Color kPlaceholder = Color::grey(190);
 
 // The button at the right of a title bar that ends the page: Save, or an editor's Done.
 void newNextButton(App& app, const Group& bar, const char* key, Action action) {
-  ui::newPushImage(app, {.group = bar,
-                         .image = "Images/icon/nextBtn.png",
-                         .focus = Point{W - 80, ui::kTitleY},
-                         .str = tr(app, key),
-                         .fontSize = 26,
-                         .fontColor = ui::kDarkGreen,
-                         .filter = Rect{W - 160, 0, 160, ui::kTitleBarHeight},
-                         .action = std::move(action)});
+  ui::newNextButton(app, {.bar = bar, .str = tr(app, key), .action = std::move(action)});
 }
 
 // What a save changes in the session record, so that a failed one can put it back.
