@@ -63,6 +63,7 @@ class Users {
   // Merges a room's news of a user into the profile cache, and sends SetUserInfoEvent.
   virtual void setUserInfo(UserId uid, const UserUpdate& fields) = 0;
   // Saves an avatar's figure as an icon in the temporary folder, removes it, and answers the name.
+  // The icon is a round window centred on the figure's reference point.
   virtual std::string objSave(const Group& avatar) = 0;
   // Changes the own name, icon, header picture or bio; UpdateProfileEvent follows.
   virtual void updateUserInfo(const UserUpdate& fields) = 0;

@@ -80,9 +80,11 @@ Group newIcon(App& app, const SubIcon& icon, const Group& parent) {
 
 Group newImageAvatar(const Group& parent, const DisplayObject& avatar) {
   constexpr double kScale = 0.3;
-  const Group window = parent.newGroup();
+  // Clipped to the mask's square as well, so that the group's bounds are those of the picture.
+  const Group window = parent.newContainer(Rect::around({}, {kAvatarIconSize, kAvatarIconSize}));
   window.insert(avatar);
   avatar.setScale(-kScale, kScale);
+  avatar.setPosition({});
   window.setMask("Images/Mask/userpagePostPic.png");
   return window;
 }

@@ -30,7 +30,9 @@ Group newCircle(App& app, const CircleOptions& options);
 Group newIcon(App& app, const SubIcon& icon, const Group& parent);
 
 // Moves an avatar into a new group of `parent`: small, mirrored and cut to a round window that is
-// centred on the group's origin.
+// centred on the group's origin. The avatar's reference point goes to the window's centre, so the
+// caller chooses what shows by choosing that point.
+inline constexpr double kAvatarIconSize = 96;  // the window's diameter
 Group newImageAvatar(const Group& parent, const DisplayObject& avatar);
 
 struct SquareOptions {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "avatar/editor/avatar_edit_scene.h"
+#include "avatar/figure/figure.h"
 #include "core/scene_library.h"
 #include "support/media.h"
 #include "support/test_app.h"
@@ -156,6 +157,39 @@ TEST_F(Editor, ASaveIsDoneOnlyWhenThePartsAndTheIconAreBothThrough) {
       .reply(Json::object({{"result", "success"}, {"contents", ownAvatar().dump()}}).dump());
   waitFor("AvatarSaved");
   EXPECT_EQ(app().userInfoData.userImageUrl, "https://server.test/icon.png");
+}
+
+TEST_F(Editor, TheSavedIconIsTheFaceMirroredUnderTheRoundMask) {
+  // A red nose left of the face's middle, where an unmirrored figure has its front.
+  std::vector<Json> list = ownAvatar().items();
+  list[1] = piece("nose")
+                .with("id", 381)
+                .with("image_url", "https://server.test/red.png")
+                .with("x", kFaceCenter.x - 120)
+                .with("y", kFaceCenter.y - 50);
+  http().serve("/red.png", test::png({50, 50}, {230, 20, 20}));
+  http().reply("/avatar/get_avatar.php",
+               Json::object({{"contents", Json::array(list).dump()}}).dump());
+  http().stall(kUpload);
+  open(kFashionEditor);
+  tap("btn/saveBtn.jpg");
+
+  const auto& files = http().last(kUpload).files;
+  ASSERT_EQ(files.size(), 1U);
+  const test::Pixels icon = test::pixelsOf(files.begin()->second.bytes);
+  ASSERT_EQ(icon.width, 96);
+  ASSERT_EQ(icon.height, 96);
+  const auto red = [](Color color) { return color.r > 200 && color.g < 80 && color.b < 80; };
+  // Mirrored, the nose is right of the middle, at a third of its size: 30 across.
+  EXPECT_TRUE(red(icon.at(69, 48)));
+  EXPECT_TRUE(red(icon.at(56, 35)));
+  EXPECT_TRUE(red(icon.at(82, 36)));
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < 48; ++x) ASSERT_FALSE(red(icon.at(x, y))) << x << ", " << y;
+  }
+  // Around the face the skin, and outside the round window the white ground.
+  EXPECT_EQ(icon.at(1, 1), kWhite);
+  EXPECT_NE(icon.at(48, 70), kWhite);
 }
 
 TEST_F(Editor, AnEditorLeftBeforeItsNewFigureCameLetsTheNextOneSave) {

@@ -57,6 +57,20 @@ std::string png(Size size, Color color) {
   return file.data().toStdString();
 }
 
+Pixels pixelsOf(const std::string& file) {
+  QImage image;
+  if (!image.loadFromData(reinterpret_cast<const uchar*>(file.data()), int(file.size()))) return {};
+  image = image.convertToFormat(QImage::Format_ARGB32);
+  Pixels pixels{.width = image.width(), .height = image.height()};
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor color = image.pixelColor(x, y);
+      pixels.colors.push_back(Color{color.red(), color.green(), color.blue(), color.alpha()});
+    }
+  }
+  return pixels;
+}
+
 std::string photo(Size size) {
   QImage image(QSizeF(size.width, size.height).toSize(), QImage::Format_ARGB32);
   QSvgRenderer drawing(QString::fromStdString(programFolder() + "/server-art/pictures/camp.svg"));

@@ -16,6 +16,14 @@ std::string spokenWav(double seconds = 2);
 std::string png(Size size = {64, 64}, Color color = {90, 160, 230});
 // A photo with something in it, for screens that are looked at.
 std::string photo(Size size);
+// The pixels of a PNG or JPEG file, row by row; none when it cannot be read.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<Color> colors;
+  Color at(int x, int y) const { return colors[static_cast<std::size_t>(y * width + x)]; }
+};
+Pixels pixelsOf(const std::string& file);
 
 // An MP4 whose pictures are one colour for each second, in the order of videoColors, with a
 // tone as its sound unless `withSound` is false.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "account/tutorial.h"
+#include "avatar/figure/figure.h"
 #include "contracts/users.h"
 #include "core/downloads.h"
 #include "core/scene_library.h"
@@ -574,6 +575,8 @@ void AvatarEditView::saveBtn() {
 
   model_.checkParts(app_.userInfoData.avatar_data);
   figure_.setAlpha(1);
+  // The icon shows the face.
+  figure_.setReferencePoint(kFaceCenter);
   const std::string icon = app_.get<contracts::Users>().objSave(figure_);
   figure_ = {};
   app_.get<recording::UploadModel>().upload(icon, recording::ProfileImage::userimage);

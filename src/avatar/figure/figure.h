@@ -15,6 +15,8 @@ namespace vx::avatar {
 inline constexpr double offsetX = 947;
 inline constexpr double offsetY = 694;
 inline constexpr Point kHeadCorner{offsetX, offsetY};
+// The middle of the face, between the eyes and the mouth, in the same coordinates.
+inline constexpr Point kFaceCenter = kHeadCorner + Point{487, 860};
 
 struct FigureOptions {
   double scale = 0.5;  // a negative one mirrors
