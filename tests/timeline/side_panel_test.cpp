@@ -21,7 +21,8 @@ struct SidePanel : AppTest {
   SidePanel() {
     signIn();
     http().serve("/u.png", png({96, 96}));
-    panel.create(stage().sceneLayer()).setPosition({470, 150});
+    // In front of the pages that it opens, so that it can be tapped again.
+    panel.create(stage().newGroup()).setPosition({470, 150});
   }
   timeline::TlRightMenu& panel = get<timeline::TlRightMenu>();
 };
@@ -31,6 +32,7 @@ TEST_F(SidePanel, RowsFitTheScreenAndASecondAskReplacesThem) {
   panel.set();
   settle();
   SentRequest& asked = http().last(kRecommend);
+  expectFieldOrder(asked, {"uid", "target_uid", "token"});
   EXPECT_EQ(asked.field("target_uid"), asked.field("uid"));
   EXPECT_EQ(panel.rowCount(), 6);  // on a screen 1136 high
   EXPECT_TRUE(shows("User 15"));
@@ -64,6 +66,22 @@ TEST_F(SidePanel, ARowOpensThatUsersPageOnTopOfTheStack) {
   settle();
   EXPECT_EQ(app().G.target_uid.back(), UserId(21));
   EXPECT_EQ(scene(), "lib.userpageCreate");
+}
+
+TEST_F(SidePanel, ViewAllOpensTheRecommendedUsersAndTheButtonTheTimelineSettings) {
+  http().replyOnce(kRecommend, users(10, 1));
+  panel.set();
+  settle();
+  tap("Btn/timelineSettingBtn.png");
+  settle();
+  EXPECT_EQ(scene(), "leftMenu_lib.timelineSettingPage");
+  back();
+  settle();
+
+  tap(containing("ViewAll"));
+  settle();
+  EXPECT_EQ(scene(), "leftMenu_lib.userSearchPage");
+  EXPECT_EQ(app().G.userListType, "recommend");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr Color kBoxStroke{123, 203, 65};
 constexpr Color kNameColor = Color::grey(90);
 constexpr double kNameWidth = 92;
 constexpr auto kTimelineSettings = "leftMenu_lib.timelineSettingPage";
-constexpr auto kUserList = "leftMenu_lib.followPage";
+constexpr auto kUserSearch = "leftMenu_lib.userSearchPage";
 
 void goTo(App& app, const char* scene) {
   app.get<core::SceneLibrary>().gotoScene(scene, {}, Effect::fromRight, sceneTimer[0]);
@@ -51,7 +51,7 @@ Group TlRightMenu::create(const Group& parent) {
         analysis.event({.name = "G003"});
         analysis.session("all_watch");
         app_.G.userListType = "recommend";
-        goTo(app_, kUserList);
+        goTo(app_, kUserSearch);
         app_.get<contracts::Users>().closeMiniUserPage();
       });
   return group_;
