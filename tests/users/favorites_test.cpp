@@ -3,6 +3,7 @@
 #include "core/scene_library.h"
 #include "postcells/set_comment.h"
 #include "support/test_app.h"
+#include "timeline/card/post_card.h"
 #include "timeline/card/timeline_comment_view.h"
 #include "users/favorites/favorite_voice_page.h"
 
@@ -135,6 +136,14 @@ TEST_F(Favorites, TheNextLargerKeyPlaysOnAndAnotherListTakesTheHooks) {
   auto& cells = get<postcells::SetComment>();
   EXPECT_FALSE(cells.playerStopAction);
   EXPECT_FALSE(cells.deleteAction);
+}
+
+TEST_F(Favorites, TimelineCardsStandSixteenApart) {
+  const Json page = cardPage({3, 2, 1});
+  http().replyOnce(kCards, page);
+  openPage();
+  const double height = timeline::PostCard(app(), PostRecord::read(page["tweets"].at(0))).height();
+  EXPECT_EQ(yOf("post 2") - yOf("post 3"), height + 16);
 }
 
 TEST_F(Favorites, TimelinePostsPlayAsCardsAndADeletedCardLeavesNoGap) {

@@ -121,7 +121,7 @@ void CardList::restack(double time) {
   for (TimelineCellEntry& entry : cells_) {
     entry.y = y;
     entry.height = entry.cell->height();
-    y += entry.height;
+    y += entry.height + options_.gap;
   }
   const double shift = keepsPlace ? reading->y - readingY : 0;
   for (const TimelineCellEntry& entry : shown) {

@@ -27,6 +27,7 @@ struct TimelineCellEntry {
 
 struct CardListOptions {
   double top = 0;  // where the list begins in the scroll view's content
+  double gap = 0;  // between two cards
   bool offersPostPage = true;
   // Runs when the list's height has changed. Without it the list sets the scroll view's content
   // length to its own bottom.

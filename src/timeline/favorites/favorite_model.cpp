@@ -34,7 +34,7 @@ FavoriteModel::FavoriteModel(App& app, const ScrollView& scrollView, UserId uid,
     : app_(app), scrollView_(scrollView), uid_(uid), kind_(kind), scope_(scrollView.lifetime()) {
   if (kind == FavoriteKind::timeline) {
     cards_ = std::make_unique<CardList>(app, scrollView,
-                                        CardListOptions{.top = kGap, .offersPostPage = false});
+                                        CardListOptions{.top = kGap, .gap = kGap, .offersPostPage = false});
   } else {
     cellGroup_ = scrollView.content().newGroup().at({0, kGap});
     takeCellHooks();
