@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
+#include "ui/sheet.h"
 #include "ui/vxpopup.h"
 
 namespace vx::account {
@@ -19,6 +20,7 @@ constexpr auto kPractice = "practice";
 constexpr std::array kStateFields = {kStage,   "postComment", "talk",    "spacetweet",  "tweet",
                                      "listen", "tag",         "message", "editAccount", kPractice};
 constexpr auto kFashionEditor = "Controller.avatarFashionEdit";
+constexpr auto kHome = "home";
 
 Json readState(const App& app) {
   return Json::parse(app.files().readText(app.userInfoData.file(kStateFile)).value_or(""));
@@ -34,24 +36,14 @@ void logEvent(App& app, const char* name) {
 
 }  // namespace
 
-struct Tutorial::Mark {
-  const char* field;  // of the state file, and the name of its picture
-  const char* titleKey;
-  const char* textKey;
-  double delay = 0;  // lets the screen behind it arrive first
-  const char* shownEvent = nullptr;
-  const char* closedEvent = nullptr;
-  const char* button = nullptr;  // the text of key "OK" unless given
-};
-
 void Tutorial::talk() {
   logEvent(app_, "B007");
-  show({"talk", "tutorialTalk", "tutorialTalkText", 500, nullptr, "B008"});
+  show({"talk", "tutorialTalk", "tutorialTalkText", 500, nullptr, "B008", nullptr, kHome});
 }
 
 void Tutorial::tweet() {
   logEvent(app_, "B005");
-  show({"tweet", "tutorialTweet", "tutorialTweetText", 250, nullptr, "B006"});
+  show({"tweet", "tutorialTweet", "tutorialTweetText", 250, nullptr, "B006", nullptr, kHome});
 }
 
 void Tutorial::message() { show({"message", "tutorialMessage", "tutorialMessageText", 500}); }
@@ -64,25 +56,61 @@ void Tutorial::editAccount() {
 
 void Tutorial::show(const Mark& mark) {
   if (!app_.userInfoData.signedIn() || seen(mark)) return;
-  const auto open = [this, mark, scene = app_.scenes().getCurrentSceneName()] {
-    // A mark that would cover another, or the wrong page, waits for the next visit.
-    if (showing_ || app_.get<TutorialView>().isShown() || seen(mark) ||
-        scene != app_.scenes().getCurrentSceneName()) {
+  const Lifetime session = app_.get<core::Session>().lifetime();
+  if (mark.page) {
+    app_.timers().performWithDelay(session, mark.delay, [this, mark] { waitForPage(mark); });
+    return;
+  }
+  app_.timers().performWithDelay(session, mark.delay,
+                                 [this, mark, scene = app_.scenes().getCurrentSceneName()] {
+                                   // A mark that would cover another, or the wrong page, waits for
+                                   // the next visit.
+                                   if (showing_ || app_.get<TutorialView>().isShown() ||
+                                       scene != app_.scenes().getCurrentSceneName()) {
+                                     return;
+                                   }
+                                   open(mark);
+                                 });
+}
+
+// A page opened over home at its start, such as the profile editor, would have the mark over it
+// and lose its taps to it; so home's marks wait for home to be on top, and then come one by one.
+void Tutorial::waitForPage(const Mark& mark) {
+  const bool listening = !waiting_.empty();
+  waiting_.push_back(mark);
+  if (listening) return;
+  const Lifetime session = app_.get<core::Session>().lifetime();
+  app_.timers().onEnterFrame(waitingFrames_.renew(), [this, session] {
+    if (!session || waiting_.empty()) {
+      waiting_.clear();
+      return waitingFrames_.end();
+    }
+    const Scenes& scenes = app_.scenes();
+    if (scenes.getCurrentSceneName() != waiting_.front().page || scenes.isChanging() || showing_ ||
+        ui::sheetShown(app_) || app_.get<TutorialView>().isShown()) {
       return;
     }
-    markSeen(mark);
-    logEvent(app_, mark.shownEvent);
-    const Action closed = [this, mark] { logEvent(app_, mark.closedEvent); };
-    showing_ =
-        ui::showDialog(app_, {.icon = std::string("Images/tutorial/") + mark.field + ".png",
-                              .title = core::tr(app_, mark.titleKey),
-                              .message = core::tr(app_, mark.textKey),
-                              .buttons = {{.str = mark.button ? mark.button : core::tr(app_, "OK"),
-                                           .action = closed}},
-                              .onCancel = closed})
-            .lifetime();
-  };
-  app_.timers().performWithDelay(app_.get<core::Session>().lifetime(), mark.delay, open);
+    const Mark mark = waiting_.front();
+    waiting_.erase(waiting_.begin());
+    if (waiting_.empty()) waitingFrames_.end();
+    open(mark);
+  });
+}
+
+void Tutorial::open(const Mark& mark) {
+  if (seen(mark)) return;
+  markSeen(mark);
+  logEvent(app_, mark.shownEvent);
+  const Action closed = [this, mark] { logEvent(app_, mark.closedEvent); };
+  showing_ =
+      ui::showDialog(
+          app_,
+          {.icon = std::string("Images/tutorial/") + mark.field + ".png",
+           .title = core::tr(app_, mark.titleKey),
+           .message = core::tr(app_, mark.textKey),
+           .buttons = {{.str = mark.button ? mark.button : core::tr(app_, "OK"), .action = closed}},
+           .onCancel = closed})
+          .lifetime();
 }
 
 void Tutorial::setInfo() {

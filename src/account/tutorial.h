@@ -2,6 +2,8 @@
 // of the main tutorial, which the avatar editors go through.
 #pragma once
 
+#include <vector>
+
 #include "contracts/app.h"
 
 namespace vx::account {
@@ -31,14 +33,28 @@ class Tutorial {
   void postComplete() const;
 
  private:
-  struct Mark;
+  struct Mark {
+    const char* field;  // of the state file, and the name of its picture
+    const char* titleKey;
+    const char* textKey;
+    double delay = 0;  // lets the screen behind it arrive first
+    const char* shownEvent = nullptr;
+    const char* closedEvent = nullptr;
+    const char* button = nullptr;  // the text of key "OK" unless given
+    // The scene that it explains, when it waits until that scene is on top with nothing over it.
+    const char* page = nullptr;
+  };
 
   void show(const Mark& mark);
+  void waitForPage(const Mark& mark);
+  void open(const Mark& mark);
   bool seen(const Mark& mark) const;
   void markSeen(const Mark& mark) const;
 
   App& app_;
   Lifetime showing_;
+  std::vector<Mark> waiting_;  // for their page, in the order asked
+  Scope waitingFrames_;
 };
 
 }  // namespace vx::account

@@ -24,7 +24,14 @@ class BannerClosers {
   CallbackList<> closers_;
 };
 
+// The sheets that cover the page, from their opening until they start to close.
+struct OpenSheets {
+  Holds open;
+};
+
 }  // namespace
+
+bool sheetShown(App& app) { return static_cast<bool>(app.get<OpenSheets>().open); }
 
 class Sheet::State {
  public:
@@ -114,6 +121,7 @@ Sheet::Sheet(App& app, SheetSetup setup) {
   state_ = root.attach<State>(app, root, setup);
   if (!state_) return;
 
+  app.get<OpenSheets>().open.hold(lifetime());
   if (setup.closeOnFilter) state_->filter.onTap(closer());
   if (setup.backEntry) app.get<core::BackLibrary>().save(lifetime(), closer());
   if (setup.holdNotices) app.get<contracts::Notifications>().stop.hold(lifetime());

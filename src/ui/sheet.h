@@ -60,4 +60,7 @@ class Sheet {
   Ref<State> state_;
 };
 
+// Whether any sheet is up, from its opening until it starts to close.
+bool sheetShown(App& app);
+
 }  // namespace vx::ui

@@ -128,17 +128,42 @@ TEST_F(Accounts, ACoachMarkShowsOnceAndNeverOverAnother) {
   signIn();
   files().writeText("1/tutorial.txt", "damaged");
   auto& tutorial = get<account::Tutorial>();
-  tutorial.tweet();
-  tutorial.talk();
+  tutorial.tag();
+  tutorial.message();
   settle();
-  EXPECT_TRUE(shows("tutorialTweetText"));
-  EXPECT_FALSE(shows("tutorialTalkText"));
+  EXPECT_TRUE(shows("tutorialTagText"));
+  EXPECT_FALSE(shows("tutorialMessageText"));
   back();
-  tutorial.tweet();
-  tutorial.talk();
+  tutorial.tag();
+  tutorial.message();
   settle();
-  EXPECT_FALSE(shows("tutorialTweetText"));
-  EXPECT_TRUE(shows("tutorialTalkText"));
+  EXPECT_FALSE(shows("tutorialTagText"));
+  EXPECT_TRUE(shows("tutorialMessageText"));
+}
+
+TEST_F(Accounts, HomesCoachMarkWaitsForAPageOverHomeToClose) {
+  const Json profile = testProfile({});
+  storeSession(profile);
+  files().writeText("1/tutorial.txt", R"({"practice":"1"})");  // a new account
+  http().reply("/users/customer_info.php",
+               Json::object({{"result", "success"}, {"profile", profile}}));
+  start("voxiro://open?page=editProfile");
+  settle();
+  waitFor("RegisterAndLogOut");
+  wait(2000);
+  const auto markShown = [this] { return shows("tutorialTweetText") || shows("tutorialTalkText"); };
+  EXPECT_FALSE(markShown());
+  tap("RegisterAndLogOut");  // the editor's own, and no mark in the way
+  settle();
+  EXPECT_TRUE(shows(containing("account_UserId")));
+  EXPECT_FALSE(markShown());
+  back();  // the login page
+  settle();
+  EXPECT_FALSE(markShown());
+  back();  // the editor
+  settle();
+  EXPECT_FALSE(shows("RegisterAndLogOut"));
+  EXPECT_TRUE(markShown());
 }
 
 TEST_F(Accounts, TheMainTutorialKeepsItsStageBesideTheCoachMarks) {
@@ -163,10 +188,10 @@ TEST_F(Accounts, TheMainTutorialKeepsItsStageBesideTheCoachMarks) {
   EXPECT_EQ(app().userInfoData.mainTutorial, 3);
   EXPECT_EQ(state()["tutorial"].intOr(), 3);
   tutorial.editAccount();
-  tutorial.tweet();
+  tutorial.tag();
   settle();
   EXPECT_FALSE(shows("tutorialAccountText"));
-  EXPECT_TRUE(shows("tutorialTweetText"));
+  EXPECT_TRUE(shows("tutorialTagText"));
 }
 
 }  // namespace

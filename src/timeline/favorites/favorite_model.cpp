@@ -33,8 +33,8 @@ const char* FavoriteModel::path(FavoriteKind kind) {
 FavoriteModel::FavoriteModel(App& app, const ScrollView& scrollView, UserId uid, FavoriteKind kind)
     : app_(app), scrollView_(scrollView), uid_(uid), kind_(kind), scope_(scrollView.lifetime()) {
   if (kind == FavoriteKind::timeline) {
-    cards_ = std::make_unique<CardList>(app, scrollView,
-                                        CardListOptions{.top = kGap, .gap = kGap, .offersPostPage = false});
+    cards_ = std::make_unique<CardList>(
+        app, scrollView, CardListOptions{.top = kGap, .gap = kGap, .offersPostPage = false});
   } else {
     cellGroup_ = scrollView.content().newGroup().at({0, kGap});
     takeCellHooks();
