@@ -52,7 +52,10 @@ void Mic::measureTime() {
   const double elapsed = std::floor(app_.timers().wallTime()) - startSecond_;
   const double limit = std::floor(app_.userInfoData.recLimit / 1000);
   if (elapsed >= limit) return stopRecording();
-  if (elapsedText_) elapsedText_.setText(std::to_string(static_cast<int>(std::ceil(elapsed))));
+  const int duration = static_cast<int>(std::ceil(elapsed));
+  if (duration != static_cast<int>(limit)) {
+    app_.runtime().dispatchEvent(MicRecordingTimeEvent{duration});
+  }
 }
 
 void Mic::stopRecording() {
@@ -94,12 +97,14 @@ void Mic::createCountdownTimer(const Group& parent, Point center, const char* pr
   countdown_.newImage("Images/stampArea/recordIcon.png").at({-150, 0});
   countdown_.newText({.text = core::tr(app_, prompt), .size = 26, .color = kWhite}).at({0, -50});
   const int limit = static_cast<int>(std::floor(app_.userInfoData.recLimit / 1000));
-  elapsedText_ = countdown_.newText({.text = "0", .size = 40, .color = kWhite, .bold = true})
-                     .at(Anchor::centerRight, {10, 0});
-  countdown_
-      .newText({.text = "/ " + std::to_string(limit) + core::tr(app_, "playlist_seconds"),
-                .size = 28,
-                .color = kWhite})
+  const Text elapsed = countdown_.newText({.text = "0", .size = 40, .color = kWhite, .bold = true})
+                          .at(Anchor::centerRight, {10, 0});
+  app_.runtime().addEventListener<MicRecordingTimeEvent>(
+      elapsed.lifetime(), [elapsed](const MicRecordingTimeEvent& event) {
+        elapsed.setText(std::to_string(event.duration));
+      });
+  // The same in both languages.
+  countdown_.newText({.text = "/ " + std::to_string(limit) + "s", .size = 28, .color = kWhite})
       .at(Anchor::centerLeft, {20, 0});
 }
 
@@ -252,8 +257,10 @@ void MicForTalk::ended() {
     bubble.transitionTo({.time = 1400, .delay = 300, .y = -200});
   }
   app_.timers().performWithDelay(overlay.lifetime(), 1700, [overlay] { overlay.removeSelf(); });
-  icons_.transitionTo({.time = kFanTime + 1, .alpha = 0});
+  const Group icons = icons_;
+  app_.timers().performWithDelay(icons.lifetime(), kFanTime + 1, [icons] { icons.removeSelf(); });
   stopRecording();
+  app_.stage().releaseFocus();
   overlay_ = {};
   bubble_ = {};
 }

@@ -28,6 +28,12 @@ inline constexpr std::array<MicFilter, 6> kMicFilters{{
     {"Images/recIcon/voice_filter_cancel.png", "Images/recBubble/BubbleCancel.png", "cancel"},
 }};
 
+// Sent on the runtime while a recording runs, with the seconds so far, rounded up.
+struct MicRecordingTimeEvent {
+  static constexpr auto name = "mic_setRecordingTime";
+  int duration = 0;
+};
+
 // The recorder that both buttons share.
 class Mic {
  public:
@@ -63,7 +69,6 @@ class Mic {
   Place place_ = Place::timeline;
   std::string voiceName_;
   double startSecond_ = 0;
-  Text elapsedText_;
   Group countdown_;
   Shape behind_;
   Timer clock_;

@@ -51,7 +51,8 @@ void Vxaudio2::preparePlayerWithURL(Lifetime owner, const std::string& url, Audi
   const std::string name = randomText() + '-' + core::basename(source);
   const std::string path = app_.files().pathForFile(name, Dir::temporary).value_or("");
   const auto answer = [this, owner](const Audio2Handler& handler, AudioPlayer2Event event) {
-    app_.timers().post(owner, [handler, event] {
+    constexpr double kEventDelay = 1;
+    app_.timers().performWithDelay(owner, kEventDelay, [handler, event] {
       if (handler) handler(event);
     });
   };
@@ -67,6 +68,7 @@ void Vxaudio2::preparePlayerWithURL(Lifetime owner, const std::string& url, Audi
           return answer(handler, {Phase2::erroroccurred, nullptr, "network error", source});
         }
         ++downloads_;
+        app_.log().debug("audioDownload count = " + std::to_string(downloads_));
         const AudioPlayer2Ptr player = newPlayerWithFile(path, owner, handler, source);
         answer(handler, {Phase2::downloaded, player, "download ok", source});
       });

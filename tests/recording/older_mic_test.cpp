@@ -1,5 +1,6 @@
 // The older recorders, which no screen shows, put on a page by hand.
 #include "recording/contributor.h"
+#include "recording/older_mic.h"
 #include "support/test_app.h"
 
 namespace vx::test {
@@ -37,9 +38,18 @@ TEST_F(OlderMic, AHeldRecordingPostsIntoItsGroupWithTheSpacesId) {
   EXPECT_EQ(http().count(kStatus), 0);
 }
 
-TEST_F(OlderMic, ARecordingEndsByItselfAtTheLimit) {
+TEST_F(OlderMic, ARecordingCountsItsSecondsAndEndsByItselfAtTheLimit) {
+  std::vector<int> told;
+  app().runtime().addEventListener<MicRecordingTimeEvent>(
+      app().lifetime(), [&](const MicRecordingTimeEvent& event) {
+        if (told.empty() || told.back() != event.duration) told.push_back(event.duration);
+      });
   press("recordingBtn.png");
-  wait(6000);
+  wait(2500);
+  EXPECT_TRUE(shows("/ 5s"));
+  EXPECT_TRUE(shows("2"));
+  wait(3500);
+  EXPECT_EQ(told, (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_FALSE(bar.mic().isRecording());
   EXPECT_EQ(http().count(kVoice), 1);
   release();
