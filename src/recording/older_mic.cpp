@@ -98,7 +98,7 @@ void Mic::createCountdownTimer(const Group& parent, Point center, const char* pr
   countdown_.newText({.text = core::tr(app_, prompt), .size = 26, .color = kWhite}).at({0, -50});
   const int limit = static_cast<int>(std::floor(app_.userInfoData.recLimit / 1000));
   const Text elapsed = countdown_.newText({.text = "0", .size = 40, .color = kWhite, .bold = true})
-                          .at(Anchor::centerRight, {10, 0});
+                           .at(Anchor::centerRight, {10, 0});
   app_.runtime().addEventListener<MicRecordingTimeEvent>(
       elapsed.lifetime(), [elapsed](const MicRecordingTimeEvent& event) {
         elapsed.setText(std::to_string(event.duration));

@@ -40,6 +40,8 @@ TEST_F(PartsModel, TheSaveSendsEachIdOnceAndTakesTheSavedList) {
   get<AvatarPartsModule>().mode = 1;
   model.postParts();
   test::SentRequest& save = http().last("/avatar/post_parts.php");
+  EXPECT_EQ(save.order, (std::vector<std::string>{"token", "token", "uid", "language", "parts_ids",
+                                                  "update_type", "mode"}));
   EXPECT_EQ(save.field("parts_ids"), "3, 5, 209");
   EXPECT_EQ(save.field("update_type"), "fashion");
   EXPECT_EQ(save.field("mode"), "1");
@@ -109,6 +111,8 @@ TEST_F(PartsModel, AnUnansweredFetchIsSentAgainUntilTheEditorGoes) {
   editor->addEventListener<GetPartsEvent>(
       lifetime(), [&](const GetPartsEvent& event) { types.push_back(event.type); });
   editor->getParts("eyes");
+  EXPECT_EQ(http().last("/avatar/get_parts.php").order,
+            (std::vector<std::string>{"token", "token", "uid", "language", "type", "update_type"}));
   EXPECT_EQ(http().last("/avatar/get_parts.php").field("type"), "eyes");
   wait(AvatarPartsModel::kResendTime);
   EXPECT_EQ(http().count("/avatar/get_parts.php"), 2);
@@ -126,6 +130,8 @@ TEST_F(PartsModel, AnUnansweredFetchIsSentAgainUntilTheEditorGoes) {
 TEST_F(PartsModel, LightModeFlipsAndTellsTheServer) {
   lightMode(app());
   waitFor("LightModeTurnedOn");
+  EXPECT_EQ(http().last("/users/set_light_mode.php").order,
+            (std::vector<std::string>{"token", "token", "uid", "language", "mode"}));
   EXPECT_EQ(http().last("/users/set_light_mode.php").field("mode"), "1");
   settle();
   lightMode(app());

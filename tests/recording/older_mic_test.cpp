@@ -1,6 +1,7 @@
 // The older recorders, which no screen shows, put on a page by hand.
-#include "recording/contributor.h"
 #include "recording/older_mic.h"
+
+#include "recording/contributor.h"
 #include "support/test_app.h"
 
 namespace vx::test {
