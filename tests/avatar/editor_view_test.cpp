@@ -253,7 +253,7 @@ TEST_F(Editor, TheGachaButtonAsksFirstWhenThereAreChanges) {
   waitUntilGone("Loading");
   tap("gacha/gachaBtn.png");
   waitFor("AvatarUnsaved");
-  tap("EditorLeaveBtn");
+  tap("CommentReachedLimitBtn");
   waitForScene("Controller.gachaList");
 }
 

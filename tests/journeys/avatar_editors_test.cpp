@@ -94,7 +94,7 @@ TEST_F(Editors, LeavingWithUnsavedChangesAsksAndCancelKeepsTheEditorsOneWayOut) 
     EXPECT_EQ(ann.app().scenes().getCurrentSceneName(), "Controller.avatarFaceEdit");
   }
   ann.tap("back");
-  ann.tap("EditorLeaveBtn");
+  ann.tap("CommentReachedLimitBtn");
   ann.waitForScene("home");
   EXPECT_EQ(worn(ann, "eyes"), eyes);
 }

@@ -146,6 +146,16 @@ TEST_F(Favorites, TimelineCardsStandSixteenApart) {
   EXPECT_EQ(yOf("post 2") - yOf("post 3"), height + 16);
 }
 
+TEST_F(Favorites, ACardPlayingWhenThePageIsLeftStops) {
+  http().replyOnce(kCards, cardPage({3, 2, 1}));
+  openPage();
+  wait(1000);
+  ASSERT_TRUE(speaker().isPlaying());
+  back();
+  settle();
+  EXPECT_FALSE(speaker().isPlaying());
+}
+
 TEST_F(Favorites, TimelinePostsPlayAsCardsAndADeletedCardLeavesNoGap) {
   http().replyOnce(kCards, cardPage({3, 2, 1}));
   openPage();

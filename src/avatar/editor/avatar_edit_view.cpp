@@ -465,7 +465,8 @@ void AvatarEditView::askToLeave(Action leave) {
                 .height = 135,
                 .align = Align::center})
       .at(Anchor::topCenter, {W / 2, top});
-  const auto button = [&](const char* key, double x, Color color, Action action) {
+  const auto button = [&](const char* key, double x, Color color, std::optional<Color> edge,
+                          Action action) {
     ui::newRect(app_,
                 {.group = sheet.group(),
                  .str = core::tr(app_, key),
@@ -474,12 +475,14 @@ void AvatarEditView::askToLeave(Action leave) {
                  .color = color,
                  .pushedColor = Color{std::min(color.r + 10, 255), std::min(color.g + 10, 255),
                                       std::min(color.b + 10, 255)},
+                 .edgeColor = edge,
                  .fontSize = 26,
                  .fontColor = kWhite,
                  .action = std::move(action)});
   };
-  button("Cancel", W / 2 - 205, ui::rgbFunction(14), sheet.closer());
-  button("EditorLeaveBtn", W / 2 + 20, ui::kGreen, [sheet, leave] {
+  button("Cancel", W / 2 - 205, ui::rgbFunction(14), std::nullopt, sheet.closer());
+  constexpr Color kLeaveEdge{145, 208, 95};
+  button("CommentReachedLimitBtn", W / 2 + 20, ui::rgbFunction(1), kLeaveEdge, [sheet, leave] {
     sheet.close();
     leave();
   });

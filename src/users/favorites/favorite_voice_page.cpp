@@ -17,7 +17,7 @@ namespace {
 using timeline::FavoriteKind;
 
 constexpr double kFirstBuildDelay = 500;
-constexpr double kListTop = SH + 130;
+constexpr double kListTop = 150;
 constexpr double kStopButtonRise = 122;
 constexpr double kTabHeight = 64;
 constexpr int kSpacesTab = 2;
@@ -114,6 +114,7 @@ void FavoriteVoicePage::showEmpty(FavoriteKind kind) const {
 void FavoriteVoicePage::exitScene() {
   app_.get<contracts::Postcells>().playStop();
   ui::removeLoadingModal(app_);
+  app_.get<contracts::Timeline>().stopAllCard();
   if (playController_) playController_->stop();
   playController_.reset();
   UserScene::exitScene();

@@ -83,7 +83,7 @@ bool leadsAway(TestApp& phone, const std::string& label) {
 // Some screens ask before they let the user go, as a timed room, an editor with unsaved changes
 // and the tutorial's editor do; the way out is to say yes.
 bool agrees(TestApp& phone, const std::string& label) {
-  for (const char* key : {"OK", "EditorLeaveBtn"}) {
+  for (const char* key : {"OK", "CommentReachedLimitBtn"}) {
     if (label == phone.tr(key)) return true;
   }
   return label.ends_with("/ok.png") || label.ends_with("/yesBtn.png");
