@@ -8,8 +8,8 @@
 #include "core/translations.h"
 #include "core/vxanalysis.h"
 #include "ui/btn.h"
-#include "ui/empty_state.h"
 #include "ui/loading.h"
+#include "ui/palette.h"
 
 namespace vx::users {
 namespace {
@@ -97,18 +97,37 @@ void FavoriteVoicePage::build(FavoriteKind kind) {
 }
 
 void FavoriteVoicePage::showEmpty(FavoriteKind kind) const {
-  const Group state =
-      ui::newEmptyState({.group = content_,
-                         .position = {W / 2, kListTop + 260},
-                         .image = "Images/message/noTweetIcon.png",
-                         .title = core::tr(app_, "NoVoices"),
-                         .message = core::tr(app_, "VoiceThatYouFavoritedIsDisplayedHere")});
+  // Measured from the list's top, as its rows would be.
+  const Group state = content_.newGroup().at({0, kListTop});
+  const double iconY = SH + 150;
+  state.newImage("Images/message/noTweetIcon.png").at({W / 2, iconY});
+  const double titleY = iconY + 260;
+  state.newText({.text = core::tr(app_, "NoVoices"), .size = 40, .color = ui::rgbFunction(1)})
+      .at({W / 2, titleY});
+  const double messageY = titleY + 75;
+  // In both languages the box stands 50 in from the left; at 135 an English one would run off the
+  // screen's right.
+  state
+      .newText({.text = core::tr(app_, "VoiceThatYouFavoritedIsDisplayedHere"),
+                .size = 32,
+                .color = ui::rgbFunction(5),
+                .width = W - 100,
+                .height = 80,
+                .align = Align::center})
+      .at({W / 2, messageY});
   if (!isOwn()) return;
   const bool spaces = kind == FavoriteKind::openspace;
-  ui::newButton(app_, {.group = content_,
-                       .str = core::tr(app_, spaces ? "GoToSpacesList" : "GoToTimeline"),
-                       .frame = {30, state.bounds().bottom() + 60, W - 60, 90},
-                       .action = [&app = app_, kind] { goHome(app, kind); }});
+  const Color fill = ui::rgbFunction(1);
+  ui::newRect(app_, {.group = state,
+                     .str = core::tr(app_, spaces ? "GoToSpacesList" : "GoToTimeline"),
+                     .frame = Rect::around({W / 2, messageY + 145}, {580, 90}),
+                     .rounded = 10,
+                     .color = fill,
+                     .pushedColor = Color{fill.r + 10, fill.g + 10, fill.b + 10},
+                     .edgeColor = ui::rgbFunction(3),
+                     .fontSize = 36,
+                     .fontColor = kWhite,
+                     .action = [&app = app_, kind] { goHome(app, kind); }});
 }
 
 void FavoriteVoicePage::exitScene() {
