@@ -13,6 +13,8 @@ namespace {
 
 constexpr double kCloseGapTime = 200;
 constexpr double kEndingHeight = 90;
+constexpr double kBackdropRise = 20;
+constexpr Color kEmptyGround = Color::grey(250);
 
 PostId keyOf(const PostRecord& post) {
   return post.original_mid ? post.original_mid : post.tweet_id;
@@ -53,6 +55,10 @@ void FavoriteModel::firstTimeRequest(std::function<void(bool)> onFinish) {
     if (!posts.empty()) last_id_ = posts.back()->mid.text();
     ended_ = posts.empty();
     settingLists(posts);
+    // An empty list stands on a lighter ground, from just above its top.
+    if (posts.empty()) {
+      scrollView_.content().newRect({0, kGap - kBackdropRise, W, app_.H}, kEmptyGround).toBack();
+    }
     onFinish(true);
   };
   getSpaceLists({{"since_id", since_id_}, {"max_id", max_id_}, {"last_id", last_id_}}, arrived,
