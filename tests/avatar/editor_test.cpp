@@ -127,6 +127,21 @@ TEST_F(PartsModel, AnUnansweredFetchIsSentAgainUntilTheEditorGoes) {
   EXPECT_EQ(http().count("/avatar/get_parts.php"), 3);
 }
 
+TEST_F(PartsModel, ColourPartsLabelTheHairColoursOfTheSameShade) {
+  model.setColorID(Json::parse(R"([{"pid":205,"r":"150","g":80,"b":0},
+                                   {"pid":206,"r":1,"g":2,"b":3},
+                                   {"pid":213,"r":191,"g":107,"b":255}])"));
+  const auto& ids = get<AvatarPartsModule>().hairColorIds;
+  ASSERT_EQ(ids.size(), 13U);
+  EXPECT_EQ(ids[0], Json(205));
+  EXPECT_EQ(ids[12], Json(213));
+  EXPECT_FALSE(ids[1].exists());
+  // Another model of the run finds them.
+  AvatarPartsModel other(app(), "face");
+  other.setColorID(Json::array({}));
+  EXPECT_EQ(get<AvatarPartsModule>().hairColorIds[0], Json(205));
+}
+
 TEST_F(PartsModel, LightModeFlipsAndTellsTheServer) {
   lightMode(app());
   waitFor("LightModeTurnedOn");

@@ -354,17 +354,7 @@ void AvatarEditView::setPartsColor() {
   const Lifetime listening = colors_.renew();
   model_.addEventListener<GetColorEvent>(listening, [this](const GetColorEvent& event) {
     colors_.renew();
-    auto& ids = app_.get<AvatarPartsModule>().hairColorIds;
-    const auto& table = AvatarPartsModel::getHairColorData();
-    ids.resize(table.size());
-    for (const Json& part : event.data["contents"].items()) {
-      for (std::size_t i = 0; i < table.size(); ++i) {
-        if (part["r"].numberOr(-1) == table[i].r && part["g"].numberOr(-1) == table[i].g &&
-            part["b"].numberOr(-1) == table[i].b) {
-          ids[i] = part["pid"];
-        }
-      }
-    }
+    model_.setColorID(event.data["contents"]);
   });
   model_.getColor("hairColor");
 }

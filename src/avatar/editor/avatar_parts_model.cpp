@@ -165,6 +165,20 @@ const std::vector<Color>& AvatarPartsModel::getSkinColorData() {
   return colors;
 }
 
+void AvatarPartsModel::setColorID(const Json& colorParts) {
+  auto& ids = app_.get<AvatarPartsModule>().hairColorIds;
+  const auto& table = getHairColorData();
+  ids.resize(table.size());
+  for (const Json& part : colorParts.items()) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      if (part["r"].numberOr(-1) == table[i].r && part["g"].numberOr(-1) == table[i].g &&
+          part["b"].numberOr(-1) == table[i].b) {
+        ids[i] = part["pid"];
+      }
+    }
+  }
+}
+
 void AvatarPartsModel::request(const std::string& category,
                                std::function<void(const Json&)> listener, bool resent) {
   app_.get<core::Vxnetwork>().request(

@@ -109,6 +109,9 @@ class AvatarPartsModel : public EventDispatcher {
                 std::optional<std::size_t> index = std::nullopt);
   void removeParts(const Json& id, const std::optional<std::string>& slot = std::nullopt);
   static std::vector<Json> createUniqArray(const std::vector<Json>& list);
+  // Gives each entry of the hair colours the pid of the colour part of the same r, g and b, for
+  // the rest of the run.
+  void setColorID(const Json& colorParts);
 
  private:
   void request(const std::string& category, std::function<void(const Json&)> listener,
