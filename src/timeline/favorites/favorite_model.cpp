@@ -12,6 +12,7 @@ namespace vx::timeline {
 namespace {
 
 constexpr double kCloseGapTime = 200;
+constexpr double kSlideDownTime = 300;
 constexpr double kEndingHeight = 90;
 constexpr double kBackdropRise = 20;
 constexpr Color kEmptyGround = Color::grey(250);
@@ -77,6 +78,16 @@ void FavoriteModel::moreRequest() {
   getSpaceLists({{"max_id", max_id_}, {"last_id", last_id_}}, arrived, [] {});
 }
 
+void FavoriteModel::getNewestSpaces() {
+  if (waiting_ || !max_id_) return;
+  const auto arrived = [this](const core::ServerReply& reply) {
+    max_id_ = cursor(reply["max_id"]);
+    settingNewest(PostRecord::readList(reply["tweets"]));
+  };
+  getSpaceLists({{"since_id", since_id_}, {"max_id", max_id_}, {"last_id", last_id_}}, arrived,
+                [] {});
+}
+
 void FavoriteModel::getSpaceLists(core::Fields cursors,
                                   std::function<void(const core::ServerReply&)> listener,
                                   Action onFailure) {
@@ -102,6 +113,7 @@ void FavoriteModel::settingLists(const std::vector<PostPtr>& posts) {
   for (const PostPtr& post : posts) {
     // Ids are whole numbers, whichever way they came; the key is the row's from now on.
     post->original_mid = keyOf(*post);
+    if (post->original_mid.value > newest_.value) newest_ = post->original_mid;
   }
   if (cards_) {
     cards_->append(posts);
@@ -119,6 +131,51 @@ void FavoriteModel::settingLists(const std::vector<PostPtr>& posts) {
     bottom_ += cell.height + kGap;
   }
   placeEnding();
+}
+
+// The newest first: those above the list's newest key slide in over it, and the oldest of them
+// that has a voice plays.
+void FavoriteModel::settingNewest(const std::vector<PostPtr>& posts) {
+  std::vector<PostPtr> fresh;
+  for (const PostPtr& post : posts) {
+    post->original_mid = keyOf(*post);
+    if (post->original_mid.value > newest_.value) fresh.push_back(post);
+  }
+  if (fresh.empty()) return;
+  newest_ = fresh.front()->original_mid;
+  const auto voiced = std::ranges::find_if(fresh.rbegin(), fresh.rend(), [](const PostPtr& post) {
+    return post->type == PostType::voice || post->type == PostType::stamp ||
+           post->type == PostType::pictureWithVoice;
+  });
+  const PostId first = voiced == fresh.rend() ? PostId() : (*voiced)->original_mid;
+  if (cards_) {
+    cards_->prepend(fresh);
+    for (const TimelineCellEntry& entry : cards_->showing()) {
+      if (first && entry.cid == first) entry.cell->play();
+    }
+    return;
+  }
+  auto& cells = app_.get<postcells::SetComment>();
+  std::vector<FavoriteCellEntry> added;
+  double y = 0;
+  for (const PostPtr& post : fresh) {
+    postcells::PostCell cell =
+        cells.create(cellGroup_, post, {.widthType = postcells::WidthType::wide});
+    cell.group.setY(y);
+    added.push_back({.cid = post->original_mid, .cell = cell, .data = post, .y = y});
+    y += cell.height + kGap;
+  }
+  for (FavoriteCellEntry& entry : cells_) {
+    entry.y += y;
+    entry.cell.group.cancelTransitions();
+    entry.cell.group.transitionTo({.time = kSlideDownTime, .y = entry.y});
+  }
+  bottom_ += y;
+  cells_.insert(cells_.begin(), added.begin(), added.end());
+  placeEnding();
+  for (const FavoriteCellEntry& entry : cells_) {
+    if (first && entry.cid == first && entry.cell.player) entry.cell.player->play();
+  }
 }
 
 // The space list ends on what it holds, rather than in a bare field.

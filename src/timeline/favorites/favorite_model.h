@@ -36,6 +36,8 @@ class FavoriteModel {
   void firstTimeRequest(std::function<void(bool listed)> onFinish);
   // One older page at a time, and none after the server has sent an empty one.
   void moreRequest();
+  // Newer posts than the list's newest, put above it; nothing in the app asks for them yet.
+  void getNewestSpaces();
   // Takes out the row that shows the post under either of its ids, and closes the gap.
   void deleteComment(PostId id);
 
@@ -54,6 +56,7 @@ class FavoriteModel {
   void getSpaceLists(core::Fields cursors, std::function<void(const core::ServerReply&)> listener,
                      Action onFailure);
   void settingLists(const std::vector<PostPtr>& posts);
+  void settingNewest(const std::vector<PostPtr>& posts);
   void placeEnding();
   void takeCellHooks();
   void playAfter(PostId id);
@@ -75,6 +78,7 @@ class FavoriteModel {
   bool waiting_ = false;
   bool ended_ = false;
   PostId currentVoice_;
+  PostId newest_;  // the largest key laid out
   Group autoStopBtn_;
   Scope scope_;
 };
