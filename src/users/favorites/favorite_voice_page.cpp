@@ -33,7 +33,7 @@ void goHome(App& app, FavoriteKind kind) {
 
 void FavoriteVoicePage::layOut(const Json& /*params*/) {
   page_.group.removeSelf();
-  page_ = ui::newPageView(app_, {.group = view()});
+  page_ = ui::newPageView(app_, {.group = view(), .background = ui::rgbFunction(17)});
   const auto button = [this](FavoriteKind kind, const char* key, Rect frame) {
     return ui::TabButton{.frame = frame,
                          .first = kind == FavoriteKind::timeline,
