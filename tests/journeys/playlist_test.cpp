@@ -13,6 +13,7 @@ TEST_F(JourneyTest, APlaylistFromThePortalPlaysItsTracksInTurn) {
   ASSERT_GE(tracks.size(), 3);
 
   ann.tap("icon/closespace.png");
+  ann.scrollTo(playlist["title"].textOr());
   ann.tap(playlist["title"].textOr());
   ann.waitFor("playlist knob");
   for (const Json& track : tracks.items()) {
