@@ -23,6 +23,10 @@ Server::Server(Api api, const Options& options)
 
 Server::~Server() { turnstile_.close(); }
 
+Server::Stopping::~Stopping() {
+  for (const auto& stop : api.stoppers()) stop();
+}
+
 void Server::transact(const std::function<void(const World&)>& work) {
   Transaction transaction(db_, turnstile_);
   work(world_);
@@ -47,12 +51,21 @@ void Server::prepare() {
 Page Server::answer(const HttpRequest& request) {
   const Api::Route* route = api_.find(request.method, request.path);
   if (!route) return serveMedia(request.path);
+  return answer(*route, request, 0);
+}
+
+Page Server::answer(const Api::Route& route, const HttpRequest& request, Id uid) {
   try {
     Transaction transaction(db_, turnstile_);
     Call call(world_, transaction, request.fields, request.origin);
     call.setRequest(request.method, request.path, request.authorization, request.acceptLanguage);
-    if (route->access != Access::open) authenticate(call, route->access);
-    Page page = route->answer(call);
+    call.setCookies(request.cookies);
+    if (uid != 0) {
+      signIn(call, uid);
+    } else if (route.access != Access::open) {
+      authenticate(call, route.access);
+    }
+    Page page = route.answer(call);
     transaction.commit();
     return page;
   } catch (const Failure& failure) {
@@ -62,6 +75,15 @@ Page Server::answer(const HttpRequest& request) {
     return failurePage("internal error", 500);
   }
 }
+
+Json Server::post(const std::string& path, const Fields& fields, Id uid) {
+  const Api::Route* route = api_.find("POST", path);
+  if (!route) return {{"result", "failure"}, {"reason", "not found"}};
+  return Json::parse(answer(*route, {.method = "POST", .path = path, .fields = fields}, uid).body,
+                     nullptr, false);
+}
+
+std::string Server::address() const { return listener_ ? listener_->address() : ""; }
 
 Page Server::serveMedia(const std::string& path) const {
   auto bytes = media_.read(path);

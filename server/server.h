@@ -9,7 +9,7 @@
 
 namespace server {
 
-class Server {
+class Server : public Self {
  public:
   struct Options {
     std::filesystem::path data;
@@ -20,16 +20,21 @@ class Server {
   // Creates and seeds what the data folder lacks, then listens.
   Server(Api api, const Options& options);
   ~Server();
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
 
   int port() const { return listener_->port(); }
   Clock& clock() { return clock_; }
 
-  // Runs `work` in a transaction of its own, between requests.
-  void transact(const std::function<void(const World&)>& work);
+  void transact(const std::function<void(const World&)>& work) override;
+  Json post(const std::string& path, const Fields& fields, Id uid) override;
+  std::string address() const override;
 
  private:
   void prepare();
   Page answer(const HttpRequest& request);
+  // With `uid`, for that user without a session.
+  Page answer(const Api::Route& route, const HttpRequest& request, Id uid);
   Page serveMedia(const std::string& path) const;
 
   const Api api_;
@@ -37,7 +42,12 @@ class Server {
   Database db_;
   Turnstile turnstile_;
   Clock clock_;
-  const World world_{db_, media_, clock_, api_.hooks};
+  const World world_{db_, media_, clock_, api_.hooks, *this};
+  // Ends the endpoints' own work while the database is still there, also when the start fails.
+  struct Stopping {
+    const Api& api;
+    ~Stopping();
+  } stopping_{api_};
   std::optional<Listener> listener_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "server/http/api.h"
 
@@ -34,6 +35,10 @@ struct Settings {
   ProfileFault profileFault = ProfileFault::none;
   bool webVideo = false;
 };
+
+// What a connection page answers to a request without the session of the account it names: it
+// connects nothing, and says how to connect.
+Page withoutSession(const Call& call, std::string_view network);
 
 // All of them together.
 Api makeApi(const Settings& settings = {});

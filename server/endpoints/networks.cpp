@@ -15,10 +15,12 @@ constexpr std::size_t kKeyBytes = 16;
 // The page names the account it is for, and its answer connects the account that the ticket was
 // issued for, whatever else the address says (see issueHandOff).
 Page askForConsent(Call& call) {
-  const User user = requireUser(call, call.integer("uid"));
-  const std::string ticket = issueHandOff(call, user.id, kTwitter);
+  const Id uid = call.integer("uid");
+  const auto ticket = issueHandOff(call, uid, kTwitter);
+  if (!ticket) return withoutSession(call, "Twitter");
+  const User user = requireUser(call, uid);
   const auto say = [&](const Localized& text) { return text.in(user.language); };
-  const std::string answer = "/twitter/authorize.php?ticket=" + ticket + "&allow=";
+  const std::string answer = "/twitter/authorize.php?ticket=" + *ticket + "&allow=";
   return htmlPage(
       say({"Twitter連携（テスト用）", "Twitter (stand-in)"}),
       paragraph(

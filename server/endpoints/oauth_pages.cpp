@@ -15,11 +15,13 @@ constexpr char kDone[] = "/site/oauth_done";
 
 // As with the Twitter hand-off, an id alone connects nothing (see issueHandOff).
 Page consent(Call& call, const std::string& network) {
-  const User user = requireUser(call, call.integer("uid"));
-  const std::string ticket = issueHandOff(call, user.id, network);
-  const auto say = [&](const Localized& text) { return text.in(user.language); };
-  const std::string answer = "/account/oauth/callback.php?ticket=" + ticket + "&allow=";
   const std::string name = network == kTwitter ? "Twitter" : "Facebook";
+  const Id uid = call.integer("uid");
+  const auto ticket = issueHandOff(call, uid, network);
+  if (!ticket) return withoutSession(call, name);
+  const User user = requireUser(call, uid);
+  const auto say = [&](const Localized& text) { return text.in(user.language); };
+  const std::string answer = "/account/oauth/callback.php?ticket=" + *ticket + "&allow=";
   return htmlPage(name + say({"（テスト用）", " (stand-in)"}),
                   paragraph(say({"このアカウントと連携しますか？", "Connect this account?"})) +
                       linkButton(say({"連携する", "Connect"}), answer + "1", Emphasis::primary) +
@@ -37,6 +39,16 @@ Page callback(Call& call) {
 }
 
 }  // namespace
+
+Page withoutSession(const Call& call, std::string_view network) {
+  const auto say = [&](const Localized& text) { return text.in(call.language()); };
+  return htmlPage(
+      std::string(network) + say({"連携", " connection"}),
+      paragraph(say({"このページからは連携できません。連携するアカウントでVoxiroアプリにログインし、"
+                     "アプリから開いてください。",
+                     "This page connects nothing by itself. Sign in to the Voxiro app with the "
+                     "account to connect, and open it from the app."})));
+}
 
 void addOAuthPages(Api& api) {
   for (const char* network : {kTwitter, kFacebook}) {

@@ -1,14 +1,13 @@
 // Videos, which are posted by the server itself: the app uploads one with the fields of its post,
-// the upload is answered at once, and the server then sends the post to its own timeline. Each
-// post that was promised is kept in the database until it is made, and is sent again after a
-// restart, so that an upload once answered is not lost.
-#include <chrono>
+// the upload is answered at once, and the server then makes the post on its own timeline, in
+// process. Each post that was promised is kept in the database until it is made, in the same
+// transaction as the post, and is made after a restart if it was not, so that an upload once
+// answered is posted once, wherever the server listens by then.
 #include <condition_variable>
 #include <deque>
+#include <iostream>
 #include <mutex>
 #include <thread>
-
-#include <httplib.h>
 
 #include "server/endpoints/groups.h"
 #include "server/media/video.h"
@@ -19,17 +18,15 @@
 namespace server {
 namespace {
 
-// A promised post keeps its fields without the token, and only the digest of the session that
-// asked for it. Sent again, it goes with a session of its own, which its post then closes.
+// A promised post keeps its fields without the token and without any address, and only the
+// digest of the session that asked for it: it is made while that session is open.
 constexpr char kSchema[] = R"sql(
 CREATE TABLE IF NOT EXISTS promised_video_posts (
   id INTEGER PRIMARY KEY,
   user_id INTEGER NOT NULL REFERENCES users,
   video TEXT NOT NULL,
-  url TEXT NOT NULL,
   fields TEXT NOT NULL,
-  session_hash TEXT NOT NULL,
-  resent_hash TEXT);
+  session_hash TEXT NOT NULL);
 )sql";
 
 constexpr auto kCallbackPath = "/timeline/update.php";
@@ -37,67 +34,87 @@ constexpr int kVideoType = 6;
 // The app's own fields of the post; whatever else the argument holds is not passed on.
 constexpr const char* kPassedOn[] = {"language", "tags", "comment", "additional_status"};
 
-struct Callback {
-  std::string url;
-  httplib::Params fields;
-};
-
-// Sends the posts one after another, each once the request that asked for it has been answered.
+// Makes the promised posts one after another, each once the request that promised it is over.
 class Poster {
  public:
   Poster() : worker_([this] { run(); }) {}
+  ~Poster() { stop(); }
+  Poster(const Poster&) = delete;
+  Poster& operator=(const Poster&) = delete;
 
-  ~Poster() {
+  void send(Self& self, Id promise) {
+    {
+      const std::scoped_lock lock(mutex_);
+      queue_.push_back({&self, promise});
+    }
+    changed_.notify_all();
+  }
+
+  // What is still queued stays promised, for the next start.
+  void stop() {
     {
       const std::scoped_lock lock(mutex_);
       stopping_ = true;
     }
     changed_.notify_all();
-    worker_.join();
-  }
-
-  void send(Callback callback) {
-    {
-      const std::scoped_lock lock(mutex_);
-      queue_.push_back(std::move(callback));
-    }
-    changed_.notify_all();
+    if (worker_.joinable()) worker_.join();
   }
 
  private:
+  struct Job {
+    Self* self;
+    Id promise;
+  };
+
   void run() {
     std::unique_lock lock(mutex_);
     for (;;) {
       changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
       if (stopping_) return;
-      const Callback callback = std::move(queue_.front());
+      const Job job = queue_.front();
       queue_.pop_front();
-      post(callback, lock);
-    }
-  }
-
-  // Called and left with the lock held. Tries again while the server is not listening yet, as after
-  // its start. A post that the timeline refuses stays promised, and is tried again at the next
-  // start.
-  void post(const Callback& callback, std::unique_lock<std::mutex>& lock) {
-    const auto path = callback.url.find('/', callback.url.find("://") + 3);
-    httplib::Client client(callback.url.substr(0, path));
-    client.set_connection_timeout(5);
-    for (int tries = 0; tries < kTries && !stopping_; ++tries) {
       lock.unlock();
-      const bool answered = client.Post(callback.url.substr(path), callback.fields) != nullptr;
+      make(*job.self, job.promise);
       lock.lock();
-      if (answered) return;
-      changed_.wait_for(lock, kPause, [this] { return stopping_; });
     }
   }
 
-  static constexpr int kTries = 50;
-  static constexpr std::chrono::milliseconds kPause{100};
+  // Its transaction waits for the one of the upload that promised it, and finds the promise only
+  // once that has been committed.
+  static void make(Self& self, Id promise) {
+    Id uid = 0;
+    Fields fields;
+    self.transact([&](const World& world) {
+      const auto row = world.db.first(
+          "SELECT user_id, fields FROM promised_video_posts"
+          " WHERE id = ? AND session_hash IN (SELECT token_hash FROM sessions)",
+          promise);
+      if (!row) {
+        world.db.run("DELETE FROM promised_video_posts WHERE id = ?", promise);
+        return;
+      }
+      uid = row->integer("user_id");
+      const Json kept = Json::parse(row->text("fields"));
+      for (const auto& [name, value] : kept.items()) {
+        fields.emplace(name, value.get<std::string>());
+      }
+      fields["uid"] = std::to_string(uid);
+    });
+    if (uid == 0) return;
+    // The post takes the promise back in its own transaction (see addVideoUploads).
+    const Json reply = self.post(kCallbackPath, fields, uid);
+    const std::string reason = reply.value("reason", "");
+    if (reply.value("result", "") != "failure" || reason == "internal error") return;
+    // It would be refused again at every start.
+    std::cerr << "video post " << promise << " refused: " << reason << '\n';
+    self.transact([&](const World& world) {
+      world.db.run("DELETE FROM promised_video_posts WHERE id = ?", promise);
+    });
+  }
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<Callback> queue_;
+  std::deque<Job> queue_;
   bool stopping_ = false;
   std::thread worker_;
 };
@@ -108,11 +125,19 @@ std::string textOf(const Json& value) {
   return "";
 }
 
+// The app names the timeline of the server that it uploads to. Whichever name the request came
+// by, only the place where this server listens is its own.
+bool isOwnTimeline(const Call& call, const std::string& url) {
+  const std::string own = call.self.address();
+  if (own.empty()) return false;
+  const std::string local = "http://localhost" + own.substr(own.rfind(':'));
+  return url == own + kCallbackPath || url == local + kCallbackPath;
+}
+
 Json uploadVideo(Call& call, Poster& poster) {
   // Only a post to this server's own timeline; the token never travels in the clear fields.
   if (!call.flag("callback-enabled")) throw Failure("invalid callback-enabled");
-  const std::string callbackUrl = call.url(kCallbackPath);
-  if (call.text("callback-url") != callbackUrl) throw Failure("invalid callback-url");
+  if (!isOwnTimeline(call, call.text("callback-url"))) throw Failure("invalid callback-url");
   const Json arg = Json::parse(call.text("callback-arg"), nullptr, false);
   if (!arg.is_object()) throw Failure("invalid callback-arg");
   const std::string token = textOf(arg.value("token", Json()));
@@ -133,49 +158,43 @@ Json uploadVideo(Call& call, Poster& poster) {
   recordUpload(call, uid, MediaKind::video, {.path = videoPath});
   recordUpload(call, uid, MediaKind::picture, {.path = stillPath});
 
-  Callback callback{callbackUrl,
-                    {{"token", token},
-                     {"uid", std::to_string(uid)},
-                     {"type", std::to_string(kVideoType)},
-                     {"status", call.url(videoPath)},
-                     {"sub_status", call.url(stillPath)}}};
+  Json fields = {{"type", std::to_string(kVideoType)},
+                 {"status", videoPath},
+                 {"sub_status", stillPath}};
   for (const char* name : kPassedOn) {
     if (const std::string value = textOf(arg.value(name, Json())); !value.empty()) {
-      callback.fields.emplace(name, value);
+      fields[name] = value;
     }
   }
-  Json fields = Json::object();
-  for (const auto& [name, value] : callback.fields) {
-    if (name != "token") fields[name] = value;
-  }
-  call.db.run(
-      "INSERT INTO promised_video_posts (user_id, video, url, fields, session_hash)"
-      " VALUES (?, ?, ?, ?, ?)",
-      uid, videoPath, callbackUrl, fields.dump(), sha256Hex(token));
-  poster.send(std::move(callback));
+  const Id promise = call.db.insert(
+      "INSERT INTO promised_video_posts (user_id, video, fields, session_hash)"
+      " VALUES (?, ?, ?, ?)",
+      uid, videoPath, fields.dump(), sha256Hex(token));
+  poster.send(call.self, promise);
   return {{"status", "OK"}, {"sub_status", call.url(stillPath)}};
 }
 
-// Sends again what was promised before the last stop and not made, while the session that asked
-// for it is open; the sessions of an earlier resend that made nothing are closed.
+// A promise of before kept the address of its post, which it was sent to with a session of its
+// own at every start. Those sessions are closed, and the address forgotten.
+void forgetAddresses(const World& world) {
+  const auto has = [&](const char* column) {
+    return world.db.exists(
+        "SELECT 1 FROM pragma_table_info('promised_video_posts') WHERE name = ?", column);
+  };
+  if (has("resent_hash")) {
+    world.db.run(
+        "DELETE FROM sessions WHERE token_hash IN"
+        " (SELECT resent_hash FROM promised_video_posts WHERE resent_hash IS NOT NULL)");
+    world.db.run("ALTER TABLE promised_video_posts DROP COLUMN resent_hash");
+  }
+  if (has("url")) world.db.run("ALTER TABLE promised_video_posts DROP COLUMN url");
+}
+
+// Makes what was promised before the last stop and not made.
 void sendPromised(const World& world, Poster& poster) {
-  world.db.run(
-      "DELETE FROM sessions WHERE token_hash IN"
-      " (SELECT resent_hash FROM promised_video_posts WHERE resent_hash IS NOT NULL)");
-  world.db.run(
-      "DELETE FROM promised_video_posts"
-      " WHERE session_hash NOT IN (SELECT token_hash FROM sessions)");
-  for (const Row& row :
-       world.db.query("SELECT id, user_id, url, fields FROM promised_video_posts")) {
-    const std::string token = openSession(world, row.integer("user_id"));
-    world.db.run("UPDATE promised_video_posts SET resent_hash = ? WHERE id = ?", sha256Hex(token),
-                 row.integer("id"));
-    Callback callback{row.text("url"), {{"token", token}}};
-    const Json fields = Json::parse(row.text("fields"));
-    for (const auto& [name, value] : fields.items()) {
-      callback.fields.emplace(name, value.get<std::string>());
-    }
-    poster.send(std::move(callback));
+  forgetAddresses(world);
+  for (const Row& row : world.db.query("SELECT id FROM promised_video_posts ORDER BY id")) {
+    poster.send(world.self, row.integer("id"));
   }
 }
 
@@ -185,15 +204,13 @@ void addVideoUploads(Api& api) {
   const auto poster = std::make_shared<Poster>();
   api.schema(kSchema);
   api.hooks.postMade.push_back([](const Call& call, Id mid) {
-    const auto promised = call.db.first(
-        "SELECT id, resent_hash FROM promised_video_posts"
+    call.db.run(
+        "DELETE FROM promised_video_posts"
         " WHERE user_id = ? AND video = (SELECT status FROM posts WHERE id = ?)",
         call.uid(), mid);
-    if (!promised) return;
-    call.db.run("DELETE FROM sessions WHERE token_hash = ?", promised->text("resent_hash"));
-    call.db.run("DELETE FROM promised_video_posts WHERE id = ?", promised->integer("id"));
   });
   api.onStart([poster](const World& world) { sendPromised(world, *poster); });
+  api.onStop([poster] { poster->stop(); });
   api.post(
       "/voice/uploadvideo.php", [poster](Call& call) { return uploadVideo(call, *poster); },
       Access::open);

@@ -58,6 +58,8 @@ class Api {
 
   // Runs at every start, after the seeders.
   void onStart(std::function<void(const World&)> work) { starters_.push_back(std::move(work)); }
+  // Runs when the server stops, before anything else: the place to end work of its own.
+  void onStop(std::function<void()> stop) { stoppers_.push_back(std::move(stop)); }
 
   const Route* find(const std::string& method, const std::string& path) const;
   // "METHOD /path" of every route, in order.
@@ -65,6 +67,7 @@ class Api {
   const std::vector<std::string>& schemas() const { return schemas_; }
   const std::vector<Seeder>& seeders() const { return seeders_; }
   const std::vector<std::function<void(const World&)>>& starters() const { return starters_; }
+  const std::vector<std::function<void()>>& stoppers() const { return stoppers_; }
 
   Hooks hooks;
 
@@ -75,6 +78,7 @@ class Api {
   std::vector<std::string> schemas_;
   std::vector<Seeder> seeders_;
   std::vector<std::function<void(const World&)>> starters_;
+  std::vector<std::function<void()>> stoppers_;
 };
 
 Page failurePage(const std::string& reason, int status = 200);

@@ -1,5 +1,6 @@
 #include "server/http/call.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace server {
@@ -43,6 +44,19 @@ bool Call::knowsLanguage() const {
 
 std::string Call::url(std::string_view path) const {
   return path.starts_with('/') ? origin_ + std::string(path) : std::string(path);
+}
+
+std::string Call::cookie(std::string_view name) const {
+  std::string_view rest = cookies_;
+  while (!rest.empty()) {
+    const std::string_view pair = rest.substr(0, rest.find(';'));
+    rest.remove_prefix(std::min(rest.size(), pair.size() + 1));
+    const std::string_view trimmed = pair.substr(std::min(pair.size(), pair.find_first_not_of(' ')));
+    if (trimmed.starts_with(name) && trimmed.substr(name.size()).starts_with('=')) {
+      return std::string(trimmed.substr(name.size() + 1));
+    }
+  }
+  return "";
 }
 
 bool Call::isFilled(std::string_view name) const { return has(name) && !bytes(name).empty(); }

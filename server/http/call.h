@@ -15,9 +15,6 @@
 
 namespace server {
 
-// The parts of a form and of the query; of a name that comes twice, the first.
-using Fields = std::map<std::string, std::string, std::less<>>;
-
 class Call : public World {
  public:
   static constexpr std::size_t kMaxTextLength = 4096;
@@ -34,6 +31,10 @@ class Call : public World {
   const std::string& method() const { return method_; }
   const std::string& path() const { return path_; }
   const std::string& authorization() const { return authorization_; }
+  // The Cookie header: "name=value; name=value".
+  void setCookies(std::string cookies) { cookies_ = std::move(cookies); }
+  // The value of the cookie of this name; "" when there is none.
+  std::string cookie(std::string_view name) const;
   const Fields& fields() const { return fields_; }
 
   // The signed-in user; 0 on an open endpoint.
@@ -95,6 +96,7 @@ class Call : public World {
   std::string path_;
   std::string authorization_;
   std::string acceptLanguage_;
+  std::string cookies_;
   Id uid_ = 0;
 };
 

@@ -38,6 +38,7 @@ HttpRequest read(const httplib::Request& request, int port) {
   for (const auto& [name, value] : request.params) result.fields.emplace(name, value);
   result.authorization = request.get_header_value("Authorization");
   result.acceptLanguage = request.get_header_value("Accept-Language");
+  result.cookies = request.get_header_value("Cookie");
   return result;
 }
 
@@ -101,6 +102,10 @@ Listener::Listener(int port, std::function<Page(const HttpRequest&)> answer)
   thread_ = std::thread([this] { http_->listen_after_bind(); });
   // A stop that comes before the loop runs would be lost.
   while (!http_->is_running()) std::this_thread::yield();
+}
+
+std::string Listener::address() const {
+  return std::string("http://") + kHost + ':' + std::to_string(port_);
 }
 
 Listener::~Listener() {

@@ -21,6 +21,8 @@ struct HttpRequest {
   std::string authorization;
   // The Accept-Language header, which the device's HTTP client sends with every request.
   std::string acceptLanguage;
+  // The Cookie header, which the app's web view sends to this server's pages.
+  std::string cookies;
 };
 
 class Listener {
@@ -31,6 +33,8 @@ class Listener {
   ~Listener();
 
   int port() const { return port_; }
+  // "http://127.0.0.1:PORT"
+  std::string address() const;
 
  private:
   class Http;

@@ -1,6 +1,8 @@
 #include "server/model/connections.h"
 
+#include "server/http/call.h"
 #include "server/http/failure.h"
+#include "server/model/sessions.h"
 #include "server/util/crypto.h"
 
 namespace server {
@@ -21,19 +23,24 @@ constexpr std::size_t kTicketBytes = 16;
 
 }  // namespace
 
-std::string issueHandOff(const World& world, Id uid, std::string_view network) {
+std::optional<std::string> issueHandOff(const Call& call, Id uid, std::string_view network) {
+  const std::string session = call.cookie(kSessionCookie);
+  if (session.empty() || sessionUser(call, session) != uid) return std::nullopt;
   const std::string ticket = randomHex(kTicketBytes);
-  world.db.run("DELETE FROM oauth_hand_offs WHERE expires_at <= ?", world.now());
-  world.db.run("INSERT INTO oauth_hand_offs VALUES (?, ?, ?, ?)", ticket, uid, network,
-               world.now() + kHandOffLifetime);
+  call.db.run("DELETE FROM consent_tickets WHERE expires_at <= ?", call.now());
+  call.db.run("INSERT INTO consent_tickets VALUES (?, ?, ?, ?, ?)", ticket, uid, network,
+              sha256Hex(session), call.now() + kHandOffLifetime);
   return ticket;
 }
 
-std::optional<HandOff> redeemHandOff(const World& world, const std::string& ticket) {
-  const auto row = world.db.first(
-      "DELETE FROM oauth_hand_offs WHERE ticket = ? AND expires_at > ? RETURNING user_id, network",
-      ticket, world.now());
-  if (!row) return std::nullopt;
+std::optional<HandOff> redeemHandOff(const Call& call, const std::string& ticket) {
+  const std::string session = call.cookie(kSessionCookie);
+  if (session.empty()) return std::nullopt;
+  const auto row = call.db.first(
+      "DELETE FROM consent_tickets WHERE ticket = ? AND session_hash = ? AND expires_at > ?"
+      " RETURNING user_id, network",
+      ticket, sha256Hex(session), call.now());
+  if (!row || sessionUser(call, session) != row->integer("user_id")) return std::nullopt;
   return HandOff{row->integer("user_id"), row->text("network")};
 }
 

@@ -31,6 +31,10 @@ void authenticate(Call& call, Access access) {
   if (uid == 0 || (access == Access::user && claimsAnotherUser(call, uid))) {
     throw Failure("invalid token");
   }
+  signIn(call, uid);
+}
+
+void signIn(Call& call, Id uid) {
   call.signIn(uid);
   // Some requests name no language, and events are worded before their reader asks.
   if (call.has("language")) {

@@ -15,5 +15,7 @@ Id sessionUser(const World& world, std::string_view token);
 
 // Signs the call in, or refuses it with "invalid token".
 void authenticate(Call& call, Access access);
+// Signs the call in as the user, whose session it has already seen.
+void signIn(Call& call, Id uid);
 
 }  // namespace server

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,22 @@ namespace server {
 
 class Call;
 struct World;
+
+// The parts of a form and of the query; of a name that comes twice, the first.
+using Fields = std::map<std::string, std::string, std::less<>>;
+
+// The server, to itself, for work that it does on its own once a request has been answered.
+class Self {
+ public:
+  virtual ~Self() = default;
+  // Answers a post to one of its paths in process, in a transaction of its own, for the user
+  // `uid` as if that user's app had sent it; the reply's JSON.
+  virtual Json post(const std::string& path, const Fields& fields, Id uid) = 0;
+  // Runs `work` in a transaction of its own, between requests.
+  virtual void transact(const std::function<void(const World&)>& work) = 0;
+  // "http://127.0.0.1:PORT", where it listens; "" while it does not yet.
+  virtual std::string address() const = 0;
+};
 
 // A stamp as a post carries it: the paths of its picture and of its sound.
 struct StampMedia {
@@ -45,6 +62,7 @@ struct World {
   const MediaStore& media;
   const Clock& clock;
   const Hooks& hooks;
+  Self& self;
   // The request being answered, if any: its language decides how sample content reads.
   const Call* call = nullptr;
 

@@ -80,9 +80,17 @@ std::string ServerTest::refusal(const Account& user, const std::string& path, Fo
 }
 
 Page ServerTest::get(const std::string& url, const std::string& acceptLanguage) {
-  const std::string origin = "http://127.0.0.1:" + std::to_string(server_->port());
+  return get(url, acceptLanguage.empty() ? "" : "Accept-Language", acceptLanguage);
+}
+
+Page ServerTest::getAs(const Account& user, const std::string& url) {
+  return get(url, "Cookie", "other=1; voxiro_session=" + user.token);
+}
+
+Page ServerTest::get(const std::string& url, const std::string& header, const std::string& value) {
   httplib::Headers headers;
-  if (!acceptLanguage.empty()) headers.emplace("Accept-Language", acceptLanguage);
+  if (!header.empty()) headers.emplace(header, value);
+  const std::string origin = "http://127.0.0.1:" + std::to_string(server_->port());
   const auto reply =
       clientOf(*server_).Get(url.starts_with(origin) ? url.substr(origin.size()) : url, headers);
   if (!reply) throw std::runtime_error(url + ": " + to_string(reply.error()));

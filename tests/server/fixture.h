@@ -42,6 +42,12 @@ class ServerTest : public testing::Test {
  protected:
   ServerTest();
 
+ private:
+  // With one header, when `header` is not empty.
+  Page get(const std::string& url, const std::string& header, const std::string& value);
+
+ protected:
+
   Account signUp(const std::string& username, const std::string& language = "ja");
 
   // Posts a multipart form and returns the reply's JSON. May be called from several threads.
@@ -56,6 +62,8 @@ class ServerTest : public testing::Test {
   // Takes a path or a URL of this server, and follows no redirect. A device sends its language
   // in the Accept-Language header.
   Page get(const std::string& url, const std::string& acceptLanguage = "");
+  // The same as the app's web view asks for a page, with the user's session in its cookie.
+  Page getAs(const Account& user, const std::string& url);
 
   // Upload a short tone and a small picture, and return their URLs.
   std::string uploadVoice(const Account& user);

@@ -17,10 +17,11 @@ class InvitationsTest : public ServerTest {
     return ok(user, "/page/invite_page.php", {{"language", "en"}}).at("src").dump();
   }
   void connectTwitter(const Account& user) {
-    const std::string page = get("/twitter/getToken.php?uid=" + std::to_string(user.uid)).body;
+    const std::string page =
+        getAs(user, "/twitter/getToken.php?uid=" + std::to_string(user.uid)).body;
     const auto end = page.find("allow=1");
     const auto begin = page.rfind('"', end) + 1;
-    get(replaceAll(page.substr(begin, end + 7 - begin), "&amp;", "&"));
+    getAs(user, replaceAll(page.substr(begin, end + 7 - begin), "&amp;", "&"));
   }
 
   Account ann_ = signUp("Ann", "en");

@@ -9,17 +9,23 @@ using testing::Not;
 
 class SharingTest : public ServerTest {
  protected:
-  std::string consentPage(const Account& user) {
-    return get("/twitter/getToken.php?uid=" + std::to_string(user.uid)).body;
+  // As the app opens it: with the user's session in the web view's cookie.
+  std::string consentPage(const Account& user, const std::string& page = kTwitterPage) {
+    return getAs(user, page + "?uid=" + std::to_string(user.uid)).body;
   }
   // The address behind a button of a fresh consent page.
-  std::string consentLink(const std::string& label, const Account& user) {
-    const std::string page = consentPage(user);
+  std::string consentLink(const std::string& label, const Account& user,
+                          const std::string& page = kTwitterPage) {
+    return linkOf(consentPage(user, page), label);
+  }
+  std::string consentLink(const std::string& label) { return consentLink(label, ann_); }
+  static std::string linkOf(const std::string& page, const std::string& label) {
     const auto end = page.find("\">" + label + "</a>");
+    if (end == std::string::npos) return "";
     const auto begin = page.rfind('"', end - 1) + 1;
     return replaceAll(page.substr(begin, end - begin), "&amp;", "&");
   }
-  std::string consentLink(const std::string& label) { return consentLink(label, ann_); }
+  static constexpr auto kTwitterPage = "/twitter/getToken.php";
   Json ownProfile() { return ok(ann_, "/users/customer_info.php").at("profile"); }
   std::string share(Form form) {
     form.insert(form.end(), {{"type", "my_timeline_comment"}, {"message", "50% + more"}});
@@ -41,33 +47,73 @@ class SharingTest : public ServerTest {
 // The page is opened by id alone, so it says whose account a consent would connect, and the
 // consent connects that account and no other.
 TEST_F(SharingTest, TheConsentPageNamesTheAccountItConnects) {
-  EXPECT_THAT(get("/twitter/getToken.php?uid=999").body, HasSubstr("user not found"));
   const Account ben = signUp("<b>Ben</b>", "ja");
   EXPECT_THAT(consentPage(ben), HasSubstr("「&lt;b&gt;Ben&lt;/b&gt;」さん"));
 
   const std::string allow = consentLink("許可する", ben);
   EXPECT_THAT(
-      get(replaceAll(allow, "ticket=", "uid=" + std::to_string(ann_.uid) + "&ticket=")).location,
+      getAs(ben, replaceAll(allow, "ticket=", "uid=" + std::to_string(ann_.uid) + "&ticket="))
+          .location,
       HasSubstr("oauth_token="));
   EXPECT_EQ(ownProfile()["connect_twitter"], false);
   EXPECT_EQ(ok(ben, "/users/customer_info.php").at("profile")["connect_twitter"], true);
-  EXPECT_THAT(get(allow).location, Not(HasSubstr("oauth_token")));  // used once
+  EXPECT_THAT(getAs(ben, allow).location, Not(HasSubstr("oauth_token")));  // used once
+}
+
+// Whoever knows an id can open the pages, but only the account's own session, which the app's web
+// view carries in a cookie, is asked for its consent, and only it can answer.
+TEST_F(SharingTest, OnlyTheOwnersSessionConnectsANetwork) {
+  struct Case {
+    std::string page;
+    std::string network;
+    std::string allow;
+  };
+  const Account ben = signUp("Ben", "en");
+  for (const Case& each : {Case{kTwitterPage, "twitter", "Allow"},
+                           Case{"/account/oauth/twitter", "twitter", "Connect"},
+                           Case{"/account/oauth/facebook", "facebook", "Connect"}}) {
+    SCOPED_TRACE(each.page);
+    const std::string connected = "connect_" + each.network;
+    const std::string annsPage = each.page + "?is_signup_check=0&uid=" + std::to_string(ann_.uid);
+    const std::vector<Page> refused{get(annsPage), getAs(ben, annsPage),
+                                    getAs({.token = "guess"}, annsPage),
+                                    getAs(ben, each.page + "?uid=999")};
+    for (const Page& page : refused) {
+      EXPECT_THAT(page.body, HasSubstr("このページからは連携できません"));
+      EXPECT_THAT(page.body, Not(HasSubstr("ticket")));
+      EXPECT_THAT(page.body, Not(HasSubstr("Ann")));
+    }
+
+    const std::string allow = linkOf(getAs(ann_, annsPage).body, each.allow);
+    ASSERT_THAT(allow, HasSubstr("ticket="));
+    get(allow);
+    getAs(ben, allow);
+    EXPECT_EQ(ownProfile()[connected], false) << "answered without Ann's session";
+    getAs(ann_, allow);
+    EXPECT_EQ(ownProfile()[connected], true);
+    EXPECT_EQ(ok(ben, "/users/customer_info.php").at("profile")[connected], false);
+
+    ok(ann_, "/account/disconnect_sns.php", {{"type", each.network}});
+    getAs(ann_, allow);
+    EXPECT_EQ(ownProfile()[connected], false) << "a ticket answers once";
+  }
 }
 
 TEST_F(SharingTest, OnlyAFreshConsentConnectsTwitter) {
-  EXPECT_THAT(get(consentLink("Deny")).location, Not(HasSubstr("oauth_token")));
+  EXPECT_THAT(getAs(ann_, consentLink("Deny")).location, Not(HasSubstr("oauth_token")));
   const std::string stale = consentLink("Allow");
   server_->clock().advance(std::chrono::hours(1));
-  EXPECT_THAT(get(stale).location, Not(HasSubstr("oauth_token")));
+  EXPECT_THAT(getAs(ann_, stale).location, Not(HasSubstr("oauth_token")));
   EXPECT_EQ(ownProfile()["connect_twitter"], false);
 
   const std::string allow = consentLink("Allow");
-  EXPECT_THAT(get(allow).location, ContainsRegex("oauth_token=\\w+&oauth_token_secret=\\w+$"));
+  EXPECT_THAT(getAs(ann_, allow).location,
+              ContainsRegex("oauth_token=\\w+&oauth_token_secret=\\w+$"));
   restart();
   EXPECT_EQ(ownProfile()["connect_twitter"], true);
 
   ok(ann_, "/account/disconnect_sns.php", {{"type", "twitter"}});
-  get(allow);
+  getAs(ann_, allow);
   EXPECT_EQ(ownProfile()["connect_twitter"], false);
 }
 
@@ -93,7 +139,7 @@ TEST_F(SharingTest, APostsLinkShowsItOnAPage) {
 }
 
 TEST_F(SharingTest, AShareNeedsEveryNetworkItNames) {
-  get(consentLink("Allow"));
+  getAs(ann_, consentLink("Allow"));
   EXPECT_EQ(share({}), "no network");
   EXPECT_EQ(share({{"postTwitter", 1}, {"postFacebook", 1}}), "facebook not connected");
   ok(ann_, "/account/post_facebook_info.php", {{"access_token", "A"}, {"fbId", "1"}});
@@ -103,7 +149,7 @@ TEST_F(SharingTest, AShareNeedsEveryNetworkItNames) {
 }
 
 TEST_F(SharingTest, InvitationsAndTheFollowNeedTheirOwnNetwork) {
-  get(consentLink("Allow"));
+  getAs(ann_, consentLink("Allow"));
   for (const char* path :
        {"/share/invite_twitter.php", "/friendships/follow_twitter_account.php"}) {
     EXPECT_EQ(refusal(ann_, path, {}), "");

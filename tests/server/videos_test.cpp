@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <httplib.h>
+
 #include "server/fixture.h"
 #include "server/media/video.h"
 
@@ -42,6 +44,21 @@ class Videos : public ServerTest {
       std::this_thread::sleep_for(20ms);
     }
     return tweets;
+  }
+
+  // As a client that names the server by another address in its Host header.
+  Json postAddressedTo(const std::string& host, const Form& form) {
+    httplib::MultipartFormDataItems parts;
+    for (const auto& [name, value] : form) {
+      parts.push_back({name, value.is_string() ? value.get<std::string>() : value.dump()});
+    }
+    httplib::Client client(origin());
+    const auto reply = client.Post("/voice/uploadvideo.php", {{"Host", host}}, parts);
+    return reply ? Json::parse(reply->body) : Json();
+  }
+  Form withCallback(Form form, const std::string& url) {
+    std::ranges::find(form, "callback-url", &Field::name)->value = url;
+    return form;
   }
 
   Account ann_ = signUp("Ann", "en");
@@ -125,6 +142,48 @@ TEST_F(Videos, OnlyTheOwnTimelineAndTheSessionInTheArgumentMakeAPost) {
       refusal(ann_, "/timeline/update.php",
               {{"type", 6}, {"status", uploadPicture(ann_)}, {"sub_status", uploadPicture(ann_)}}),
       "invalid status");
+}
+
+// The server makes the post itself, whichever address the uploader named it by: a Host header of
+// the uploader's choosing neither widens what the callback may be nor sends the post elsewhere.
+TEST_F(Videos, TheCallbackIsThisServersOwnTimelineWhateverTheHostHeaderSays) {
+  httplib::Server elsewhere;
+  std::atomic<int> reached = 0;
+  elsewhere.Post(".*", [&](const auto&, auto&) { ++reached; });
+  const int port = elsewhere.bind_to_any_port("127.0.0.1");
+  std::thread listening([&] { elsewhere.listen_after_bind(); });
+  const std::string other = "127.0.0.1:" + std::to_string(port);
+
+  const Form form = upload(ann_, argOf(ann_));
+  EXPECT_EQ(postAddressedTo(other, withCallback(form, "http://" + other + "/timeline/update.php"))
+                .value("reason", ""),
+            "invalid callback-url");
+  EXPECT_EQ(postAddressedTo(other, form)["status"], "OK");
+  EXPECT_EQ(post("/voice/uploadvideo.php",
+                 withCallback(form, "http://localhost:" + std::to_string(server_->port()) +
+                                        "/timeline/update.php"))["status"],
+            "OK");
+  EXPECT_EQ(postsOf(ann_, 2).size(), 2u);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(reached, 0);
+  elsewhere.stop();
+  listening.join();
+}
+
+// Whether the server stopped before or after it made them, each promised post is there once after
+// a start on another port.
+TEST_F(Videos, EveryPromisedPostIsMadeOnceAcrossRestartsOnOtherPorts) {
+  constexpr int kUploads = 4;
+  for (int i = 0; i < kUploads; ++i) {
+    ASSERT_EQ(post("/voice/uploadvideo.php", upload(ann_, argOf(ann_)))["status"], "OK");
+    const int before = server_->port();
+    restart();
+    EXPECT_NE(server_->port(), before);
+  }
+  EXPECT_EQ(postsOf(ann_, kUploads).size(), kUploads);
+  restart();
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(postsOf(ann_, kUploads + 1).size(), kUploads);
 }
 
 TEST_F(Videos, ANewUserMeetsSampleVideosInTheirLanguage) {
