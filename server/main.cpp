@@ -1,7 +1,7 @@
 // voxiro-server --routes
 // voxiro-server [--port N] [--data DIR] [--timed-space SECONDS] [--twitter-consumer KEY:SECRET]
 //               [--profile-faults MODE]
-//               [--ads plugins|web]
+//               [--ads plugins|web] [--speech-seconds SECONDS]
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "server/endpoints/groups.h"
+#include "server/media/speech.h"
 #include "server/server.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 constexpr int kDefaultPort = 8640;
 constexpr int kLastPort = 65535;
 constexpr int kSecondsPerDay = 86400;
+constexpr int kLongestSpeech = 600;
 
 std::filesystem::path defaultDataFolder() {
   using std::filesystem::path;
@@ -62,6 +64,10 @@ std::optional<CommandLine> parse(const std::vector<std::string_view>& arguments)
       if (colon == std::string_view::npos || colon == 0) return std::nullopt;
       options.settings.twitterConsumer = {std::string(pair.substr(0, colon)),
                                           std::string(pair.substr(colon + 1))};
+    } else if (arguments[i] == "--speech-seconds" && number > 0 && number <= kLongestSpeech) {
+      // How long the synthesiser may take for one text before it is tried again, once, with twice
+      // as long: a slow machine's first start needs more than the 20 s of the default.
+      server::setSpeechTimeLimit(std::chrono::seconds(number));
     } else if (arguments[i] == "--ads" &&
                (arguments[i + 1] == "web" || arguments[i + 1] == "plugins")) {
       options.settings.webVideo = arguments[i + 1] == "web";
@@ -84,7 +90,7 @@ int main(int argc, char** argv) {
   if (!options) {
     std::cerr << "usage: voxiro-server [--port N] [--data DIR] [--timed-space SECONDS]"
                  " [--twitter-consumer KEY:SECRET] [--profile-faults late|fail|no-url]"
-                 " [--ads plugins|web]\n";
+                 " [--ads plugins|web] [--speech-seconds SECONDS]\n";
     return 2;
   }
 

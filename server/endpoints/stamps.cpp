@@ -113,19 +113,24 @@ std::string tabName(const Genre& genre, const char* state) {
 
 std::string drawingOf(const std::string& name) { return readArt("stamps/" + name + ".svg"); }
 
-// What the stamp says, in each language.
-std::pair<Upload, Upload> recordSounds(const MediaStore& media, const Stamp& stamp) {
+// What the stamp says, in each language. Nothing when the synthesiser could not say it: the stamp
+// is then left out.
+std::optional<std::pair<Upload, Upload>> recordSounds(const MediaStore& media, const Stamp& stamp) {
   const int pitch = std::ranges::find(kGenres, stamp.genre, &Genre::id)->pitch;
   const auto say = [&](const char* words, const char* language) {
-    return storeVoice(media,
-                      speak(words, {.language = language, .female = true, .pitch = pitch}).value());
+    auto sound = speak(words, {.language = language, .female = true, .pitch = pitch});
+    if (!sound) logLeftOut(words);
+    return sound;
   };
-  return {say(stamp.ja, "ja"), say(stamp.en, "en")};
+  const auto ja = say(stamp.ja, "ja");
+  const auto en = ja ? say(stamp.en, "en") : std::nullopt;
+  if (!en) return std::nullopt;
+  return std::pair(storeVoice(media, *ja), storeVoice(media, *en));
 }
 
 void seedStamps(const World& world) {
   // Speech comes from other processes, which can all work while the pictures are drawn.
-  std::vector<std::pair<Id, std::future<std::pair<Upload, Upload>>>> sounds;
+  std::vector<std::pair<Id, std::future<std::optional<std::pair<Upload, Upload>>>>> sounds;
   for (const Stamp& stamp : kStamps) {
     sounds.emplace_back(
         stamp.id, std::async(std::launch::async, recordSounds, std::cref(world.media), stamp));
@@ -148,18 +153,20 @@ void seedStamps(const World& world) {
     }
   }
   for (auto& [id, pending] : sounds) {
-    const auto [ja, en] = pending.get();
-    const Upload sound = keepSampleVoice(world, ja, en);
+    const auto recorded = pending.get();
+    if (!recorded) continue;
+    const Upload sound = keepSampleVoice(world, recorded->first, recorded->second);
     world.db.run("INSERT INTO stamp_sounds VALUES (?, ?, ?)", id, sound.path, sound.duration);
   }
 }
 
-StampMedia mediaOf(const Call& call, const Stamp& stamp) {
-  const Row sound =
-      call.db.first("SELECT * FROM stamp_sounds WHERE stamp_id = ?", stamp.id).value();
-  return {.image = picturePath(stamp, kPostSize),
-          .sound = sound.text("path"),
-          .duration = sound.real("duration")};
+// Nothing for a stamp that was left out, as it could not be spoken.
+std::optional<StampMedia> mediaOf(const Call& call, const Stamp& stamp) {
+  const auto sound = call.db.first("SELECT * FROM stamp_sounds WHERE stamp_id = ?", stamp.id);
+  if (!sound) return std::nullopt;
+  return StampMedia{.image = picturePath(stamp, kPostSize),
+                    .sound = sound->text("path"),
+                    .duration = sound->real("duration")};
 }
 
 std::optional<StampMedia> anyStamp(const Call& call, Id id) {
@@ -192,8 +199,7 @@ void giveEveryonesGenres(const World& world, Id uid) {
   }
 }
 
-Json stampJson(const Call& call, const Stamp& stamp) {
-  const StampMedia media = mediaOf(call, stamp);
+Json stampJson(const Call& call, const Stamp& stamp, const StampMedia& media) {
   const Upload sound = voiceForReader(call, {.path = media.sound});
   // A request that says neither who asks nor in which language gets a name in both.
   const std::string name = !call.knowsLanguage() ? std::string(stamp.ja) + " / " + stamp.en
@@ -211,7 +217,8 @@ Json stampJson(const Call& call, const Stamp& stamp) {
 Json stampsJson(const Call& call, std::optional<Id> genre) {
   Json records = Json::array();
   for (const Stamp& stamp : kStamps) {
-    if (!genre || stamp.genre == genre) records.push_back(stampJson(call, stamp));
+    const auto media = !genre || stamp.genre == genre ? mediaOf(call, stamp) : std::nullopt;
+    if (media) records.push_back(stampJson(call, stamp, *media));
   }
   return records;
 }
@@ -220,8 +227,9 @@ Json stampsJson(const Call& call, std::optional<Id> genre) {
 Json stampData(Call& call) {
   if (!call.has("id")) return stampsJson(call, call.integer("genreId"));
   const auto* stamp = std::ranges::find(kStamps, call.integer("id"), &Stamp::id);
-  if (stamp == std::end(kStamps)) throw Failure("invalid id");
-  return stampJson(call, *stamp);
+  const auto media = stamp == std::end(kStamps) ? std::nullopt : mediaOf(call, *stamp);
+  if (!media) throw Failure("invalid id");
+  return stampJson(call, *stamp, *media);
 }
 
 // The older panel's list of one of the user's genres.

@@ -1,5 +1,7 @@
 #include "server/model/samples.h"
 
+#include <iostream>
+
 #include "server/http/call.h"
 
 namespace server {
@@ -44,6 +46,10 @@ std::string pictureForReader(const World& world, std::string path) {
   if (path.empty() || !readsEnglish(world)) return path;
   const auto row = world.db.first("SELECT en_path FROM sample_pictures WHERE path = ?", path);
   return row ? row->text("en_path") : path;
+}
+
+void logLeftOut(std::string_view words) {
+  std::cerr << "left out of the samples, as it could not be spoken in time: \"" << words << "\"\n";
 }
 
 }  // namespace server

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "server/model/uploads.h"
 #include "server/model/world.h"
@@ -19,6 +20,10 @@ void keepSampleTags(const World& world, const Localized& tags);
 Upload keepSampleVoice(const World& world, const Upload& ja, const Upload& en);
 // Keeps the picture that a sample picture with a caption has in English.
 void keepSamplePicture(const World& world, const std::string& ja, const std::string& en);
+
+// Tells the log that the sample that says these words is left out: the synthesiser could not say
+// them in time.
+void logLeftOut(std::string_view words);
 
 // Whether the reply goes to an English reader. Outside a request, as in a seed, it does not.
 bool readsEnglish(const World& world);

@@ -45,14 +45,17 @@ struct MadePage {
   SampleVoice voice;
 };
 
-MadePage makePage(const World& world, const User& author, const SamplePage& page, int sort) {
-  const SampleVoice voice = sampleVoice(world, author, page.text);
+// Nothing when its voice could not be spoken.
+std::optional<MadePage> makePage(const World& world, const User& author, const SamplePage& page,
+                                 int sort) {
+  const auto voice = sampleVoice(world, author, page.text);
+  if (!voice) return std::nullopt;
   const std::string drawing = readArt(std::string("flipbooks/") + page.drawing + ".svg");
-  return {.page = {.sort = sort,
+  return MadePage{.page = {.sort = sort,
                    .image = storePicture(world.media, renderSvg(drawing)).value(),
-                   .voice = voice.ja.path,
-                   .duration = voice.ja.duration},
-          .voice = voice};
+                   .voice = voice->ja.path,
+                   .duration = voice->ja.duration},
+          .voice = *voice};
 }
 
 }  // namespace
@@ -61,14 +64,19 @@ void seedSampleFlipBooks(const World& world, Time time) {
   const std::vector<User> users = sampleUsers(world);
   for (const SampleBook& book : kBooks) {
     const User& author = users.at(book.author);
-    std::vector<std::future<MadePage>> pages;
+    std::vector<std::future<std::optional<MadePage>>> pages;
     for (int sort = 1; sort <= 3; ++sort) {
       pages.push_back(std::async(std::launch::async, [&, sort] {
         return makePage(world, author, book.pages[sort - 1], sort);
       }));
     }
-    for (auto& made : pages) {
-      const MadePage page = made.get();
+    // A book is published whole or not at all.
+    std::vector<MadePage> made;
+    for (auto& page : pages) {
+      if (auto done = page.get()) made.push_back(std::move(*done));
+    }
+    if (made.size() != pages.size()) continue;
+    for (const MadePage& page : made) {
       keepSampleVoice(world, page.voice.ja, page.voice.en);
       putMangaPage(world, author.id, book.key, page.page);
     }

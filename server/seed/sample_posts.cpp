@@ -120,8 +120,11 @@ struct Made {
   SampleVoice voice;
 };
 
-Made makeContent(const World& world, const User& author, const Sample& sample) {
-  Made made{.voice = sampleVoice(world, author, sample.text)};
+// Nothing when its voice could not be spoken.
+std::optional<Made> makeContent(const World& world, const User& author, const Sample& sample) {
+  const auto voice = sampleVoice(world, author, sample.text);
+  if (!voice) return std::nullopt;
+  Made made{.voice = *voice};
   PostContent& content = made.content;
   content = {.status = made.voice.ja.path,
              .duration = made.voice.ja.duration,
@@ -167,7 +170,7 @@ void seedSamplePosts(const World& world) {
   const std::vector<User> users = sampleUsers(world);
   // Speaking is most of a first start's work and needs no database, so all speak at once.
   SampleVideos videos(world);
-  std::vector<std::future<Made>> contents;
+  std::vector<std::future<std::optional<Made>>> contents;
   for (const Sample& sample : kSamples) {
     contents.push_back(std::async(
         std::launch::async, [&] { return makeContent(world, users.at(sample.author), sample); }));
@@ -182,12 +185,14 @@ void seedSamplePosts(const World& world) {
   Time time = world.now() - std::ssize(kSamples) * kSecondsBetweenPosts;
   for (std::size_t i = 0; i < contents.size(); ++i, time += kSecondsBetweenPosts) {
     const User& author = users.at(kSamples[i].author);
-    const Made made = contents[i].get();
-    keepEnglish(world, kSamples[i], made);
-    const Id mid = createPost(world, {.author = author.id, .content = made.content, .time = time});
-    addReactions(world, users, kSamples[i], mid, time);
-    std::vector<Id>& tracks = (author.language == "en" ? english : japanese).posts;
-    tracks.insert(tracks.begin(), mid);
+    if (const auto made = contents[i].get()) {
+      keepEnglish(world, kSamples[i], *made);
+      const Id mid =
+          createPost(world, {.author = author.id, .content = made->content, .time = time});
+      addReactions(world, users, kSamples[i], mid, time);
+      std::vector<Id>& tracks = (author.language == "en" ? english : japanese).posts;
+      tracks.insert(tracks.begin(), mid);
+    }
     if (std::ranges::count(kVideosAfter, i)) videos.postNext(time + kSecondsBetweenPosts / 2);
     if (i + 1 == contents.size() - kVoicesAboveFlipBooks) {
       seedSampleFlipBooks(world, time + kSecondsBetweenPosts / 3);

@@ -107,9 +107,10 @@ void seedTalk(const World& world, const std::vector<User>& users, const Talk& ta
   Id previous = 0;
   for (const Line& line : talk.lines) {
     const User& speaker = speakerOf(line);
-    const SampleVoice spoken = sampleVoice(world, speaker, line.text);
-    const Upload voice = keepSampleVoice(world, spoken.ja, spoken.en);
+    const auto spoken = sampleVoice(world, speaker, line.text);
     time += kSecondsBetweenPosts;
+    if (!spoken) continue;
+    const Upload voice = keepSampleVoice(world, spoken->ja, spoken->en);
     previous = createSpacePost(world, {.space = space.id,
                                        .author = speaker.id,
                                        .content = {.status = voice.path,

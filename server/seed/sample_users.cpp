@@ -94,20 +94,22 @@ void seedSampleUsers(const World& world) {
   }
 }
 
-SampleVoice sampleVoice(const World& world, const User& user, const Localized& text) {
-  const auto say = [&](const std::string& words, const char* language) {
-    return storeVoice(world.media, sampleSpeech(user, words, language));
-  };
-  return {.ja = say(text.ja, "ja"), .en = say(text.en, "en")};
+std::optional<SampleVoice> sampleVoice(const World& world, const User& user,
+                                       const Localized& text) {
+  const auto ja = sampleSpeech(user, text.ja, "ja");
+  const auto en = ja ? sampleSpeech(user, text.en, "en") : std::nullopt;
+  if (!en) return std::nullopt;
+  return SampleVoice{.ja = storeVoice(world.media, *ja), .en = storeVoice(world.media, *en)};
 }
 
-Sound sampleSpeech(const User& user, const std::string& words, const char* language) {
+std::optional<Sound> sampleSpeech(const User& user, const std::string& words,
+                                  const char* language) {
   const auto* sample = std::ranges::find(kSamples, user.alias, &Sample::alias);
   if (sample == std::end(kSamples)) throw std::logic_error(user.alias + " is no sample user");
-  const auto sound =
+  auto sound =
       speak(words, {.language = language, .female = sample->female, .pitch = sample->pitch});
-  if (!sound) throw std::runtime_error("cannot speak \"" + words + '"');
-  return *sound;
+  if (!sound) logLeftOut(words);
+  return sound;
 }
 
 }  // namespace server

@@ -104,9 +104,13 @@ struct SampleVideos::Made {
   double enSeconds = 0;
 };
 
-static SampleVideos::Made make(const User& author, const SampleVideo& sample) {
-  const Clip ja = animate(sample, sampleSpeech(author, sample.text.ja, "ja"), true);
-  const Clip en = animate(sample, sampleSpeech(author, sample.text.en, "en"), false);
+// Nothing when its voice could not be spoken.
+static std::optional<SampleVideos::Made> make(const User& author, const SampleVideo& sample) {
+  const auto jaVoice = sampleSpeech(author, sample.text.ja, "ja");
+  const auto enVoice = jaVoice ? sampleSpeech(author, sample.text.en, "en") : std::nullopt;
+  if (!enVoice) return std::nullopt;
+  const Clip ja = animate(sample, *jaVoice, true);
+  const Clip en = animate(sample, *enVoice, false);
   SampleVideos::Made made{.ja = encodeVideo(ja),
                           .en = encodeVideo(en),
                           .jaSeconds = double(ja.frames) / ja.fps,
@@ -132,8 +136,11 @@ void SampleVideos::postNext(Time time) {
   const std::vector<User> users = sampleUsers(world_);
   const SampleVideo& sample = kVideos[next_];
   const User poster = authorOf(users, sample.alias);
-  const Made clip = made_[next_++].get();
-  if (next_ == 1) world_.media.putAs(kSimulatorClip, clip.en);
+  const auto made = made_[next_++].get();
+  if (!made) return;
+  const Made& clip = *made;
+  if (!simulatorClipMade_) world_.media.putAs(kSimulatorClip, clip.en);
+  simulatorClipMade_ = true;
   // As for a voice, an English reader is given the English clip in place of the stored one.
   const Upload video = keepSampleVoice(
       world_, {.path = world_.media.put(clip.ja, ".mp4"), .duration = clip.jaSeconds},
