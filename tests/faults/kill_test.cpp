@@ -177,6 +177,34 @@ TEST_F(Kill, TheServerMakesEveryVideoPostThatItPromisedAndEachOnce) {
   EXPECT_GE(made(), promised);
 }
 
+// A server that is killed as soon as it has promised a post may come back anywhere: each promise
+// is still kept, once.
+TEST_F(Kill, AVideoPostPromisedRightBeforeAKillIsMadeOnceOnAnotherPort) {
+  constexpr int kUploads = 4;
+  const Account ann = newAccount("Ann");
+  const std::string video = videoMp4(1, {64, 64});
+  const std::string arg =
+      Json::object({{"uid", ann.uid()}, {"token", ann.token()}, {"type", 6}}).dump();
+  for (int round = 0; round < kUploads; ++round) {
+    httplib::Client client(server().url());
+    const Json reply = sendAs(client, ann, "/voice/uploadvideo.php",
+                              {{"callback-enabled", "true", "", ""},
+                               {"callback-url", server().url() + "/timeline/update.php", "", ""},
+                               {"callback-arg", arg, "", ""},
+                               {"video", video, "video.mp4", "video/mp4"}});
+    ASSERT_EQ(reply["status"].textOr(), "OK") << reply.dump();
+    server().startOnAnotherPort();
+  }
+  const auto made = [&] {
+    return post(ann, "/users/show.php", {{"my_uid", ann.uid()}})["profile"]["tweets_count"].intOr();
+  };
+  for (int tries = 0; tries < 40 && made() < kUploads; ++tries) wait(500);
+  EXPECT_EQ(made(), kUploads) << "posts made of those promised";
+  server().startOnAnotherPort();
+  wait(1000);
+  EXPECT_EQ(made(), kUploads) << "posts made after one start more";
+}
+
 // When the app is killed: before its upload has left, while it is answered, and well after.
 constexpr int kAppMoments[] = {0, 5, 15, 40, 3000};
 

@@ -1,4 +1,7 @@
 // Every other test trusts these tools to see and do what a user would.
+#include <QProcess>
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "platform/display/scroll_view.h"
@@ -100,6 +103,26 @@ TEST(LiveClock, WaitsForRealAnswersAcrossARestartOfTheServer) {
   server.start();
   fetch();
   EXPECT_THAT(statuses, ElementsAre(200, -1, 200));
+}
+
+// Run only by the test below, in a program of its own: the server that its fixture starts refuses
+// its command line.
+struct UnstartableServer : testing::Test {
+  LocalServer server{{"--no-such-option", "1"}};
+};
+TEST_F(UnstartableServer, DISABLED_FailsItsTest) {}
+
+TEST(LocalServerHarness, AServerThatDoesNotStartFailsItsTestAndNothingElse) {
+  QProcess program;
+  program.setProcessChannelMode(QProcess::MergedChannels);
+  program.start(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
+                {"--gtest_also_run_disabled_tests", "--gtest_filter=UnstartableServer.*"});
+  ASSERT_TRUE(program.waitForFinished(120'000));
+  const std::string output = program.readAll().toStdString();
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << output;
+  EXPECT_EQ(program.exitCode(), 1) << output;
+  EXPECT_THAT(output, testing::HasSubstr("voxiro-server did not start"));
+  EXPECT_THAT(output, testing::HasSubstr("[  FAILED  ] UnstartableServer.DISABLED_FailsItsTest"));
 }
 
 }  // namespace

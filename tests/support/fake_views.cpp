@@ -46,12 +46,20 @@ void FakeWebView::request(const std::string& address) {
 void FakeWebView::load(const std::string& address) {
   asked.push_back(address);
   if (!options_.shouldLoad(address) || !object || !isWebAddress(address)) return;
-  WebPage page = views_.fetch(address);
+  const std::string cookie = cookieFor(address);
+  WebPage page = cookie.empty() || !views_.fetchWithCookie ? views_.fetch(address)
+                                                           : views_.fetchWithCookie(address, cookie);
   if (page.status < 0) return options_.onFailed(address);
   if (!page.location.empty()) return request(resolved(page.location, address));
   url = address;
   html = std::move(page.html);
   options_.onLoaded(address);
+}
+
+std::string FakeWebView::cookieFor(const std::string& address) const {
+  const auto& cookie = options_.cookie;
+  if (!cookie || !(address + '/').starts_with(cookie->origin + '/')) return "";
+  return cookie->name + '=' + cookie->value;
 }
 
 std::string FakeWebView::resolved(const std::string& link, const std::string& base) const {

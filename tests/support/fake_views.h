@@ -57,6 +57,8 @@ class FakeWebView : public NativeWebView {
 
  private:
   void load(const std::string& address);
+  // What the view sends to the address in its Cookie header.
+  std::string cookieFor(const std::string& address) const;
   std::string resolved(const std::string& link, const std::string& base) const;
 
   FakeViews& views_;
@@ -71,6 +73,8 @@ class FakeViews : public NativeViews {
   std::function<WebPage(const std::string& url)> fetch = [](const std::string&) {
     return WebPage{};
   };
+  // Takes the place of `fetch` where the view sends a cookie ("name=value") to the address.
+  std::function<WebPage(const std::string& url, const std::string& cookie)> fetchWithCookie;
 
   std::shared_ptr<FakeTextField> focused() const { return focused_.lock(); }
   // The text fields and boxes that are still open, oldest first.

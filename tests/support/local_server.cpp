@@ -80,7 +80,10 @@ void LocalServer::start() {
     url_ = line.substr(kReady.size());
     return;
   }
-  failTest("voxiro-server did not start: " + process_->errorString().toStdString());
+  const std::string why = process_->state() == QProcess::NotRunning
+                              ? "it ended with code " + std::to_string(process_->exitCode())
+                              : process_->errorString().toStdString();
+  failTest("voxiro-server did not start: " + why);
 }
 
 void LocalServer::stop() {
@@ -90,6 +93,16 @@ void LocalServer::stop() {
   process_->kill();
   process_->waitForFinished(kLongestWaitMs);
   process_.reset();
+}
+
+void LocalServer::startOnAnotherPort() {
+  stop();
+  const std::string before = url_;
+  while (url_ == before) {
+    stop();
+    url_.clear();
+    start();
+  }
 }
 
 Json LocalServer::post(const std::string& path, const Fields& fields,
@@ -114,7 +127,7 @@ WebPage LocalServer::postPage(const std::string& path, const Fields& fields) con
   return {reply->status, reply->get_header_value("Location"), reply->body};
 }
 
-WebPage LocalServer::get(const std::string& pathOrUrl) const {
+WebPage LocalServer::get(const std::string& pathOrUrl, const std::string& cookie) const {
   // The ad host is this server under the loopback's other name.
   std::string other = url_;
   if (const auto at = other.find("127.0.0.1"); at != other.npos) other.replace(at, 9, "localhost");
@@ -124,7 +137,9 @@ WebPage LocalServer::get(const std::string& pathOrUrl) const {
   const std::string path = pathOrUrl.substr(start);
   // Tests never leave this machine: elsewhere there is only an empty page.
   if (!path.starts_with('/')) return {};
-  const auto reply = clientOf(url_).Get(path);
+  httplib::Headers headers;
+  if (!cookie.empty()) headers.emplace("Cookie", cookie);
+  const auto reply = clientOf(url_).Get(path, headers);
   if (!reply) return {.status = -1};
   return {reply->status, reply->get_header_value("Location"), reply->body};
 }

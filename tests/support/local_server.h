@@ -22,11 +22,15 @@ class LocalServer {
   // Kills it, and brings it back with the same address and data.
   void stop();
   void start();
+  // Kills it, and brings it back on the same data at another port: apps that know the old
+  // address no longer reach it.
+  void startOnAnotherPort();
 
   // These two go straight to the server and wait for its answer.
   Json post(const std::string& path, const Fields& fields,
             const std::map<std::string, FormFile>& files = {}) const;
-  WebPage get(const std::string& pathOrUrl) const;
+  // With a cookie ("name=value") as a web view sends it.
+  WebPage get(const std::string& pathOrUrl, const std::string& cookie = "") const;
   // A form as a browser sends it, answered by a page or a redirect.
   WebPage postPage(const std::string& path, const Fields& fields) const;
 

@@ -26,6 +26,9 @@ Phone& Journey::newPhone(PlatformKind platform) {
                                                                 .clock = &clock_,
                                                                 .newHttpClient = newHttpClient}));
   phone.views().fetch = [this](const std::string& url) { return server_.get(url); };
+  phone.views().fetchWithCookie = [this](const std::string& url, const std::string& cookie) {
+    return server_.get(url, cookie);
+  };
   return phone;
 }
 
