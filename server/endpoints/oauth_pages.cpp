@@ -44,10 +44,11 @@ Page withoutSession(const Call& call, std::string_view network) {
   const auto say = [&](const Localized& text) { return text.in(call.language()); };
   return htmlPage(
       std::string(network) + say({"連携", " connection"}),
-      paragraph(say({"このページからは連携できません。連携するアカウントでVoxiroアプリにログインし、"
-                     "アプリから開いてください。",
-                     "This page connects nothing by itself. Sign in to the Voxiro app with the "
-                     "account to connect, and open it from the app."})));
+      paragraph(
+          say({"このページからは連携できません。連携するアカウントでVoxiroアプリにログインし、"
+               "アプリから開いてください。",
+               "This page connects nothing by itself. Sign in to the Voxiro app with the "
+               "account to connect, and open it from the app."})));
 }
 
 void addOAuthPages(Api& api) {

@@ -158,9 +158,8 @@ Json uploadVideo(Call& call, Poster& poster) {
   recordUpload(call, uid, MediaKind::video, {.path = videoPath});
   recordUpload(call, uid, MediaKind::picture, {.path = stillPath});
 
-  Json fields = {{"type", std::to_string(kVideoType)},
-                 {"status", videoPath},
-                 {"sub_status", stillPath}};
+  Json fields = {
+      {"type", std::to_string(kVideoType)}, {"status", videoPath}, {"sub_status", stillPath}};
   for (const char* name : kPassedOn) {
     if (const std::string value = textOf(arg.value(name, Json())); !value.empty()) {
       fields[name] = value;
@@ -178,8 +177,8 @@ Json uploadVideo(Call& call, Poster& poster) {
 // own at every start. Those sessions are closed, and the address forgotten.
 void forgetAddresses(const World& world) {
   const auto has = [&](const char* column) {
-    return world.db.exists(
-        "SELECT 1 FROM pragma_table_info('promised_video_posts') WHERE name = ?", column);
+    return world.db.exists("SELECT 1 FROM pragma_table_info('promised_video_posts') WHERE name = ?",
+                           column);
   };
   if (has("resent_hash")) {
     world.db.run(

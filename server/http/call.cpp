@@ -51,7 +51,8 @@ std::string Call::cookie(std::string_view name) const {
   while (!rest.empty()) {
     const std::string_view pair = rest.substr(0, rest.find(';'));
     rest.remove_prefix(std::min(rest.size(), pair.size() + 1));
-    const std::string_view trimmed = pair.substr(std::min(pair.size(), pair.find_first_not_of(' ')));
+    const std::string_view trimmed =
+        pair.substr(std::min(pair.size(), pair.find_first_not_of(' ')));
     if (trimmed.starts_with(name) && trimmed.substr(name.size()).starts_with('=')) {
       return std::string(trimmed.substr(name.size() + 1));
     }

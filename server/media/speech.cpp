@@ -39,8 +39,7 @@ std::optional<QByteArray> pipeThrough(const QString& program, const QStringList&
 
 // The Japanese voice reads only kana, so words are replaced by their pronunciation.
 std::optional<QByteArray> toKana(const QByteArray& text) {
-  return pipeThrough("mecab", {"--node-format=%f[8]", "--unk-format=%M", "--eos-format=\\n"},
-                     text);
+  return pipeThrough("mecab", {"--node-format=%f[8]", "--unk-format=%M", "--eos-format=\\n"}, text);
 }
 
 }  // namespace

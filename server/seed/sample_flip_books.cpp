@@ -52,10 +52,10 @@ std::optional<MadePage> makePage(const World& world, const User& author, const S
   if (!voice) return std::nullopt;
   const std::string drawing = readArt(std::string("flipbooks/") + page.drawing + ".svg");
   return MadePage{.page = {.sort = sort,
-                   .image = storePicture(world.media, renderSvg(drawing)).value(),
-                   .voice = voice->ja.path,
-                   .duration = voice->ja.duration},
-          .voice = *voice};
+                           .image = storePicture(world.media, renderSvg(drawing)).value(),
+                           .voice = voice->ja.path,
+                           .duration = voice->ja.duration},
+                  .voice = *voice};
 }
 
 }  // namespace

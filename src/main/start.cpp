@@ -29,6 +29,8 @@ void purgeTemporary(const Files& files) {
   for (const std::string& name : files.list("", Dir::temporary)) {
     files.deleteDocument(name, Dir::temporary);
   }
+  // With the copies of picked videos that a run killed before their upload was answered left.
+  files.deleteDocument("video", Dir::temporary);
   files.createDirectory("video", Dir::temporary);
 }
 

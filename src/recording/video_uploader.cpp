@@ -47,7 +47,15 @@ void VideoUploaderModel::send(const std::string& file, const VideoUploadOptions&
   auto& pipeline = app_.get<PostComment>();
   const auto copy = app_.get<Vxaudio>().copyMediaFile(file);
   const auto bytes = copy ? readFile(copy->path) : std::nullopt;
-  if (!bytes) return failed();
+  // The copy is the upload's alone; what a killed run leaves behind goes at the next start.
+  const std::string name = copy ? std::filesystem::path(copy->path).filename().string() : "";
+  const auto dropCopy = [this, name] {
+    if (!name.empty()) app_.files().deleteDocument("video/" + name, Dir::temporary);
+  };
+  if (!bytes) {
+    dropCopy();
+    return failed();
+  }
   pipeline.postingActionStart();
   tell("VideoUploading", "DoNotCloseTheApp");
 
@@ -78,7 +86,8 @@ void VideoUploaderModel::send(const std::string& file, const VideoUploadOptions&
   app_.network().request(
       app_.lifetime(),
       form.post(app_.config.urlBaseAudio + "/voice/uploadvideo.php", kUploadTimeout),
-      [this](const NetworkEvent& reply) {
+      [this, dropCopy](const NetworkEvent& reply) {
+        dropCopy();
         if (isRefusal(reply)) return failed();
         tell("VideoUploaded", "VideoBeingProcessed");
         app_.get<PostComment>().postedActionEnd();

@@ -15,6 +15,19 @@ namespace {
 constexpr double kIconGap = 12;
 constexpr double kButtonRoom = 90;
 constexpr double kWordRoom = 170;
+// The cookie by which the app's own server knows whose pages it shows: its connection pages ask
+// the consent of the account that signed in, and of no other.
+constexpr auto kSessionCookie = "voxiro_session";
+
+std::optional<WebCookie> sessionCookie(const App& app) {
+  if (!app.userInfoData.signedIn()) return std::nullopt;
+  const std::string& base = app.config.urlBase;
+  const auto host = base.find("://");
+  if (host == std::string::npos) return std::nullopt;
+  return WebCookie{.origin = base.substr(0, base.find('/', host + 3)),
+                   .name = kSessionCookie,
+                   .value = app.userInfoData.token};
+}
 
 }  // namespace
 
@@ -104,6 +117,7 @@ WebPage newWebPageView(App& app, const std::string& title, const std::string& ur
   };
   newWebView(web, {.frame = page.body,
                    .url = url,
+                   .cookie = sessionCookie(app),
                    .shouldLoad = std::move(shouldLoad),
                    .onLoaded = [spinner](const std::string&) { spinner.removeSelf(); },
                    .onFailed = failed});

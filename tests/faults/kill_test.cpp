@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <httplib.h>
 #include <sys/wait.h>
 
@@ -224,6 +225,8 @@ TEST_F(Kill, AVideoThatTheAppDiedWhileSendingIsPostedAtMostOnceAndAlwaysOnceConf
     ann.wait(moment);
     killAndStart(ann);
     ann.waitForScene("home");
+    EXPECT_THAT(ann.files().list("video", Dir::temporary), testing::IsEmpty())
+        << "the copies that the killed run left behind";
   }
   const auto made = [&] {
     return post(ann, "/users/show.php", {{"my_uid", ann.uid()}})["profile"]["tweets_count"].intOr();

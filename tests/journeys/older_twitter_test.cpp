@@ -97,9 +97,15 @@ TEST_F(JourneyTest, TheServersConnectionPageConnectsTheAccountItIsFor) {
 
   library.socialConnectPopup2(ann.lifetime(), "facebook", [&] { ++connected; });
   settle();
+  const auto consent = ann.views().openWebView("/account/oauth/");
   ann.webView().click("Connect");
   settle();
   EXPECT_EQ(connected, 1);
+  // The session that proves who asks went in a cookie, in no address.
+  ASSERT_TRUE(consent);
+  for (const std::string& address : consent->asked) {
+    EXPECT_EQ(address.find(ann.token()), std::string::npos) << address;
+  }
   EXPECT_TRUE(post(ann, "/users/customer_info.php")["profile"]["connect_facebook"].truthy());
 }
 

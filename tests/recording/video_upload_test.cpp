@@ -74,10 +74,12 @@ TEST_F(VideoUpload, TheVideoGoesUpWithTheCallbackThatMakesItsPost) {
   EXPECT_THAT(file.filename, MatchesRegex("[a-z0-9]{7}\\.mp4"));
   EXPECT_EQ(upload.headers.at("Content-Length"), std::to_string(upload.body.size()));
   EXPECT_TRUE(shows("VideoUploading"));
+  EXPECT_THAT(app().files().list("video", Dir::temporary), ElementsAre(file.filename));
 
   upload.reply(R"({"status":"OK","sub_status":"http://server.test/media/t.jpg"})");
   wait(300);
   EXPECT_TRUE(shows("VideoUploaded"));
+  EXPECT_THAT(app().files().list("video", Dir::temporary), testing::IsEmpty());
   EXPECT_THAT(hooks, ElementsAre("posting", "posted"));
 }
 
@@ -107,6 +109,7 @@ TEST_F(VideoUpload, WhatIsNotAnOkIsAFailure) {
         works ? std::vector<std::string>{"posting", "posted"}
               : std::vector<std::string>{"posting", "failed", "posted"};
     EXPECT_EQ(hooks, expected) << reply.body;
+    EXPECT_THAT(app().files().list("video", Dir::temporary), testing::IsEmpty()) << reply.body;
     wait(3000);
   }
 }

@@ -47,7 +47,6 @@ class ServerTest : public testing::Test {
   Page get(const std::string& url, const std::string& header, const std::string& value);
 
  protected:
-
   Account signUp(const std::string& username, const std::string& language = "ja");
 
   // Posts a multipart form and returns the reply's JSON. May be called from several threads.

@@ -47,8 +47,9 @@ void FakeWebView::load(const std::string& address) {
   asked.push_back(address);
   if (!options_.shouldLoad(address) || !object || !isWebAddress(address)) return;
   const std::string cookie = cookieFor(address);
-  WebPage page = cookie.empty() || !views_.fetchWithCookie ? views_.fetch(address)
-                                                           : views_.fetchWithCookie(address, cookie);
+  WebPage page = cookie.empty() || !views_.fetchWithCookie
+                     ? views_.fetch(address)
+                     : views_.fetchWithCookie(address, cookie);
   if (page.status < 0) return options_.onFailed(address);
   if (!page.location.empty()) return request(resolved(page.location, address));
   url = address;

@@ -202,7 +202,7 @@ std::map<std::string, std::vector<std::string>> othersRows(const fs::path& datab
   db.setBusyTimeout(5000);
   std::map<std::string, std::vector<std::string>> rows;
   const std::set<std::string> deliveries = {"notices", "events", "diagnostics", "sessions",
-                                            "oauth_hand_offs"};
+                                            "consent_tickets"};
   SQLite::Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
   while (tables.executeStep()) {
     const std::string table = tables.getColumn(0).getString();

@@ -2,6 +2,7 @@
 // and visibility, but lie above everything that is drawn.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/display/display.h"
@@ -40,9 +41,18 @@ class TextField : public Placeable<TextField> {
 TextField newTextField(const Group& parent, TextFieldOptions options);
 TextField newTextBox(const Group& parent, TextFieldOptions options);
 
+// Sent with the requests of a web view to the pages of one origin, and to no other; it never
+// shows in an address.
+struct WebCookie {
+  std::string origin;  // "http://host:port"
+  std::string name;
+  std::string value;
+};
+
 struct WebViewOptions {
   Rect frame;
   std::string url;
+  std::optional<WebCookie> cookie;
   // Asked before each address, the first one and redirects included, never inside the call that
   // made the view. False refuses it. It may remove the view. Only http and https are loaded.
   std::function<bool(const std::string& url)> shouldLoad;

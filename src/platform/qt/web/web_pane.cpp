@@ -1,7 +1,10 @@
 #include "platform/qt/web/web_pane.h"
 
+#include <QNetworkCookie>
+#include <QWebEngineCookieStore>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -50,9 +53,40 @@ class Page : public QWebEnginePage {
   bool refused_ = false;
 };
 
+// The cookie lives in the engine's store while its pane is open: for the origin's host alone,
+// out of reach of the pages' scripts, and over plain HTTP only where the origin is.
+class PaneCookie {
+ public:
+  explicit PaneCookie(const std::optional<WebCookie>& cookie) {
+    if (!cookie) return;
+    origin_ = QUrl(QString::fromStdString(cookie->origin));
+    cookie_ = QNetworkCookie(QByteArray::fromStdString(cookie->name),
+                             QByteArray::fromStdString(cookie->value));
+    cookie_.setDomain(origin_.host());
+    cookie_.setPath("/");
+    cookie_.setHttpOnly(true);
+    cookie_.setSecure(origin_.scheme() == "https");
+    store().setCookie(cookie_, origin_);
+  }
+  ~PaneCookie() {
+    if (!origin_.isEmpty()) store().deleteCookie(cookie_, origin_);
+  }
+  PaneCookie(const PaneCookie&) = delete;
+  PaneCookie& operator=(const PaneCookie&) = delete;
+
+ private:
+  static QWebEngineCookieStore& store() {
+    return *QWebEngineProfile::defaultProfile()->cookieStore();
+  }
+
+  QUrl origin_;
+  QNetworkCookie cookie_;
+};
+
 class EnginePane : public WebPane {
  public:
-  EnginePane(QWidget& parent, const WebViewOptions& options) : page_(options), view_(&parent) {
+  EnginePane(QWidget& parent, const WebViewOptions& options)
+      : cookie_(options.cookie), page_(options), view_(&parent) {
     view_.setPage(&page_);
     view_.setContextMenuPolicy(Qt::NoContextMenu);
     view_.hide();
@@ -63,6 +97,7 @@ class EnginePane : public WebPane {
   void setZoom(double zoom) override { page_.setZoomFactor(zoom); }
 
  private:
+  PaneCookie cookie_;
   Page page_;
   QWebEngineView view_;
 };

@@ -61,7 +61,8 @@ class WebControl : public NativeWebView, public Control {
       log().guarded([&] { answer = shouldLoad(url); });
       return answer;
     };
-    return {.shouldLoad = ask,
+    return {.cookie = options.cookie,
+            .shouldLoad = ask,
             .onLoaded = guard(options.onLoaded),
             .onFailed = guard(options.onFailed)};
   }
