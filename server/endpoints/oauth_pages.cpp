@@ -4,6 +4,7 @@
 #include "server/endpoints/groups.h"
 #include "server/http/html.h"
 #include "server/model/connections.h"
+#include "server/model/sessions.h"
 #include "server/model/users.h"
 #include "server/util/crypto.h"
 
@@ -41,7 +42,10 @@ Page callback(Call& call) {
 }  // namespace
 
 Page withoutSession(const Call& call, std::string_view network) {
-  const auto say = [&](const Localized& text) { return text.in(call.language()); };
+  // In the language of whoever is signed in to the web view, if anybody is.
+  const Id viewer = sessionUser(call, call.cookie(kSessionCookie));
+  const std::string language = viewer != 0 ? requireUser(call, viewer).language : call.language();
+  const auto say = [&](const Localized& text) { return text.in(language); };
   return htmlPage(
       std::string(network) + say({"連携", " connection"}),
       paragraph(

@@ -75,11 +75,13 @@ TEST_F(SharingTest, OnlyTheOwnersSessionConnectsANetwork) {
     SCOPED_TRACE(each.page);
     const std::string connected = "connect_" + each.network;
     const std::string annsPage = each.page + "?is_signup_check=0&uid=" + std::to_string(ann_.uid);
+    EXPECT_THAT(getAs(ben, annsPage).body, HasSubstr("This page connects nothing")) << "in Ben's";
     const std::vector<Page> refused{get(annsPage), getAs(ben, annsPage),
                                     getAs({.token = "guess"}, annsPage),
                                     getAs(ben, each.page + "?uid=999")};
     for (const Page& page : refused) {
-      EXPECT_THAT(page.body, HasSubstr("このページからは連携できません"));
+      EXPECT_THAT(page.body, testing::AnyOf(HasSubstr("このページからは連携できません"),
+                                            HasSubstr("This page connects nothing")));
       EXPECT_THAT(page.body, Not(HasSubstr("ticket")));
       EXPECT_THAT(page.body, Not(HasSubstr("Ann")));
     }

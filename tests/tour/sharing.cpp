@@ -5,6 +5,7 @@
 #include "platform/display/scroll_view.h"
 #include "sharing/invite_page_view.h"
 #include "sharing/social_connecting.h"
+#include "sharing/social_library.h"
 #include "sharing/space_share.h"
 #include "sharing/twitter.h"
 #include "sharing/twitter_invite_page_view.h"
@@ -28,6 +29,7 @@ TEST_P(Tour, Sharing) {
   shot("share-sheet");
   phone.tap("twitterConnectBtn.jpg");
   settle();
+  shot("twitter-consent");
   phone.webView().click("allow=1");
   settle();
   phone.tap("shareText");
@@ -190,6 +192,19 @@ TEST_P(OlderTwitterTour, OlderTwitterClient) {
 
 INSTANTIATE_TEST_SUITE_P(, OlderTwitterTour, testing::Values("ja", "en"),
                          [](const auto& info) { return std::string(info.param); });
+
+// The server's own connection page, which no screen opens, and what it answers to the id of an
+// account that is not the one signed in.
+TEST_P(Tour, ConnectionPages) {
+  Phone& phone = newUser(say("はな", "Hana"));
+  const Account other = newAccount(say("そら", "Sora"));
+  fromHome(phone);
+  phone.get<sharing::SocialLibrary>().socialConnectPopup2(phone.lifetime(), "facebook", {});
+  shot("connection-page", 1000);
+  phone.webView().navigate(server().url() +
+                           "/account/oauth/facebook?is_signup_check=0&uid=" + other.uid());
+  shot("connection-page-not-yours", 1000);
+}
 
 }  // namespace
 }  // namespace vx::test
