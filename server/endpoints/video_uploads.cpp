@@ -103,8 +103,9 @@ class Poster {
     if (uid == 0) return;
     // The post takes the promise back in its own transaction (see addVideoUploads).
     const Json reply = self.post(kCallbackPath, fields, uid);
+    if (!reply.is_object() || reply.value("result", "") != "failure") return;
     const std::string reason = reply.value("reason", "");
-    if (reply.value("result", "") != "failure" || reason == "internal error") return;
+    if (reason == "internal error") return;
     // It would be refused again at every start.
     std::cerr << "video post " << promise << " refused: " << reason << '\n';
     self.transact([&](const World& world) {

@@ -4,6 +4,8 @@
 
 #include "server/fixture.h"
 #include "server/media/video.h"
+#include "server/model/sessions.h"
+#include "server/util/crypto.h"
 
 namespace server {
 namespace {
@@ -184,6 +186,39 @@ TEST_F(Videos, EveryPromisedPostIsMadeOnceAcrossRestartsOnOtherPorts) {
   restart();
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ(postsOf(ann_, kUploads + 1).size(), kUploads);
+}
+
+// A data folder of before kept each promise with the address that it was to be sent to, and an
+// extra session for each time it was sent again. The promise is made here, once, and those go.
+TEST_F(Videos, APromiseOfAnEarlierServerIsMadeHereAndItsResentSessionClosed) {
+  ASSERT_EQ(post("/voice/uploadvideo.php", upload(ann_, argOf(ann_)))["status"], "OK");
+  const Json first = postsOf(ann_, 1).at(0);
+  std::string resent;
+  server_->transact([&](const World& world) {
+    resent = openSession(world, ann_.uid);
+    world.db.script(
+        "DROP TABLE promised_video_posts;"
+        "CREATE TABLE promised_video_posts (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL,"
+        " video TEXT NOT NULL, url TEXT NOT NULL, fields TEXT NOT NULL,"
+        " session_hash TEXT NOT NULL, resent_hash TEXT)");
+    const std::string elsewhere = "http://127.0.0.1:1";
+    const std::string video = MediaStore::pathIn(first.at("status").get<std::string>());
+    const std::string still = MediaStore::pathIn(first.at("sub_status").get<std::string>());
+    const Json fields = {{"uid", std::to_string(ann_.uid)},
+                         {"type", "6"},
+                         {"status", elsewhere + video},
+                         {"sub_status", elsewhere + still}};
+    world.db.run("INSERT INTO promised_video_posts VALUES (1, ?, ?, ?, ?, ?, ?)", ann_.uid, video,
+                 elsewhere + "/timeline/update.php", fields.dump(), sha256Hex(ann_.token),
+                 sha256Hex(resent));
+  });
+  restart();
+  EXPECT_EQ(postsOf(ann_, 2).size(), 2u);
+  EXPECT_EQ(refusal({.uid = ann_.uid, .token = resent}, "/users/customer_info.php"),
+            "invalid token");
+  restart();
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(postsOf(ann_, 3).size(), 2u);
 }
 
 TEST_F(Videos, ANewUserMeetsSampleVideosInTheirLanguage) {
