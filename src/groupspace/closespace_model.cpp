@@ -1,9 +1,8 @@
 #include "groupspace/closespace_model.h"
 
-#include <cmath>
-
 #include "core/scene_library.h"
 #include "core/session.h"
+#include "openspace/openspace_cache.h"
 #include "ui/response_popup.h"
 
 namespace vx::groupspace {
@@ -78,18 +77,16 @@ bool ClosespaceModel::checkNotification(SpaceId sid) const {
 }
 
 void ClosespaceModel::getNotification() {
+  // The marks belong to the user who asked: an answer that comes after a logout is dropped.
   app_.get<core::Vxnetwork>().networkRequest2(
-      app_.lifetime(), {.url = "/closespace/noticed_spaces.php",
-                        .fields = core::userFields(app_),
-                        .listener = [this](const core::ServerReply& reply) {
-                          for (const Json& space : reply["spaces"].items()) {
-                            // Ids come as whole numbers, or with a fraction that is dropped.
-                            const double sid = std::floor(space["sid"].numberOr());
-                            if (sid >= 1) {
-                              notificationData[SpaceId(static_cast<std::int64_t>(sid))] = true;
-                            }
-                          }
-                        }});
+      app_.get<core::Session>().lifetime(),
+      {.url = "/closespace/noticed_spaces.php",
+       .fields = core::userFields(app_),
+       .listener = [this](const core::ServerReply& reply) {
+         for (const SpaceId sid : openspace::spaceIdsIn(reply["spaces"])) {
+           notificationData[sid] = true;
+         }
+       }});
 }
 
 void ClosespaceModel::send(Lifetime owner, SpaceId sid, core::Request request) const {

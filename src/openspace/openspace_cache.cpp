@@ -1,5 +1,7 @@
 #include "openspace/openspace_cache.h"
 
+#include <cmath>
+
 #include "core/library.h"
 #include "core/scene_library.h"
 #include "core/session.h"
@@ -149,6 +151,15 @@ void OpenspaceCache::changeFavoriteCount(SpaceId sid, int change) {
   }
 }
 
+std::vector<SpaceId> spaceIdsIn(const Json& spaces) {
+  std::vector<SpaceId> ids;
+  for (const Json& space : spaces.items()) {
+    const double sid = std::floor(space["sid"].numberOr());
+    if (sid >= 1) ids.emplace_back(static_cast<std::int64_t>(sid));
+  }
+  return ids;
+}
+
 void OpenspaceCache::readMarked(const char* path, core::Fields fields,
                                 std::map<SpaceId, bool>& marks, bool UserInfoData::*loaded) {
   // The marks belong to the user who asked: an answer that comes after a logout is dropped.
@@ -157,9 +168,7 @@ void OpenspaceCache::readMarked(const char* path, core::Fields fields,
       {.url = path,
        .fields = std::move(fields),
        .listener = [this, &marks, loaded](const core::ServerReply& reply) {
-         for (const Json& space : reply["spaces"].items()) {
-           if (const auto sid = space["sid"].id<SpaceId>()) marks[sid] = true;
-         }
+         for (const SpaceId sid : spaceIdsIn(reply["spaces"])) marks[sid] = true;
          app_.userInfoData.*loaded = true;
        }});
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "contracts/app.h"
 #include "core/vxnetwork.h"
@@ -11,6 +12,10 @@
 #include "ui/sheet.h"
 
 namespace vx::openspace {
+
+// The spaces that a list reply names, each by the whole number that keys the caches: a `sid` sent
+// as text, or with a fraction, counts as its whole part.
+std::vector<SpaceId> spaceIdsIn(const Json& spaces);
 
 class OpenspaceCache {
  public:
