@@ -35,10 +35,14 @@ struct Vxnetwork::Call {
   }
 };
 
+Fields sessionFields(const App& app, const Fields& more) {
+  Fields fields{{"token", app.userInfoData.token}, {"uid", app.userInfoData.id}};
+  fields.insert(fields.end(), more.begin(), more.end());
+  return fields;
+}
+
 Fields userFields(const App& app, const Fields& more) {
-  Fields fields{{"token", app.userInfoData.token},
-                {"uid", app.userInfoData.id},
-                {"language", app.isLanguage}};
+  Fields fields = sessionFields(app, {{"language", app.isLanguage}});
   fields.insert(fields.end(), more.begin(), more.end());
   return fields;
 }

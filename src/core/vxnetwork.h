@@ -58,5 +58,7 @@ class Vxnetwork {
 
 // The fields that most requests begin with: `token`, `uid` and `language`, then `more`.
 Fields userFields(const App& app, const Fields& more = {});
+// The same for the requests that send no `language`: `token` and `uid`, then `more`.
+Fields sessionFields(const App& app, const Fields& more = {});
 
 }  // namespace vx::core

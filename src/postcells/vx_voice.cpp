@@ -16,12 +16,10 @@ namespace {
 
 // The token and the user come first, and no language follows them.
 void send(App& app, std::string path, const core::Fields& more, Action onReply = {}) {
-  core::Fields fields{{"token", app.userInfoData.token}, {"uid", app.userInfoData.id}};
-  fields.insert(fields.end(), more.begin(), more.end());
   app.get<core::Vxnetwork>().networkRequest2(
       app.get<core::Session>().lifetime(),
       {.url = std::move(path),
-       .fields = std::move(fields),
+       .fields = core::sessionFields(app, more),
        .listener = [onReply = std::move(onReply)](const core::ServerReply&) {
          if (onReply) onReply();
        }});

@@ -59,9 +59,7 @@ void MySpaceManagePage::destroyScene() {
 }
 
 core::Fields MySpaceManagePage::fields(core::Fields more) const {
-  core::Fields fields{{"token", app_.userInfoData.token}, {"uid", app_.userInfoData.id}};
-  fields.insert(fields.end(), more.begin(), more.end());
-  return fields;
+  return core::sessionFields(app_, more);
 }
 
 void MySpaceManagePage::fullLoad() {
