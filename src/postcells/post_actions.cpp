@@ -12,17 +12,9 @@
 namespace vx::postcells {
 namespace {
 
-void send(App& app, std::string path, const core::Fields& fields, Action onReply = {}) {
-  app.get<core::Vxnetwork>().networkRequest2(
-      app.get<core::Session>().lifetime(),
-      {.url = std::move(path),
-       .fields = core::userFields(app, fields),
-       .listener = [onReply = std::move(onReply)](const core::ServerReply&) {
-         if (onReply) onReply();
-       }});
+void send(App& app, std::string path, const core::Fields& more, Action onReply = {}) {
+  sendPostAction(app, std::move(path), core::userFields(app, more), std::move(onReply));
 }
-
-void timelineRefresh(App& app) { app.get<recording::PostComment>().timelineRefresh(); }
 
 bool showsOwnUserPage(const App& app) {
   const SharedState& G = app.G;
@@ -31,6 +23,18 @@ bool showsOwnUserPage(const App& app) {
 }
 
 }  // namespace
+
+void sendPostAction(App& app, std::string path, core::Fields fields, Action onReply) {
+  app.get<core::Vxnetwork>().networkRequest2(
+      app.get<core::Session>().lifetime(),
+      {.url = std::move(path),
+       .fields = std::move(fields),
+       .listener = [onReply = std::move(onReply)](const core::ServerReply&) {
+         if (onReply) onReply();
+       }});
+}
+
+void timelineRefresh(App& app) { app.get<recording::PostComment>().timelineRefresh(); }
 
 void tlPostGood(App& app, PostId mid) {
   send(app, "/timeline/post_good.php", {{"mid", mid}});

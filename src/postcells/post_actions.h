@@ -2,6 +2,7 @@
 #pragma once
 
 #include "contracts/app.h"
+#include "core/vxnetwork.h"
 
 namespace vx::postcells {
 
@@ -21,6 +22,11 @@ void tlDeleteRevoive(App& app, PostId mid);
 
 // Deletes one's own post from the space or the timeline, by the page on show.
 void deleteComment(App& app, PostId id);
+
+// Sends one of these requests with `fields` as they stand; `onReply` runs at the answer.
+void sendPostAction(App& app, std::string path, core::Fields fields, Action onReply = {});
+// Has the timeline load again, as every action on a timeline post does.
+void timelineRefresh(App& app);
 
 // The user's own post count, one lower after a delete.
 void lowerPostCount(App& app);

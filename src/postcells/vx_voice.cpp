@@ -5,10 +5,8 @@
 #include "core/scene_library.h"
 #include "core/session.h"
 #include "core/translations.h"
-#include "core/vxnetwork.h"
 #include "postcells/page_rule.h"
 #include "postcells/post_actions.h"
-#include "recording/post_comment.h"
 #include "ui/menu.h"
 
 namespace vx::postcells {
@@ -16,16 +14,8 @@ namespace {
 
 // The token and the user come first, and no language follows them.
 void send(App& app, std::string path, const core::Fields& more, Action onReply = {}) {
-  app.get<core::Vxnetwork>().networkRequest2(
-      app.get<core::Session>().lifetime(),
-      {.url = std::move(path),
-       .fields = core::sessionFields(app, more),
-       .listener = [onReply = std::move(onReply)](const core::ServerReply&) {
-         if (onReply) onReply();
-       }});
+  sendPostAction(app, std::move(path), core::sessionFields(app, more), std::move(onReply));
 }
-
-void timelineRefresh(App& app) { app.get<recording::PostComment>().timelineRefresh(); }
 
 }  // namespace
 
