@@ -4,6 +4,7 @@
 #include "contracts/ads.h"
 #include "contracts/drawers.h"
 #include "contracts/ui.h"
+#include "core/library.h"
 #include "core/session.h"
 #include "core/set_user_info.h"
 #include "platform/device.h"
@@ -111,7 +112,14 @@ void Vxnetwork::actOnFlags(const ServerReply& reply, bool readsPoints) {
     return app_.get<contracts::Account>().forcedLogout();
 
   if (const auto url = reply["remote_popup"].text()) showRemotePopup(*url);
-  if (const auto slot = reply["ads_type"].text()) app_.get<contracts::Ads>().show(*slot);
+  if (const auto slot = reply["ads_type"].text()) {
+    // An empty slot is the server's slip, not ours: no ad, and a line for the developer.
+    if (slot->empty()) {
+      vxprint(app_, "a reply asked for an ad without naming its slot");
+    } else {
+      app_.get<contracts::Ads>().show(*slot);
+    }
+  }
   if (readsPoints && reply["time_is_money"].number()) {
     app_.userInfoData.point = reply["time_is_money"].intOr();
     app_.get<SetUserInfo>().reload();

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -175,7 +177,24 @@ double Json::numberOr(double fallback) const {
   return value && std::abs(*value) <= kPlainLimit ? *value : fallback;
 }
 
-int Json::intOr(int fallback) const { return static_cast<int>(numberOr(fallback)); }
+int Json::intOr(int fallback) const { return toInt(numberOr(fallback), fallback); }
+
+std::optional<int> toInt(std::optional<double> value) {
+  if (!value) return std::nullopt;
+  // Compared as doubles, which hold every int exactly; NaN fails both tests.
+  const double whole = std::trunc(*value);
+  if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<int>(whole);
+}
+
+int toInt(double value, int fallback) { return toInt(std::optional(value)).value_or(fallback); }
+
+std::optional<int> toInt(std::optional<std::int64_t> value) {
+  if (!value || !std::in_range<int>(*value)) return std::nullopt;
+  return static_cast<int>(*value);
+}
 
 Json Json::with(std::string_view key, const Json& value) const {
   Value object = isObject() ? JsonAccess::of(*this) : Value::object();

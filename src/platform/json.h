@@ -80,4 +80,11 @@ class Json {
   std::shared_ptr<const void> value_;  // points into the parsed document and keeps it alive
 };
 
+// A number that came from outside (a reply, a stored file) as an int: its whole part, or
+// `fallback` when it is not a number or lies outside int's range. Every such number becomes an
+// int through here, since a plain cast of a huge, infinite or NaN value is undefined.
+int toInt(double value, int fallback = 0);
+std::optional<int> toInt(std::optional<double> value);
+std::optional<int> toInt(std::optional<std::int64_t> value);
+
 }  // namespace vx

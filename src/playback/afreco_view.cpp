@@ -41,7 +41,7 @@ AfrecoView::AfrecoView(App& app, const Group& group,
     : app_(app),
       group_(group),
       listener_(std::move(listener)),
-      recLimit_(static_cast<int>(app.userInfoData.recLimit / 1000)) {
+      recLimit_(toInt(app.userInfoData.recLimit / 1000)) {
   page_ = ui::newPageView(app, {.group = group,
                                 .title = core::tr(app, "Afreco_Title"),
                                 .backAction = [this] { send({.name = Name::back}); }});

@@ -65,23 +65,23 @@ void AutoPlayer::favorite(PostId tweet_id) {
 
 void AutoPlayer::answered(int num, const Json& reply) {
   std::optional<int> sum;
-  if (const auto count = reply["comment_num"].integer()) {
-    sum = static_cast<int>(*count);
+  if (const auto count = toInt(reply["comment_num"].integer())) {
+    sum = *count;
     commentCountChanged(*sum);
   }
   std::optional<std::vector<Track>> tracks;
   if (reply["tweets"].isArray()) {
     tracks.emplace();
     for (const Json& record : reply["tweets"].items()) {
-      const auto track = record["track"].integer();
+      const auto track = toInt(record["track"].integer());
       if (!track) continue;
-      tracks->push_back({.track = static_cast<int>(*track),
-                         .id = record["tweet_id"].id<PostId>(),
-                         .url = soundOf(static_cast<int>(std::floor(record["type"].numberOr(0))),
-                                        record["status"].textOr()),
-                         .duration = record["duration"].numberOr(0),
-                         .userimage = record["user_image"].textOr(),
-                         .username = record["user_name"].textOr()});
+      tracks->push_back(
+          {.track = *track,
+           .id = record["tweet_id"].id<PostId>(),
+           .url = soundOf(toInt(std::floor(record["type"].numberOr(0))), record["status"].textOr()),
+           .duration = record["duration"].numberOr(0),
+           .userimage = record["user_image"].textOr(),
+           .username = record["user_name"].textOr()});
     }
   }
   queue_.answered(num, tracks, sum);

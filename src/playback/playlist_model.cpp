@@ -139,8 +139,7 @@ void PlaylistModel::requestListener(int num, const Json& playlist) {
                          .duration = voice.duration});
     }
   }
-  const auto sum = playlist["voice_num"].integer();
-  queue_.answered(num, tracks, sum ? std::optional<int>(static_cast<int>(*sum)) : std::nullopt);
+  queue_.answered(num, tracks, toInt(playlist["voice_num"].integer()));
 }
 
 }  // namespace vx::playback

@@ -18,7 +18,7 @@ std::vector<PlaylistRecord> PlaylistRecord::readList(const Json& json) {
                             .duration_num = readAmount(item["duration_num"]),
                             .duration_text = item["duration_num"].textOr(),
                             .link = item["link"].textOr(),
-                            .play_count = static_cast<int>(readAmount(item["play_count"]))};
+                            .play_count = toInt(readAmount(item["play_count"]))};
     for (const Json& user : item["users"].items()) {
       playlist.users.push_back(user["userimage"].textOr());
     }

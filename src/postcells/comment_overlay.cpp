@@ -91,7 +91,7 @@ void CommentOverlay::addDisc(const PostRecord& post) {
   disc.newCircle({0, 3}, 52, {63, 184, 114});
   const Shape button = disc.newCircle({0, 0}, 52, {141, 208, 95}).named("play disc");
   disc.newImage("Images/ver3_image/playIcon.png").at({4, 0});
-  disc.newText({.text = std::to_string(static_cast<int>(std::ceil(post.duration))) + "s",
+  disc.newText({.text = std::to_string(toInt(std::ceil(post.duration))) + "s",
                 .size = 40,
                 .color = {141, 208, 95},
                 .bold = true})

@@ -53,7 +53,7 @@ void Mic::measureTime() {
   const double limit = std::floor(app_.userInfoData.recLimit / 1000);
   if (elapsed >= limit) return stopRecording();
   const int duration = static_cast<int>(std::ceil(elapsed));
-  if (duration != static_cast<int>(limit)) {
+  if (duration != toInt(limit)) {
     app_.runtime().dispatchEvent(MicRecordingTimeEvent{duration});
   }
 }
@@ -96,7 +96,7 @@ void Mic::createCountdownTimer(const Group& parent, Point center, const char* pr
   countdown_ = parent.newGroup().at(center);
   countdown_.newImage("Images/stampArea/recordIcon.png").at({-150, 0});
   countdown_.newText({.text = core::tr(app_, prompt), .size = 26, .color = kWhite}).at({0, -50});
-  const int limit = static_cast<int>(std::floor(app_.userInfoData.recLimit / 1000));
+  const int limit = toInt(std::floor(app_.userInfoData.recLimit / 1000));
   const Text elapsed = countdown_.newText({.text = "0", .size = 40, .color = kWhite, .bold = true})
                            .at(Anchor::centerRight, {10, 0});
   app_.runtime().addEventListener<MicRecordingTimeEvent>(

@@ -127,6 +127,19 @@ TEST_F(PartsModel, AnUnansweredFetchIsSentAgainUntilTheEditorGoes) {
   EXPECT_EQ(http().count("/avatar/get_parts.php"), 3);
 }
 
+// Numbers far out of range are read without overflow: a tint is held to its channel's range.
+TEST(PartOffers, NumbersOutOfRangeAreHeldOrDropped) {
+  const auto offers = AvatarPartOfferRecord::readList(Json::parse(R"([
+      {"pid":1,"r":1e308,"g":-1e308,"b":"7.9","rarity":1e300,"having_num":4294967296,
+       "clothType":1e300}])"));
+  ASSERT_TRUE(offers && offers->size() == 1);
+  const AvatarPartOfferRecord& offer = offers->front();
+  EXPECT_EQ(offer.color, (Color{255, 0, 7}));
+  EXPECT_EQ(offer.rarity, std::nullopt);
+  EXPECT_EQ(offer.having_num, std::nullopt);
+  EXPECT_EQ(offer.clothType, 0);
+}
+
 TEST_F(PartsModel, ColourPartsLabelTheHairColoursOfTheSameShade) {
   model.setColorID(Json::parse(R"([{"pid":205,"r":"150","g":80,"b":0},
                                    {"pid":206,"r":1,"g":2,"b":3},

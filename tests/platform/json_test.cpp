@@ -1,5 +1,7 @@
 #include "platform/json.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "platform/crypto.h"
@@ -37,6 +39,35 @@ TEST(Json, ReadsNumbersSentEitherWay) {
     EXPECT_EQ(value.intOr(-1), c.plain);
     EXPECT_EQ(value.truthy(), c.truthy);
   }
+}
+
+// Whatever a reply sends, turning it into an int is defined: the sanitizers abort on a plain cast.
+TEST(Json, AnyNumberBecomesAnIntOrTheFallback) {
+  const double huge = std::numeric_limits<double>::max();
+  const struct {
+    double value;
+    int expected;
+  } cases[] = {
+      {2.9, 2},
+      {-2.9, -2},
+      {2147483647.0, 2147483647},
+      {2147483647.5, 2147483647},
+      {2147483648.0, -1},
+      {-2147483648.0, -2147483648},
+      {-2147483649.0, -1},
+      {1e308, -1},
+      {-huge, -1},
+      {std::numeric_limits<double>::infinity(), -1},
+      {std::numeric_limits<double>::quiet_NaN(), -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(toInt(c.value, -1), c.expected);
+    EXPECT_EQ(toInt(std::optional(c.value)).value_or(-1), c.expected);
+  }
+  EXPECT_EQ(toInt(Json::parse(R"("4294967296")").integer()), std::nullopt);
+  EXPECT_EQ(toInt(Json::parse("-7").integer()), -7);
+  EXPECT_EQ(toInt(std::optional<double>()), std::nullopt);
 }
 
 TEST(Json, WhatIsBrokenOrMissingIsAbsent) {

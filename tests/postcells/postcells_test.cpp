@@ -160,6 +160,21 @@ TEST_F(Cells, OneVoicePlaysAtATimeAndCountsDown) {
   EXPECT_FALSE(get<playback::Player>().outsideRecording);
 }
 
+// A stamp's button has no loading marks, and playing it again after a stop shows none.
+TEST_F(Cells, AStampPlaysAgainAfterAStop) {
+  const PostCell stamp = add(1, R"({"type":1})");
+  for (int round = 0; round < 2; ++round) {
+    tap("ver3_comment/stampPlayIcon.png");
+    wait(100);
+    EXPECT_TRUE(speaker().isPlaying("voice.m4a"));
+    EXPECT_THAT(heard(), ElementsAre("start 1"));
+    stamp.player->stop();
+    wait(1000);
+    EXPECT_THAT(heard(), ElementsAre("forced 1"));
+  }
+  EXPECT_FALSE(shows("icon/loadingIcon.png"));
+}
+
 TEST_F(Cells, AVoiceOutlastsItsCellAndAnIdleStopLeavesNoMark) {
   cells().playStop();
   {

@@ -113,23 +113,30 @@ TEST_F(Search, EachLanguageFindsASampleWorldOfItsOwnOnEveryList) {
   }
 }
 
-// Ten thousand users and ten thousand tagged posts: each search answers well within 50 ms.
-TEST_F(Search, AnswersQuicklyOverALargeWorld) {
+// A search of a world ten times larger costs less than thirty times as much: a scan grows with the
+// rows, a search that met each row with every other would grow a hundredfold. The time itself is
+// the machine's, and no test's business.
+TEST_F(Search, CostGrowsNoFasterThanTheWorld) {
   // Written straight into the tables: made one by one, with their pictures, they would take
   // minutes.
-  server_->transact([&](const World& world) {
-    world.db.run(
-        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 9999)"
-        " INSERT INTO users (alias, username, icon, header, language, is_sample, created_at)"
-        " SELECT 'crowd_' || i, 'crowd ' || i, 'icon.png', 'header.png', 'en', 0, 0 FROM n");
-    world.db.run(
-        "INSERT INTO posts (user_id, type, status, created_at)"
-        " SELECT id, 0, '', 0 FROM users WHERE alias LIKE 'crowd\\_%' ESCAPE '\\'");
-    world.db.run(
-        "INSERT INTO post_tags (post_id, title) SELECT p.id, 'tag' || substr(u.alias, 7)"
-        " FROM posts p JOIN users u ON u.id = p.user_id WHERE u.alias LIKE 'crowd\\_%' ESCAPE "
-        "'\\'");
-  });
+  const auto addCrowd = [&](int from, int to) {
+    server_->transact([&](const World& world) {
+      world.db.run("WITH RECURSIVE n(i) AS (SELECT " + std::to_string(from) +
+                   " UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(to - 1) +
+                   ")"
+                   " INSERT INTO users (alias, username, icon, header, language, is_sample,"
+                   " created_at) SELECT 'crowd_' || i, 'crowd ' || i, 'icon.png', 'header.png',"
+                   " 'en', 0, 0 FROM n");
+      world.db.run(
+          "INSERT INTO posts (user_id, type, status, created_at)"
+          " SELECT id, 0, '', 0 FROM users WHERE alias LIKE 'crowd\\_%' ESCAPE '\\'"
+          " AND id NOT IN (SELECT user_id FROM posts)");
+      world.db.run(
+          "INSERT INTO post_tags (post_id, title) SELECT p.id, 'tag' || substr(u.alias, 7)"
+          " FROM posts p JOIN users u ON u.id = p.user_id WHERE u.alias LIKE 'crowd\\_%'"
+          " ESCAPE '\\' AND p.id NOT IN (SELECT post_id FROM post_tags)");
+    });
+  };
   // The best of ten, so that a busy machine measures the search and not its own load.
   const auto timed = [&](const std::string& path, const std::string& word) {
     auto best = std::chrono::steady_clock::duration::max();
@@ -139,14 +146,18 @@ TEST_F(Search, AnswersQuicklyOverALargeWorld) {
       best = std::min(best, std::chrono::steady_clock::now() - start);
       EXPECT_EQ(reply["result"], "success");
     }
-    return std::chrono::duration_cast<std::chrono::milliseconds>(best).count();
+    return best;
   };
-  for (const auto& [path, word] : {std::pair{"/users/search.php", "crowd 99"},
-                                   std::pair{"/messagetag/tag_search.php", "tag99"},
-                                   std::pair{"/openspace/past_spaces.php", "nothing"}}) {
-    const auto ms = timed(path, word);
-    std::cout << path << " over 10000: " << ms << " ms\n";
-    EXPECT_LT(ms, 50) << path;
+  const std::pair<const char*, const char*> searches[] = {
+      {"/users/search.php", "crowd 99"},
+      {"/messagetag/tag_search.php", "tag99"},
+      {"/openspace/past_spaces.php", "nothing"}};
+  std::vector<std::chrono::steady_clock::duration> small;
+  addCrowd(0, 1000);
+  for (const auto& [path, word] : searches) small.push_back(timed(path, word));
+  addCrowd(1000, 10000);
+  for (std::size_t i = 0; i < std::size(searches); ++i) {
+    EXPECT_LT(timed(searches[i].first, searches[i].second), 30 * small[i]) << searches[i].first;
   }
 }
 

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/session.h"
+#include "core/vxnetwork.h"
 #include "store/ads/ad_services.h"
 #include "store/ads/stand_ins.h"
 #include "store/ads/vxads.h"
 #include "store/transaction.h"
 #include "support/test_app.h"
+#include "ui/resource_maneger.h"
 
 namespace vx::store {
 namespace {
@@ -237,6 +239,24 @@ TEST_F(Ads, ACallAgainstTheRulesStopsADebugBuildAndIsAnErrorInARelease) {
       }
     }
   }
+}
+
+// Only a caller in the app can break the rules: a slot that the server leaves empty, in a reply or
+// in a layout, shows nothing and stops nothing, even in a debug build.
+TEST_F(Ads, AnEmptySlotFromTheServerShowsNothingAndStopsNothing) {
+  configure([](Vxconfig& config) { config.isDebug = true; });
+  signIn();
+  init();
+  int replies = 0;
+  get<core::Vxnetwork>().request(lifetime(),
+                                 {.url = "/x.php", .listener = [&](const auto&) { ++replies; }});
+  http().last("/x.php").reply(R"({"result": "success", "ads_type": ""})");
+  get<ui::ResourceManeger>().embed(stage().sceneLayer().newGroup(),
+                                   R"([{"type":"ads","x":0,"y":300},
+                                       {"type":"text","text":"Below","y":500}])");
+  waitFor("Below");
+  EXPECT_EQ(replies, 1);
+  EXPECT_EQ(takeErrors(), std::vector<std::string>());
 }
 
 TEST_F(Ads, ASlotThatTheServerGivesANetworkWithoutSuchAdsShowsNothingAndStopsNothing) {

@@ -13,9 +13,7 @@ constexpr char kGachaList[] = "Controller.gachaList";
 }  // namespace
 
 void AvatarEditScene::takeMode(const Json& params) const {
-  const auto mode = params["mode"].integer();
-  app_.get<AvatarPartsModule>().mode =
-      mode ? std::optional<int>(static_cast<int>(*mode)) : std::nullopt;
+  app_.get<AvatarPartsModule>().mode = toInt(params["mode"].integer());
 }
 
 bool AvatarEditScene::confirms() const {

@@ -13,15 +13,12 @@ constexpr std::array kHairSlots{"mainFrontHair", "mainBackHair", "subFrontHair",
 
 std::vector<Json> ownList(const App& app) { return app.userInfoData.avatar_data.items(); }
 
-std::optional<int> whole(const Json& json) {
-  const auto number = json.integer();
-  return number ? std::optional<int>(static_cast<int>(*number)) : std::nullopt;
-}
+std::optional<int> whole(const Json& json) { return toInt(json.integer()); }
 
 std::optional<Color> toColor(const Json& json) {
   const auto r = json["r"].number(), g = json["g"].number(), b = json["b"].number();
   if (!r || !g || !b) return std::nullopt;
-  const auto channel = [](double value) { return std::clamp(static_cast<int>(value), 0, 255); };
+  const auto channel = [](double value) { return toInt(std::clamp(value, 0.0, 255.0)); };
   return Color{channel(*r), channel(*g), channel(*b)};
 }
 
@@ -56,7 +53,7 @@ std::optional<std::vector<AvatarPartOfferRecord>> AvatarPartOfferRecord::readLis
     if (!json["pid"].exists()) continue;
     AvatarPartOfferRecord offer{.pid = json["pid"],
                                 .type = json["type"].textOr(),
-                                .clothType = static_cast<int>(json["clothType"].numberOr(0)),
+                                .clothType = json["clothType"].intOr(0),
                                 .rarity = whole(json["rarity"]),
                                 .having_num = whole(json["having_num"]),
                                 .color = toColor(json)};

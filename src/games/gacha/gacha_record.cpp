@@ -14,7 +14,7 @@ Color colorOf(const Json& json, Color fallback) {
   const auto g = json.at(1).number();
   const auto b = json.at(2).number();
   if (!json.isArray() || !r || !g || !b) return fallback;
-  const auto channel = [](double value) { return static_cast<int>(std::clamp(value, 0.0, 255.0)); };
+  const auto channel = [](double value) { return toInt(std::clamp(value, 0.0, 255.0)); };
   return {channel(*r), channel(*g), channel(*b)};
 }
 
@@ -23,7 +23,7 @@ Color colorOf(const Json& json, Color fallback) {
 int clampRarity(const Json& reality) {
   const auto number = reality.number();
   if (!number) return kLowest;
-  return static_cast<int>(std::clamp(std::floor(*number), double(kLowest), double(kHighest)));
+  return std::clamp(toInt(std::floor(*number), kLowest), kLowest, kHighest);
 }
 
 GachaCardRecord GachaCardRecord::read(const Json& json) {

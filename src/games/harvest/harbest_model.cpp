@@ -32,10 +32,10 @@ std::string localDate(double wallTime) {
 
 std::optional<HarvestInfoRecord> HarvestInfoRecord::read(const Json& json) {
   const auto token = json["deal_token"].text();
-  const auto geted = json["today_geted"].integer();
-  const auto recovery = json["recovery_num"].integer();
-  const auto dayLimit = json["today_limit"].integer();
-  const auto fieldLimit = json["melo_limit"].integer();
+  const auto geted = toInt(json["today_geted"].integer());
+  const auto recovery = toInt(json["recovery_num"].integer());
+  const auto dayLimit = toInt(json["today_limit"].integer());
+  const auto fieldLimit = toInt(json["melo_limit"].integer());
   if (!token || token->empty() || !geted || !recovery || !dayLimit || !fieldLimit)
     return std::nullopt;
   return HarvestInfoRecord{.deal_token = *token,
@@ -43,10 +43,10 @@ std::optional<HarvestInfoRecord> HarvestInfoRecord::read(const Json& json) {
                            .melo_num = std::max(0, json["melo_num"].intOr(30)),
                            .is_shared = json["is_shared"].boolean() == true,
                            .is_reviewed = json["is_reviewed"].boolean() == true,
-                           .today_geted = static_cast<int>(*geted),
-                           .recovery_num = static_cast<int>(*recovery),
-                           .today_limit = static_cast<int>(*dayLimit),
-                           .melo_limit = static_cast<int>(*fieldLimit)};
+                           .today_geted = *geted,
+                           .recovery_num = *recovery,
+                           .today_limit = *dayLimit,
+                           .melo_limit = *fieldLimit};
 }
 
 HarbestModel::HarbestModel(App& app) : app_(app) {

@@ -13,8 +13,8 @@ namespace {
 
 // The allowance is the user's own, so it goes with them at logout.
 void takeLimit(App& app, const Json& reply) {
-  if (const auto limit = reply["limit_of_day"].integer()) {
-    app.get<KnockModule>().limitOfDay = static_cast<int>(*limit);
+  if (const auto limit = toInt(reply["limit_of_day"].integer())) {
+    app.get<KnockModule>().limitOfDay = *limit;
   }
 }
 
@@ -69,7 +69,7 @@ void KnockModel::listArrived(int page, const Json& reply) {
   } else {
     setData(users);
   }
-  if (const auto next = reply["next_page"].integer()) page_ = static_cast<int>(*next);
+  if (const auto next = toInt(reply["next_page"].integer())) page_ = *next;
   takeLimit(app_, reply);
 }
 

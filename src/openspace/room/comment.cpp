@@ -84,7 +84,7 @@ void CommentObject::setState(State state) {
   stopBtn_.setVisible(playing);
   playIcon_.setVisible(state == State::idle);
   durationObj_.setVisible(state != State::loading);
-  showSeconds(static_cast<int>(std::ceil(std::min(duration(), kMostSeconds))));
+  showSeconds(toInt(std::ceil(std::min(duration(), kMostSeconds))));
 
   if (playing) {
     // From now on the voice is at hand, and a spinner would only flicker.

@@ -108,6 +108,8 @@ double VoiceControls::secondsAtRest() const {
 }
 
 void VoiceControls::showLoading() const {
+  // A stamp's button has no loading marks.
+  if (loadingImage_.empty()) return;
   loading_.newImage(loadingImage_).at({});
   const Image mark = loading_.newImage("Images/icon/loadingIcon.png").at({});
   app_.timers().performWithDelay(mark.lifetime(), kSpinDelay,

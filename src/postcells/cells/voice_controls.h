@@ -1,6 +1,8 @@
 // A post's play and stop buttons, and how they follow its voice.
 #pragma once
 
+#include <string_view>
+
 #include "postcells/cells/cell_state.h"
 
 namespace vx::postcells {
@@ -34,7 +36,7 @@ class VoiceControls {
   Group stop_;
   Text seconds_;
   Group loading_;
-  const char* loadingImage_ = nullptr;
+  std::string_view loadingImage_;  // none on a stamp
   Timer countdown_;
 };
 

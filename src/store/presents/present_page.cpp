@@ -68,8 +68,7 @@ void PresentPage::loadPresent() {
                 if (!present.isObject()) return;  // a refusal: the page stays empty
                 const ItemSample sample = ItemSample::read(present);
                 keepSample(sample);
-                const auto downloaded =
-                    static_cast<int>(std::floor(reply["is_downloaded"].numberOr()));
+                const int downloaded = toInt(std::floor(reply["is_downloaded"].numberOr()));
                 showState(downloaded == 1   ? State::downloaded
                           : downloaded == 2 ? State::unmet
                                             : State::open);

@@ -114,6 +114,10 @@ void LayoutView::drawElement(const Group& holder, const LayoutElement& element) 
       drawToggle(holder, element);
       break;
     case Kind::ads: {
+      if (element.slot.empty()) {
+        core::vxprint(app_, "the layout has an ad that names no slot");
+        break;
+      }
       auto& ads = app_.get<contracts::Ads>();
       ads.show(element.slot, frame, holder);
       holder.lifetime().onEnd(app_.lifetime().guard([&ads, element] { ads.remove(element.slot); }));
