@@ -285,7 +285,10 @@ TEST_F(Room, ABadgeStandsLeftOfTheNameIfItCanBeHad) {
             user(3).with("badge_url", "http://server.test/lost.png")});
   settle();
   ASSERT_EQ(count("badge"), 1);
-  EXPECT_LE(find("badge").contentBounds().right(), xOf("u2"));
+  // Where the name began, with the name moved 250 of the figure's units to its right.
+  const Rect badge = find("badge").contentBounds();
+  EXPECT_LE(badge.right(), xOf("u2"));
+  EXPECT_NEAR(xOf("u2") - badge.center().x, 250 * 0.15, 1);
   EXPECT_TRUE(shows("u3"));
 }
 
@@ -462,10 +465,17 @@ TEST_F(Room, TheViewerOutlivesAFailedDownloadAndSharesTheBubblesLike) {
   EXPECT_EQ(app().G.replyID, PostId(1));
 }
 
-TEST_F(Room, ATapOnTheLargePictureClosesTheViewer) {
-  http().serve("/p-large.png", test::png());
+TEST_F(Room, TheLargePictureCoversTheRoomAndATapOnItClosesTheViewer) {
+  // Wider than the screen is, so that only covering fills it from top to bottom.
+  http().serve("/p-large.png", test::png({200, 100}));
   enter({picture(1)});
   tap("picture");
+  settle();
+  const Rect shown = find("largePicture").contentBounds();
+  const double between = app().H - 80 - SH;
+  EXPECT_NEAR(shown.height, between, 1);
+  EXPECT_NEAR(shown.center().y, SH + between / 2, 1);
+  EXPECT_GT(shown.width, W);
   tap("largePicture");
   settle();
   EXPECT_FALSE(shows("largePicture"));

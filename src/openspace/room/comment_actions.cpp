@@ -98,7 +98,8 @@ void CommentActions::showLargePic() const {
   const Group viewer = sheet.group();
   sheet.lifetime().onEnd([&app = app_] { app.stage().setMultitouch(false); });
   const Rect bar(0, app_.H - kViewerBarHeight, W, kViewerBarHeight);
-  postcells::addLargePicture(app_, viewer, *comment_, {0, SH, W, bar.y - SH});
+  // The room's viewer fills the screen between the status bar and its own bar.
+  postcells::addLargePicture(app_, viewer, *comment_, {0, SH, W, bar.y - SH}, true);
   ui::createBlackFilter(viewer, bar, kBlack);
 
   const auto slot = [&](int i) {

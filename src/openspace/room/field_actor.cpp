@@ -15,17 +15,17 @@ constexpr double kAvatarScale = 0.15;
 // These are in the figure's own units.
 constexpr Point kHeadTop{1099 / 2.0, 0};
 constexpr double kNameSize = 150;
-constexpr double kNamePlateHeight = 220;
-constexpr double kNamePadding = 60;
-constexpr double kWidestName = 740;  // leaves a gap before the neighbour's, who stands 800 away
-constexpr double kBadgeSize = 312;
+constexpr double kNameFitSize = 126;
+constexpr double kNameWidth = 944.44;
+constexpr double kBadgeScale = 3;
+constexpr Size kBadgeSize{104 * kBadgeScale, 104 * kBadgeScale};  // the circle mask's, scaled so
+constexpr double kBadgeShift = 250;  // of the name, to make room for the badge
 constexpr double kBalloonScale = 5.556;
 constexpr double kMarkScale = 6.667;
 constexpr Point kBalloonFoot{0, -100};
 constexpr Point kMarkFoot{340, 560};
 
 constexpr Color kOwnNameColor{161, 237, 49};
-constexpr Color kNamePlateColor{30, 36, 44, 190};
 constexpr double kPopTime = 240;
 
 struct RecordedStatuses {
@@ -35,14 +35,16 @@ struct RecordedStatuses {
   std::map<UserId, Presence> byUser;
 };
 
-void addBadge(const Group& label, const core::Download& file) {
+// The badge stands where the name began, and the name moves over to its right.
+void addBadge(const Group& label, const Text& name, const core::Download& file) {
   if (!file.ok) return;
-  const Rect frame = Rect::around({-(label.width() + kBadgeSize) / 2, 0}, {kBadgeSize, kBadgeSize});
-  const Group window = label.newContainer(frame).named("badge");
-  window.setMask("Images/Mask/circle.png", frame.center(), 3);
-  ui::vxscale(frame.size(), window.newImage(file.name, file.dir).at(frame.center()));
-  // Badge and name are centred together.
-  for (const DisplayObject& part : label.children()) part.translate({kBadgeSize / 2, 0});
+  const double halfName = name.width() / 2;
+  const Rect frame = Rect::around({-halfName, 0}, kBadgeSize);
+  for (const DisplayObject& part : label.children()) part.translate({kBadgeShift, 0});
+  const Group badge = label.newContainer(frame).named("badge");
+  badge.setMask("Images/Mask/circle.png", frame.center(), kBadgeScale);
+  ui::vxscale(kBadgeSize, badge.newImage(file.name, file.dir).at(frame.center()));
+  label.newHitArea(Rect::around({halfName, 0}, kBadgeSize));
 }
 
 }  // namespace
@@ -87,25 +89,20 @@ void FieldActor::stand(Point feet) {
 void FieldActor::addNameLabel() {
   const Group label = holder_.newGroup();
   label.setFlattened(true);
-  TextOptions text{.text = core::textTruncate(app_, user_.username, "...", 944.44, 126, true),
-                   .size = kNameSize,
-                   .color = Color::grey(0, 220),
-                   .bold = true};
-  const Text shadow = label.newText(text).at({0, 11});
+  TextOptions text{
+      .text = core::textTruncate(app_, user_.username, "...", kNameWidth, kNameFitSize, true),
+      .size = kNameSize,
+      .color = Color::grey(0, 220),
+      .bold = true};
+  label.newText(text).at({0, 11});
   text.color = user_.uid == app_.userInfoData.id ? kOwnNameColor : kWhite;
-  label.newText(text).at({});
-  // A plate keeps the name readable in a bright room.
-  label
-      .newRoundedRect(Rect::around({0, 6}, {shadow.width() + 2 * kNamePadding, kNamePlateHeight}),
-                      kNamePlateHeight / 2, kNamePlateColor)
-      .toBack();
-  ui::shrinkToWidth(kWidestName, label);
+  const Text name = label.newText(text).at({});
   carry(label, kHeadTop);
 
   if (user_.badge_url.empty()) return;
   app_.get<core::Downloads>().checkDownload(
       label.lifetime(), user_.badge_url,
-      [label](const core::Download& file) { addBadge(label, file); });
+      [label, name](const core::Download& file) { addBadge(label, name, file); });
 }
 
 void FieldActor::setStatus(Presence status) {
