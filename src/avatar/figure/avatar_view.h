@@ -8,8 +8,9 @@ namespace vx::avatar {
 
 struct AvatarCreatedEvent {
   static constexpr auto name = "avatar_view-create-finish";
-  Group group;  // the figure
-  UserId uid;   // none for a list that came by URL or as text
+  Group group;     // the figure
+  UserId uid;      // none for a list that came by URL or as text
+  std::string id;  // that of the request for the list
 };
 
 // The list could not be had, was empty, or described no face.
@@ -29,8 +30,8 @@ class AvatarView : public EventDispatcher {
 
   AvatarView(App& app, Options options);
 
-  // One of the two events follows, never inside the call.
-  void prepare(const Json& list);
+  // Hands the list to the loader. One of the two events follows, never inside the call.
+  void prepare(const AvatarInfoEvent& event);
 
   // Its handles are dead until the build, and after a failed one.
   const Figure& figure() const { return figure_; }
@@ -39,7 +40,7 @@ class AvatarView : public EventDispatcher {
   void showUserMinipage(UserId uid) const;
 
  private:
-  void create(const AvatarPartsRecord& record);
+  void create(const PartsLoadedEvent& loaded);
   void fail();
 
   App& app_;
