@@ -7,6 +7,7 @@
 #include "core/library.h"
 #include "core/scene_library.h"
 #include "openspace/room/last_match.h"
+#include "openspace/room/openspace_comment_model.h"
 #include "openspace/room/openspace_model.h"
 #include "openspace/room/room_scene.h"
 #include "support/test_app.h"
@@ -14,6 +15,7 @@
 namespace vx::openspace {
 namespace {
 
+using test::expectFieldOrder;
 using test::nth;
 using test::Reply;
 
@@ -422,6 +424,16 @@ TEST_F(Room, ALikeCountsOnceAndOnlyWhenTheServerAgrees) {
   http().last("/openspace/delete_favorite.php").reply(Reply::success());
   EXPECT_TRUE(shows("10"));
   EXPECT_TRUE(shows("favoriteIcon.png"));
+}
+
+TEST_F(Room, AReportNamesTheCommentAndItsAuthor) {
+  get<OpenspaceCommentModel>().reportSpam(PostId(5), UserId(2));
+  settle();
+  const auto& sent = http().last("/spam/report.php");
+  expectFieldOrder(sent, {"token", "uid", "language", "type", "type_id", "spam_uid"});
+  EXPECT_EQ(sent.field("type"), "openspace_tweet");
+  EXPECT_EQ(sent.field("type_id"), "5");
+  EXPECT_EQ(sent.field("spam_uid"), "2");
 }
 
 TEST_F(Room, DeletingTheOwnPlayingCommentSilencesItForGoodAndClosesTheGap) {

@@ -47,15 +47,36 @@ void addBadge(const Group& label, const Text& name, const core::Download& file) 
   label.newHitArea(Rect::around({halfName, 0}, kBadgeSize));
 }
 
+// Where the avatars walk, and the margin of a figure's centre within it.
+struct MoveArea {
+  explicit MoveArea(const App& app) : y1(app.H - 420), y2(app.H - 80) {}
+  const double x1 = 50;
+  const double x2 = W - 50;
+  const double y1;
+  const double y2;
+  static constexpr double kMargin = 70;
+};
+
+// Until it is given a cell, a figure stands somewhere in the area.
+Point randomStart(App& app) {
+  const MoveArea area(app);
+  return {static_cast<double>(app.random().between(static_cast<int>(area.x1 + MoveArea::kMargin),
+                                                   static_cast<int>(area.x2 - MoveArea::kMargin))),
+          static_cast<double>(
+              app.random().between(static_cast<int>(area.y1), static_cast<int>(area.y2)))};
+}
+
 }  // namespace
 
 FieldActor::FieldActor(App& app, const Group& parent, PresenceRecord user, Action onArrived)
     : app_(app),
       user_(std::move(user)),
-      avatar_(app, {.scale = kAvatarScale, .avatarShadow = true}) {
+      avatar_(app, {.scale = kAvatarScale, .position = randomStart(app), .avatarShadow = true}) {
+  const MoveArea area(app);
+  avatar_.setMoveArea(area.x2, area.y2, area.x1, area.y1);
   if (app.userInfoData.lightMode) {
     light_ = std::make_unique<avatar::Preavatar>(app);
-    light_->setMoveArea(W - 50, app.H - 80, 50, app.H - 420);
+    light_->setMoveArea(area.x2, area.y2, area.x1, area.y1);
     holder_ = parent.newGroup().named("actor");
     light_->create(holder_, user_.uid, user_.userimage_url);
     light_->addEventListener<avatar::AvatarCreatedEvent>(
