@@ -91,6 +91,12 @@ TEST_F(Actor, TheFiguresEventNamesItsRequestAndItsUser) {
   EXPECT_FALSE(events[1].uid);
   for (const auto& event : events) EXPECT_EQ(event.id.size(), 7u);
   EXPECT_NE(events[0].id, events[1].id);
+  // A figure that is no longer wanted is removed by its own group, the latest one by default.
+  actor.view().destroy(events[0].group);
+  EXPECT_FALSE(events[0].group);
+  EXPECT_TRUE(events[1].group);
+  actor.view().destroy();
+  EXPECT_FALSE(events[1].group);
 
   int walks = 0;
   actor.addEventListener<RandomWalkEvent>(lifetime(), [&](const auto&) { ++walks; });
@@ -206,14 +212,14 @@ TEST_F(Actor, TheClothTypeDecidesTheLayers) {
   Figure figure = show(faceWith({part("centerTops").with("clothType", 2)}));
   EXPECT_LT(layerOf(figure.bodyGroup), layerOf(figure.frontLegGroup));
   EXPECT_EQ(layerOf(figure.part("centerTops")), layerOf(figure.faceGroup) + 1);
-  EXPECT_FALSE(figure.isSetup);
+  EXPECT_EQ(figure.viewType, "");
 
   figure = show(faceWith({part("centerTops").with("clothType", 3), part("headGoods").with("id", 3),
                           part("faceGoods").with("id", 1), part("faceGoods").with("id", 2),
                           part("frontGoods").with("id", 9)}));
   EXPECT_GT(layerOf(figure.bodyGroup), layerOf(figure.frontLegGroup));
   EXPECT_EQ(figure.part("centerTops").parent(), figure.bodyGroup);
-  EXPECT_TRUE(figure.isSetup);
+  EXPECT_EQ(figure.viewType, "setup");
   EXPECT_THAT(figure.goodsTable, ElementsAre(9, 1, 2, 3));
 }
 

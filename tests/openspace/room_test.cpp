@@ -381,6 +381,20 @@ TEST_F(Room, ATapPlaysOnFromThatBubbleAlsoAfterItsCommentWasLoadedAgain) {
   EXPECT_EQ(speaker().timesPlayed(), 2);
 }
 
+TEST_F(Room, AVoiceLongerThanItsSecondsStaysAtZeroUntilItEnds) {
+  enter({voice(1).with("duration", 0.4)});
+  tap(playButtonOf("c1"));
+  waitUntil([&] { return hears(1); });
+  wait(20);
+  EXPECT_TRUE(shows("1"));
+  wait(1000);
+  EXPECT_TRUE(shows("0"));
+  waitUntil([&] { return !hears(1); });
+  wait(20);
+  EXPECT_TRUE(shows("1"));
+  EXPECT_FALSE(shows("0"));
+}
+
 TEST_F(Room, AVoiceThatFailsReturnsItsBubbleToIdle) {
   http().serve('/' + voiceFile(1), "no sound");
   http().fail('/' + voiceFile(2));

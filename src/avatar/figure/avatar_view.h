@@ -35,7 +35,8 @@ class AvatarView : public EventDispatcher {
 
   // Its handles are dead until the build, and after a failed one.
   const Figure& figure() const { return figure_; }
-  void destroy() const { figure_.group.removeSelf(); }
+  // Removes `group`, as a figure that came too late, or else this figure.
+  void destroy(const Group& group = {}) const { (group ? group : figure_.group).removeSelf(); }
   // Has a tap on the figure open that user's mini profile card, or close it again.
   void showUserMinipage(UserId uid) const;
 
