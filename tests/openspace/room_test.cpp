@@ -10,6 +10,7 @@
 #include "openspace/room/openspace_comment_model.h"
 #include "openspace/room/openspace_model.h"
 #include "openspace/room/room_scene.h"
+#include "openspace/room/user_option.h"
 #include "support/test_app.h"
 
 namespace vx::openspace {
@@ -248,6 +249,12 @@ TEST_F(Room, BalloonsFollowChangesOfStatusAndGiveWayToThePlayingMark) {
   poll({}, {user(2, "posted")});
   EXPECT_FALSE(shows(kMark));
   EXPECT_FALSE(shows(kBalloon));
+
+  // A sign for a user who has no avatar on a field is not kept.
+  UserOption elsewhere(app(), lifetime());
+  const Group sign = stage().newGroup();
+  EXPECT_FALSE(elsewhere.setObject(UserId(2), sign, Presence::recording));
+  EXPECT_FALSE(sign);
 }
 
 TEST_F(Room, ATapOnAnAvatarUnderTheStripTogglesItsCardAndALateProfileOpensNone) {

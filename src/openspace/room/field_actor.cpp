@@ -1,10 +1,7 @@
 #include "openspace/room/field_actor.h"
 
-#include <map>
-
 #include "core/downloads.h"
 #include "core/library.h"
-#include "core/session.h"
 #include "ui/screen_helpers.h"
 
 namespace vx::openspace {
@@ -26,14 +23,6 @@ constexpr Point kBalloonFoot{0, -100};
 constexpr Point kMarkFoot{340, 560};
 
 constexpr Color kOwnNameColor{161, 237, 49};
-constexpr double kPopTime = 240;
-
-struct RecordedStatuses {
-  explicit RecordedStatuses(App& app) {
-    app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { byUser.clear(); });
-  }
-  std::map<UserId, Presence> byUser;
-};
 
 // The badge stands where the name began, and the name moves over to its right.
 void addBadge(const Group& label, const Text& name, const core::Download& file) {
@@ -88,23 +77,22 @@ FieldActor::FieldActor(App& app, const Group& parent, PresenceRecord user, Actio
       holder_.lifetime(), [onArrived = std::move(onArrived)](const auto&) { onArrived(); });
 }
 
-void FieldActor::carry(const DisplayObject& object, Point at) {
-  if (light_) {
-    light_->setObject(object);
-  } else {
-    avatar_.setObject(object, at);
-  }
+std::string FieldActor::setObject(const DisplayObject& object, double y) {
+  return light_ ? light_->setObject(object) : avatar_.setObject(object, kHeadTop + Point(0, y));
+}
+
+void FieldActor::removeObject(const std::string& id) {
+  light_ ? light_->removeObject(id) : static_cast<void>(avatar_.removeObject(id));
 }
 
 void FieldActor::stand(Point feet) {
   standing_ = true;
   figure().place(Anchor::bottomCenter, feet);
   addNameLabel();
-  if (light_) return setStatus(user_.status);
+  if (light_) return;
   avatar_.lookUpCenter();
   avatar_.randomActionOnSpace();
   avatar_.view().showUserMinipage(user_.uid);
-  setStatus(user_.status);
 }
 
 void FieldActor::addNameLabel() {
@@ -118,7 +106,7 @@ void FieldActor::addNameLabel() {
   label.newText(text).at({0, 11});
   text.color = user_.uid == app_.userInfoData.id ? kOwnNameColor : kWhite;
   const Text name = label.newText(text).at({});
-  carry(label, kHeadTop);
+  setObject(label);
 
   if (user_.badge_url.empty()) return;
   app_.get<core::Downloads>().checkDownload(
@@ -126,41 +114,17 @@ void FieldActor::addNameLabel() {
       [label, name](const core::Download& file) { addBadge(label, name, file); });
 }
 
-void FieldActor::setStatus(Presence status) {
-  user_.status = status;
-  if (!standing_) return;
-  if (std::exchange(app_.get<RecordedStatuses>().byUser[user_.uid], status) == status) return;
-  if (status == Presence::leave || status == Presence::other) return;
-
-  balloon_ = status == Presence::wait
-                 ? Group()
-                 : attachSign("Images/recordingBalloon.png", kBalloonScale, kBalloonFoot);
-  // The report of a post may come after its voice has begun to play.
-  if (playingMark_) return;
-  if (light_) return;
-  status == Presence::recording ? avatar_.chat() : avatar_.endedEventOfChat();
+Group FieldActor::newBalloon() const {
+  return newSign("Images/recordingBalloon.png", kBalloonScale, kBalloonFoot);
 }
 
-void FieldActor::setPlaying(bool playing) {
-  if (!standing_) return;
-  if (playing) {
-    balloon_ = Group();
-    playingMark_ = attachSign("Images/playingIconOnAvatar.png", kMarkScale, kMarkFoot);
-    if (!light_) avatar_.chat();
-  } else {
-    playingMark_ = Group();
-    if (!light_) avatar_.endedEventOfChat();
-  }
+Group FieldActor::newPlayingMark() const {
+  return newSign("Images/playingIconOnAvatar.png", kMarkScale, kMarkFoot);
 }
 
-Group FieldActor::attachSign(const char* picture, double scale, Point offset) {
+Group FieldActor::newSign(const char* picture, double scale, Point foot) const {
   const Group sign = holder_.newGroup();
-  sign.newImage(picture)
-      .at(Anchor::bottomCenter, offset)
-      .scaled(scale / 3)
-      .transitionTo(
-          {.time = kPopTime, .xScale = scale, .yScale = scale, .easing = Easing::outBack});
-  carry(sign, kHeadTop);
+  sign.newImage(picture).at(Anchor::bottomCenter, foot).scaled(scale);
   return sign;
 }
 
