@@ -32,15 +32,7 @@ Field::Field(App& app, const Group& group) : app_(app), userOption_(app, group.l
 }
 
 void Field::followUsers(const std::vector<PresenceRecord>& users) {
-  std::set<UserId> present;
-  for (const PresenceRecord& user : users) present.insert(user.uid);
-  std::erase_if(actors_, [&](const auto& actor) {
-    if (present.contains(actor.first)) return false;
-    userOption_.setAvatar(actor.first, nullptr);
-    playingMarks_.erase(actor.first);
-    return true;
-  });
-
+  leaveUsers(users);
   for (const PresenceRecord& user : users) {
     if (!user.uid) continue;
     // Until its figure stands, an actor keeps the latest status to show then.
@@ -49,6 +41,17 @@ void Field::followUsers(const std::vector<PresenceRecord>& users) {
     actors_.try_emplace(user.uid, app_, avatarGroup_, user,
                         [this, uid = user.uid] { createdAvatar(uid); });
   }
+}
+
+void Field::leaveUsers(const std::vector<PresenceRecord>& users) {
+  std::set<UserId> present;
+  for (const PresenceRecord& user : users) present.insert(user.uid);
+  std::erase_if(actors_, [&](const auto& actor) {
+    if (present.contains(actor.first)) return false;
+    userOption_.setAvatar(actor.first, nullptr);
+    playingMarks_.erase(actor.first);
+    return true;
+  });
 }
 
 void Field::setPlaying(UserId uid, bool playing) {

@@ -17,6 +17,8 @@ class Field {
 
   // `users` is everyone present: newcomers arrive, and whoever is missing has left.
   void followUsers(const std::vector<PresenceRecord>& users);
+  // Removes at once the actors of those who are missing from `users`.
+  void leaveUsers(const std::vector<PresenceRecord>& users);
   // While one of the user's comments plays, the avatar talks and carries the playing mark.
   void setPlaying(UserId uid, bool playing);
 
