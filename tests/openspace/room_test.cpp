@@ -6,6 +6,7 @@
 #include "core/back_library.h"
 #include "core/library.h"
 #include "core/scene_library.h"
+#include "openspace/room/avatar_comment_view.h"
 #include "openspace/room/last_match.h"
 #include "openspace/room/openspace_comment_model.h"
 #include "openspace/room/openspace_model.h"
@@ -445,6 +446,22 @@ TEST_F(Room, ALikeCountsOnceAndOnlyWhenTheServerAgrees) {
   http().last("/openspace/delete_favorite.php").reply(Reply::success());
   EXPECT_TRUE(shows("10"));
   EXPECT_TRUE(shows("favoriteIcon.png"));
+}
+
+TEST_F(Room, TheFactsPassOnTheirEndDateAndABubbleCanBeTakenOffAtOnce) {
+  std::vector<std::string> dates;
+  app().runtime().addEventListener<SpaceDataEvent>(
+      lifetime(), [&](const SpaceDataEvent& event) { dates.push_back(event.pastlog_date); });
+  http().reply(kInfo, Json::object({{"sid", 7}, {"pastlog_date", "2026-12-31 10:00:00"}}));
+  enter();
+  EXPECT_EQ(dates, (std::vector<std::string>{"", "2026-12-31 10:00:00"}));
+
+  const Group group = stage().newGroup();
+  const auto bubble = group.attach<CommentBubble>(app(), group, PostRecord::read(voice(5)));
+  EXPECT_TRUE(shows("c5"));
+  bubble->destroy();
+  EXPECT_FALSE(group);
+  EXPECT_FALSE(shows("c5"));
 }
 
 TEST_F(Room, AReportNamesTheCommentAndItsAuthor) {

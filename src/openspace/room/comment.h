@@ -25,6 +25,8 @@ class CommentObject {
   virtual ~CommentObject() = default;
 
   const Group& group() const { return group_; }
+  // Takes the drawing off the screen, and with it this object, after the event that called it.
+  void destroy() const { group_.removeSelf(); }
   // None for a comment without sound.
   playback::VoicePlayerId playerId() const;
 

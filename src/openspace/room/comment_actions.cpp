@@ -92,7 +92,7 @@ void CommentActions::addLikeButton(const LikeButtonOptions& options) const {
       });
 }
 
-void CommentActions::showLargePic() const {
+Group CommentActions::showLargePic() const {
   const ui::Sheet sheet(app_,
                         {.owner = owner_, .filter = Color::grey(0, 220), .closeOnFilter = true});
   const Group viewer = sheet.group();
@@ -125,6 +125,7 @@ void CommentActions::showLargePic() const {
                  .fontSize = 21,
                  .fontColor = kWhite});
   button(3, "Images/ver3_openspace/menuBtnBg.png", [*this] { menu(); });
+  return viewer;
 }
 
 }  // namespace vx::openspace
