@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/vxnetwork.h"
+#include "platform/crypto.h"
 
 namespace vx::avatar {
 
@@ -37,6 +38,7 @@ Group Avatar::recovery(const Group& parent, UserId uid) {
 Group Avatar::newView(const Group& parent, UserId uid, bool isOwn, bool stopsLoops) {
   const Group holder = parent.newGroup();
   const Lifetime build = build_.renew();
+  requestId_ = randomText();
   isOwn_ = isOwn;
   view_ = std::make_unique<AvatarView>(
       app_, AvatarView::Options{.holder = holder,
@@ -57,20 +59,21 @@ Group Avatar::newView(const Group& parent, UserId uid, bool isOwn, bool stopsLoo
 void Avatar::fetch(const char* path, UserId uid, const std::optional<std::string>& scale) {
   uid_ = uid;
   app_.get<core::Vxnetwork>().request(
-      build_, {.url = path,
-               .fields = {{"token", app_.userInfoData.token},
-                          {"uid", app_.userInfoData.id},
-                          {"target_uid", uid},
-                          {"scale", scale},
-                          {"language", app_.isLanguage}},
-               .listener = [this](const core::ServerReply& reply) { receive(reply["contents"]); },
-               .gaveUp = [this] { receive({}); }});
+      build_,
+      {.url = path,
+       .fields = {{"token", app_.userInfoData.token},
+                  {"uid", app_.userInfoData.id},
+                  {"target_uid", uid},
+                  {"scale", scale},
+                  {"language", app_.isLanguage}},
+       .listener = [this, uid](const core::ServerReply& reply) { receive(reply["contents"], uid); },
+       .gaveUp = [this] { receive({}); }});
 }
 
-void Avatar::receive(const Json& contents) {
+void Avatar::receive(const Json& contents, UserId uid) {
   const Json list = Json::parse(contents.textOr());
   if (isOwn_ && list.isArray() && list.size() > 0) app_.userInfoData.avatar_data = list;
-  view_->prepare(list);
+  view_->prepare({.data = list, .id = requestId_, .uid = uid});
 }
 
 void Avatar::handOver(const AvatarCreatedEvent& event) {

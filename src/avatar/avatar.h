@@ -24,7 +24,13 @@ struct ChangePositionEvent {
   static constexpr auto name = "change-position";
 };
 
-// Dispatches AvatarCreatedEvent or AvatarFailedEvent for each build, and ChangePositionEvent.
+// Asks whoever shows the actor to walk it somewhere.
+struct RandomWalkEvent {
+  static constexpr auto name = "random-walk";
+};
+
+// Dispatches AvatarCreatedEvent or AvatarFailedEvent for each build, ChangePositionEvent and
+// RandomWalkEvent.
 class Avatar : public EventDispatcher {
  public:
   struct Options {
@@ -64,6 +70,10 @@ class Avatar : public EventDispatcher {
 
   // Walks sideways for three seconds, then faces the middle of the screen.
   void walkToTarget(double targetX);
+  void startWalk() { dispatchEvent(RandomWalkEvent{}); }
+  // The light-mode picture keeps to this area; a figure goes wherever it is walked, so it is
+  // taken and not used.
+  void setMoveArea(double /*maxX*/, double /*maxY*/, double /*minX*/, double /*minY*/) {}
   void lookUpCenter();
 
   void randomActionOnSpace() { motions_.randomActionOnSpace(); }
@@ -78,7 +88,8 @@ class Avatar : public EventDispatcher {
  private:
   Group newView(const Group& parent, UserId uid, bool isOwn, bool stopsLoops = false);
   void fetch(const char* path, UserId uid, const std::optional<std::string>& scale);
-  void receive(const Json& contents);
+  // `uid` is that of the source, none for a URL or a text.
+  void receive(const Json& contents, UserId uid = {});
   void handOver(const AvatarCreatedEvent& event);
   void turnTowards(double x);
   void keepReadable(const DisplayObject& object) const;
@@ -86,6 +97,7 @@ class Avatar : public EventDispatcher {
   App& app_;
   Options options_;
   UserId uid_;
+  std::string requestId_;  // travels with the list to the figure's event
   bool isOwn_ = false;
   std::unique_ptr<AvatarView> view_;
   std::map<std::string, DisplayObject> carried_;

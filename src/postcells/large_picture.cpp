@@ -29,19 +29,21 @@ std::string pictureUrl(const PostRecord& post, bool large) {
   return large ? largePictureUrl(url) : url;
 }
 
-void addLargePicture(App& app, const Group& viewer, const PostRecord& post, Rect frame) {
+void addLargePicture(App& app, const Group& viewer, const PostRecord& post, Rect frame,
+                     bool cover) {
   const Group holder = viewer.newGroup();
   // Taps pass through it, so that a slow download never shuts the user in.
   const Group loading =
       ui::loadingModal(app, {.group = holder, .passTouches = true, .name = "largePicture"});
-  addRemoteImage(app, holder, pictureUrl(post, true), [&app, loading, frame](const Image& picture) {
-    loading.removeSelf();
-    if (!picture) return;
-    ui::scaleToFit(frame.size(), picture);
-    picture.at(frame.center()).named("largePicture").faded(0);
-    picture.transitionTo({.time = kPictureFadeTime, .alpha = 1});
-    ui::pinchAndMove(app, picture);
-  });
+  addRemoteImage(
+      app, holder, pictureUrl(post, true), [&app, loading, frame, cover](const Image& picture) {
+        loading.removeSelf();
+        if (!picture) return;
+        cover ? ui::vxscale(frame.size(), picture) : ui::scaleToFit(frame.size(), picture);
+        picture.at(frame.center()).named("largePicture").faded(0);
+        picture.transitionTo({.time = kPictureFadeTime, .alpha = 1});
+        ui::pinchAndMove(app, picture);
+      });
 }
 
 void showLargePic(App& app, Lifetime owner, const PostPtr& post, const LargePicOptions& options) {

@@ -11,8 +11,10 @@ struct CellState;
 // The address of a picture post's picture.
 std::string pictureUrl(const PostRecord& post, bool large);
 
-// Fits the post's large picture into `frame` once it has come, for the user to pinch and drag.
-void addLargePicture(App& app, const Group& viewer, const PostRecord& post, Rect frame);
+// Fits the post's large picture into `frame` once it has come, or with `cover` makes it cover the
+// frame, for the user to pinch and drag.
+void addLargePicture(App& app, const Group& viewer, const PostRecord& post, Rect frame,
+                     bool cover = false);
 
 struct LargePicOptions {
   Action controllerReply;     // the reply box is about to open: show the page's recording tools

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "avatar/figure/image_manager.h"
 #include "contracts/avatars.h"
 #include "support/test_app.h"
 
@@ -76,6 +77,61 @@ TEST_F(Actor, FetchesAndDrawsTheFigureWhereItWasTold) {
   EXPECT_NEAR(actor.group().bounds().width, 1099 * 0.15, 0.01);
   EXPECT_EQ(actor.view().figure().part("eyes").bounds(), Rect(947 + 240, 694 + 750, 100, 100));
   EXPECT_NEAR(find("avatar/shadow.png").contentBounds().width, 104, 0.01);
+}
+
+TEST_F(Actor, TheFiguresEventNamesItsRequestAndItsUser) {
+  std::vector<AvatarCreatedEvent> events;
+  actor.addEventListener<AvatarCreatedEvent>(lifetime(),
+                                             [&](const auto& event) { events.push_back(event); });
+  show(faceWith(), kOther);
+  actor.create(room, {.data = faceWith().dump()});
+  settle();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].uid, kOther);
+  EXPECT_FALSE(events[1].uid);
+  for (const auto& event : events) EXPECT_EQ(event.id.size(), 7u);
+  EXPECT_NE(events[0].id, events[1].id);
+  // A figure that is no longer wanted is removed by its own group, the latest one by default.
+  actor.view().destroy(events[0].group);
+  EXPECT_FALSE(events[0].group);
+  EXPECT_TRUE(events[1].group);
+  actor.view().destroy();
+  EXPECT_FALSE(events[1].group);
+
+  int walks = 0;
+  actor.addEventListener<RandomWalkEvent>(lifetime(), [&](const auto&) { ++walks; });
+  actor.startWalk();
+  EXPECT_EQ(walks, 1);
+}
+
+TEST_F(Actor, TheLoaderTakesOneItemAFrameAndTellsHowFarItHasCome) {
+  std::vector<std::pair<std::size_t, std::size_t>> progress;
+  app().runtime().addEventListener<PartsProgressEvent>(
+      lifetime(), [&](const auto& event) { progress.emplace_back(event.count, event.countNum); });
+  ImageManager manager(app());
+  std::optional<PartsLoadedEvent> loaded;
+  manager.addEventListener(lifetime(), [&](const PartsLoadedEvent& event) { loaded = event; });
+  const auto colour = [](const char* name, int red) {
+    return Json::object({{"type", "colorScheme"}, {"name", name}, {"r", red}});
+  };
+  ASSERT_TRUE(manager.ResourceManager(
+      Json::array({colour("hairColor", 10), colour("skinColor", 20), colour("hairColor", 30)}),
+      "abc1234", kOther));
+  int frames = 0;
+  while (!loaded && frames < 10) {
+    wait(1000.0 / 60);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 4);
+  EXPECT_THAT(progress, ElementsAre(std::pair(2u, 3u), std::pair(3u, 3u), std::pair(4u, 3u)));
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->id, "abc1234");
+  EXPECT_EQ(loaded->uid, kOther);
+  EXPECT_EQ(loaded->response.color("hairColor"), Color(30, 255, 255));
+  EXPECT_EQ(loaded->response.color("skinColor"), Color(20, 255, 255));
+
+  EXPECT_FALSE(manager.ResourceManager(Json::array()));
+  EXPECT_FALSE(manager.ResourceManager(Json("not a list")));
 }
 
 TEST_F(Actor, OnlyAGoodListOfTheOwnUserReplacesTheOwnList) {
@@ -156,14 +212,14 @@ TEST_F(Actor, TheClothTypeDecidesTheLayers) {
   Figure figure = show(faceWith({part("centerTops").with("clothType", 2)}));
   EXPECT_LT(layerOf(figure.bodyGroup), layerOf(figure.frontLegGroup));
   EXPECT_EQ(layerOf(figure.part("centerTops")), layerOf(figure.faceGroup) + 1);
-  EXPECT_FALSE(figure.isSetup);
+  EXPECT_EQ(figure.viewType, "");
 
   figure = show(faceWith({part("centerTops").with("clothType", 3), part("headGoods").with("id", 3),
                           part("faceGoods").with("id", 1), part("faceGoods").with("id", 2),
                           part("frontGoods").with("id", 9)}));
   EXPECT_GT(layerOf(figure.bodyGroup), layerOf(figure.frontLegGroup));
   EXPECT_EQ(figure.part("centerTops").parent(), figure.bodyGroup);
-  EXPECT_TRUE(figure.isSetup);
+  EXPECT_EQ(figure.viewType, "setup");
   EXPECT_THAT(figure.goodsTable, ElementsAre(9, 1, 2, 3));
 }
 
@@ -278,6 +334,21 @@ TEST_F(Actor, TheFigureFadesOutRisingAndInAgain) {
   actor.motions().encount();
   wait(400);
   EXPECT_EQ(actor.group().alpha(), 1);
+}
+
+TEST_F(Actor, TheHeadSwaysToTheSideAndBackUntilStopped) {
+  const Figure& figure = show(faceWith());
+  const double rest = figure.faceGroup.x();
+  actor.motions().swayHeadSideways();
+  wait(520);
+  EXPECT_NEAR(figure.faceGroup.x(), rest + 30, 0.01);
+  wait(500);
+  EXPECT_NEAR(figure.faceGroup.x(), rest, 0.01);
+  wait(250);
+  actor.stopEvent();
+  EXPECT_EQ(figure.faceGroup.x(), rest);
+  wait(1000);
+  EXPECT_EQ(figure.faceGroup.x(), rest);
 }
 
 TEST_F(Actor, APagesAvatarIdlesUntilItsGroupGoes) {

@@ -6,14 +6,18 @@
 #include "core/back_library.h"
 #include "core/library.h"
 #include "core/scene_library.h"
+#include "openspace/room/avatar_comment_view.h"
 #include "openspace/room/last_match.h"
+#include "openspace/room/openspace_comment_model.h"
 #include "openspace/room/openspace_model.h"
 #include "openspace/room/room_scene.h"
+#include "openspace/room/user_option.h"
 #include "support/test_app.h"
 
 namespace vx::openspace {
 namespace {
 
+using test::expectFieldOrder;
 using test::nth;
 using test::Reply;
 
@@ -246,6 +250,12 @@ TEST_F(Room, BalloonsFollowChangesOfStatusAndGiveWayToThePlayingMark) {
   poll({}, {user(2, "posted")});
   EXPECT_FALSE(shows(kMark));
   EXPECT_FALSE(shows(kBalloon));
+
+  // A sign for a user who has no avatar on a field is not kept.
+  UserOption elsewhere(app(), lifetime());
+  const Group sign = stage().newGroup();
+  EXPECT_FALSE(elsewhere.setObject(UserId(2), sign, Presence::recording));
+  EXPECT_FALSE(sign);
 }
 
 TEST_F(Room, ATapOnAnAvatarUnderTheStripTogglesItsCardAndALateProfileOpensNone) {
@@ -285,7 +295,10 @@ TEST_F(Room, ABadgeStandsLeftOfTheNameIfItCanBeHad) {
             user(3).with("badge_url", "http://server.test/lost.png")});
   settle();
   ASSERT_EQ(count("badge"), 1);
-  EXPECT_LE(find("badge").contentBounds().right(), xOf("u2"));
+  // Where the name began, with the name moved 250 of the figure's units to its right.
+  const Rect badge = find("badge").contentBounds();
+  EXPECT_LE(badge.right(), xOf("u2"));
+  EXPECT_NEAR(xOf("u2") - badge.center().x, 250 * 0.15, 1);
   EXPECT_TRUE(shows("u3"));
 }
 
@@ -376,6 +389,20 @@ TEST_F(Room, ATapPlaysOnFromThatBubbleAlsoAfterItsCommentWasLoadedAgain) {
   EXPECT_EQ(speaker().timesPlayed(), 2);
 }
 
+TEST_F(Room, AVoiceLongerThanItsSecondsStaysAtZeroUntilItEnds) {
+  enter({voice(1).with("duration", 0.4)});
+  tap(playButtonOf("c1"));
+  waitUntil([&] { return hears(1); });
+  wait(20);
+  EXPECT_TRUE(shows("1"));
+  wait(1000);
+  EXPECT_TRUE(shows("0"));
+  waitUntil([&] { return !hears(1); });
+  wait(20);
+  EXPECT_TRUE(shows("1"));
+  EXPECT_FALSE(shows("0"));
+}
+
 TEST_F(Room, AVoiceThatFailsReturnsItsBubbleToIdle) {
   http().serve('/' + voiceFile(1), "no sound");
   http().fail('/' + voiceFile(2));
@@ -421,6 +448,32 @@ TEST_F(Room, ALikeCountsOnceAndOnlyWhenTheServerAgrees) {
   EXPECT_TRUE(shows("favoriteIcon.png"));
 }
 
+TEST_F(Room, TheFactsPassOnTheirEndDateAndABubbleCanBeTakenOffAtOnce) {
+  std::vector<std::string> dates;
+  app().runtime().addEventListener<SpaceDataEvent>(
+      lifetime(), [&](const SpaceDataEvent& event) { dates.push_back(event.pastlog_date); });
+  http().reply(kInfo, Json::object({{"sid", 7}, {"pastlog_date", "2026-12-31 10:00:00"}}));
+  enter();
+  EXPECT_EQ(dates, (std::vector<std::string>{"", "2026-12-31 10:00:00"}));
+
+  const Group group = stage().newGroup();
+  const auto bubble = group.attach<CommentBubble>(app(), group, PostRecord::read(voice(5)));
+  EXPECT_TRUE(shows("c5"));
+  bubble->destroy();
+  EXPECT_FALSE(group);
+  EXPECT_FALSE(shows("c5"));
+}
+
+TEST_F(Room, AReportNamesTheCommentAndItsAuthor) {
+  get<OpenspaceCommentModel>().reportSpam(PostId(5), UserId(2));
+  settle();
+  const auto& sent = http().last("/spam/report.php");
+  expectFieldOrder(sent, {"token", "uid", "language", "type", "type_id", "spam_uid"});
+  EXPECT_EQ(sent.field("type"), "openspace_tweet");
+  EXPECT_EQ(sent.field("type_id"), "5");
+  EXPECT_EQ(sent.field("spam_uid"), "2");
+}
+
 TEST_F(Room, DeletingTheOwnPlayingCommentSilencesItForGoodAndClosesTheGap) {
   const Json own = voice(2).with("user_id", 1);
   http().serve('/' + voiceFile(2), test::toneWav(20));
@@ -462,10 +515,17 @@ TEST_F(Room, TheViewerOutlivesAFailedDownloadAndSharesTheBubblesLike) {
   EXPECT_EQ(app().G.replyID, PostId(1));
 }
 
-TEST_F(Room, ATapOnTheLargePictureClosesTheViewer) {
-  http().serve("/p-large.png", test::png());
+TEST_F(Room, TheLargePictureCoversTheRoomAndATapOnItClosesTheViewer) {
+  // Wider than the screen is, so that only covering fills it from top to bottom.
+  http().serve("/p-large.png", test::png({200, 100}));
   enter({picture(1)});
   tap("picture");
+  settle();
+  const Rect shown = find("largePicture").contentBounds();
+  const double between = app().H - 80 - SH;
+  EXPECT_NEAR(shown.height, between, 1);
+  EXPECT_NEAR(shown.center().y, SH + between / 2, 1);
+  EXPECT_GT(shown.width, W);
   tap("largePicture");
   settle();
   EXPECT_FALSE(shows("largePicture"));

@@ -27,6 +27,8 @@ TEST_P(Tour, Room) {
   Phone& phone = newUser(say("あかり", "Ann"));
   const Json spaces = post(phone, "/openspace/new_spaces.php")["spaces"];
   const auto sid = spaces.at(language() == "ja" ? 0 : 1)["sid"].id<SpaceId>();
+  // The user's name in the room then stands beside a badge.
+  post(phone, "/users/update_profile.php", {{"badge_url", uploadSamplePicture(*this, phone)}});
   enter(phone, {.sid = sid}, 4);
   shot("room", kBackgroundFadeTime);
   phone.tap(nth(0, kPlay));

@@ -275,7 +275,8 @@ void AvatarEditView::tapPart(const std::shared_ptr<std::vector<AvatarPartOfferRe
                              .subText = core::tr(app_, "AccessoryLimitSub")});
     return;
   }
-  if (actor_->view().figure().isSetup && offer.type == "bottoms") model_.changeParts("tops", -1);
+  if (actor_->view().figure().viewType == "setup" && offer.type == "bottoms")
+    model_.changeParts("tops", -1);
   model_.changeParts(offer.type, offer.clothType);
   const bool absent = !wornInList(app_, offer.pid);
   showMarks(index, true);

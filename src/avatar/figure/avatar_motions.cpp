@@ -29,6 +29,8 @@ constexpr double kSyllableTime = 400;
 constexpr double kWalkTime = 3000;
 constexpr double kStepTime = 400;
 constexpr double kBobTime = 600;
+constexpr double kSideSway = 30;
+constexpr double kSideSwayTime = 500;
 
 }  // namespace
 
@@ -46,7 +48,7 @@ struct AvatarMotions::Expression {
   bool sings = false;
 };
 
-AvatarMotions::~AvatarMotions() { cancelTransitions(); }
+AvatarMotions::~AvatarMotions() { endedEventOfTransition(); }
 
 void AvatarMotions::setFigure(Figure figure) {
   stopEvent();
@@ -293,11 +295,26 @@ void AvatarMotions::logout() {
 
 void AvatarMotions::encount() { animate(figure_.group, {.time = 300, .alpha = 1}); }
 
+void AvatarMotions::swayHeadSideways() {
+  const auto back = [this] {
+    animate(figure_.faceGroup, {.time = kSideSwayTime,
+                                .x = -kSideSway,
+                                .delta = true,
+                                .easing = Easing::inOutCubic,
+                                .onComplete = [this] { swayHeadSideways(); }});
+  };
+  animate(figure_.faceGroup, {.time = kSideSwayTime,
+                              .x = kSideSway,
+                              .delta = true,
+                              .easing = Easing::inOutCubic,
+                              .onComplete = back});
+}
+
 void AvatarMotions::stopEvent(bool stopLoops) {
-  running_.renew();
+  endedEventOfTimer();
+  endedEventOfTransition();
+  endedEventOfMotionImage();
   if (stopLoops) loops_.renew();
-  cancelTransitions();
-  for (const Image& image : std::exchange(motionImages_, {})) image.removeSelf();
 
   for (const Group& limb : {figure_.faceGroup, figure_.bodyGroup, figure_.backArmGroup,
                             figure_.frontArmGroup, figure_.backLegGroup, figure_.frontLegGroup}) {
@@ -331,8 +348,19 @@ Image AvatarMotions::addImage(const char* name, Point spot) {
   return motionImages_.emplace_back(figure_.faceGroup.newImage(picture).at(Anchor::topLeft, spot));
 }
 
-void AvatarMotions::cancelTransitions() {
-  for (const Transition& transition : std::exchange(transitions_, {})) transition.cancel();
+void AvatarMotions::endedEventOfTimer() { running_.renew(); }
+
+// From the last to the first, as they were started.
+void AvatarMotions::endedEventOfTransition() {
+  std::vector<Transition> transitions = std::exchange(transitions_, {});
+  for (auto transition = transitions.rbegin(); transition != transitions.rend(); ++transition) {
+    transition->cancel();
+  }
+}
+
+void AvatarMotions::endedEventOfMotionImage() {
+  std::vector<Image> images = std::exchange(motionImages_, {});
+  for (auto image = images.rbegin(); image != images.rend(); ++image) image->removeSelf();
 }
 
 }  // namespace vx::avatar

@@ -41,9 +41,15 @@ class AvatarMotions {
 
   void logout();
   void encount();
+  // The head leans 30 to the side and back, over and over. Nothing starts it.
+  void swayHeadSideways();
 
   // Ends all that runs and puts the figure back in its rest pose, with `stopLoops` for good.
   void stopEvent(bool stopLoops = false);
+  // The three parts of stopEvent: the timers, the transitions and the pictures laid over the face.
+  void endedEventOfTimer();
+  void endedEventOfTransition();
+  void endedEventOfMotionImage();
 
  private:
   struct Expression;
@@ -67,7 +73,6 @@ class AvatarMotions {
   void animate(const DisplayObject& object, TransitionOptions options);
   void after(double delay, Action step);
   Image addImage(const char* name, Point spot);
-  void cancelTransitions();
 
   Timers& timers_;
   Random& random_;

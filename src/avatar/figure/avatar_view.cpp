@@ -7,15 +7,19 @@ namespace vx::avatar {
 
 AvatarView::AvatarView(App& app, Options options)
     : app_(app), options_(std::move(options)), manager_(app), scope_(options_.holder.lifetime()) {
-  manager_.addEventListener(scope_,
-                            [this](const PartsLoadedEvent& event) { create(event.response); });
+  // Only the first build counts.
+  manager_.addEventListener(scope_, [this](const PartsLoadedEvent& event) {
+    scope_.end();
+    create(event);
+  });
 }
 
-void AvatarView::prepare(const Json& list) {
-  if (!manager_.ResourceManager(list)) app_.timers().post(scope_, [this] { fail(); });
+void AvatarView::prepare(const AvatarInfoEvent& event) {
+  if (!manager_.getAvatarInfoEventHandler(event)) app_.timers().post(scope_, [this] { fail(); });
 }
 
-void AvatarView::create(const AvatarPartsRecord& record) {
+void AvatarView::create(const PartsLoadedEvent& loaded) {
+  const AvatarPartsRecord& record = loaded.response;
   auto figure = drawFigure(options_.holder, record, options_.figure);
   if (!figure) return fail();
 
@@ -23,7 +27,7 @@ void AvatarView::create(const AvatarPartsRecord& record) {
   if (Json& ownList = app_.userInfoData.avatar_data; options_.isOwn && ownList.isArray()) {
     ownList = completeItemList(ownList, record);
   }
-  dispatchEvent(AvatarCreatedEvent{figure_.group, options_.uid});
+  dispatchEvent(AvatarCreatedEvent{figure_.group, loaded.uid, loaded.id});
 }
 
 void AvatarView::fail() {

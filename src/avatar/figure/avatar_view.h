@@ -8,8 +8,9 @@ namespace vx::avatar {
 
 struct AvatarCreatedEvent {
   static constexpr auto name = "avatar_view-create-finish";
-  Group group;  // the figure
-  UserId uid;   // none for a list that came by URL or as text
+  Group group;     // the figure
+  UserId uid;      // none for a list that came by URL or as text
+  std::string id;  // that of the request for the list
 };
 
 // The list could not be had, was empty, or described no face.
@@ -29,17 +30,18 @@ class AvatarView : public EventDispatcher {
 
   AvatarView(App& app, Options options);
 
-  // One of the two events follows, never inside the call.
-  void prepare(const Json& list);
+  // Hands the list to the loader. One of the two events follows, never inside the call.
+  void prepare(const AvatarInfoEvent& event);
 
   // Its handles are dead until the build, and after a failed one.
   const Figure& figure() const { return figure_; }
-  void destroy() const { figure_.group.removeSelf(); }
+  // Removes `group`, as a figure that came too late, or else this figure.
+  void destroy(const Group& group = {}) const { (group ? group : figure_.group).removeSelf(); }
   // Has a tap on the figure open that user's mini profile card, or close it again.
   void showUserMinipage(UserId uid) const;
 
  private:
-  void create(const AvatarPartsRecord& record);
+  void create(const PartsLoadedEvent& loaded);
   void fail();
 
   App& app_;

@@ -45,6 +45,7 @@ constexpr Slot kFrontArm{"frontArm", {552, 1000, 199, 356}};
 constexpr Slot kFrontTops{"frontTops", {555, 1000, 199, 284}};
 
 constexpr const char* kPictures = "Images/avatar/";
+constexpr const char* kSetup = "setup";
 constexpr double kPartScale = 2;
 constexpr Size kDefaultHairSize{549, 698};
 constexpr Point kChargingBackHairShift{274, 349};
@@ -59,7 +60,7 @@ class Painter {
     figure_.skinColor = record.color("skinColor").value_or(kDefaultSkinColor);
     const std::optional<int> top = clothType(kPlainTops);
     figure_.type = clothType(kCenterBottoms).value_or(top.value_or(Figure::kSeparates));
-    figure_.isSetup = top == 1 || top == 3;
+    if (top == 1 || top == 3) figure_.viewType = kSetup;
   }
 
   Figure paint(const FigureOptions& options) && {
@@ -73,7 +74,7 @@ class Painter {
     figure_.frontLegGroup = addLimb(kFrontLeg, {kFrontShoes, kFrontBottoms});
     if (figure_.type != Figure::kSeparates) addBody();
     addFace();
-    if (!figure_.isSetup) addParts(root, {kPlainTops});
+    if (figure_.viewType != kSetup) addParts(root, {kPlainTops});
     addFrontArm();
     listGoods();
 
@@ -180,7 +181,7 @@ class Painter {
     const Group body = figure_.bodyGroup = newLayers(figure_.group);
     addBase(body, kBody);
     addParts(body, {kCenterBottoms});
-    if (figure_.isSetup) addParts(body, {kSetupTops});
+    if (figure_.viewType == kSetup) addParts(body, {kSetupTops});
     body.setReferencePoint(Anchor::center);
   }
 

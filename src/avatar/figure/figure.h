@@ -37,7 +37,7 @@ struct Figure {
   std::map<std::string, Image, std::less<>> avatarParts;
   std::vector<int> goodsTable;  // the ids of the front, face and head goods, in that order
   int type = kSeparates;
-  bool isSetup = false;  // the top is a one-piece garment
+  std::string viewType;  // "setup" when the top is a one-piece garment
   Color hairColor = kDefaultHairColor;
   Color skinColor = kDefaultSkinColor;
 };

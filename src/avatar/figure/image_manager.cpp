@@ -24,11 +24,15 @@ struct ImageManager::Build {
   std::vector<std::size_t> downloadsOut;  // for each item
   std::size_t position = 0;
   AvatarPartsRecord record;
+  std::string id;
+  UserId uid;
   Timer walk;
 };
 
-bool ImageManager::ResourceManager(const Json& list) {
+bool ImageManager::ResourceManager(const Json& list, std::string id, UserId uid) {
   const auto build = std::make_shared<Build>();
+  build->id = std::move(id);
+  build->uid = uid;
   build->items = AvatarItemRecord::readList(list);
   if (build->items.empty()) return false;
 
@@ -50,11 +54,13 @@ void ImageManager::fetch(const std::shared_ptr<Build>& build, std::size_t index)
 
 void ImageManager::step(Build& build) {
   if (build.position == build.items.size()) {
-    const PartsLoadedEvent event{std::move(build.record)};
+    const PartsLoadedEvent event{std::move(build.record), build.id, build.uid};
     build.walk.cancel();
     dispatchEvent(event);
   } else if (build.downloadsOut[build.position] == 0) {
     build.record.apply(build.items[build.position++]);
+    app_.runtime().dispatchEvent(
+        PartsProgressEvent{.count = build.position + 1, .countNum = build.items.size()});
   }
 }
 

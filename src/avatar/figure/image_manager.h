@@ -10,9 +10,27 @@
 
 namespace vx::avatar {
 
+// An item list has come for a drawing: `id` names the request, and `uid` is none for a list that
+// came by URL or as text.
+struct AvatarInfoEvent {
+  static constexpr auto name = "avatar-getAvatarInfo-finish";
+  Json data;
+  std::string id;
+  UserId uid;
+};
+
 struct PartsLoadedEvent {
   static constexpr auto name = "imageManager-ResourceManager-finish";
   AvatarPartsRecord response;
+  std::string id;
+  UserId uid;
+};
+
+// Sent app-wide after each item that a loader has taken: `count` is the items done plus one.
+struct PartsProgressEvent {
+  static constexpr auto name = "imageManager-ResourceManager-finish-loading";
+  std::size_t count = 0;
+  std::size_t countNum = 0;
 };
 
 class ImageManager : public Vxobject<PartsLoadedEvent> {
@@ -21,7 +39,11 @@ class ImageManager : public Vxobject<PartsLoadedEvent> {
 
   // Starts all downloads together, then takes the items in order, one a frame. A picture that
   // cannot be had never holds a build up. False, and no event follows, when `list` has no items.
-  bool ResourceManager(const Json& list);
+  // Several builds may run at once, each ending in its own event.
+  bool ResourceManager(const Json& list, std::string id = "0", UserId uid = {});
+  bool getAvatarInfoEventHandler(const AvatarInfoEvent& event) {
+    return ResourceManager(event.data, event.id, event.uid);
+  }
 
  private:
   struct Build;

@@ -25,7 +25,8 @@ CommentObject::CommentObject(App& app, Group group, PostPtr data)
       group_(std::move(group)),
       data_(std::move(data)),
       voice_(group_.lifetime()),
-      inState_(group_.lifetime()) {}
+      inState_(group_.lifetime()),
+      countdown_(group_.lifetime()) {}
 
 playback::VoicePlayerId CommentObject::playerId() const {
   return player_ ? player_->uniqueId() : playback::VoicePlayerId();
@@ -84,16 +85,28 @@ void CommentObject::setState(State state) {
   stopBtn_.setVisible(playing);
   playIcon_.setVisible(state == State::idle);
   durationObj_.setVisible(state != State::loading);
-  showSeconds(toInt(std::ceil(std::min(duration(), kMostSeconds))));
+  resetTimer();
 
   if (playing) {
     // From now on the voice is at hand, and a spinner would only flicker.
     spinner_.clear();
-    app_.timers().performWithDelay(
-        inState_, kSecond, [this] { showSeconds(secondsShown_ - 1); }, secondsShown_);
+    countDownTimer();
   }
   if (playing && !wasPlaying) startedEvent();
   if (wasPlaying && !playing) endedEvent();
+}
+
+void CommentObject::countDownTimer() {
+  if (!durationObj_) return;
+  stopCountDown();
+  app_.timers().performWithDelay(
+      countdown_, kSecond, [this] { showSeconds(secondsShown_ - 1); }, secondsShown_);
+}
+
+void CommentObject::resetTimer() {
+  if (!durationObj_) return;
+  stopCountDown();
+  showSeconds(toInt(std::ceil(std::min(duration(), kMostSeconds))));
 }
 
 void CommentObject::showSeconds(int seconds) {

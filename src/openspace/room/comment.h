@@ -25,6 +25,8 @@ class CommentObject {
   virtual ~CommentObject() = default;
 
   const Group& group() const { return group_; }
+  // Takes the drawing off the screen, and with it this object, after the event that called it.
+  void destroy() const { group_.removeSelf(); }
   // None for a comment without sound.
   playback::VoicePlayerId playerId() const;
 
@@ -51,6 +53,13 @@ class CommentObject {
   void addStamp(const Group& parent, Rect frame) const;
   void addPicture(const Group& parent, Rect frame, const std::string& mask) const;
 
+  // The seconds shown count down while the voice plays, and stay at 0 once they are there. A new
+  // start takes over from a countdown that runs.
+  void countDownTimer();
+  // Ends the countdown and shows the whole seconds again.
+  void resetTimer();
+  void stopCountDown() { countdown_.renew(); }
+
   // The comment's length in seconds, of which there is always one at least.
   double duration() const { return data_->duration > 0 ? data_->duration : 1; }
 
@@ -72,7 +81,8 @@ class CommentObject {
   Point center_;
   int secondsShown_ = 0;
   Scope voice_;
-  Scope inState_;  // owns the spinner or the countdown
+  Scope inState_;  // owns the spinner
+  Scope countdown_;
 };
 
 }  // namespace vx::openspace

@@ -92,13 +92,14 @@ void CommentActions::addLikeButton(const LikeButtonOptions& options) const {
       });
 }
 
-void CommentActions::showLargePic() const {
+Group CommentActions::showLargePic() const {
   const ui::Sheet sheet(app_,
                         {.owner = owner_, .filter = Color::grey(0, 220), .closeOnFilter = true});
   const Group viewer = sheet.group();
   sheet.lifetime().onEnd([&app = app_] { app.stage().setMultitouch(false); });
   const Rect bar(0, app_.H - kViewerBarHeight, W, kViewerBarHeight);
-  postcells::addLargePicture(app_, viewer, *comment_, {0, SH, W, bar.y - SH});
+  // The room's viewer fills the screen between the status bar and its own bar.
+  postcells::addLargePicture(app_, viewer, *comment_, {0, SH, W, bar.y - SH}, true);
   ui::createBlackFilter(viewer, bar, kBlack);
 
   const auto slot = [&](int i) {
@@ -124,6 +125,7 @@ void CommentActions::showLargePic() const {
                  .fontSize = 21,
                  .fontColor = kWhite});
   button(3, "Images/ver3_openspace/menuBtnBg.png", [*this] { menu(); });
+  return viewer;
 }
 
 }  // namespace vx::openspace

@@ -34,8 +34,8 @@ class CommentActions {
   void share() const;
   void menu() const;
   void userMenu() const;
-  // The picture over the whole screen, with a bar of these actions.
-  void showLargePic() const;
+  // The picture over the whole screen, with a bar of these actions. Answers the viewer's group.
+  Group showLargePic() const;
   // A heart and a count that follow the comment's record. One cannot like one's own comment.
   void addLikeButton(const LikeButtonOptions& options) const;
 

@@ -18,7 +18,7 @@ constexpr std::size_t kMostActors = 100;
 
 }  // namespace
 
-Field::Field(App& app, const Group& group) : app_(app) {
+Field::Field(App& app, const Group& group) : app_(app), userOption_(app, group.lifetime()) {
   group.newHitArea({0, app.H - kWalkAreaHeight, W, kWalkAreaHeight}).onTap([this] {
     walkOwnAvatar();
   });
@@ -32,23 +32,37 @@ Field::Field(App& app, const Group& group) : app_(app) {
 }
 
 void Field::followUsers(const std::vector<PresenceRecord>& users) {
-  std::set<UserId> present;
-  for (const PresenceRecord& user : users) present.insert(user.uid);
-  std::erase_if(actors_, [&](const auto& actor) { return !present.contains(actor.first); });
-
+  leaveUsers(users);
   for (const PresenceRecord& user : users) {
-    if (!user.uid || actors_.size() >= kMostActors) continue;
+    if (!user.uid) continue;
+    // Until its figure stands, an actor keeps the latest status to show then.
+    if (FieldActor* known = find(user.uid)) known->noteStatus(user.status);
+    if (actors_.size() >= kMostActors) continue;
     actors_.try_emplace(user.uid, app_, avatarGroup_, user,
                         [this, uid = user.uid] { createdAvatar(uid); });
   }
 }
 
-void Field::setStatus(UserId uid, Presence status) {
-  if (FieldActor* actor = find(uid)) actor->setStatus(status);
+void Field::leaveUsers(const std::vector<PresenceRecord>& users) {
+  std::set<UserId> present;
+  for (const PresenceRecord& user : users) present.insert(user.uid);
+  std::erase_if(actors_, [&](const auto& actor) {
+    if (present.contains(actor.first)) return false;
+    userOption_.setAvatar(actor.first, nullptr);
+    playingMarks_.erase(actor.first);
+    return true;
+  });
 }
 
 void Field::setPlaying(UserId uid, bool playing) {
-  if (FieldActor* actor = find(uid)) actor->setPlaying(playing);
+  FieldActor* actor = find(uid);
+  if (!actor || !actor->isStanding()) return;
+  if (const auto mark = playingMarks_.extract(uid)) userOption_.removeObject(uid, mark.mapped());
+  if (!playing) return actor->endedEventOfChat();
+  actor->chat();
+  if (auto id = userOption_.setObject(uid, actor->newPlayingMark(), std::nullopt)) {
+    playingMarks_[uid] = std::move(*id);
+  }
 }
 
 FieldActor* Field::find(UserId uid) {
@@ -75,7 +89,10 @@ Point Field::returnRandomPosition() {
 }
 
 void Field::createdAvatar(UserId uid) {
-  actors_.at(uid).stand(returnRandomPosition());
+  FieldActor& actor = actors_.at(uid);
+  actor.stand(returnRandomPosition());
+  userOption_.setAvatar(uid, &actor);
+  userOption_.setStatus(uid, actor.user().status);
 
   // Whoever stands lower on the screen is nearer.
   std::vector<const FieldActor*> standing;

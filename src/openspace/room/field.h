@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "openspace/room/field_actor.h"
+#include "openspace/room/user_option.h"
 
 namespace vx::openspace {
 
@@ -16,7 +17,9 @@ class Field {
 
   // `users` is everyone present: newcomers arrive, and whoever is missing has left.
   void followUsers(const std::vector<PresenceRecord>& users);
-  void setStatus(UserId uid, Presence status);
+  // Removes at once the actors of those who are missing from `users`.
+  void leaveUsers(const std::vector<PresenceRecord>& users);
+  // While one of the user's comments plays, the avatar talks and carries the playing mark.
   void setPlaying(UserId uid, bool playing);
 
  private:
@@ -30,6 +33,8 @@ class Field {
   App& app_;
   Group avatarGroup_;
   std::map<UserId, FieldActor> actors_;
+  UserOption userOption_;
+  std::map<UserId, std::string> playingMarks_;
   std::vector<Point> pool_;
   std::optional<Point> tappedCell_;
 };

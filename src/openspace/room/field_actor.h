@@ -1,4 +1,5 @@
-// One user on the field: the avatar, with its name, its status balloon and its playing mark.
+// One user on the field: the avatar with its name, which carries the signs of the balloon
+// controller.
 #pragma once
 
 #include <memory>
@@ -17,10 +18,23 @@ class FieldActor {
   void stand(Point feet);
   // Until it stands, the rest does nothing.
   bool isStanding() const { return standing_; }
+  const PresenceRecord& user() const { return user_; }
+  void noteStatus(Presence status) { user_.status = status; }
 
-  // The balloon changes only when the status does, also from one visit to the next.
-  void setStatus(Presence status);
-  void setPlaying(bool playing);
+  // Signs that are to be attached with setObject.
+  Group newBalloon() const;
+  Group newPlayingMark() const;
+  // On top of the figure, `y` from the top of its head.
+  std::string setObject(const DisplayObject& object, double y = 0);
+  void removeObject(const std::string& id);
+
+  // The light-mode picture neither talks nor walks.
+  void chat() {
+    if (!light_) avatar_.chat();
+  }
+  void endedEventOfChat() {
+    if (!light_) avatar_.endedEventOfChat();
+  }
   void walkToTarget(double x) {
     if (!light_) avatar_.walkToTarget(x);
   }
@@ -30,16 +44,13 @@ class FieldActor {
 
  private:
   void addNameLabel();
-  Group attachSign(const char* picture, double scale, Point offset);
+  Group newSign(const char* picture, double scale, Point foot) const;
   Group figure() const { return light_ ? light_->group() : avatar_.group(); }
-  void carry(const DisplayObject& object, Point at);
 
   App& app_;
   PresenceRecord user_;
   bool standing_ = false;
   Owned<Group> holder_;
-  Owned<Group> balloon_;
-  Owned<Group> playingMark_;
   avatar::Avatar avatar_;
   // In light mode, the picture that stands in for the avatar.
   std::unique_ptr<avatar::Preavatar> light_;

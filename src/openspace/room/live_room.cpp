@@ -118,9 +118,6 @@ void LiveRoom::followModel() {
   runtime.addEventListener<SpacePollingEvent>(visit_, [this](const SpacePollingEvent& event) {
     if (event.sid == params_.sid) view_.field->followUsers(record().users);
   });
-  runtime.addEventListener<SetUserInfoEvent>(visit_, [this](const SetUserInfoEvent& event) {
-    view_.field->setStatus(event.uid, readPresence(event.status));
-  });
   runtime.addEventListener<SpaceCommentsEvent>(visit_, [this](const SpaceCommentsEvent& event) {
     if (event.sid != params_.sid) return;
     view_.strip->place(event.data, event.type);

@@ -44,4 +44,12 @@ void OpenspaceCommentModel::destroyComment(PostId id) const {
        .fields = core::userFields(app_, {{"tweet_id", id}, {"sid", app_.G.openspace_id}})});
 }
 
+void OpenspaceCommentModel::reportSpam(PostId id, UserId author) const {
+  app_.get<core::Vxnetwork>().request(
+      app_.lifetime(),
+      {.url = "/spam/report.php",
+       .fields = core::userFields(
+           app_, {{"type", "openspace_tweet"}, {"type_id", id}, {"spam_uid", author}})});
+}
+
 }  // namespace vx::openspace

@@ -28,6 +28,9 @@ class OpenspaceCommentModel {
   void destroyFavorite(PostId id) { requestFavorite("/openspace/delete_favorite.php", id, false); }
   // From the space on show.
   void destroyComment(PostId id) const;
+  // Tells the server that a comment is out of place. The room's bubbles report through the report
+  // sheet instead, which asks for a reason first.
+  void reportSpam(PostId id, UserId author) const;
 
  private:
   void requestFavorite(const char* path, PostId id, bool favorited);

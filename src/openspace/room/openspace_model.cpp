@@ -70,7 +70,8 @@ void OpenspaceModel::getData() {
     // A poll that overtook this reply knows better who is there.
     if (polled_) facts->users = record().users;
     record() = *facts;
-    app_.runtime().dispatchEvent(SpaceDataEvent{.sid = sid_, .is_deleted = facts->is_deleted});
+    app_.runtime().dispatchEvent(SpaceDataEvent{
+        .sid = sid_, .is_deleted = facts->is_deleted, .pastlog_date = facts->pastlog_date});
   };
   app_.get<core::Vxnetwork>().request(scope_, {.url = "/openspace/get_info.php",
                                                .fields = core::userFields(app_, {{"sid", sid_}}),

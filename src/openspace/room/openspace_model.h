@@ -39,6 +39,7 @@ struct SpaceDataEvent {
   SpaceId sid;
   Phase phase = Phase::finished;
   bool is_deleted = false;
+  std::string pastlog_date;  // passed on as the server gave it
 };
 
 struct SpaceCommentsEvent {
