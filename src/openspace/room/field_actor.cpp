@@ -14,6 +14,9 @@ constexpr Point kHeadTop{1099 / 2.0, 0};
 constexpr double kNameSize = 150;
 constexpr double kNameFitSize = 126;
 constexpr double kNameWidth = 944.44;
+constexpr double kNamePlateHeight = 220;
+constexpr double kNamePadding = 60;
+constexpr double kWidestName = 740;  // leaves a gap before the neighbour's, who stands 800 away
 constexpr double kBadgeScale = 3;
 constexpr Size kBadgeSize{104 * kBadgeScale, 104 * kBadgeScale};  // the circle mask's, scaled so
 constexpr double kBadgeShift = 250;  // of the name, to make room for the badge
@@ -23,6 +26,7 @@ constexpr Point kBalloonFoot{0, -100};
 constexpr Point kMarkFoot{340, 560};
 
 constexpr Color kOwnNameColor{161, 237, 49};
+constexpr Color kNamePlateColor{30, 36, 44, 190};
 
 // The badge stands where the name began, and the name moves over to its right.
 void addBadge(const Group& label, const Text& name, const core::Download& file) {
@@ -103,9 +107,16 @@ void FieldActor::addNameLabel() {
       .size = kNameSize,
       .color = Color::grey(0, 220),
       .bold = true};
-  label.newText(text).at({0, 11});
+  const Text shadow = label.newText(text).at({0, 11});
   text.color = user_.uid == app_.userInfoData.id ? kOwnNameColor : kWhite;
   const Text name = label.newText(text).at({});
+  // A plate keeps the name readable in a bright room, and a long name is narrowed so that it
+  // stays clear of the neighbour's.
+  label
+      .newRoundedRect(Rect::around({0, 6}, {shadow.width() + 2 * kNamePadding, kNamePlateHeight}),
+                      kNamePlateHeight / 2, kNamePlateColor)
+      .toBack();
+  ui::shrinkToWidth(kWidestName, label);
   setObject(label);
 
   if (user_.badge_url.empty()) return;
