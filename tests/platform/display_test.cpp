@@ -33,6 +33,12 @@ TEST_F(Display, TheReferencePointMovesNothingAndIsThePivot) {
   EXPECT_NEAR(count.bounds().right(), 600, 1e-9);
 }
 
+TEST_F(Display, APictureWithoutANameIsMissingAndNoCrash) {
+  const char* none = nullptr;
+  EXPECT_FALSE(root.newImage(none));
+  EXPECT_EQ(takeErrors().size(), 1U);
+}
+
 TEST_F(Display, AHandleToARemovedObjectDoesNothing) {
   const Group child = root.newGroup();
   const Shape orphan = stage().overlay().newRect({0, 0, 5, 5});

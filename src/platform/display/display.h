@@ -247,6 +247,10 @@ class Group : public Placeable<Group> {
   // These begin with their top-left corner at the group's origin. A resource is a picture of the
   // catalogue ("Images/icon/good.png"); a missing or broken file makes no object.
   Image newImage(std::string_view name, Dir dir = Dir::resource) const;
+  // A null name is a missing picture, not a crash.
+  Image newImage(const char* name, Dir dir = Dir::resource) const {
+    return newImage(std::string_view(name ? name : ""), dir);
+  }
   Image newImage(std::shared_ptr<const Bitmap> bitmap) const;
   Image newImageSheet(std::string_view name, Dir dir, const SheetOptions& options) const;
   Image newMovieClip(const std::vector<std::string>& pictures) const;
