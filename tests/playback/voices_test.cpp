@@ -168,6 +168,24 @@ TEST_F(Cards, AVoiceLoopsUntilItIsTappedAgainOrRemoved) {
   EXPECT_THAT(files().list("", Dir::temporary), ElementsAre("header.png"));
 }
 
+TEST_F(Cards, AStopSoonAfterTheLastOneIsIgnored) {
+  const auto card = voiceCard("long.wav");
+  card->play();
+  wait(400);
+  card->stop();
+  wait(20);
+  ASSERT_EQ(card->status(), MediaCard::Status::prepared);
+  card->play();
+  wait(20);
+  card->stop();
+  EXPECT_TRUE(speaker().isPlaying("long.wav"));
+  wait(50);
+  card->stop();
+  wait(20);
+  EXPECT_FALSE(speaker().isPlaying());
+  EXPECT_EQ(finishes, 2);
+}
+
 TEST_F(Cards, APlayThroughEndsWithTheLastTrackThatCouldPlay) {
   const auto card = voiceCard("a.wav", {"long.wav", "missing.wav", "broken.wav", "b.wav"});
   card->play();
