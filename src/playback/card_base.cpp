@@ -8,7 +8,8 @@ namespace vx::playback {
 namespace {
 
 constexpr double kPlayInterval = 300;
-// A tap on a playing card in a list stops it twice: the list stops every card, then the card its own.
+// A tap on a playing card in a list stops it twice: the list stops every card, then the card its
+// own.
 constexpr double kStopInterval = 80;
 constexpr double kUncoverDelay = 300;
 constexpr PostId kUnknownPost{100};

@@ -106,6 +106,98 @@ TEST_F(Queue, WaitsForASinglePlayerAndYieldsToARecording) {
   EXPECT_FALSE(queue.checkIsRecording());
 }
 
+struct Tracks : Voices {
+  Tracks() {
+    files().writeText("take.m4a", toneM4a(1), Dir::temporary);
+    tracks->addHundler([this](OverlaidPlayer::Status status) {
+      heard.push_back(
+          std::array{"none", "initialized", "prepared", "started", "finished"}[int(status)]);
+    });
+    tracks->addEventListener<OverlaidTrackDownloaded>(
+        lifetime(),
+        [this](const OverlaidTrackDownloaded& event) { downloaded.push_back(event.id); });
+    tracks->addEventListener<OverlaidPlayerCardDownload>(
+        lifetime(),
+        [this](const OverlaidPlayerCardDownload& event) { errors.push_back(event.reason); });
+  }
+  ~Tracks() override { owner.end(); }
+
+  Scope owner;
+  std::unique_ptr<OverlaidPlayer> tracks = std::make_unique<OverlaidPlayer>(app(), owner);
+  std::vector<std::string> heard;
+  std::vector<TrackId> downloaded;
+  std::vector<std::string> errors;
+};
+
+TEST_F(Tracks, ATakeSoundsAtOnceThroughTheSimpleSoundAndTheGroupEndsWithTheLastTrack) {
+  const TrackId voice = tracks->addAudio({url("long.wav")});
+  const TrackId take = tracks->addAudio({.filename = "take.m4a"});
+  tracks->prepare();
+  EXPECT_THAT(downloaded, ElementsAre(take));
+  wait(50);
+  EXPECT_THAT(downloaded, ElementsAre(take, voice));
+  heard.clear();
+
+  tracks->play();
+  EXPECT_TRUE(heard.empty());  // the voice has yet to start
+  wait(50);
+  EXPECT_THAT(heard, ElementsAre("started"));
+  EXPECT_EQ(speaker().sounding(), 2);
+  wait(1100);
+  EXPECT_EQ(speaker().sounding("take.m4a"), 0);
+  EXPECT_THAT(heard, ElementsAre("started"));
+  wait(1000);
+  EXPECT_THAT(heard, ElementsAre("started", "finished"));
+
+  tracks->popAudio(voice);
+  tracks->play();
+  EXPECT_THAT(heard, ElementsAre("started", "finished", "started"));
+  EXPECT_EQ(speaker().sounding("take.m4a"), 1);
+  tracks->stop();
+  wait(50);
+  EXPECT_THAT(heard, ElementsAre("started", "finished", "started", "finished"));
+  EXPECT_EQ(speaker().sounding(), 0);
+}
+
+TEST_F(Tracks, FailuresAreDispatchedAndTheRestPlays) {
+  for (const char* name : {"a.wav", "missing.wav", "unreachable.wav", "broken.wav"}) {
+    tracks->addAudio({url(name)});
+  }
+  tracks->prepare();
+  wait(500);
+  EXPECT_EQ(downloaded.size(), 2);
+  EXPECT_EQ(errors.size(), 2);
+  tracks->play();
+  wait(50);
+  EXPECT_EQ(errors.size(), 3);
+  EXPECT_THAT(errors, testing::Each(testing::Not(testing::IsEmpty())));
+  EXPECT_TRUE(speaker().isPlaying("a.wav"));
+}
+
+TEST_F(Tracks, SeekMovesEveryTrackAndATakenOffTrackPlaysOn) {
+  const TrackId first = tracks->addAudio({url("long.wav")});
+  tracks->addAudio({url("b.wav")});
+  tracks->prepare();
+  wait(50);
+  tracks->play();
+  wait(200);
+  tracks->seek(1.8);
+  wait(300);
+  EXPECT_EQ(speaker().sounding(), 0);
+  EXPECT_EQ(tracks->status(), OverlaidPlayer::Status::finished);
+
+  tracks->play();
+  wait(200);
+  tracks->popAudio(first);
+  EXPECT_EQ(tracks->count(), 1);
+  EXPECT_EQ(tracks->status(), OverlaidPlayer::Status::started);
+  wait(900);
+  EXPECT_TRUE(speaker().isPlaying("long.wav"));
+  EXPECT_EQ(tracks->status(), OverlaidPlayer::Status::finished);
+  wait(1000);
+  EXPECT_EQ(speaker().sounding(), 0);
+}
+
 struct Cards : Voices {
   Cards() {
     http().serve("/header.png", png({640, 550}));
