@@ -21,6 +21,8 @@ class PlaylistScene : public Scene {
  private:
   void create();
   void appendRows(const std::vector<PlaylistRecord>& playlists);
+  // Newly made playlists leave the list as it is.
+  void updateResponsePlaylist(const std::vector<PlaylistRecord>& /*playlists*/) const {}
   void endLoading() const;
 
   App& app_;

@@ -195,5 +195,57 @@ TEST_F(Playlists, TheListLoadsMoreAtItsEndAndStartsOverAfterAPull) {
   EXPECT_THAT(sentValues(kList, "page"), ElementsAre("", "2", "", "2"));
 }
 
+TEST_F(Playlists, APullPastTheLimitHoldsTheListUntilTheRefreshHasAnswered) {
+  const double top = find("No. 3").contentBounds().y;
+  const auto offset = [&] { return find("No. 3").contentBounds().y - top; };
+  const auto arrow = [&] { return find("ui/pullArrow.png").rotation(); };
+  http().stall(kList);
+
+  // The content moves half as far as the finger beyond the top.
+  press("No. 8");
+  moveBy({0, 200});
+  wait(400);
+  EXPECT_EQ(arrow(), 180);
+  release();
+  wait(1000);
+  EXPECT_EQ(offset(), 0);
+  EXPECT_EQ(http().count(kList), 1);
+
+  press("No. 8");
+  moveBy({0, 100});
+  EXPECT_EQ(arrow(), 0);  // upright again, and not yet armed at 50
+  moveBy({0, 100});
+  moveBy({0, 120});
+  wait(500);
+  EXPECT_EQ(offset(), 140);
+  EXPECT_EQ(http().count(kList), 2);
+  release();
+  wait(1000);
+  EXPECT_EQ(offset(), 140);
+  EXPECT_TRUE(shows("ui/spinner.png"));
+
+  http().last(kList).reply(Json::object({{"playlist", Json::array({playlist(5)})}}));
+  wait(500);
+  EXPECT_FALSE(shows("No. 3"));
+  EXPECT_EQ(find("No. 5").contentBounds().y, top);
+  EXPECT_FALSE(shows("ui/spinner.png"));
+}
+
+TEST_F(Playlists, ARowShowsItsLengthAsGivenAndCutsALongTitle) {
+  const Json record = Json::object(
+      {{"playlist_id", "4"}, {"title", std::string(60, 'w')}, {"duration_num", "754"}});
+  http().reply(kList, Json::object({{"playlist", Json::array({record, playlist(6)})}}));
+  drag({400, 500}, {0, 400});
+  waitFor("754");
+  Target cut("...");
+  cut.partial = true;
+  const DisplayObject title = find(cut);
+  EXPECT_LE(title.contentBounds().width, 400);
+  EXPECT_GT(title.contentBounds().height, 40);
+  // One line stands 20 lower than two.
+  EXPECT_NEAR(find("No. 6").contentBounds().center().y - 195 - title.contentBounds().center().y, 20,
+              1);
+}
+
 }  // namespace
 }  // namespace vx::test
