@@ -10,9 +10,9 @@ namespace {
 
 constexpr double kStartDelay = 30;
 
-bool isRecording(App& app) { return bool(app.get<recording::PostComment>().is_Recoding); }
-
 }  // namespace
+
+bool isRecording(App& app) { return bool(app.get<recording::PostComment>().is_Recoding); }
 
 class Player::Voice : public VoicePlayer {
  public:
@@ -130,6 +130,10 @@ void Player::stopPlayerTable() {
   autoPlaying_ = false;
   playingId_ = {};
   playerTable_.clear();
+  for (const auto& [id, voice] : registry_) voice->stop();
+}
+
+void Player::stopAll() {
   for (const auto& [id, voice] : registry_) voice->stop();
 }
 

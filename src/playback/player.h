@@ -35,6 +35,9 @@ class VoicePlayer {
   virtual void stop() = 0;
 };
 
+// Whether a recording holds playback back.
+bool isRecording(App& app);
+
 class Player {
  public:
   explicit Player(App& app);
@@ -51,6 +54,9 @@ class Player {
   // Stops the head and any single player, and empties the queue.
   void stopPlayerTable();
   void removePlayerTable() { stopPlayerTable(); }
+  // Silences every voice, single ones too, and leaves the queue as it is: a running queue then
+  // goes on with its next entry.
+  void stopAll();
 
   // Whether a voice plays or waits anywhere.
   bool checkIsRecording() const;

@@ -3,6 +3,7 @@
 
 #include "playback/media_card.h"
 #include "playback/player.h"
+#include "playback/player_set_comment.h"
 #include "recording/post_comment.h"
 #include "support/test_app.h"
 
@@ -104,6 +105,77 @@ TEST_F(Queue, WaitsForASinglePlayerAndYieldsToARecording) {
   settle();
   EXPECT_EQ(speaker().timesPlayed("a.wav"), 0);
   EXPECT_FALSE(queue.checkIsRecording());
+}
+
+TEST_F(Queue, StopAllSilencesEveryVoiceAndTheQueueGoesOn) {
+  playInTurn({voice("a"), voice("b")});
+  voice("long", {}, {.notPlayerTable = true})->play();
+  wait(300);
+  EXPECT_EQ(speaker().sounding(), 2);
+  queue.stopAll();
+  wait(100);
+  EXPECT_FALSE(speaker().isPlaying("long.wav"));
+  EXPECT_FALSE(speaker().isPlaying("a.wav"));
+  EXPECT_TRUE(speaker().isPlaying("b.wav"));
+}
+
+struct SecondQueue : Voices {
+  Ref<CommentVoice> voice(const std::string& name) {
+    const auto added =
+        queue.newPlayer(lifetime(), url(name + ".wav"), [this, name](VoicePhase phase) {
+          heard.push_back(name + std::array{" started", " finished", " failed"}[int(phase)]);
+        });
+    queue.addPlayTable(added->uniqueId());
+    return added;
+  }
+
+  PlayerSetComment& queue = get<PlayerSetComment>();
+  std::vector<std::string> heard;
+};
+
+TEST_F(SecondQueue, PlaysInTurnOnceDownloadedAndTracksItsVoices) {
+  int starts = 0;
+  queue.startAction.set(lifetime(), [&] { ++starts; });
+  const auto a = voice("a");
+  voice("b");
+  voice("c");
+  EXPECT_EQ(queue.playingCheck(), std::nullopt);
+  EXPECT_FALSE(a->isPlaying());
+  queue.tapPlaylayBtn();
+  wait(200);
+  EXPECT_TRUE(a->downloaded());
+  EXPECT_TRUE(a->isPlaying());
+  EXPECT_TRUE(queue.is_playing);
+  EXPECT_EQ(queue.playingCheck(), true);
+  wait(3500);
+  EXPECT_THAT(heard, ElementsAre("a started", "a finished", "b started", "b finished", "c started",
+                                 "c finished"));
+  EXPECT_EQ(starts, 3);
+  EXPECT_FALSE(queue.is_playing);
+
+  // The queue is empty now.
+  queue.tapPlaylayBtn();
+  wait(1500);
+  EXPECT_EQ(speaker().timesPlayed(), 3);
+}
+
+TEST_F(SecondQueue, ATapRestartsTheHeadAndARecordingHoldsItBack) {
+  voice("long");
+  voice("a");
+  queue.tapPlaylayBtn();
+  wait(500);
+  queue.tapPlaylayBtn();
+  wait(20);
+  EXPECT_FALSE(speaker().isPlaying());
+  wait(50);
+  EXPECT_TRUE(speaker().isPlaying("long.wav"));
+  EXPECT_THAT(heard, ElementsAre("long started", "long finished", "long started"));
+
+  get<recording::PostComment>().is_Recoding.hold(lifetime());
+  queue.tapPlaylayBtn();
+  wait(3000);
+  EXPECT_EQ(speaker().timesPlayed(), 2);
+  EXPECT_EQ(queue.playingCheck(), std::nullopt);
 }
 
 struct Tracks : Voices {
