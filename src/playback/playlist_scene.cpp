@@ -33,7 +33,7 @@ constexpr double kRefreshPull = 140;
 void addCover(App& app, const Group& row, const std::string& url) {
   const Image placeholder =
       row.newImage("Images/playlist/playlist_nothing.jpg").at(Anchor::topLeft, kPlaceholder);
-  const Point middle = placeholder.contentBounds().center();
+  const Point middle = kPlaceholder + Point{placeholder.width() / 2, placeholder.height() / 2};
   const Group frame = row.newGroup().at(middle);
   frame.setMask("Images/Mask/playlistMask.png");
   app.get<core::Downloads>().checkDownload(
