@@ -35,6 +35,19 @@ class TagModel {
   // The same, with the rows of the trend tags page.
   Group tagGrid(const std::vector<std::string>& tags, const ChipOptions& options) const;
 
+  // Picks `text`, when there is one, and shows it as a grey chip; a tap takes it off the picked
+  // tags again, with its chip.
+  Group textTag(const std::string& text, const ChipOptions& options) const;
+  // A red chip for each picked tag. A tap takes that tag off, and the chips give way to textTag()
+  // with the same text and options.
+  Group replace(const std::string& text, const ChipOptions& options) const;
+  // Draws nothing.
+  void removeTag(const ChipOptions& /*options*/) const {}
+
+  // "#tag" and " #tag", for a text that tags follow.
+  std::string createHash(std::string_view text) const;
+  std::string createHash2(std::string_view text) const;
+
  private:
   Group timelineChips(const std::vector<std::string>& tags, const ChipOptions& options,
                       double rowStep) const;

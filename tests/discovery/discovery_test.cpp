@@ -77,6 +77,31 @@ TEST_F(PostTags, StandFourToARowAndATapCarriesTheWholeTag) {
   EXPECT_EQ(tapped, lengthy);
 }
 
+TEST_F(PostTags, RedrawnChipsTakeTheirTagOffAndTheTypedTextComesBack) {
+  auto& model = get<discovery::TagModel>();
+  Tags& picked = get<contracts::Discovery>().data;
+  picked = {"a", "b", "a"};
+  const Group page = stage().newGroup();
+  int taps = 0;
+  const discovery::ChipOptions options{.group = page, .action = [&](auto&) { ++taps; }};
+  model.replace("typed", options);
+  EXPECT_EQ(count("a"), 2);
+  EXPECT_EQ(picked, (Tags{"a", "b", "a"}));
+  tap(nth(1, "a"));
+  EXPECT_EQ(picked, (Tags{"b", "a", "typed"}));
+  EXPECT_FALSE(shows("b"));
+  EXPECT_EQ(taps, 1);
+  tap("typed");
+  EXPECT_EQ(picked, (Tags{"b", "a"}));
+  EXPECT_FALSE(shows("typed"));
+  EXPECT_EQ(taps, 2);
+
+  EXPECT_EQ(model.textTag("", options).numChildren(), 0);
+  EXPECT_EQ(picked.size(), 2);
+  EXPECT_EQ(model.createHash("cats"), "#cats");
+  EXPECT_EQ(model.createHash2("cats"), " #cats");
+}
+
 struct Portal : AppTest {};
 
 TEST_F(Portal, TheLoadingEndsWhateverTheServerSays) {
