@@ -12,11 +12,14 @@ class PortalView {
   PortalView(App& app, const Group& page);
 
   void scrollToTop() const { scrollView_.scrollToStart(100); }
+  // Shows the loading box again, over all but the top of the page.
+  void loading();
 
  private:
-  void show(const std::optional<std::string>& layout);
+  void show(const std::optional<Json>& layout);
 
   App& app_;
+  Group page_;
   ScrollView scrollView_;
   Group loading_;
 };

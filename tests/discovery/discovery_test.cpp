@@ -1,5 +1,6 @@
 #include "contracts/discovery.h"
 
+#include "discovery/portal_view.h"
 #include "discovery/tag_model.h"
 #include "support/test_app.h"
 
@@ -116,6 +117,36 @@ TEST_F(Portal, TheLoadingEndsWhateverTheServerSays) {
     EXPECT_FALSE(shows("Loading")) << body;
     EXPECT_EQ(static_cast<bool>(shows("Welcome")), body == page);
   }
+}
+
+TEST_F(Portal, TheModelKeepsTheLastPageAndTheViewCanShowItsLoadingAgain) {
+  signIn();
+  auto& model = get<discovery::PortalModel>();
+  std::vector<std::string> results;
+  model.addEventListener(lifetime(), [&](const discovery::PortalEvent& event) {
+    if (event.phase == discovery::PortalEvent::Phase::ended) {
+      results.push_back(event.data ? event.data->dump() : "failure");
+    }
+  });
+  const Group tab = stage().newGroup();
+  const auto view = tab.attach<discovery::PortalView>(app(), tab);
+  const double middle = find("Loading").contentBounds().center().y;
+  for (const char* body :
+       {R"([{"type":"text","text":"Welcome","x":20,"y":20,"size":30}])", "<html>"}) {
+    model.getInfo();
+    http().last("/portal/get.php").reply(body);
+    settle();
+  }
+  EXPECT_EQ(results.size(), 2);
+  EXPECT_EQ(results.back(), "failure");
+  EXPECT_EQ(model.data.size(), 1);
+  EXPECT_TRUE(shows("Welcome"));
+  EXPECT_FALSE(shows("Loading"));
+
+  view->loading();
+  EXPECT_TRUE(shows("Loading"));
+  // The top of the page stays free.
+  EXPECT_NEAR(find("Loading").contentBounds().center().y - middle, 50, 1);
 }
 
 }  // namespace
