@@ -53,6 +53,7 @@ void CardBase::play() {
   if (status_ != Status::prepared && status_ != Status::paused) return;
   if (lastPlay_ && now - *lastPlay_ < kPlayInterval) return;
   lastPlay_ = now;
+  lastStop_.reset();
   call_stop_ = false;
 
   overlaid_card_.resume();

@@ -332,7 +332,10 @@ TEST_F(Cards, AVoiceLoopsUntilItIsTappedAgainOrRemoved) {
   EXPECT_THAT(files().list("", Dir::temporary), ElementsAre("header.png"));
 }
 
-TEST_F(Cards, AStopSoonAfterTheLastOneIsIgnored) {
+// The simple sound is the engine's one: a second stop of a card that was just stopped would also
+// silence the take that another card has begun in the meantime.
+TEST_F(Cards, AStopSoonAfterTheLastOneIsIgnoredUnlessTheCardPlayedBetween) {
+  files().writeText("take.m4a", toneM4a(2), Dir::temporary);
   const auto card = voiceCard("long.wav");
   card->play();
   wait(400);
@@ -342,12 +345,20 @@ TEST_F(Cards, AStopSoonAfterTheLastOneIsIgnored) {
   card->play();
   wait(20);
   card->stop();
-  EXPECT_TRUE(speaker().isPlaying("long.wav"));
-  wait(50);
-  card->stop();
   wait(20);
   EXPECT_FALSE(speaker().isPlaying());
-  EXPECT_EQ(finishes, 2);
+
+  const auto other = voiceCard("a.wav");
+  other->addAudio({.filename = "take.m4a"});
+  other->prepare();
+  card->addAudio({.filename = "take.m4a"});
+  card->prepare();
+  wait(100);
+  card->stop();
+  other->play();
+  wait(20);
+  card->stop();
+  EXPECT_TRUE(speaker().isPlaying("take.m4a"));
 }
 
 TEST_F(Cards, APlayThroughEndsWithTheLastTrackThatCouldPlay) {
