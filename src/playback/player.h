@@ -46,7 +46,9 @@ class Player {
   Ref<VoicePlayer> newPlayer(Lifetime owner, std::string url, VoiceListener listener,
                              VoicePlayerOptions options = {});
 
-  // Appends a player; one that is gone is skipped. `autostart` starts the queue if all is silent.
+  // Appends a player; no id and one that is gone are skipped, and an id that was never made is a
+  // mistake.
+  // `autostart` starts the queue if all is silent.
   void addPlayTable(VoicePlayerId uniqueId, bool autostart = false);
   // Starts the queue in a moment, once a voice that was just stopped has reported its finish.
   void tapPlayerBtn();

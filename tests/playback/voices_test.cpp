@@ -107,6 +107,18 @@ TEST_F(Queue, WaitsForASinglePlayerAndYieldsToARecording) {
   EXPECT_FALSE(queue.checkIsRecording());
 }
 
+TEST_F(Queue, SkipsAGonePlayerAndCallsAnUnknownOneAMistake) {
+  Scope bubble;
+  const VoicePlayerId gone = voice("a", bubble)->uniqueId();
+  bubble.end();
+  queue.addPlayTable(gone, true);
+  queue.addPlayTable(VoicePlayerId(), true);
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_FALSE(queue.checkIsRecording());
+  queue.addPlayTable(VoicePlayerId(gone.value + 1), true);
+  EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("ERROR : uniqueId is not found!")));
+}
+
 TEST_F(Queue, StopAllSilencesEveryVoiceAndTheQueueGoesOn) {
   playInTurn({voice("a"), voice("b")});
   voice("long", {}, {.notPlayerTable = true})->play();
