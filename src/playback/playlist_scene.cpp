@@ -28,6 +28,7 @@ constexpr double kTitleCut = 800;
 constexpr double kOneLineDrop = 20;
 constexpr double kArmPull = 80;
 constexpr double kRefreshPull = 140;
+constexpr double kLoadingTop = 100;
 
 // The mask shows the cover where the placeholder stands.
 void addCover(App& app, const Group& row, const std::string& url) {
@@ -88,6 +89,7 @@ void PlaylistScene::willEnterScene(const Json& /*params*/) {
                           [this](const auto& playlists) { updateResponsePlaylist(playlists); });
   model.failed.set(visit(), [this] { endLoading(); });
   model.first();
+  loading();
   app_.get<core::SceneLibrary>().enterPage(visit(), {kName});
 }
 
@@ -106,17 +108,24 @@ void PlaylistScene::create() {
     if (event.phase == ScrollEvent::Phase::endLimit) app_.get<PlaylistListModel>().more();
   };
   // The padding lets the last row clear the mini-player bar.
-  const ScrollView list(page.content,
-                        {.frame = page.body, .endPadding = 100, .listener = onScroll});
-  rows_ = list.content().newGroup();
+  page_ = page.content;
+  body_ = page.body;
+  list_ = ScrollView(page.content, {.frame = page.body, .endPadding = 100, .listener = onScroll});
+  rows_ = list_.content().newGroup();
   pullArrow_ =
-      ui::pullToRefresh(app_, {.scrollView = list,
+      ui::pullToRefresh(app_, {.scrollView = list_,
                                .threshold = kRefreshPull,
                                .armAt = kArmPull,
                                .holdAt = kRefreshPull,
                                .onRefresh = [this] { app_.get<PlaylistListModel>().first(); }});
-  loading_ =
-      ui::loadingModal(app_, {.group = page.content, .frame = page.body, .passTouches = true});
+}
+
+void PlaylistScene::loading() {
+  loading_.removeSelf();
+  Rect frame = body_;
+  frame.y += kLoadingTop;
+  frame.height -= kLoadingTop;
+  loading_ = ui::loadingModal(app_, {.group = page_, .frame = frame, .passTouches = true});
 }
 
 void PlaylistScene::appendRows(const std::vector<PlaylistRecord>& playlists) {

@@ -4,6 +4,7 @@
 #include "contracts/players.h"
 #include "core/back_library.h"
 #include "core/session.h"
+#include "playback/playlist_list_model.h"
 #include "support/spied_sharing.h"
 #include "support/test_app.h"
 
@@ -193,6 +194,26 @@ TEST_F(Playlists, TheListLoadsMoreAtItsEndAndStartsOverAfterAPull) {
   EXPECT_EQ(count("No. 3"), 1);
   pull(-300);
   EXPECT_THAT(sentValues(kList, "page"), ElementsAre("", "2", "", "2"));
+}
+
+TEST_F(Playlists, NewlyAsksTheFirstPageAgainAndLeavesTheListAndThePagesAlone) {
+  auto& model = get<playback::PlaylistListModel>();
+  int events = 0;
+  app().runtime().addEventListener<playback::PlaylistListEvent>(lifetime(),
+                                                                [&](auto&) { ++events; });
+  std::vector<PlaylistId> newly;
+  model.newlyResponse.set(lifetime(), [&](const auto& playlists) {
+    for (const auto& playlist : playlists) newly.push_back(playlist.playlist_id);
+  });
+  model.more();
+  settle();
+  model.newly();
+  settle();
+  model.more();
+  settle();
+  EXPECT_THAT(sentValues(kList, "page"), ElementsAre("", "2", "", "3"));
+  EXPECT_THAT(newly, ElementsAre(PlaylistId(3), PlaylistId(8), PlaylistId(5)));
+  EXPECT_EQ(events, 0);
 }
 
 TEST_F(Playlists, APullPastTheLimitHoldsTheListUntilTheRefreshHasAnswered) {
