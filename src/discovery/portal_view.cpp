@@ -13,7 +13,16 @@ Rect bodyOf(const App& app) { return {0, ui::kTitleBarHeight, W, app.H - ui::kTi
 
 }  // namespace
 
-PortalView::PortalView(App& app, const Group& page) : app_(app), page_(page) {
+using Contents = PortalSectionOptions::Contents;
+
+PortalView::PortalView(App& app, const Group& page)
+    : app_(app),
+      playlist_(app, {.titleKey = "PortalOnAir", .contents = Contents::playlists}),
+      illust_(app, {.titleKey = "PortalIllusts", .bandHeight = 290, .contents = Contents::illusts}),
+      timeline_(app, {}),
+      hotuser_(app, {.titleKey = "PortalOnAir"}),
+      tag_(app, {.titleKey = "PortalOnAir"}),
+      page_(page) {
   const Rect body = bodyOf(app);
   scrollView_ = ScrollView(page, {.frame = body});
   loading_ = ui::loadingModal(

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "discovery/portal_model.h"
+#include "discovery/portal_section.h"
 #include "platform/display/scroll_view.h"
 
 namespace vx::discovery {
@@ -19,6 +20,12 @@ class PortalView {
   void show(const std::optional<Json>& layout);
 
   App& app_;
+  // The bands of the portal before the server laid it out, which it no longer shows.
+  PortalSection playlist_;
+  PortalSection illust_;
+  PortalSection timeline_;
+  PortalSection hotuser_;
+  PortalSection tag_;
   Group page_;
   ScrollView scrollView_;
   Group loading_;

@@ -1,8 +1,11 @@
 #include "contracts/discovery.h"
 
+#include "discovery/portal_section.h"
 #include "discovery/portal_view.h"
 #include "discovery/tag_model.h"
+#include "playback/playlist_list_model.h"
 #include "support/test_app.h"
+#include "timeline/timeline_model.h"
 
 namespace vx::test {
 namespace {
@@ -147,6 +150,47 @@ TEST_F(Portal, TheModelKeepsTheLastPageAndTheViewCanShowItsLoadingAgain) {
   EXPECT_TRUE(shows("Loading"));
   // The top of the page stays free.
   EXPECT_NEAR(find("Loading").contentBounds().center().y - middle, 50, 1);
+}
+
+TEST_F(Portal, ASectionFillsWithThreePicturesOnlyOnceItShows) {
+  signIn();
+  for (const char* name : {"/1.png", "/2.png", "/3.png", "/4.png"}) {
+    http().serve(name, png({392, 200}));
+  }
+  const auto record = [](int id) {
+    return playback::PlaylistRecord{.playlist_id = PlaylistId(id),
+                                    .title = "List " + std::to_string(id),
+                                    .bgi = "http://server.test/" + std::to_string(id) + ".png"};
+  };
+  const playback::PlaylistListEvent event{{record(1), record(2), record(3), record(4)}};
+  discovery::PortalSection playlists(
+      app(), {.titleKey = "PortalOnAir",
+              .contents = discovery::PortalSectionOptions::Contents::playlists});
+  app().runtime().dispatchEvent(event);
+  settle();
+  EXPECT_EQ(http().count("/1.png"), 0);
+
+  const Group band = playlists.show(stage().newGroup());
+  EXPECT_TRUE(shows("PortalOnAir"));
+  EXPECT_TRUE(shows("PortalMore"));
+  app().runtime().dispatchEvent(event);
+  settle();
+  EXPECT_TRUE(shows("List 3"));
+  EXPECT_FALSE(shows("List 4"));
+  const Rect picture = find("2.png").contentBounds();
+  EXPECT_EQ(picture.x, 220);
+  EXPECT_EQ(picture.width, 196);
+  EXPECT_EQ(picture.height, 100);
+
+  discovery::PortalSection illusts(
+      app(), {.titleKey = "PortalIllusts",
+              .bandHeight = 290,
+              .contents = discovery::PortalSectionOptions::Contents::illusts});
+  illusts.show(stage().newGroup().at({0, 400}));
+  get<timeline::TimelineModel>().dispatchEvent(
+      timeline::GetIllustEvent{Json::parse(R"([{"bgi":"http://server.test/4.png"}])")});
+  settle();
+  EXPECT_EQ(find("4.png").contentBounds().y, 490);
 }
 
 }  // namespace
