@@ -148,10 +148,14 @@ Group TagModel::create(ChipOptions options) const {
   return group;
 }
 
-Group TagModel::inputTag(ChipOptions options) const {
+Group TagModel::inputTag(ChipOptions options) {
   const Group group = options.group.newGroup();
-  requestTrendTags(group.lifetime(), [&app = app_, group, options](const TrendTags& trends) {
-    const Chips chips{app, group, kSuggestionLook, options.action};
+  requestTrendTags(group.lifetime(), [this, group, options](const TrendTags& trends) {
+    const auto tapped = [this, action = options.action](const std::string& tag) {
+      word = '#' + tag;
+      if (action) action(tag);
+    };
+    const Chips chips{app_, group, kSuggestionLook, tapped};
     for (std::size_t i = 0; i < trends.tags.size(); ++i) {
       const std::string& tag = trends.tags[i];
       chips.add(tag, chips.cut('#' + tag, 130), options.position + gridSlot(i, 3, 155), 139);

@@ -101,6 +101,13 @@ TEST_F(PostTags, RedrawnChipsTakeTheirTagOffAndTheTypedTextComesBack) {
   EXPECT_EQ(taps, 2);
 
   EXPECT_EQ(model.textTag("", options).numChildren(), 0);
+  EXPECT_EQ(model.word, std::nullopt);
+  const std::string lengthy(30, 'z');
+  http().reply("/messagetag/get_trend_tags.php",
+               Json::object({{"tags", Json::array({Json::object({{"tag", lengthy}})})}}));
+  model.inputTag(options);
+  tap(containing("#zzz"));
+  EXPECT_EQ(model.word, "#" + lengthy);
   EXPECT_EQ(picked.size(), 2);
   EXPECT_EQ(model.createHash("cats"), "#cats");
   EXPECT_EQ(model.createHash2("cats"), " #cats");
