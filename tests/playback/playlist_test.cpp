@@ -216,6 +216,40 @@ TEST_F(Playlists, NewlyAsksTheFirstPageAgainAndLeavesTheListAndThePagesAlone) {
   EXPECT_EQ(events, 0);
 }
 
+TEST_F(Playlists, ThePageStandsTwelveVoicesToARowAndTheAffiliatesBelowThem) {
+  std::vector<Json> users;
+  for (int i = 1; i <= 13; ++i) {
+    const std::string name = "/u" + std::to_string(i) + ".png";
+    http().serve(name, png({90, 90}));
+    users.push_back(Json::object({{"userimage", "http://server.test" + name}}));
+  }
+  http().serve("/shop.png", png({120, 120}));
+  Json record =
+      Json::object({{"playlist_id", "4"}, {"title", "Crowd"}, {"users", Json::array(users)}});
+  const Json affiliate = Json::object({{"id", "1"},
+                                       {"name", "Shop"},
+                                       {"image_url", "http://server.test/shop.png"},
+                                       {"click_num", 2}});
+  http().reply(kPage, Json::object({{"playlist", Json::array({record})},
+                                    {"affiliates", Json::array({affiliate})}}));
+  http().reply(kList, Json::object({{"playlist", Json::array({record})}}));
+  drag({400, 500}, {0, 400});
+  tap("Crowd");
+  settle();
+  // Below the title bar's and the list row's.
+  double middle = find(nth(2, "Crowd")).contentBounds().center().y;
+  const auto corner = [&](int i) {
+    const Rect icon = find("u" + std::to_string(i) + ".png").contentBounds();
+    return Point{icon.x, icon.y - middle};
+  };
+  EXPECT_EQ(corner(1), Point(45, 240));
+  EXPECT_EQ(corner(12), Point(540, 240));
+  EXPECT_EQ(corner(13), Point(45, 300));
+  drag({320, 900}, {0, -400});
+  middle = find(nth(2, "Crowd")).contentBounds().center().y;
+  EXPECT_NEAR(find("affiliate/title.jpg").contentBounds().center().y - middle, 390, 1);
+}
+
 TEST_F(Playlists, APullPastTheLimitHoldsTheListUntilTheRefreshHasAnswered) {
   const double top = find("No. 3").contentBounds().y;
   const auto offset = [&] { return find("No. 3").contentBounds().y - top; };
