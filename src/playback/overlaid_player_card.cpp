@@ -30,9 +30,18 @@ OverlaidPlayer::~OverlaidPlayer() = default;
 
 TrackId OverlaidPlayer::addAudio(AudioTrack source) {
   const TrackId id(++lastId_.value);
+  url_ = source.filename.empty() ? source.url : std::string();
   list_.emplace(id, std::make_unique<Track>(*this, id, std::move(source)));
   report(Status::initialized);
   return id;
+}
+
+int OverlaidPlayer::downlaoded_count() const {
+  return static_cast<int>(std::ranges::count_if(list_, [](const auto& entry) {
+    const Sound::State state = entry.second->sound.state();
+    return state != Sound::State::empty && state != Sound::State::loading &&
+           state != Sound::State::failed;
+  }));
 }
 
 void OverlaidPlayer::popAudio(TrackId id) {

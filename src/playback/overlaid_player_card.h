@@ -61,6 +61,10 @@ class OverlaidPlayer : public EventDispatcher {
 
   Status status() const { return status_; }
   int count() const { return static_cast<int>(list_.size()); }
+  // Tracks whose sound is ready.
+  int downlaoded_count() const;
+  // Of the track added last; empty for a local file.
+  const std::string& url() const { return url_; }
   // From an accepted play() until the last track has ended.
   bool isRunning() const { return running_; }
 
@@ -80,6 +84,7 @@ class OverlaidPlayer : public EventDispatcher {
   std::vector<std::unique_ptr<Track>> popped_;  // taken off while they sounded
   TrackId lastId_;
   Status status_ = Status::none;
+  std::string url_;
   bool running_ = false;
   std::function<void(Status)> hundler_;
 };

@@ -248,8 +248,11 @@ TEST_F(Tracks, FailuresAreDispatchedAndTheRestPlays) {
     tracks->addAudio({url(name)});
   }
   tracks->prepare();
+  EXPECT_EQ(tracks->downlaoded_count(), 0);
+  EXPECT_EQ(tracks->url(), url("broken.wav"));
   wait(500);
   EXPECT_EQ(downloaded.size(), 2);
+  EXPECT_EQ(tracks->downlaoded_count(), 2);
   EXPECT_EQ(errors.size(), 2);
   tracks->play();
   wait(50);
