@@ -8,8 +8,9 @@ void PortalModel::getInfo() {
   dispatchEvent({.phase = PortalEvent::Phase::began});
   const Action failed = [this] { dispatchEvent({.phase = PortalEvent::Phase::ended}); };
   const auto arrived = [this, failed](const core::ServerReply& reply) {
-    if (!reply.json.isArray()) return failed();
-    dispatchEvent({.phase = PortalEvent::Phase::ended, .data = reply.response});
+    if (!reply.json.exists()) return failed();
+    data = reply.json;
+    dispatchEvent({.phase = PortalEvent::Phase::ended, .data = data});
   };
   const UserInfoData& user = app_.userInfoData;
   app_.get<core::Vxnetwork>().request(app_.lifetime(),

@@ -12,8 +12,8 @@ struct PortalEvent {
   static constexpr auto name = "portal_model-getInfo";
   enum class Phase { began, ended };
   Phase phase;
-  // At the end: the JSON text of the layout, or nothing after a failure.
-  std::optional<std::string> data;
+  // At the end: the page, or nothing after a reply that is no JSON.
+  std::optional<Json> data;
 };
 
 class PortalModel : public Vxobject<PortalEvent> {
@@ -21,6 +21,9 @@ class PortalModel : public Vxobject<PortalEvent> {
   explicit PortalModel(App& app) : app_(app) {}
 
   void getInfo();
+
+  // The last page that came; a failed reply leaves it as it was.
+  Json data;
 
  private:
   App& app_;

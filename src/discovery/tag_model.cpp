@@ -1,5 +1,7 @@
 #include "discovery/tag_model.h"
 
+#include <algorithm>
+
 #include "contracts/discovery.h"
 #include "core/library.h"
 #include "core/translations.h"
@@ -26,6 +28,7 @@ constexpr ChipLook kEventLook{{245, 150, 60}, kWhite};
 constexpr ChipLook kTrendLook{ui::kHairline, ui::kTextColor};
 constexpr ChipLook kPickedLook{kPickedColor, kWhite};
 constexpr ChipLook kSuggestionLook{ui::kBackground, ui::kTextColor};
+constexpr ChipLook kTypedLook{ui::kSubTextColor, kWhite};
 
 Point gridSlot(std::size_t index, std::size_t columns, double columnStep,
                double rowStep = kChipRowStep) {
@@ -77,6 +80,10 @@ struct Chips {
     return cursor.y;
   }
 };
+
+void removeFirst(std::vector<std::string>& data, const std::string& tag) {
+  if (const auto found = std::ranges::find(data, tag); found != data.end()) data.erase(found);
+}
 
 std::vector<std::string> readTags(const Json& list) {
   std::vector<std::string> tags;
@@ -141,10 +148,14 @@ Group TagModel::create(ChipOptions options) const {
   return group;
 }
 
-Group TagModel::inputTag(ChipOptions options) const {
+Group TagModel::inputTag(ChipOptions options) {
   const Group group = options.group.newGroup();
-  requestTrendTags(group.lifetime(), [&app = app_, group, options](const TrendTags& trends) {
-    const Chips chips{app, group, kSuggestionLook, options.action};
+  requestTrendTags(group.lifetime(), [this, group, options](const TrendTags& trends) {
+    const auto tapped = [this, action = options.action](const std::string& tag) {
+      word = '#' + tag;
+      if (action) action(tag);
+    };
+    const Chips chips{app_, group, kSuggestionLook, tapped};
     for (std::size_t i = 0; i < trends.tags.size(); ++i) {
       const std::string& tag = trends.tags[i];
       chips.add(tag, chips.cut('#' + tag, 130), options.position + gridSlot(i, 3, 155), 139);
@@ -166,6 +177,45 @@ Group TagModel::singleComment(const std::vector<std::string>& tags,
 
 Group TagModel::tagGrid(const std::vector<std::string>& tags, const ChipOptions& options) const {
   return timelineChips(tags, options, kChipRowStep);
+}
+
+Group TagModel::textTag(const std::string& text, const ChipOptions& options) const {
+  const Group group = options.group.newGroup();
+  if (text.empty()) return group;
+  std::vector<std::string>& data = app_.get<contracts::Discovery>().data;
+  data.push_back(text);
+  const auto tapped = [&data, group, action = options.action](const std::string& tag) {
+    removeFirst(data, tag);
+    group.removeSelf();
+    if (action) action(tag);
+  };
+  Chips{app_, group, kTypedLook, tapped}.flow({text}, options.position);
+  return group;
+}
+
+Group TagModel::replace(const std::string& text, const ChipOptions& options) const {
+  const Group group = options.group.newGroup();
+  std::vector<std::string>& data = app_.get<contracts::Discovery>().data;
+  const auto tapped = [this, &data, group, text, options](const std::string& tag) {
+    removeFirst(data, tag);
+    group.removeSelf();
+    textTag(text, options);
+    if (options.action) options.action(tag);
+  };
+  Chips{app_, group, kPickedLook, tapped}.flow(data, options.position);
+  return group;
+}
+
+std::string TagModel::createHash(std::string_view text) const {
+  std::string hash = "#" + std::string(text);
+  core::vxprint(app_, hash);
+  return hash;
+}
+
+std::string TagModel::createHash2(std::string_view text) const {
+  std::string hash = " #" + std::string(text);
+  core::vxprint(app_, hash);
+  return hash;
 }
 
 Group TagModel::timelineChips(const std::vector<std::string>& tags, const ChipOptions& options,

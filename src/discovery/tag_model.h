@@ -1,6 +1,7 @@
 // The small buttons that offer the server's event and trend tags, and those of the picked tags.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ class TagModel {
 
   // The picker: grey boxes at first, then the event tags and the trend tags under their headings.
   Group create(ChipOptions options) const;
-  // The suggestions for a share text: the trend tags as "#tag", three to a row.
-  Group inputTag(ChipOptions options) const;
+  // The suggestions for a share text: the trend tags as "#tag", three to a row. A tap also
+  // keeps its whole "#tag" in `word`.
+  Group inputTag(ChipOptions options);
   // A red chip for each of `tags`, four to a row.
   Group createOnly(const std::vector<std::string>& tags, const ChipOptions& options) const;
 
@@ -34,6 +36,22 @@ class TagModel {
   Group singleComment(const std::vector<std::string>& tags, const ChipOptions& options) const;
   // The same, with the rows of the trend tags page.
   Group tagGrid(const std::vector<std::string>& tags, const ChipOptions& options) const;
+
+  // Picks `text`, when there is one, and shows it as a grey chip; a tap takes it off the picked
+  // tags again, with its chip.
+  Group textTag(const std::string& text, const ChipOptions& options) const;
+  // A red chip for each picked tag. A tap takes that tag off, and the chips give way to textTag()
+  // with the same text and options.
+  Group replace(const std::string& text, const ChipOptions& options) const;
+  // Draws nothing.
+  void removeTag(const ChipOptions& /*options*/) const {}
+
+  // The suggestion tapped last, as "#tag"; nothing before the first.
+  std::optional<std::string> word;
+
+  // "#tag" and " #tag", for a text that tags follow.
+  std::string createHash(std::string_view text) const;
+  std::string createHash2(std::string_view text) const;
 
  private:
   Group timelineChips(const std::vector<std::string>& tags, const ChipOptions& options,

@@ -8,6 +8,9 @@ namespace vx::playback {
 namespace {
 
 constexpr double kPlayInterval = 300;
+// A tap on a playing card in a list stops it twice: the list stops every card, then the card its
+// own.
+constexpr double kStopInterval = 80;
 constexpr double kUncoverDelay = 300;
 constexpr PostId kUnknownPost{100};
 
@@ -50,6 +53,7 @@ void CardBase::play() {
   if (status_ != Status::prepared && status_ != Status::paused) return;
   if (lastPlay_ && now - *lastPlay_ < kPlayInterval) return;
   lastPlay_ = now;
+  lastStop_.reset();
   call_stop_ = false;
 
   overlaid_card_.resume();
@@ -65,6 +69,9 @@ void CardBase::play() {
 }
 
 void CardBase::stop() {
+  const double now = app_.timers().now();
+  if (lastStop_ && now - *lastStop_ < kStopInterval) return;
+  lastStop_ = now;
   voice_.stop();
   overlaid_card_.stop();
   call_stop_ = true;

@@ -54,6 +54,7 @@ class CardBase : public MediaCard {
   bool call_stop_ = false;  // the coming end is not a natural one
   bool listening_ = false;
   std::optional<double> lastPlay_;
+  std::optional<double> lastStop_;
   Group cover_;
   Image stopIcon_;
   Image loading_icon_;

@@ -58,6 +58,7 @@ class MediaCard {
 
   // Ignored before the card is prepared, while it plays, and within 300 ms of the last play.
   virtual void play() = 0;
+  // A voice or picture card ignores a stop within 80 ms of the last one, unless it played between.
   virtual void stop() = 0;
   virtual void pause() = 0;
 

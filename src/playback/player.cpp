@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/library.h"
 #include "playback/sound.h"
 #include "recording/post_comment.h"
 
@@ -10,9 +11,9 @@ namespace {
 
 constexpr double kStartDelay = 30;
 
-bool isRecording(App& app) { return bool(app.get<recording::PostComment>().is_Recoding); }
-
 }  // namespace
+
+bool isRecording(App& app) { return bool(app.get<recording::PostComment>().is_Recoding); }
 
 class Player::Voice : public VoicePlayer {
  public:
@@ -108,6 +109,11 @@ Ref<VoicePlayer> Player::newPlayer(Lifetime owner, std::string url, VoiceListene
 }
 
 void Player::addPlayTable(VoicePlayerId uniqueId, bool autostart) {
+  // No id (a comment without a voice) and a player whose owner has ended are skipped; an id that
+  // was never given out is a mistake.
+  if (uniqueId.value > lastId_.value) {
+    return core::programmingError(app_, "ERROR : uniqueId is not found!");
+  }
   if (!registry_.contains(uniqueId)) return;
   playerTable_.push_back(uniqueId);
   if (autostart && !anyVoiceBusy()) tapPlayerBtn();
@@ -130,6 +136,10 @@ void Player::stopPlayerTable() {
   autoPlaying_ = false;
   playingId_ = {};
   playerTable_.clear();
+  for (const auto& [id, voice] : registry_) voice->stop();
+}
+
+void Player::stopAll() {
   for (const auto& [id, voice] : registry_) voice->stop();
 }
 

@@ -35,6 +35,9 @@ class VoicePlayer {
   virtual void stop() = 0;
 };
 
+// Whether a recording holds playback back.
+bool isRecording(App& app);
+
 class Player {
  public:
   explicit Player(App& app);
@@ -43,7 +46,9 @@ class Player {
   Ref<VoicePlayer> newPlayer(Lifetime owner, std::string url, VoiceListener listener,
                              VoicePlayerOptions options = {});
 
-  // Appends a player; one that is gone is skipped. `autostart` starts the queue if all is silent.
+  // Appends a player; no id and one that is gone are skipped, and an id that was never made is a
+  // mistake.
+  // `autostart` starts the queue if all is silent.
   void addPlayTable(VoicePlayerId uniqueId, bool autostart = false);
   // Starts the queue in a moment, once a voice that was just stopped has reported its finish.
   void tapPlayerBtn();
@@ -51,6 +56,9 @@ class Player {
   // Stops the head and any single player, and empties the queue.
   void stopPlayerTable();
   void removePlayerTable() { stopPlayerTable(); }
+  // Silences every voice, single ones too, and leaves the queue as it is: a running queue then
+  // goes on with its next entry.
+  void stopAll();
 
   // Whether a voice plays or waits anywhere.
   bool checkIsRecording() const;

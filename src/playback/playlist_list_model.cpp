@@ -17,6 +17,10 @@ void PlaylistListModel::first() {
   });
 }
 
+void PlaylistListModel::newly() {
+  request(1, [this](const std::vector<PlaylistRecord>& playlists) { newlyResponse(playlists); });
+}
+
 void PlaylistListModel::more() {
   if (request_.alive()) return;
   request(pl_pageNum_ + 1, [this](const std::vector<PlaylistRecord>& playlists) {

@@ -23,9 +23,12 @@ class PlaylistListModel {
   void first();
   // Does nothing while a page is on its way.
   void more();
+  // The first page again, for newly made playlists: it keeps the page count, and sends no event.
+  void newly();
 
   Hook<const std::vector<PlaylistRecord>&> firstResponse;
   Hook<const std::vector<PlaylistRecord>&> moreResponse;
+  Hook<const std::vector<PlaylistRecord>&> newlyResponse;
   Hook<> failed;
 
  private:

@@ -18,18 +18,25 @@ namespace vx::playback {
 namespace {
 
 constexpr Rect kCover{0, ui::kTitleBarHeight, W, 520};
-constexpr Rect kSeekBar = Rect::around({W / 2, SH + 660}, {470, 12});
+constexpr Rect kSeekBar = Rect::around({W / 2, SH + 670}, {470, 12});
 constexpr double kSeekY = kSeekBar.center().y;
+constexpr double kTimeMiddle = 42.5;  // from either edge
 constexpr double kKnobReach = 45;
-constexpr double kBigTitleY = SH + 728;
-constexpr double kPlayCountY = kBigTitleY + 48;
-constexpr double kButtonsY = kBigTitleY + 140;
-constexpr double kUsersHeadingY = kBigTitleY + 240;
-constexpr double kUsersTop = kUsersHeadingY + 30;
-constexpr double kUserIconSize = 48;
-constexpr double kUserStep = 50;
+constexpr double kBigTitleTop = SH + 720;
+// Below the big title's middle line:
+constexpr double kButtonsDrop = 90;
+constexpr double kPlayCountDrop = 150;
+constexpr double kUsersHeadingDrop = 200;
+constexpr double kUsersDrop = 240;
+constexpr double kAffiliatesDrop = 330;
+
+constexpr double kTextLeft = 50;
+constexpr double kUserIconSize = 45;
 constexpr double kUserRowHeight = 60;
 constexpr int kUsersInRow = 12;
+constexpr Size kStepArea{150, 120};
+constexpr double kAffiliateLeft = 40;
+constexpr double kAffiliateTop = 77;
 constexpr double kAffiliateStep = 220;
 
 class PlaylistPage {
@@ -41,7 +48,7 @@ class PlaylistPage {
     addShareButton(page.titleBarGroup, playlist);
     addCover(playlist.bgi);
     addSeekBar(playlist.duration_num);
-    addTitle(playlist.title.value_or(""));
+    titleMiddle_ = addTitle(playlist.title.value_or(""));
     addButtons(options);
     addAudience(playlist);
     addAffiliates(options.record);
@@ -81,8 +88,8 @@ class PlaylistPage {
           .newText({.text = core::changeSeconds(seconds), .size = 20, .color = ui::kSubTextColor})
           .at(Anchor::center, {x, kSeekY});
     };
-    pl_time_ = addTime(0, 38);
-    addTime(duration, W - 38);
+    pl_time_ = addTime(0, kTimeMiddle);
+    addTime(duration, W - kTimeMiddle);
     content_.newRoundedRect(kSeekBar, kSeekBar.height / 2, ui::kHairline);
     played_ = content_.newRoundedRect(kSeekBar, kSeekBar.height / 2, ui::kGreen)
                   .at(Anchor::centerLeft, kSeekBar.at(Anchor::centerLeft));
@@ -94,57 +101,69 @@ class PlaylistPage {
     pl_controller_.onTouch([this](const TouchEvent& event) { return seek(event), true; });
   }
 
-  void addTitle(const std::string& title) const {
+  // Answers the title's middle line, from which the rest is placed.
+  double addTitle(const std::string& title) const {
     const Text text = content_.newText({.text = core::textTruncate(app_, title, "...", W - 150, 38),
                                         .size = 42,
                                         .color = ui::kTextColor,
                                         .bold = true});
-    ui::shrinkToWidth(W - 100, text.at({W / 2, kBigTitleY}));
+    ui::shrinkToWidth(W - 100, text.at(Anchor::topCenter, {W / 2, kBigTitleTop}));
+    return kBigTitleTop + text.height() / 2;
   }
 
   void addButtons(const PlaylistPageOptions& options) {
-    const auto addButton = [&](const char* picture, double x, Action action,
-                               bool mirrored = false) {
+    const double y = titleMiddle_ + kButtonsDrop;
+    const double areaTop = y - kStepArea.height / 2;
+    const auto addButton = [&](const char* picture, double x, std::optional<Rect> area,
+                               Action action, bool mirrored = false) {
       return ui::newPushImage(app_, {.group = content_,
                                      .image = std::string("Images/playlist/") + picture,
-                                     .focus = Point{x, kButtonsY},
+                                     .focus = Point{x, y},
                                      .horizontal = mirrored,
-                                     .filter = Rect::around({x, kButtonsY}, {150, 120}),
+                                     .filter = area,
                                      .action = std::move(action)});
     };
-    pauseButton_ = addButton("playlist_stop.jpg", W / 2, [this] { model_.pause(); });
-    playButton_ = addButton("playlist_play.jpg", W / 2, [this] { model_.resume(); });
-    addButton("playlist_next.jpg", W / 2 - 200, options.onPrevious).named("previous playlist");
-    addButton("playlist_next.jpg", W / 2 + 200, options.onNext, true).named("next playlist");
+    pauseButton_ = addButton("playlist_stop.jpg", W / 2, {}, [this] { model_.pause(); });
+    playButton_ = addButton("playlist_play.jpg", W / 2, {}, [this] { model_.resume(); });
+    addButton("playlist_next.jpg", W / 2 - 200,
+              Rect{W / 2 - 270, areaTop, kStepArea.width, kStepArea.height}, options.onPrevious)
+        .named("previous playlist");
+    addButton("playlist_next.jpg", W / 2 + 200,
+              Rect{W / 2 + 120, areaTop, kStepArea.width, kStepArea.height}, options.onNext, true)
+        .named("next playlist");
   }
 
   void addAudience(const PlaylistRecord& playlist) const {
     const std::string plays = core::tr(app_, "Pv") + ' ' + std::to_string(playlist.play_count) +
                               core::tr(app_, "PlayNum");
-    content_.newText({.text = plays, .size = 22, .color = ui::kSubTextColor})
-        .at({W / 2, kPlayCountY});
-    content_.newImage("Images/playlist/playlist_actor.jpg").at({W / 2, kUsersHeadingY});
-    const int users = static_cast<int>(playlist.users.size());
-    for (int i = 0; i < users; ++i) {
-      const int row = i / kUsersInRow;
-      const int inRow = std::min(kUsersInRow, users - row * kUsersInRow);
-      const double fromMiddle = (i % kUsersInRow - (inRow - 1) / 2.0) * kUserStep;
-      const Point position{(W - kUserIconSize) / 2 + fromMiddle, kUsersTop + row * kUserRowHeight};
+    content_.newText({.text = plays, .size = 20, .color = ui::kSubTextColor})
+        .at(Anchor::topLeft, {kTextLeft, titleMiddle_ + kPlayCountDrop});
+    content_.newImage("Images/playlist/playlist_actor.jpg")
+        .at(Anchor::topLeft, {kTextLeft, titleMiddle_ + kUsersHeadingDrop});
+    // Twelve to a row, one icon's width in from the left.
+    for (std::size_t i = 0; i < playlist.users.size(); ++i) {
+      const auto column = static_cast<double>(i % kUsersInRow + 1);
+      const auto row = static_cast<double>(i / kUsersInRow);
+      const Point position{column * kUserIconSize,
+                           titleMiddle_ + kUsersDrop + row * kUserRowHeight};
       ui::newCircle(app_, {.group = content_,
                            .image_url = playlist.users[i],
                            .position = position,
                            .size = kUserIconSize,
-                           .notBackground = true});
+                           .notBackground = true})
+          .swallowInput();
     }
   }
 
   void addAffiliates(const PlaylistPageRecord& page) const {
     if (page.affiliates.empty()) return;
     const auto userRows = std::ssize(page.playlist.users) / kUsersInRow;
-    double y = kUsersTop + 100 + static_cast<double>(userRows) * kUserRowHeight;
+    double y = titleMiddle_ + kAffiliatesDrop + static_cast<double>(userRows) * kUserRowHeight;
     content_.newImage("Images/affiliate/title.jpg").at({W / 2, y});
     for (const AffiliateItem& item : page.affiliates) {
-      app_.get<contracts::Ads>().newAffiliateCell(content_, item).setPosition({40, y + 77});
+      app_.get<contracts::Ads>()
+          .newAffiliateCell(content_, item)
+          .setPosition({kAffiliateLeft, y + kAffiliateTop});
       y += kAffiliateStep;
     }
   }
@@ -181,6 +200,7 @@ class PlaylistPage {
   App& app_;
   PlaylistModel& model_;
   Group content_;
+  double titleMiddle_ = 0;
   Group pl_controller_;  // the knob
   Image loadingMark_;
   Shape played_;

@@ -17,41 +17,59 @@ namespace vx::playback {
 namespace {
 
 constexpr double kRowHeight = 195;
-constexpr Rect kThumbnail{10, 8, 176, 176};
+constexpr double kRowFace = 193;  // above the line that parts the rows
+constexpr Point kPlaceholder{10, 8};
+constexpr double kCoverHeight = 192;
+constexpr double kCoverLeft = -20;
+constexpr double kCoverMiddle = 95;
 constexpr Rect kBadge{85, 135, 90, 40};
-constexpr double kTitleWidth = 400;
+constexpr Rect kTitleBox{220, 0, 400, 72};
+constexpr double kTitleCut = 800;
+constexpr double kOneLineDrop = 20;
+constexpr double kArmPull = 80;
 constexpr double kRefreshPull = 140;
+constexpr double kLoadingTop = 100;
 
-void addThumbnail(App& app, const Group& row, const std::string& url) {
-  row.newImage("Images/playlist/playlist_nothing.jpg").at(kThumbnail.center());
-  const Group frame = row.newGroup().at(kThumbnail.center());
+// The mask shows the cover where the placeholder stands.
+void addCover(App& app, const Group& row, const std::string& url) {
+  const Image placeholder =
+      row.newImage("Images/playlist/playlist_nothing.jpg").at(Anchor::topLeft, kPlaceholder);
+  const Point middle = kPlaceholder + Point{placeholder.width() / 2, placeholder.height() / 2};
+  const Group frame = row.newGroup().at(middle);
   frame.setMask("Images/Mask/playlistMask.png");
-  app.get<core::Downloads>().checkDownload(frame.lifetime(), url, [frame](const auto& file) {
-    if (!file.ok) return;
-    const Image cover = frame.newImage(file.name, file.dir).faded(0);
-    ui::vxscale(kThumbnail.size(), cover);
-    cover.at(Anchor::center, {0, 0}).transitionTo({.time = 1000, .alpha = 1});
-  });
+  app.get<core::Downloads>().checkDownload(
+      frame.lifetime(), url, [frame, middle](const auto& file) {
+        if (!file.ok) return;
+        const Image cover = frame.newImage(file.name, file.dir).faded(0);
+        cover.setSize({cover.width() * kCoverHeight / cover.height(), kCoverHeight});
+        cover.at(Anchor::centerLeft, Point{kCoverLeft, kCoverMiddle} - middle)
+            .transitionTo({.time = 1000, .alpha = 1});
+      });
+}
+
+void addTitle(App& app, const Group& row, const std::string& text) {
+  const bool oneLine = app.stage().measureText({.text = text, .size = 28}).width <= kTitleBox.width;
+  const std::string title = core::textTruncate(app, text, "...", kTitleCut, 30, true);
+  row.newText({.text = title,
+               .size = 30,
+               .color = ui::kTextColor,
+               .bold = true,
+               .width = kTitleBox.width,
+               .height = kTitleBox.height})
+      .at(Anchor::centerLeft, {kTitleBox.x, kRowFace / 2 + (oneLine ? kOneLineDrop : 0)});
 }
 
 Group newRow(App& app, const Group& parent, const PlaylistRecord& playlist) {
   const Group row = parent.newGroup();
-  row.newRect({0, 0, W, kRowHeight});
-  row.newRect({0, kRowHeight - 2, W, 2}, ui::kHairline);
-  addThumbnail(app, row, playlist.bgi);
+  row.newRect({0, 0, W, kRowFace});
+  row.newRect({0, kRowFace, W, 2}, ui::kHairline);
+  addCover(app, row, playlist.bgi);
 
   row.newRoundedRect(kBadge, 10, Color::grey(0, 150));
-  std::string seconds = playlist.duration_text;
-  if (!seconds.empty()) seconds += core::tr(app, "playlist_seconds");
-  const Text duration = row.newText({.text = seconds, .size = 26, .color = kWhite});
+  const Text duration = row.newText({.text = playlist.duration_text, .size = 26, .color = kWhite});
   ui::shrinkToWidth(kBadge.width - 10, duration.at(kBadge.center()));
 
-  // Two lines hold a little less than twice the width, since they break between words.
-  const std::string title =
-      core::textTruncate(app, playlist.title.value_or("??"), "...", 1.8 * kTitleWidth, 30, true);
-  row.newText(
-         {.text = title, .size = 30, .color = ui::kTextColor, .bold = true, .width = kTitleWidth})
-      .at(Anchor::centerLeft, {220, kRowHeight / 2});
+  addTitle(app, row, playlist.title.value_or("??"));
   row.onTap([&app, id = playlist.playlist_id] { app.get<PlaylistView>().openOrResume(id); });
   return row;
 }
@@ -67,8 +85,11 @@ void PlaylistScene::willEnterScene(const Json& /*params*/) {
     appendRows(playlists);
   });
   model.moreResponse.set(visit(), [this](const auto& playlists) { appendRows(playlists); });
+  model.newlyResponse.set(visit(),
+                          [this](const auto& playlists) { updateResponsePlaylist(playlists); });
   model.failed.set(visit(), [this] { endLoading(); });
   model.first();
+  loading();
   app_.get<core::SceneLibrary>().enterPage(visit(), {kName});
 }
 
@@ -87,15 +108,24 @@ void PlaylistScene::create() {
     if (event.phase == ScrollEvent::Phase::endLimit) app_.get<PlaylistListModel>().more();
   };
   // The padding lets the last row clear the mini-player bar.
-  const ScrollView list(page.content,
-                        {.frame = page.body, .endPadding = 100, .listener = onScroll});
-  rows_ = list.content().newGroup();
+  page_ = page.content;
+  body_ = page.body;
+  list_ = ScrollView(page.content, {.frame = page.body, .endPadding = 100, .listener = onScroll});
+  rows_ = list_.content().newGroup();
   pullArrow_ =
-      ui::pullToRefresh(app_, {.scrollView = list, .threshold = kRefreshPull, .onRefresh = [this] {
-                                 app_.get<PlaylistListModel>().first();
-                               }});
-  loading_ =
-      ui::loadingModal(app_, {.group = page.content, .frame = page.body, .passTouches = true});
+      ui::pullToRefresh(app_, {.scrollView = list_,
+                               .threshold = kRefreshPull,
+                               .armAt = kArmPull,
+                               .holdAt = kRefreshPull,
+                               .onRefresh = [this] { app_.get<PlaylistListModel>().first(); }});
+}
+
+void PlaylistScene::loading() {
+  loading_.removeSelf();
+  Rect frame = body_;
+  frame.y += kLoadingTop;
+  frame.height -= kLoadingTop;
+  loading_ = ui::loadingModal(app_, {.group = page_, .frame = frame, .passTouches = true});
 }
 
 void PlaylistScene::appendRows(const std::vector<PlaylistRecord>& playlists) {

@@ -18,12 +18,21 @@ class PlaylistScene : public Scene {
   void enterScene(const Json& params) override;
   void exitScene() override;
 
+  void scrollToTop() const { list_.scrollToStart(100); }
+  // A loading box over the list, below its top, that lets touches through.
+  void loading();
+
  private:
   void create();
   void appendRows(const std::vector<PlaylistRecord>& playlists);
+  // Newly made playlists leave the list as it is.
+  void updateResponsePlaylist(const std::vector<PlaylistRecord>& /*playlists*/) const {}
   void endLoading() const;
 
   App& app_;
+  Group page_;
+  Rect body_;
+  ScrollView list_;
   Group rows_;
   Group ending_;  // the note under the last row
   Group loading_;

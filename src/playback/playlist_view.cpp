@@ -18,6 +18,9 @@ namespace {
 constexpr double kBarHeight = 100;
 constexpr double kStopLeft = W * 0.76;
 constexpr double kBarTextSize = 30;
+constexpr double kStopSquare = 35;
+constexpr double kStopSquareLeft = 40;  // of the stop button's centre
+constexpr double kStopTextRight = 30;
 constexpr auto kAwakeKey = "playlist";
 
 }  // namespace
@@ -122,9 +125,11 @@ void PlaylistView::bgShow() {
   ui::newRect(app_, {.group = bar, .frame = stopFrame, .color = ui::kRed, .action = [this] {
                        bgClose(true);
                      }});
-  bar.newRoundedRect(Rect::around({stopFrame.center().x - 42, middle}, {28, 28}), 5);
+  bar.newRoundedRect(
+      Rect::around({stopFrame.center().x - kStopSquareLeft, middle}, {kStopSquare, kStopSquare}),
+      5);
   bar.newText({.text = core::tr(app_, "PlaylistStoping"), .size = kBarTextSize, .color = kWhite})
-      .at({stopFrame.center().x + 18, middle});
+      .at({stopFrame.center().x + kStopTextRight, middle});
   bar.transitionTo({.time = sceneTimer[1], .y = 0});
 }
 

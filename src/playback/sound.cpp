@@ -53,6 +53,7 @@ recording::AudioHandler Sound::begin() {
 
 void Sound::handle(const recording::AudioPlayerEvent& event) {
   if (event.phase == Phase::downloaded) player_ = event.player;
+  if (event.phase == Phase::erroroccurred) reason_ = event.reason;
   if (event.phase != Phase::started) {
     state_ = player_ ? State::ready : State::failed;
     if (std::exchange(playAgain_, false)) return play();

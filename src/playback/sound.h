@@ -29,6 +29,9 @@ class Sound {
   void stop();
   void pause();
   void resume();
+  void seekTo(double position) const {
+    if (player_) player_->seekTo(position);
+  }
 
   State state() const { return state_; }
   // From play() until its end has been reported.
@@ -36,6 +39,8 @@ class Sound {
   // It plays, or is about to play again.
   bool isMeantToSound() const { return state_ == State::playing || playAgain_; }
   double currentTime() const { return player_ ? player_->currentTime() : 0; }
+  // Why the latest download or playback failed.
+  const std::string& reason() const { return reason_; }
 
  private:
   recording::AudioHandler begin();
@@ -46,6 +51,7 @@ class Sound {
   recording::AudioPlayerPtr player_;
   State state_ = State::empty;
   bool playAgain_ = false;
+  std::string reason_;
   Scope scope_;
 };
 

@@ -89,6 +89,9 @@ class Vxaudio {
   // Plays one of the app's own sounds ("Audio/pop.mp3") once.
   void playSound(std::string_view name);
 
+  // Set by the second voice queue when its button is tapped.
+  bool checkAudioDownloadStatus = false;
+
   // Copies a picked video into the temporary folder; nothing when that fails.
   std::optional<CopiedMedia> copyMediaFile(const std::string& source);
 

@@ -9,8 +9,80 @@ namespace {
 
 constexpr double kSignRoom = 100;
 constexpr double kMakeWayTime = 150;
+constexpr double kArmTime = 320;
+constexpr double kHoldTime = 420;
+constexpr double kUnarmTime = 120;
 
 }  // namespace
+
+// The pull of a list that is held while it refreshes. The arrow turns as it arms and as it lets
+// go, and is upright again once the list is back at its top.
+class PullArrow::Hold : public std::enable_shared_from_this<Hold> {
+ public:
+  enum class State { idle, armed, refreshing, done };
+
+  Hold(PullToRefreshOptions options, Image arrow) : options_(std::move(options)), arrow_(arrow) {}
+
+  void follow(const PullArrow& sign, const ScrollEvent& event) {
+    using Phase = ScrollEvent::Phase;
+    const ScrollView& view = options_.scrollView;
+    if (event.position == 0 && state_ != State::refreshing) {
+      turn(0, 0);
+      state_ = State::idle;
+    }
+    if (state_ == State::idle && event.position > options_.armAt.value_or(options_.threshold)) {
+      turn(180, kArmTime);
+      state_ = State::armed;
+    }
+    const bool wheeled = event.phase == Phase::startLimit && event.position == 0;
+    if ((state_ == State::armed && event.position > options_.threshold && view.isDragging()) ||
+        (state_ == State::idle && wheeled)) {
+      refresh(sign);
+    }
+    // The spring back after the finger lifts would leave the spinner out of sight.
+    if (state_ == State::refreshing && event.phase == Phase::startLimit) hold();
+  }
+
+  // The refresh has answered, or the list was rebuilt.
+  void end(const PullArrow& sign) {
+    if (state_ != State::refreshing && state_ != State::armed) return;
+    state_ = State::done;
+    sign.arrow_.setVisible(true);
+    sign.spinner_.setVisible(false);
+    arrow_.cancelTransitions();
+    arrow_.setRotation(180);
+    arrow_.transitionTo({.time = kUnarmTime, .rotation = 360});
+    options_.scrollView.setIsLocked(false);
+    options_.scrollView.scrollToPosition(0, kHoldTime);
+  }
+
+ private:
+  void turn(double rotation, double time) const {
+    arrow_.cancelTransitions();
+    if (time == 0) return arrow_.setRotation(rotation);
+    arrow_.transitionTo({.time = time, .rotation = rotation});
+  }
+
+  void refresh(const PullArrow& sign) {
+    state_ = State::refreshing;
+    arrow_.cancelTransitions();
+    sign.arrow_.setVisible(false);
+    sign.spinner_.setVisible(true);
+    options_.scrollView.setIsLocked(true);
+    options_.scrollView.scrollToPosition(*options_.holdAt, kHoldTime, [self = weak_from_this()] {
+      const auto hold = self.lock();
+      if (hold && hold->state_ == State::refreshing && hold->options_.onRefresh) {
+        hold->options_.onRefresh();
+      }
+    });
+  }
+
+  void hold() const { options_.scrollView.scrollToPosition(*options_.holdAt); }
+
+  const PullToRefreshOptions options_;
+  const Image arrow_;
+  State state_ = State::idle;
+};
 
 PullArrow::PullArrow(App& app, const Group& parent, Point center)
     : Group(parent.newGroup().at(center)) {
@@ -24,6 +96,7 @@ void PullArrow::setArmed(bool armed) const {
 }
 
 void PullArrow::setLoading(bool loading) const {
+  if (hold_ && !loading) return hold_->end(*this);
   setArmed(false);
   arrow_.setVisible(!loading);
   spinner_.setVisible(loading);
@@ -31,7 +104,13 @@ void PullArrow::setLoading(bool loading) const {
 
 PullArrow pullToRefresh(App& app, PullToRefreshOptions options) {
   const ScrollView view = options.scrollView;
-  const PullArrow arrow(app, view.content(), options.position);
+  PullArrow arrow(app, view.content(), options.position);
+  if (options.holdAt) {
+    arrow.hold_ = std::make_shared<PullArrow::Hold>(options, arrow.arrow_);
+    view.addListener(arrow.lifetime(),
+                     [arrow](const ScrollEvent& event) { arrow.hold_->follow(arrow, event); });
+    return arrow;
+  }
   view.addListener(arrow.lifetime(), [arrow, view, options](const ScrollEvent& event) {
     using Phase = ScrollEvent::Phase;
     if (arrow.isLoading()) return;

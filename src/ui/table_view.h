@@ -1,12 +1,15 @@
 // A list of cells stacked by their heights, with the signs of refreshing and of loading more.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "contracts/app.h"
 #include "platform/display/scroll_view.h"
 
 namespace vx::ui {
+
+struct PullToRefreshOptions;
 
 // The sign above a list: an arrow that asks for a pull, or a spinner.
 class PullArrow : public Group {
@@ -16,12 +19,17 @@ class PullArrow : public Group {
 
   // Turns the arrow up once letting go would refresh.
   void setArmed(bool armed) const;
+  // Ending the loading of a list that is held lets it go back to its top.
   void setLoading(bool loading) const;
   bool isLoading() const { return spinner_.isVisible(); }
 
  private:
+  friend PullArrow pullToRefresh(App& app, PullToRefreshOptions options);
+  class Hold;
+
   Image arrow_;
   Image spinner_;
+  std::shared_ptr<Hold> hold_;
 };
 
 struct PullToRefreshOptions {
@@ -29,6 +37,9 @@ struct PullToRefreshOptions {
   Point position{W / 2, -50};  // of the arrow, in the scrolling content
   double threshold = 100;
   std::optional<double> armAt;  // how far down the arrow turns; the threshold by default
+  // Holds the list this far down while it refreshes: the refresh starts as soon as the pull
+  // passes the threshold, and the list goes back up when the loading ends.
+  std::optional<double> holdAt;
   Action onRefresh;
 };
 

@@ -1,7 +1,11 @@
 #include "contracts/discovery.h"
 
+#include "discovery/portal_section.h"
+#include "discovery/portal_view.h"
 #include "discovery/tag_model.h"
+#include "playback/playlist_list_model.h"
 #include "support/test_app.h"
+#include "timeline/timeline_model.h"
 
 namespace vx::test {
 namespace {
@@ -77,6 +81,38 @@ TEST_F(PostTags, StandFourToARowAndATapCarriesTheWholeTag) {
   EXPECT_EQ(tapped, lengthy);
 }
 
+TEST_F(PostTags, RedrawnChipsTakeTheirTagOffAndTheTypedTextComesBack) {
+  auto& model = get<discovery::TagModel>();
+  Tags& picked = get<contracts::Discovery>().data;
+  picked = {"a", "b", "a"};
+  const Group page = stage().newGroup();
+  int taps = 0;
+  const discovery::ChipOptions options{.group = page, .action = [&](auto&) { ++taps; }};
+  model.replace("typed", options);
+  EXPECT_EQ(count("a"), 2);
+  EXPECT_EQ(picked, (Tags{"a", "b", "a"}));
+  tap(nth(1, "a"));
+  EXPECT_EQ(picked, (Tags{"b", "a", "typed"}));
+  EXPECT_FALSE(shows("b"));
+  EXPECT_EQ(taps, 1);
+  tap("typed");
+  EXPECT_EQ(picked, (Tags{"b", "a"}));
+  EXPECT_FALSE(shows("typed"));
+  EXPECT_EQ(taps, 2);
+
+  EXPECT_EQ(model.textTag("", options).numChildren(), 0);
+  EXPECT_EQ(model.word, std::nullopt);
+  const std::string lengthy(30, 'z');
+  http().reply("/messagetag/get_trend_tags.php",
+               Json::object({{"tags", Json::array({Json::object({{"tag", lengthy}})})}}));
+  model.inputTag(options);
+  tap(containing("#zzz"));
+  EXPECT_EQ(model.word, "#" + lengthy);
+  EXPECT_EQ(picked.size(), 2);
+  EXPECT_EQ(model.createHash("cats"), "#cats");
+  EXPECT_EQ(model.createHash2("cats"), " #cats");
+}
+
 struct Portal : AppTest {};
 
 TEST_F(Portal, TheLoadingEndsWhateverTheServerSays) {
@@ -91,6 +127,77 @@ TEST_F(Portal, TheLoadingEndsWhateverTheServerSays) {
     EXPECT_FALSE(shows("Loading")) << body;
     EXPECT_EQ(static_cast<bool>(shows("Welcome")), body == page);
   }
+}
+
+TEST_F(Portal, TheModelKeepsTheLastPageAndTheViewCanShowItsLoadingAgain) {
+  signIn();
+  auto& model = get<discovery::PortalModel>();
+  std::vector<std::string> results;
+  model.addEventListener(lifetime(), [&](const discovery::PortalEvent& event) {
+    if (event.phase == discovery::PortalEvent::Phase::ended) {
+      results.push_back(event.data ? event.data->dump() : "failure");
+    }
+  });
+  const Group tab = stage().newGroup();
+  const auto view = tab.attach<discovery::PortalView>(app(), tab);
+  const double middle = find("Loading").contentBounds().center().y;
+  for (const char* body :
+       {R"([{"type":"text","text":"Welcome","x":20,"y":20,"size":30}])", "<html>"}) {
+    model.getInfo();
+    http().last("/portal/get.php").reply(body);
+    settle();
+  }
+  EXPECT_EQ(results.size(), 2);
+  EXPECT_EQ(results.back(), "failure");
+  EXPECT_EQ(model.data.size(), 1);
+  EXPECT_TRUE(shows("Welcome"));
+  EXPECT_FALSE(shows("Loading"));
+
+  view->loading();
+  EXPECT_TRUE(shows("Loading"));
+  // The top of the page stays free.
+  EXPECT_NEAR(find("Loading").contentBounds().center().y - middle, 50, 1);
+}
+
+TEST_F(Portal, ASectionFillsWithThreePicturesOnlyOnceItShows) {
+  signIn();
+  for (const char* name : {"/1.png", "/2.png", "/3.png", "/4.png"}) {
+    http().serve(name, png({392, 200}));
+  }
+  const auto record = [](int id) {
+    return playback::PlaylistRecord{.playlist_id = PlaylistId(id),
+                                    .title = "List " + std::to_string(id),
+                                    .bgi = "http://server.test/" + std::to_string(id) + ".png"};
+  };
+  const playback::PlaylistListEvent event{{record(1), record(2), record(3), record(4)}};
+  discovery::PortalSection playlists(
+      app(), {.titleKey = "PortalOnAir",
+              .contents = discovery::PortalSectionOptions::Contents::playlists});
+  app().runtime().dispatchEvent(event);
+  settle();
+  EXPECT_EQ(http().count("/1.png"), 0);
+
+  const Group band = playlists.show(stage().newGroup());
+  EXPECT_TRUE(shows("PortalOnAir"));
+  EXPECT_TRUE(shows("PortalMore"));
+  app().runtime().dispatchEvent(event);
+  settle();
+  EXPECT_TRUE(shows("List 3"));
+  EXPECT_FALSE(shows("List 4"));
+  const Rect picture = find("2.png").contentBounds();
+  EXPECT_EQ(picture.x, 220);
+  EXPECT_EQ(picture.width, 196);
+  EXPECT_EQ(picture.height, 100);
+
+  discovery::PortalSection illusts(
+      app(), {.titleKey = "PortalIllusts",
+              .bandHeight = 290,
+              .contents = discovery::PortalSectionOptions::Contents::illusts});
+  illusts.show(stage().newGroup().at({0, 400}));
+  get<timeline::TimelineModel>().dispatchEvent(
+      timeline::GetIllustEvent{Json::parse(R"([{"bgi":"http://server.test/4.png"}])")});
+  settle();
+  EXPECT_EQ(find("4.png").contentBounds().y, 490);
 }
 
 }  // namespace

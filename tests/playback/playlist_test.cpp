@@ -4,6 +4,7 @@
 #include "contracts/players.h"
 #include "core/back_library.h"
 #include "core/session.h"
+#include "playback/playlist_list_model.h"
 #include "support/spied_sharing.h"
 #include "support/test_app.h"
 
@@ -193,6 +194,112 @@ TEST_F(Playlists, TheListLoadsMoreAtItsEndAndStartsOverAfterAPull) {
   EXPECT_EQ(count("No. 3"), 1);
   pull(-300);
   EXPECT_THAT(sentValues(kList, "page"), ElementsAre("", "2", "", "2"));
+}
+
+TEST_F(Playlists, NewlyAsksTheFirstPageAgainAndLeavesTheListAndThePagesAlone) {
+  auto& model = get<playback::PlaylistListModel>();
+  int events = 0;
+  app().runtime().addEventListener<playback::PlaylistListEvent>(lifetime(),
+                                                                [&](auto&) { ++events; });
+  std::vector<PlaylistId> newly;
+  model.newlyResponse.set(lifetime(), [&](const auto& playlists) {
+    for (const auto& playlist : playlists) newly.push_back(playlist.playlist_id);
+  });
+  model.more();
+  settle();
+  model.newly();
+  settle();
+  model.more();
+  settle();
+  EXPECT_THAT(sentValues(kList, "page"), ElementsAre("", "2", "", "3"));
+  EXPECT_THAT(newly, ElementsAre(PlaylistId(3), PlaylistId(8), PlaylistId(5)));
+  EXPECT_EQ(events, 0);
+}
+
+TEST_F(Playlists, ThePageStandsTwelveVoicesToARowAndTheAffiliatesBelowThem) {
+  std::vector<Json> users;
+  for (int i = 1; i <= 13; ++i) {
+    const std::string name = "/u" + std::to_string(i) + ".png";
+    http().serve(name, png({90, 90}));
+    users.push_back(Json::object({{"userimage", "http://server.test" + name}}));
+  }
+  http().serve("/shop.png", png({120, 120}));
+  Json record =
+      Json::object({{"playlist_id", "4"}, {"title", "Crowd"}, {"users", Json::array(users)}});
+  const Json affiliate = Json::object({{"id", "1"},
+                                       {"name", "Shop"},
+                                       {"image_url", "http://server.test/shop.png"},
+                                       {"click_num", 2}});
+  http().reply(kPage, Json::object({{"playlist", Json::array({record})},
+                                    {"affiliates", Json::array({affiliate})}}));
+  http().reply(kList, Json::object({{"playlist", Json::array({record})}}));
+  drag({400, 500}, {0, 400});
+  tap("Crowd");
+  settle();
+  // Below the title bar's and the list row's.
+  double middle = find(nth(2, "Crowd")).contentBounds().center().y;
+  const auto corner = [&](int i) {
+    const Rect icon = find("u" + std::to_string(i) + ".png").contentBounds();
+    return Point{icon.x, icon.y - middle};
+  };
+  EXPECT_EQ(corner(1), Point(45, 240));
+  EXPECT_EQ(corner(12), Point(540, 240));
+  EXPECT_EQ(corner(13), Point(45, 300));
+  drag({320, 900}, {0, -400});
+  middle = find(nth(2, "Crowd")).contentBounds().center().y;
+  EXPECT_NEAR(find("affiliate/title.jpg").contentBounds().center().y - middle, 390, 1);
+}
+
+TEST_F(Playlists, APullPastTheLimitHoldsTheListUntilTheRefreshHasAnswered) {
+  const double top = find("No. 3").contentBounds().y;
+  const auto offset = [&] { return find("No. 3").contentBounds().y - top; };
+  const auto arrow = [&] { return find("ui/pullArrow.png").rotation(); };
+  http().stall(kList);
+
+  // The content moves half as far as the finger beyond the top.
+  press("No. 8");
+  moveBy({0, 200});
+  wait(400);
+  EXPECT_EQ(arrow(), 180);
+  release();
+  wait(1000);
+  EXPECT_EQ(offset(), 0);
+  EXPECT_EQ(http().count(kList), 1);
+
+  press("No. 8");
+  moveBy({0, 100});
+  EXPECT_EQ(arrow(), 0);  // upright again, and not yet armed at 50
+  moveBy({0, 100});
+  moveBy({0, 120});
+  wait(500);
+  EXPECT_EQ(offset(), 140);
+  EXPECT_EQ(http().count(kList), 2);
+  release();
+  wait(1000);
+  EXPECT_EQ(offset(), 140);
+  EXPECT_TRUE(shows("ui/spinner.png"));
+
+  http().last(kList).reply(Json::object({{"playlist", Json::array({playlist(5)})}}));
+  wait(500);
+  EXPECT_FALSE(shows("No. 3"));
+  EXPECT_EQ(find("No. 5").contentBounds().y, top);
+  EXPECT_FALSE(shows("ui/spinner.png"));
+}
+
+TEST_F(Playlists, ARowShowsItsLengthAsGivenAndCutsALongTitle) {
+  const Json record = Json::object(
+      {{"playlist_id", "4"}, {"title", std::string(60, 'w')}, {"duration_num", "754"}});
+  http().reply(kList, Json::object({{"playlist", Json::array({record, playlist(6)})}}));
+  drag({400, 500}, {0, 400});
+  waitFor("754");
+  Target cut("...");
+  cut.partial = true;
+  const DisplayObject title = find(cut);
+  EXPECT_LE(title.contentBounds().width, 400);
+  EXPECT_GT(title.contentBounds().height, 40);
+  // One line stands 20 lower than two.
+  EXPECT_NEAR(find("No. 6").contentBounds().center().y - 195 - title.contentBounds().center().y, 20,
+              1);
 }
 
 }  // namespace

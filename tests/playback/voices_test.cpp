@@ -3,6 +3,7 @@
 
 #include "playback/media_card.h"
 #include "playback/player.h"
+#include "playback/player_set_comment.h"
 #include "recording/post_comment.h"
 #include "support/test_app.h"
 
@@ -106,6 +107,184 @@ TEST_F(Queue, WaitsForASinglePlayerAndYieldsToARecording) {
   EXPECT_FALSE(queue.checkIsRecording());
 }
 
+TEST_F(Queue, SkipsAGonePlayerAndCallsAnUnknownOneAMistake) {
+  Scope bubble;
+  const VoicePlayerId gone = voice("a", bubble)->uniqueId();
+  bubble.end();
+  queue.addPlayTable(gone, true);
+  queue.addPlayTable(VoicePlayerId(), true);
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_FALSE(queue.checkIsRecording());
+  queue.addPlayTable(VoicePlayerId(gone.value + 1), true);
+  EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("ERROR : uniqueId is not found!")));
+}
+
+TEST_F(Queue, StopAllSilencesEveryVoiceAndTheQueueGoesOn) {
+  playInTurn({voice("a"), voice("b")});
+  voice("long", {}, {.notPlayerTable = true})->play();
+  wait(300);
+  EXPECT_EQ(speaker().sounding(), 2);
+  queue.stopAll();
+  wait(100);
+  EXPECT_FALSE(speaker().isPlaying("long.wav"));
+  EXPECT_FALSE(speaker().isPlaying("a.wav"));
+  EXPECT_TRUE(speaker().isPlaying("b.wav"));
+}
+
+struct SecondQueue : Voices {
+  Ref<CommentVoice> voice(const std::string& name) {
+    const auto added =
+        queue.newPlayer(lifetime(), url(name + ".wav"), [this, name](VoicePhase phase) {
+          heard.push_back(name + std::array{" started", " finished", " failed"}[int(phase)]);
+        });
+    queue.addPlayTable(added->uniqueId());
+    return added;
+  }
+
+  PlayerSetComment& queue = get<PlayerSetComment>();
+  std::vector<std::string> heard;
+};
+
+TEST_F(SecondQueue, PlaysInTurnOnceDownloadedAndTracksItsVoices) {
+  int starts = 0;
+  queue.startAction.set(lifetime(), [&] { ++starts; });
+  const auto a = voice("a");
+  voice("b");
+  voice("c");
+  EXPECT_EQ(queue.playingCheck(), std::nullopt);
+  EXPECT_FALSE(a->isPlaying());
+  queue.tapPlaylayBtn();
+  wait(200);
+  EXPECT_TRUE(a->downloaded());
+  EXPECT_TRUE(a->isPlaying());
+  EXPECT_TRUE(queue.is_playing);
+  EXPECT_EQ(queue.playingCheck(), true);
+  wait(3500);
+  EXPECT_THAT(heard, ElementsAre("a started", "a finished", "b started", "b finished", "c started",
+                                 "c finished"));
+  EXPECT_EQ(starts, 3);
+  EXPECT_FALSE(queue.is_playing);
+
+  // The queue is empty now.
+  queue.tapPlaylayBtn();
+  wait(1500);
+  EXPECT_EQ(speaker().timesPlayed(), 3);
+}
+
+TEST_F(SecondQueue, ATapRestartsTheHeadAndARecordingHoldsItBack) {
+  voice("long");
+  voice("a");
+  queue.tapPlaylayBtn();
+  wait(500);
+  queue.tapPlaylayBtn();
+  wait(20);
+  EXPECT_FALSE(speaker().isPlaying());
+  wait(50);
+  EXPECT_TRUE(speaker().isPlaying("long.wav"));
+  EXPECT_THAT(heard, ElementsAre("long started", "long finished", "long started"));
+
+  get<recording::PostComment>().is_Recoding.hold(lifetime());
+  queue.tapPlaylayBtn();
+  wait(3000);
+  EXPECT_EQ(speaker().timesPlayed(), 2);
+  EXPECT_EQ(queue.playingCheck(), std::nullopt);
+}
+
+struct Tracks : Voices {
+  Tracks() {
+    files().writeText("take.m4a", toneM4a(1), Dir::temporary);
+    tracks->addHundler([this](OverlaidPlayer::Status status) {
+      heard.push_back(
+          std::array{"none", "initialized", "prepared", "started", "finished"}[int(status)]);
+    });
+    tracks->addEventListener<OverlaidTrackDownloaded>(
+        lifetime(),
+        [this](const OverlaidTrackDownloaded& event) { downloaded.push_back(event.id); });
+    tracks->addEventListener<OverlaidPlayerCardDownload>(
+        lifetime(),
+        [this](const OverlaidPlayerCardDownload& event) { errors.push_back(event.reason); });
+  }
+  ~Tracks() override { owner.end(); }
+
+  Scope owner;
+  std::unique_ptr<OverlaidPlayer> tracks = std::make_unique<OverlaidPlayer>(app(), owner);
+  std::vector<std::string> heard;
+  std::vector<TrackId> downloaded;
+  std::vector<std::string> errors;
+};
+
+TEST_F(Tracks, ATakeSoundsAtOnceThroughTheSimpleSoundAndTheGroupEndsWithTheLastTrack) {
+  const TrackId voice = tracks->addAudio({url("long.wav")});
+  const TrackId take = tracks->addAudio({.filename = "take.m4a"});
+  tracks->prepare();
+  EXPECT_THAT(downloaded, ElementsAre(take));
+  wait(50);
+  EXPECT_THAT(downloaded, ElementsAre(take, voice));
+  heard.clear();
+
+  tracks->play();
+  EXPECT_TRUE(heard.empty());  // the voice has yet to start
+  wait(50);
+  EXPECT_THAT(heard, ElementsAre("started"));
+  EXPECT_EQ(speaker().sounding(), 2);
+  wait(1100);
+  EXPECT_EQ(speaker().sounding("take.m4a"), 0);
+  EXPECT_THAT(heard, ElementsAre("started"));
+  wait(1000);
+  EXPECT_THAT(heard, ElementsAre("started", "finished"));
+
+  tracks->popAudio(voice);
+  tracks->play();
+  EXPECT_THAT(heard, ElementsAre("started", "finished", "started"));
+  EXPECT_EQ(speaker().sounding("take.m4a"), 1);
+  tracks->stop();
+  wait(50);
+  EXPECT_THAT(heard, ElementsAre("started", "finished", "started", "finished"));
+  EXPECT_EQ(speaker().sounding(), 0);
+}
+
+TEST_F(Tracks, FailuresAreDispatchedAndTheRestPlays) {
+  for (const char* name : {"a.wav", "missing.wav", "unreachable.wav", "broken.wav"}) {
+    tracks->addAudio({url(name)});
+  }
+  tracks->prepare();
+  EXPECT_EQ(tracks->downlaoded_count(), 0);
+  EXPECT_EQ(tracks->url(), url("broken.wav"));
+  wait(500);
+  EXPECT_EQ(downloaded.size(), 2);
+  EXPECT_EQ(tracks->downlaoded_count(), 2);
+  EXPECT_EQ(errors.size(), 2);
+  tracks->play();
+  wait(50);
+  EXPECT_EQ(errors.size(), 3);
+  EXPECT_THAT(errors, testing::Each(testing::Not(testing::IsEmpty())));
+  EXPECT_TRUE(speaker().isPlaying("a.wav"));
+}
+
+TEST_F(Tracks, SeekMovesEveryTrackAndATakenOffTrackPlaysOn) {
+  const TrackId first = tracks->addAudio({url("long.wav")});
+  tracks->addAudio({url("b.wav")});
+  tracks->prepare();
+  wait(50);
+  tracks->play();
+  wait(200);
+  tracks->seek(1.8);
+  wait(300);
+  EXPECT_EQ(speaker().sounding(), 0);
+  EXPECT_EQ(tracks->status(), OverlaidPlayer::Status::finished);
+
+  tracks->play();
+  wait(200);
+  tracks->popAudio(first);
+  EXPECT_EQ(tracks->count(), 1);
+  EXPECT_EQ(tracks->status(), OverlaidPlayer::Status::started);
+  wait(900);
+  EXPECT_TRUE(speaker().isPlaying("long.wav"));
+  EXPECT_EQ(tracks->status(), OverlaidPlayer::Status::finished);
+  wait(1000);
+  EXPECT_EQ(speaker().sounding(), 0);
+}
+
 struct Cards : Voices {
   Cards() {
     http().serve("/header.png", png({640, 550}));
@@ -166,6 +345,35 @@ TEST_F(Cards, AVoiceLoopsUntilItIsTappedAgainOrRemoved) {
   EXPECT_FALSE(speaker().isPlaying());
   settle();
   EXPECT_THAT(files().list("", Dir::temporary), ElementsAre("header.png"));
+}
+
+// The simple sound is the engine's one: a second stop of a card that was just stopped would also
+// silence the take that another card has begun in the meantime.
+TEST_F(Cards, AStopSoonAfterTheLastOneIsIgnoredUnlessTheCardPlayedBetween) {
+  files().writeText("take.m4a", toneM4a(2), Dir::temporary);
+  const auto card = voiceCard("long.wav");
+  card->play();
+  wait(400);
+  card->stop();
+  wait(20);
+  ASSERT_EQ(card->status(), MediaCard::Status::prepared);
+  card->play();
+  wait(20);
+  card->stop();
+  wait(20);
+  EXPECT_FALSE(speaker().isPlaying());
+
+  const auto other = voiceCard("a.wav");
+  other->addAudio({.filename = "take.m4a"});
+  other->prepare();
+  card->addAudio({.filename = "take.m4a"});
+  card->prepare();
+  wait(100);
+  card->stop();
+  other->play();
+  wait(20);
+  card->stop();
+  EXPECT_TRUE(speaker().isPlaying("take.m4a"));
 }
 
 TEST_F(Cards, APlayThroughEndsWithTheLastTrackThatCouldPlay) {

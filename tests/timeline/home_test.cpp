@@ -29,9 +29,9 @@ TEST_F(HomeTabs, OpensOnTheTabSeenLastAndElseOnTheSpaces) {
   open("home");
   EXPECT_TRUE(shows("icon/homeBtn.png"));
   EXPECT_EQ(remembered(), "4");
-  // Neither the timeline nor the portal is asked for before its tab shows.
+  // The timeline is not asked for before its tab shows; the portal is, once, with home.
   EXPECT_EQ(http().count(kFeed), 0);
-  EXPECT_EQ(http().count("/portal/get.php"), 0);
+  EXPECT_EQ(http().count("/portal/get.php"), 1);
 
   tap("HomeTabTimeline");
   EXPECT_FALSE(device().idleTimerEnabled);
@@ -41,7 +41,7 @@ TEST_F(HomeTabs, OpensOnTheTabSeenLastAndElseOnTheSpaces) {
 
   tap("HomeTabPortal");
   EXPECT_TRUE(device().idleTimerEnabled);
-  EXPECT_EQ(http().count("/portal/get.php"), 1);
+  EXPECT_EQ(http().count("/portal/get.php"), 2);
   back();
   EXPECT_EQ(get<core::BackLibrary>().check(), 1);
 }

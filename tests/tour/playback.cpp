@@ -13,6 +13,11 @@ TEST_P(Tour, Playlists) {
   fromHome(phone);
   phone.open("Controller.playlist");
   shot("playlist-list", 1500);
+  phone.press({400, 400});
+  phone.moveBy({0, 320});
+  shot("playlist-refresh", 400);
+  phone.release();
+  phone.settle();
   phone.tap({400, 220});
   shot("playlist-page", 9000);
   phone.tap("playlist_stop.jpg");

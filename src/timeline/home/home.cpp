@@ -48,20 +48,18 @@ void Home::createScene(const Json& /*params*/) {
   app_.get<contracts::Styles>().fetchStyle();
 }
 
-// The portal is asked for and laid out when its tab first shows, as the other tabs' lists are:
-// home often opens on another tab.
+// The portal is asked for once, when home is built, so that it is there whichever tab home opens
+// on.
 void Home::addPortalTab() {
   auto& discovery = app_.get<contracts::Discovery>();
-  const auto page = std::make_shared<Group>();
-  const auto contents = frame_->setContents(
-      {.id = HomeTab::portal,
-       .title = core::tr(app_, "HomeTabPortal"),
-       .offIcon = "Images/icon/closespace.png",
-       .onIcon = "Images/icon/groupBtn.png",
-       .firstDisplayFunction = [&discovery, page] { discovery.createPortal(*page); },
-       .displayFunction = [this] { displayOtherTab(HomeTab::portal); },
-       .scrollTop = [&discovery] { discovery.scrollPortalToTop(); }});
-  *page = contents.page;
+  const auto contents =
+      frame_->setContents({.id = HomeTab::portal,
+                           .title = core::tr(app_, "HomeTabPortal"),
+                           .offIcon = "Images/icon/closespace.png",
+                           .onIcon = "Images/icon/groupBtn.png",
+                           .displayFunction = [this] { displayOtherTab(HomeTab::portal); },
+                           .scrollTop = [&discovery] { discovery.scrollPortalToTop(); }});
+  discovery.createPortal(contents.page);
 }
 
 void Home::addSpacesTab() {
