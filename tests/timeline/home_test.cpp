@@ -6,6 +6,7 @@
 #include "timeline/card/scroll_play_controller.h"
 #include "timeline/card/timeline_comment_view.h"
 #include "timeline/fixture.h"
+#include "timeline/home/timeline_view.h"
 #include "timeline/timeline.h"
 
 namespace vx::test {
@@ -95,6 +96,53 @@ TEST_F(HomeTabs, TheBarsGiveWayWhileTheUserReadsOn) {
   settle();
   EXPECT_TRUE(shows("post 9"));
   EXPECT_TRUE(onTimeline());
+}
+
+// The watch looks on every third frame and tells where the list is; a move of 10 px or less since
+// the last turn is no turn, and near the top the bars always come down.
+TEST_F(HomeTabs, TheScrollWatchTellsWhereTheListIsAndWhichWayItTurned) {
+  using enum timeline::TimelineViewEvent::Transition;
+  const Group page = stage().sceneLayer().newGroup();
+  timeline::TimelineView view(app(), page);
+  std::vector<timeline::TimelineViewEvent> events;
+  view.addEventListener(page.lifetime(),
+                        [&](const timeline::TimelineViewEvent& event) { events.push_back(event); });
+  view.addRuntimeListener();
+  wait(30 * Timers::kFrameTime);
+  EXPECT_NEAR(static_cast<double>(events.size()), 10, 1);
+
+  struct Case {
+    double position;
+    std::optional<timeline::TimelineViewEvent::Transition> transition;
+  };
+  for (const Case& step : {Case{-50, down}, Case{-300, up}, Case{-305, std::nullopt},
+                           Case{-290, std::nullopt}, Case{-289, down}, Case{-600, up}}) {
+    SCOPED_TRACE(step.position);
+    view.scrollView().scrollToPosition(step.position);
+    events.clear();
+    wait(3 * Timers::kFrameTime);
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].y, step.position);
+    EXPECT_EQ(events[0].transition, step.transition);
+  }
+  view.removeRuntimeListener();
+  events.clear();
+  wait(30 * Timers::kFrameTime);
+  EXPECT_TRUE(events.empty());
+}
+
+// Nothing plays on behind the flip-book composer, not even for the moment it opens.
+TEST_F(HomeTabs, TheFlipBookShortcutStopsTheCardsBeforeTheComposerOpens) {
+  openTimeline({post(1)});
+  const Scope watcher;
+  std::vector<std::string> stoppedOn;
+  get<timeline::TimelineCommentView>().players.add(watcher.lifetime(),
+                                                   [&] { stoppedOn.push_back(scene()); });
+  tap("postFlipBook");
+  settle();
+  EXPECT_EQ(scene(), "Controller.mangaUpload");
+  ASSERT_FALSE(stoppedOn.empty());
+  EXPECT_EQ(stoppedOn, std::vector<std::string>(stoppedOn.size(), "home"));
 }
 
 struct HomeTimeline : HomeTest {};

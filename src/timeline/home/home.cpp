@@ -97,9 +97,6 @@ void Home::addTimelineTab() {
                            .displayFunction = [this] { displayTimeline(); },
                            .scrollTop = [this] { timelineView_->scrollToTop(); }});
   timelineView_.emplace(app_, contents.page);
-  timelineView_->addEventListener(lifetime(), [this](const TimelineViewEvent& event) {
-    showBars(event.transition == TimelineViewEvent::Transition::down);
-  });
 }
 
 void Home::displayOtherTab(HomeTab id) {
@@ -158,6 +155,10 @@ void Home::enterScene(const Json& params) {
   playController_.emplace(app_, timelineView_->list(),
                           ScrollPlayOptions{.countsFromSecondTick = true});
   if (frame_->getShowContents() == HomeTab::timeline) startCards();
+  // A list that has hardly moved leaves the bars where they are.
+  timelineView_->addEventListener(visit(), [this](const TimelineViewEvent& event) {
+    if (event.transition) showBars(*event.transition == TimelineViewEvent::Transition::down);
+  });
   app_.get<core::Vxlisten>().playType = "timeline";
 }
 

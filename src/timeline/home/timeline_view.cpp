@@ -18,7 +18,7 @@ namespace {
 constexpr double kListTop = SH + 104;
 constexpr double kListBottomMargin = 156;
 
-constexpr double kWatchTime = 3 * Timers::kFrameTime;
+constexpr int kWatchFrames = 3;
 constexpr double kNearTop = 100;
 constexpr double kTurnDistance = 10;
 
@@ -64,10 +64,15 @@ void TimelineView::addRecorderBar() {
   addShortcut("postPicture", 140, 240, [this] { app_.get<contracts::Stamps>().openCameraMenu(); });
   addShortcut("postVideo", 240, 350,
               [this] { app_.get<recording::VideoUploader>().open(page_.lifetime()); });
-  addShortcut("postFlipBook", 365, 475, [this] {
+  // The composer opens with a new book; no card may play on behind it.
+  const Shape flipBook =
+      recorderBar_.newHitArea({365, app_.H - 150, 110, 130}).named("postFlipBook");
+  flipBook.onTap([this] {
+    app_.get<TimelineCommentView>().stopAllCard();
     app_.get<core::SceneLibrary>().gotoScene("Controller.mangaUpload", Json::object(),
-                                             Effect::crossFade);
+                                             Effect::crossFade, sceneTimer[1]);
   });
+  flipBook.swallowInput();
 }
 
 void TimelineView::addPostingBar() {
@@ -109,19 +114,26 @@ void TimelineView::scrolled(const ScrollEvent& event) const {
 
 void TimelineView::addRuntimeListener() {
   if (watch_) return;
-  watch_ = app_.timers().performWithDelay(
-      page_.lifetime(), kWatchTime, [this] { timelineRuntimeListener(); }, Timers::kForever);
+  watch_ = app_.timers().onEnterFrame(page_.lifetime(), [this] { timelineRuntimeListener(); });
 }
 
 void TimelineView::timelineRuntimeListener() {
   using enum TimelineViewEvent::Transition;
+  if (++frames_ % kWatchFrames != 0 || !scrollView_) return;
   const double y = scrollView_.getContentPosition();
+  const double reference = reference_.value_or(y);
+  reference_ = reference;
+  TimelineViewEvent event{.y = y};
   if (y > -kNearTop) {
+    event.transition = down;
+  } else if (reference - y > kTurnDistance) {
+    event.transition = up;
     reference_ = y;
-    dispatchEvent({down});
-  } else if (std::abs(y - reference_) > kTurnDistance) {
-    dispatchEvent({y < std::exchange(reference_, y) ? up : down});
+  } else if (y - reference > kTurnDistance) {
+    event.transition = down;
+    reference_ = y;
   }
+  dispatchEvent(event);
 }
 
 }  // namespace vx::timeline
