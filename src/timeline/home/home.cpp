@@ -139,6 +139,7 @@ void Home::enterScene(const Json& params) {
   // However the user came back, nothing lies behind home.
   app_.get<core::SceneLibrary>().sceneTable = {{kName}};
   app_.G.nowPage = kName;
+  app_.get<HomeModel>().getId();
   if (const auto tab = readHomeTab(params["showTab"])) frame_->contensSelect(*tab);
   app_.timers().performWithDelay(
       visit(), kRefreshTime, [this] { refresh(); }, Timers::kForever);
@@ -149,8 +150,10 @@ void Home::enterScene(const Json& params) {
   auto& timeline = app_.get<Timeline>();
   if (timeline.isReload) {
     timeline.init();
-    app_.timers().performWithDelay(lifetime(), kReloadDelay,
-                                   [&timeline] { timeline.set(Timeline::Mode::first); });
+    app_.timers().performWithDelay(lifetime(), kReloadDelay, [this, &timeline] {
+      timeline.set(Timeline::Mode::first);
+      timelineView_->setBackGround();
+    });
   }
   playController_.emplace(app_, timelineView_->list(),
                           ScrollPlayOptions{.countsFromSecondTick = true});

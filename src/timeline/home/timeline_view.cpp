@@ -1,7 +1,5 @@
 #include "timeline/home/timeline_view.h"
 
-#include <cmath>
-
 #include "contracts/stamps.h"
 #include "core/scene_library.h"
 #include "recording/post_comment.h"
@@ -18,6 +16,8 @@ namespace {
 constexpr double kListTop = SH + 104;
 constexpr double kListBottomMargin = 156;
 
+constexpr double kRecordButtonSize = 140;
+
 constexpr int kWatchFrames = 3;
 constexpr double kNearTop = 100;
 constexpr double kTurnDistance = 10;
@@ -27,12 +27,13 @@ constexpr double kTurnDistance = 10;
 TimelineView::TimelineView(App& app, const Group& page)
     : app_(app),
       page_(page),
+      background_(page.newGroup()),
       scrollView_(page, {.frame = app.screen(),
                          .startPadding = kListTop,
                          .endPadding = kListBottomMargin,
-                         .background = kWhite,
                          .listener = [this](const ScrollEvent& event) { scrolled(event); }}),
       list_(app, scrollView_) {
+  setBackGround();
   app.G.filter_mytimeline_reply = ui::createBlackFilter(page, app.screen()).hidden();
   app.get<contracts::Stamps>().genreDownload();
   addRecorderBar();
@@ -70,7 +71,7 @@ void TimelineView::addRecorderBar() {
   flipBook.onTap([this] {
     app_.get<TimelineCommentView>().stopAllCard();
     app_.get<core::SceneLibrary>().gotoScene("Controller.mangaUpload", Json::object(),
-                                             Effect::crossFade, sceneTimer[1]);
+                                             Effect::crossFade);
   });
   flipBook.swallowInput();
 }
@@ -92,8 +93,15 @@ void TimelineView::addPostingBar() {
   });
 }
 
+void TimelineView::setBackGround() {
+  background_.removeChildren();
+  background_.newRect(app_.screen());
+}
+
 void TimelineView::eachTimeEvent() {
   recordButton_.removeChildren();
+  // Under the button, so that a press just beside it reaches no card.
+  recordButton_.newHitArea({26, app_.H - 134, kRecordButtonSize, kRecordButtonSize}).swallowInput();
   auto& recButton = app_.get<recording::RecButton>();
   recButton.set();
   recButton.create(recordButton_, true).setPosition({26, app_.H - 134});

@@ -27,6 +27,8 @@ class TimelineView : public Vxobject<TimelineViewEvent> {
 
   // Builds the record button anew: other pages have used it since.
   void eachTimeEvent();
+  // Draws the white ground under the list afresh.
+  void setBackGround();
   void hiddenRecorder() { moveRecorder(200); }
   void showRecorder() { moveRecorder(0); }
   void scrollToTop() const { scrollView_.scrollToStart(100); }
@@ -45,6 +47,7 @@ class TimelineView : public Vxobject<TimelineViewEvent> {
 
   App& app_;
   const Group page_;
+  const Group background_;
   const ScrollView scrollView_;
   CardList list_;
   Group recorderBar_;
