@@ -190,6 +190,70 @@ TEST_F(PostModel, ReadingAPostNamesTheUserBeforeItsToken) {
             std::vector<std::string>({"token", "token", "uid", "language", "mid"}));
 }
 
+TEST_F(PostModel, ActionsAnnounceTheirRepliesAndTakeThePostFromTheLists) {
+  model().putComment(PostId(7), PostRecord::read(post(7)));
+  std::vector<std::string> heard;
+  const auto hear = [&](const char* what) {
+    return [&heard, what](const auto& event) { heard.push_back(what + event.mid.text()); };
+  };
+  model().addEventListener<timeline::TakeCommentEvent>(lifetime(), hear("take "));
+  model().addEventListener<timeline::PostLikeEvent>(lifetime(), hear("like "));
+  model().addEventListener<timeline::PostUnlikeEvent>(lifetime(), hear("unlike "));
+  model().addEventListener<timeline::DeleteCommentEvent>(lifetime(), hear("deleted "));
+
+  model().postLike(PostId(7));
+  model().postUnlike(PostId(7));
+  http().last("/timeline/post_good.php").reply(Json::object({{"mid", "7"}}));
+  http().last("/timeline/delete_good.php").reply(Json::object({{"mid", 7}}));
+  model().postUnrevoice(PostId(7));
+  EXPECT_TRUE(model().find(PostId(7)));  // still there for the count that follows
+  http().last("/timeline/destroy.php").reply(Json::object({{"mid", 7}}));
+  model().destroyComment(PostId(7));
+  EXPECT_EQ(heard,
+            std::vector<std::string>({"like 7", "unlike 7", "take 7", "deleted 7", "take 7"}));
+}
+
+TEST_F(PostModel, APostIsReadFromTheCacheOrElseFromTheServer) {
+  std::vector<PostId> announced;
+  model().addEventListener<timeline::GetCommentEvent>(
+      lifetime(), [&](const timeline::GetCommentEvent& event) { announced.push_back(event.mid); });
+  EXPECT_FALSE(model().getCommentFromCache(PostId(8)));
+  EXPECT_EQ(http().count("/timeline/show.php"), 0);
+
+  model().getCommentFromServer(PostId(8));
+  http()
+      .last("/timeline/show.php")
+      .reply(Json::object({{"data", Json::object({{"comment", "x"}})}}));
+  EXPECT_TRUE(announced.empty());  // a post without its id is kept nowhere
+  model().getCommentFromServer(PostId(8));
+  http().last("/timeline/show.php").reply(Json::object({{"data", post(8)}}));
+  const PostPtr cached = model().getCommentFromCache(PostId(8));
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(cached->comment, "post 8");
+  EXPECT_EQ(announced, std::vector<PostId>({PostId(8), PostId(8)}));
+}
+
+TEST_F(PostModel, TheHomeTimelineIsReadIntoTheCacheWithTheWidestCursors) {
+  model().getTimeline();
+  SentRequest& first = http().last(kFeed);
+  EXPECT_EQ(first.order, std::vector<std::string>({"token", "uid", "token"}));
+  first.reply(Json::object({{"tweets", Json::array({post(9, {{"original_mid", 19}}), post(8)})},
+                            {"since_id", 19},
+                            {"max_id", "8"}}));
+  EXPECT_TRUE(model().find(PostId(9)));
+  EXPECT_FALSE(model().find(PostId(19)));
+
+  model().getTimeline({.max_id = PostId(8), .since_id = PostId(19)});
+  EXPECT_EQ(http().last(kFeed).field("max_id"), "8");
+  EXPECT_FALSE(http().last(kFeed).has("since_id"));
+  http().last(kFeed).reply(feed({post(5)}).with("since_id", 5));
+  model().getTimeline({.since_id = PostId(19)});
+  EXPECT_EQ(http().last(kFeed).field("since_id"), "19");
+  EXPECT_EQ(model().since_id, PostId(19));
+  EXPECT_EQ(model().max_id, PostId(5));
+  EXPECT_TRUE(model().find(PostId(5)));
+}
+
 struct PostPage : HomeTest {};
 
 TEST_F(PostPage, ShowsOnlyItsOwnRepliesAndEachOnce) {
