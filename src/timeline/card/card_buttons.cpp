@@ -155,7 +155,7 @@ void CardButtons::openMenu() const {
     add("VoicePage", [this] { gotoPage("Controller.singleComment", "voice_page"); });
   }
   if (post_->type != PostType::video) {
-    add("ContentsTree", [this] { gotoPage("Controller.contentsTree", "contents_tree"); });
+    add("ContentsTree", [this] { gotoPage("Controller.contentsTree", "contentsTree"); });
   }
   add("AddTag", [this] { openTagField(app_, group_.lifetime(), *post_); });
   ui::newMenu(app_, group_.lifetime(), std::move(items));
