@@ -3,6 +3,7 @@
 #include "core/back_library.h"
 #include "core/session.h"
 #include "recording/post_comment.h"
+#include "timeline/card/card_buttons.h"
 #include "timeline/card/post_card.h"
 #include "timeline/details/timeline_comment_option.h"
 #include "timeline/fixture.h"
@@ -129,6 +130,18 @@ TEST_F(Card, ATagThePostHasAlreadyIsNotShownTwice) {
   http().last(kTag).reply(Json::object({{"result", "success"}, {"tag", "night"}}));
   EXPECT_EQ(get<TimelineModel>().find(PostId(7))->tags->size(), 1);
   EXPECT_EQ(count("night"), 2);  // in the popup and on the card
+}
+
+TEST_F(Card, TheTreeButtonLeadsToTheContentTreeExceptOfAVideo) {
+  for (const int type : {6, 0}) {
+    const Group row = stage().sceneLayer().newGroup().at({320, 600});
+    const auto buttons = row.attach<timeline::CardButtons>(
+        app(), row, PostRecord::read(post(7, {{"type", type}})), true);
+    EXPECT_EQ(buttons->creaetTreeBtn().isVisible(), type != 6);
+  }
+  tap("timeline/contentstreeicon.png");
+  waitForScene("Controller.contentsTree");
+  EXPECT_EQ(http().last("/timeline/get_tree.php").field("mid"), "7");
 }
 
 TEST_F(Card, TheCacheForgetsItsPostsAtLogout) {

@@ -86,6 +86,14 @@ void CardButtons::refresh() const {
   show(replies_, post_->reply_count, false, kOffColor);
 }
 
+Group CardButtons::creaetTreeBtn() const {
+  const Button tree = addButton(0, {"Images/timeline/contentstreeicon.png"},
+                                [this] { gotoPage("Controller.contentsTree", "contentsTree"); });
+  tree.count.removeSelf();
+  tree.group.setVisible(post_->type != PostType::video);
+  return tree.group;
+}
+
 void CardButtons::announce(Name name) const {
   app_.get<TimelineCommentView>().dispatchEvent({name, post_});
 }

@@ -116,8 +116,8 @@ void PostCard::addRevoiceBar() {
   const Group bar = group_.newGroup();
   const double middle = kRevoiceBarHeight / 2;
   bar.newHitArea({0, 0, W, kRevoiceBarHeight});
-  const Image icon =
-      bar.newImage("Images/timeline/revoiceicon.png").at(Anchor::centerLeft, {kRevoiceIconLeft, middle});
+  const Image icon = bar.newImage("Images/timeline/revoiceicon.png")
+                         .at(Anchor::centerLeft, {kRevoiceIconLeft, middle});
   const std::string name =
       core::textTruncate(app_, *record_->revoiced_user_name, "...", W - 100, 20);
   bar.newText({.text = name + core::tr(app_, "ReVoiced"), .size = 20, .color = Color::grey(140)})
