@@ -7,6 +7,7 @@
 #include "timeline/card/post_card.h"
 #include "timeline/details/timeline_comment_option.h"
 #include "timeline/fixture.h"
+#include "timeline/replies/timeline_reply_model.h"
 #include "timeline/timeline_model.h"
 
 namespace vx::test {
@@ -373,6 +374,24 @@ TEST_F(Thread, ARefusedReplyComesBackToBeSentAgain) {
   http().last(kGetReplies).reply(replies({reply(1, "first"), reply(2, "hello")}));
   EXPECT_TRUE(shows("first"));
   EXPECT_FALSE(shows("NoReplies"));
+}
+
+TEST_F(HomeTest, RepliesAreReadFromTheCacheOnceTheServerHasGivenThem) {
+  using timeline::TimelineReplyModel;
+  auto& model = get<TimelineReplyModel>();
+  std::vector<std::size_t> heard;
+  model.addEventListener<TimelineReplyModel::GetEvent>(
+      lifetime(), [&](const auto& event) { heard.push_back(event.data.size()); });
+  EXPECT_FALSE(model.getReplyCommentFromCache(PostId(7)));
+  model.getReplyCommentFromServer(PostId(7));
+  EXPECT_EQ(http().last(kGetReplies).order,
+            std::vector<std::string>({"token", "uid", "token", "mid"}));
+  http().last(kGetReplies).reply(replies({reply(1, "first"), reply(2, "second")}));
+  const auto cached = model.getReplyCommentFromCache(PostId(7));
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(cached->back().comment, "second");
+  EXPECT_EQ(heard, std::vector<std::size_t>({2, 2}));
+  EXPECT_EQ(http().count(kGetReplies), 1);
 }
 
 struct Details : HomeTest {
