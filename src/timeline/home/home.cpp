@@ -97,6 +97,7 @@ void Home::addTimelineTab() {
                            .displayFunction = [this] { displayTimeline(); },
                            .scrollTop = [this] { timelineView_->scrollToTop(); }});
   timelineView_.emplace(app_, contents.page);
+  app_.get<Timeline>().firstRequestAnction.set(lifetime(), [this] { timelineView_->loading(); });
 }
 
 void Home::displayOtherTab(HomeTab id) {

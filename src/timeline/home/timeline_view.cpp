@@ -17,6 +17,7 @@ constexpr double kListTop = SH + 104;
 constexpr double kListBottomMargin = 156;
 
 constexpr double kRecordButtonSize = 140;
+constexpr double kLoadingTop = 30;
 
 constexpr int kWatchFrames = 3;
 constexpr double kNearTop = 100;
@@ -43,9 +44,6 @@ TimelineView::TimelineView(App& app, const Group& page)
 
   auto& timeline = app.get<Timeline>();
   timeline.setList({list_, page.lifetime()});
-  timeline.firstRequestAnction.set(page.lifetime(), [this] {
-    loading_ = ui::loadingModal(app_, {.group = page_, .passTouches = true, .name = "timeline"});
-  });
   timeline.firstRequestEndAction.set(page.lifetime(), [this] { loading_.removeSelf(); });
 }
 
@@ -91,6 +89,14 @@ void TimelineView::addPostingBar() {
     // Posts that arrive above the reader move the position, though nobody has scrolled.
     reference_ = scrollView_.getContentPosition();
   });
+}
+
+void TimelineView::loading() {
+  loading_ = ui::loadingModal(app_, {.group = page_,
+                                     .frame = Rect{0, kLoadingTop, W, app_.H},
+                                     .centre = app_.screen().center(),
+                                     .passTouches = true,
+                                     .name = "timeline"});
 }
 
 void TimelineView::setBackGround() {

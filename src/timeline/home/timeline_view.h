@@ -27,6 +27,8 @@ class TimelineView : public Vxobject<TimelineViewEvent> {
 
   // Builds the record button anew: other pages have used it since.
   void eachTimeEvent();
+  // The box that shows while the first page is on its way; the list takes it away.
+  void loading();
   // Draws the white ground under the list afresh.
   void setBackGround();
   void hiddenRecorder() { moveRecorder(200); }
