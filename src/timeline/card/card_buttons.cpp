@@ -50,7 +50,7 @@ CardButtons::CardButtons(App& app, Group group, PostPtr post, bool offersPostPag
     addButton(350, {"Images/timeline/microphoneicon.png"}, [this] {
       app_.get<TimelineCommentView>().stopAllCard();
       const bool manga = post_->type == PostType::manga;
-      gotoPage(manga ? "Controller.mangaUpload" : "Controller.afreco", "afreco");
+      gotoPage(manga ? "Controller.mangaUpload" : "Controller.afreco", manga ? nullptr : "afreco");
     });
   }
   addButton(500, {"Images/timeline/shareicon.jpg"}, [this] { share(); });
@@ -182,7 +182,7 @@ void CardButtons::destroy() const {
 
 void CardButtons::gotoPage(const char* scene, const char* analysisName) const {
   app_.get<core::SceneLibrary>().gotoScene(scene, Json::object({{"mid", post_->mid}}));
-  app_.get<core::Vxanalysis>().session(analysisName);
+  if (analysisName) app_.get<core::Vxanalysis>().session(analysisName);
 }
 
 }  // namespace vx::timeline

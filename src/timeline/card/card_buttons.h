@@ -36,6 +36,7 @@ class CardButtons {
   void openMenu() const;
   void spam() const;
   void destroy() const;
+  // Without an analytics name the page counts as none: the flip-book composer counts itself.
   void gotoPage(const char* scene, const char* analysisName) const;
 
   App& app_;
