@@ -36,7 +36,7 @@ class CardButtons {
   void openMenu() const;
   void spam() const;
   void destroy() const;
-  // Without an analytics name the page counts as none: the flip-book composer counts itself.
+  // Without an analytics name nothing is recorded.
   void gotoPage(const char* scene, const char* analysisName) const;
 
   App& app_;
