@@ -92,7 +92,7 @@ void TimelineModel::setTag(PostId mid, const std::string& title) {
   const PostPtr post = find(mid);
   if (!post || !post->tags) return;
   if (std::ranges::count(*post->tags, title, &PostTagRecord::title) > 0) return;
-  post->tags->push_back({.title = title});
+  post->tags->push_back({.title = title, .event = false, .message_id = mid});
   putComment(mid, post);
 }
 

@@ -5,6 +5,7 @@
 #include "recording/post_comment.h"
 #include "timeline/card/card_buttons.h"
 #include "timeline/card/post_card.h"
+#include "timeline/card/tag_field.h"
 #include "timeline/details/timeline_comment_option.h"
 #include "timeline/fixture.h"
 #include "timeline/replies/timeline_reply_model.h"
@@ -131,6 +132,26 @@ TEST_F(Card, ATagThePostHasAlreadyIsNotShownTwice) {
   http().last(kTag).reply(Json::object({{"result", "success"}, {"tag", "night"}}));
   EXPECT_EQ(get<TimelineModel>().find(PostId(7))->tags->size(), 1);
   EXPECT_EQ(count("night"), 2);  // in the popup and on the card
+}
+
+// The answer of a tag request reaches only the popups that are open when it comes.
+TEST_F(Card, ATagAnswerThatComesAfterThePopupHasClosedShowsNothing) {
+  openTimeline({post(7, {{"tags", Json::array()}})});
+  choose("AddTag");
+  type("night");
+  tap("RegisterTag");
+  EXPECT_EQ(http().last(kTag).order,
+            std::vector<std::string>({"token", "token", "uid", "tag", "mid"}));
+  const PostPtr cached = get<TimelineModel>().find(PostId(7));
+  ASSERT_EQ(cached->tags->size(), 1);  // before any answer
+  EXPECT_EQ(cached->tags->back().message_id, PostId(7));
+  tap("close");
+  settle();
+  http().last(kTag).reply(Json::object({{"result", "failure"}, {"reason", "invalid string"}}));
+  EXPECT_FALSE(shows("TagRefused"));
+
+  get<timeline::TagField>().post(PostId(7), "day");
+  EXPECT_EQ(get<TimelineModel>().find(PostId(7))->tags->size(), 2);
 }
 
 TEST_F(Card, TheTreeButtonLeadsToTheContentTreeExceptOfAVideo) {
