@@ -29,6 +29,7 @@ struct PostTagRecord {
   std::string title;
   bool event = false;
   std::optional<Color> color;
+  PostId message_id;  // the post's, on a tag that was added on this device
 };
 
 // One page of a flip book.

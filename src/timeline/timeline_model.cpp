@@ -38,7 +38,11 @@ void setRevoiced(PostRecord& post, bool revoiced) {
 }
 
 TimelineModel::TimelineModel(App& app) : app_(app) {
-  app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { data_.clear(); });
+  app.get<core::Session>().logoutActions.add(app.lifetime(), [this] {
+    data_.clear();
+    max_id.reset();
+    since_id.reset();
+  });
 }
 
 PostPtr TimelineModel::find(PostId mid) const {
@@ -47,7 +51,16 @@ PostPtr TimelineModel::find(PostId mid) const {
 }
 
 void TimelineModel::getComment(PostId mid) {
-  if (const PostPtr cached = find(mid)) return putComment(mid, cached);
+  if (!getCommentFromCache(mid)) getCommentFromServer(mid);
+}
+
+PostPtr TimelineModel::getCommentFromCache(PostId mid) {
+  const PostPtr cached = find(mid);
+  if (cached) putComment(mid, cached);
+  return cached;
+}
+
+void TimelineModel::getCommentFromServer(PostId mid) {
   const auto arrived = [this](const core::ServerReply& reply) {
     const PostPtr post = PostRecord::read(reply["data"]);
     if (post && post->mid) putComment(post->mid, post);
@@ -66,6 +79,8 @@ void TimelineModel::putComment(PostId mid, PostPtr record) {
   dispatchEvent(GetCommentEvent{std::move(record), mid});
 }
 
+void TimelineModel::takeComment(PostId mid) { dispatchEvent(TakeCommentEvent{mid}); }
+
 void TimelineModel::update(PostId mid, const std::function<void(PostRecord&)>& change) {
   const PostPtr post = find(mid);
   if (!post) return;
@@ -77,17 +92,17 @@ void TimelineModel::setTag(PostId mid, const std::string& title) {
   const PostPtr post = find(mid);
   if (!post || !post->tags) return;
   if (std::ranges::count(*post->tags, title, &PostTagRecord::title) > 0) return;
-  post->tags->push_back({.title = title});
+  post->tags->push_back({.title = title, .event = false, .message_id = mid});
   putComment(mid, post);
 }
 
 void TimelineModel::postLike(PostId mid) {
-  send("/timeline/post_good.php", mid);
+  send<PostLikeEvent>("/timeline/post_good.php", mid);
   update(mid, [](PostRecord& post) { setFavorited(post, true); });
 }
 
 void TimelineModel::postUnlike(PostId mid) {
-  send("/timeline/delete_good.php", mid);
+  send<PostUnlikeEvent>("/timeline/delete_good.php", mid);
   update(mid, [](PostRecord& post) { setFavorited(post, false); });
 }
 
@@ -98,12 +113,15 @@ void TimelineModel::postRevoice(PostId mid) {
 
 void TimelineModel::postUnrevoice(PostId mid) {
   // The server takes the deletion of another user's post for the undoing of its revoice.
-  send("/timeline/destroy.php", mid);
+  send<DeleteCommentEvent>("/timeline/destroy.php", mid);
+  takeComment(mid);
   update(mid, [](PostRecord& post) { setRevoiced(post, false); });
 }
 
 void TimelineModel::destroyComment(PostId mid) {
-  send("/timeline/destroy.php", mid);
+  send<DeleteCommentEvent>("/timeline/destroy.php", mid);
+  takeComment(mid);
+  // A deleted post must not come back from the cache, on its own page for one.
   data_.erase(mid);
 }
 
@@ -131,9 +149,41 @@ void TimelineModel::getTree(PostId mid) {
   getLayout<GetTreeEvent>(app_, *this, "/timeline/get_tree.php", mid);
 }
 
+template <class Answered>
 void TimelineModel::send(const char* path, PostId mid) {
+  app_.get<core::Vxnetwork>().request(app_.lifetime(),
+                                      {.url = path,
+                                       .fields = core::userFields(app_, {{"mid", mid}}),
+                                       .listener = [this](const core::ServerReply& reply) {
+                                         dispatchEvent(Answered{reply["mid"].id<PostId>()});
+                                       }});
+}
+
+void TimelineModel::getTimeline(TimelinePage page) {
+  const UserInfoData& user = app_.userInfoData;
+  core::Fields fields{{"uid", user.id}, {"token", user.token}};
+  if (page.max_id) {
+    fields.push_back({"max_id", page.max_id});
+  } else if (page.since_id) {
+    fields.push_back({"since_id", page.since_id});
+  }
+  const auto arrived = [this](const core::ServerReply& reply) {
+    if (!reply["tweets"].isArray()) return;
+    putTimeline(PostRecord::readList(reply["tweets"]));
+    if (const PostId newest = reply["since_id"].id<PostId>()) {
+      since_id = std::max(since_id.value_or(newest), newest);
+    }
+    if (const PostId oldest = reply["max_id"].id<PostId>()) {
+      max_id = std::min(max_id.value_or(oldest), oldest);
+    }
+  };
   app_.get<core::Vxnetwork>().request(
-      app_.lifetime(), {.url = path, .fields = core::userFields(app_, {{"mid", mid}})});
+      app_.lifetime(),
+      {.url = "/timeline/home_timeline.php", .fields = std::move(fields), .listener = arrived});
+}
+
+void TimelineModel::putTimeline(const std::vector<PostPtr>& posts) {
+  for (const PostPtr& post : posts) putComment(post->mid, post);
 }
 
 }  // namespace vx::timeline

@@ -17,6 +17,27 @@ struct GetCommentEvent {
   PostId mid;
 };
 
+// A post is to go from the lists: deleted, or its revoice undone. The cache keeps what a later
+// change still needs.
+struct TakeCommentEvent {
+  static constexpr auto name = "timeline_model-takeComment";
+  PostId mid;
+};
+
+// The server has answered an action; `mid` is the post that its reply names.
+struct PostLikeEvent {
+  static constexpr auto name = "timeline_model-postLike";
+  PostId mid;
+};
+struct PostUnlikeEvent {
+  static constexpr auto name = "timeline_model-postUnlike";
+  PostId mid;
+};
+struct DeleteCommentEvent {
+  static constexpr auto name = "timeline_model-deleteComment";
+  PostId mid;
+};
+
 // The answers to getIllust (a list of posts), getMaterial and getTree (a layout each).
 struct GetIllustEvent {
   static constexpr auto name = "timeline_model-getIllust";
@@ -41,10 +62,15 @@ class TimelineModel : public EventDispatcher {
 
   // Announces the post: before it returns when that is cached, else when the server has sent it.
   void getComment(PostId mid);
+  // The cached post, announced again; null when it is not cached.
+  PostPtr getCommentFromCache(PostId mid);
+  // Reads the post and caches it under the id that the reply gives it.
+  void getCommentFromServer(PostId mid);
   // Caches the very record, under the post's `mid`, and announces it.
   void putComment(PostId mid, PostPtr record);
   // Null when the post is not cached. Announces nothing.
   PostPtr find(PostId mid) const;
+  void takeComment(PostId mid);
 
   // Adds the tag to the cached post, unless the post has it already, as the server does.
   void setTag(PostId mid, const std::string& title);
@@ -59,12 +85,24 @@ class TimelineModel : public EventDispatcher {
   // Sends a post whose media are on the server already, such as a dubbing.
   void post(recording::PostOption option, const std::vector<std::string>& tags = {});
 
+  // Reads a page of the home timeline into the cache: older than `max_id`, else newer than
+  // `since_id`, else the first. The cursors keep the widest range that the replies have given.
+  struct TimelinePage {
+    std::optional<PostId> max_id;
+    std::optional<PostId> since_id;
+  };
+  void getTimeline(TimelinePage page = {});
+  void putTimeline(const std::vector<PostPtr>& posts);
+  std::optional<PostId> max_id;
+  std::optional<PostId> since_id;
+
   // The popular illustrations. An address that is not under `urlBase` gets the default list.
   void getIllust(const std::string& url = {});
   void getMaterial();
   void getTree(PostId mid);
 
  private:
+  template <class Answered>
   void send(const char* path, PostId mid);
 
   App& app_;

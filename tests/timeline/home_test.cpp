@@ -6,6 +6,8 @@
 #include "timeline/card/scroll_play_controller.h"
 #include "timeline/card/timeline_comment_view.h"
 #include "timeline/fixture.h"
+#include "timeline/home/home_view.h"
+#include "timeline/home/timeline_view.h"
 #include "timeline/timeline.h"
 
 namespace vx::test {
@@ -95,6 +97,101 @@ TEST_F(HomeTabs, TheBarsGiveWayWhileTheUserReadsOn) {
   settle();
   EXPECT_TRUE(shows("post 9"));
   EXPECT_TRUE(onTimeline());
+}
+
+TEST_F(HomeTabs, TheStartTabIsWrittenOnlyWhenItChanges) {
+  using timeline::HomeTab;
+  auto& model = get<timeline::HomeModel>();
+  std::vector<std::pair<timeline::HomeModelEvent::Name, HomeTab>> heard;
+  model.addEventListener(lifetime(), [&](const timeline::HomeModelEvent& event) {
+    heard.emplace_back(event.name, event.id);
+  });
+  files().writeText("1/home.txt", "4");
+  model.init();
+  EXPECT_EQ(model.id, HomeTab::spaces);
+  model.setId(HomeTab::spaces);
+  EXPECT_EQ(remembered(), "4");
+  model.setId(HomeTab::timeline);
+  EXPECT_EQ(remembered(), "3");
+  model.setId(static_cast<HomeTab>(7));  // no tab: the lists, and nothing written
+  EXPECT_EQ(model.id, HomeTab::spaces);
+  EXPECT_EQ(remembered(), "3");
+  model.saveId(static_cast<HomeTab>(9));
+  EXPECT_EQ(remembered(), "2");
+
+  using enum timeline::HomeModelEvent::Name;
+  const std::vector<std::pair<timeline::HomeModelEvent::Name, HomeTab>> expected{
+      {getId, HomeTab::spaces},   {setId, HomeTab::spaces},         {saveId, HomeTab::timeline},
+      {setId, HomeTab::timeline}, {setId, static_cast<HomeTab>(7)}, {saveId, HomeTab::spaces}};
+  EXPECT_EQ(heard, expected);
+}
+
+TEST_F(HomeTabs, ARemovedPageTakesItsTabAndTabBarWithIt) {
+  using timeline::HomeTab;
+  timeline::HomeView frame(app(), stage().sceneLayer().newGroup());
+  for (const HomeTab id : {HomeTab::portal, HomeTab::spaces}) {
+    const auto contents = frame.setContents({.id = id,
+                                             .title = id == HomeTab::portal ? "One" : "Two",
+                                             .offIcon = "Images/icon/openspace.png",
+                                             .onIcon = "Images/icon/homeBtn.png",
+                                             .displayFunction = [] {}});
+    contents.page.newText({.text = id == HomeTab::portal ? "page one" : "page two"});
+    contents.tabBar.newText({.text = id == HomeTab::portal ? "bar one" : "bar two"});
+  }
+  frame.contensSelect(HomeTab::portal, true);
+  EXPECT_TRUE(shows("bar one"));
+  frame.removeContents(HomeTab::portal);
+  for (const char* gone : {"One", "page one", "bar one"}) EXPECT_FALSE(shows(gone)) << gone;
+  EXPECT_FALSE(frame.getShowContents());
+  tap("Two");
+  EXPECT_TRUE(shows("bar two"));
+}
+
+// The watch looks on every third frame and tells where the list is; a move of 10 px or less since
+// the last turn is no turn, and near the top the bars always come down.
+TEST_F(HomeTabs, TheScrollWatchTellsWhereTheListIsAndWhichWayItTurned) {
+  using enum timeline::TimelineViewEvent::Transition;
+  const Group page = stage().sceneLayer().newGroup();
+  timeline::TimelineView view(app(), page);
+  std::vector<timeline::TimelineViewEvent> events;
+  view.addEventListener(page.lifetime(),
+                        [&](const timeline::TimelineViewEvent& event) { events.push_back(event); });
+  view.addRuntimeListener();
+  wait(30 * Timers::kFrameTime);
+  EXPECT_NEAR(static_cast<double>(events.size()), 10, 1);
+
+  struct Case {
+    double position;
+    std::optional<timeline::TimelineViewEvent::Transition> transition;
+  };
+  for (const Case& step : {Case{-50, down}, Case{-300, up}, Case{-305, std::nullopt},
+                           Case{-290, std::nullopt}, Case{-289, down}, Case{-600, up}}) {
+    SCOPED_TRACE(step.position);
+    view.scrollView().scrollToPosition(step.position);
+    events.clear();
+    wait(3 * Timers::kFrameTime);
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].y, step.position);
+    EXPECT_EQ(events[0].transition, step.transition);
+  }
+  view.removeRuntimeListener();
+  events.clear();
+  wait(30 * Timers::kFrameTime);
+  EXPECT_TRUE(events.empty());
+}
+
+// Nothing plays on behind the flip-book composer, not even for the moment it opens.
+TEST_F(HomeTabs, TheFlipBookShortcutStopsTheCardsBeforeTheComposerOpens) {
+  openTimeline({post(1)});
+  const Scope watcher;
+  std::vector<std::string> stoppedOn;
+  get<timeline::TimelineCommentView>().players.add(watcher.lifetime(),
+                                                   [&] { stoppedOn.push_back(scene()); });
+  tap("postFlipBook");
+  settle();
+  EXPECT_EQ(scene(), "Controller.mangaUpload");
+  ASSERT_FALSE(stoppedOn.empty());
+  EXPECT_EQ(stoppedOn, std::vector<std::string>(stoppedOn.size(), "home"));
 }
 
 struct HomeTimeline : HomeTest {};

@@ -3,9 +3,12 @@
 #include "core/back_library.h"
 #include "core/session.h"
 #include "recording/post_comment.h"
+#include "timeline/card/card_buttons.h"
 #include "timeline/card/post_card.h"
+#include "timeline/card/tag_field.h"
 #include "timeline/details/timeline_comment_option.h"
 #include "timeline/fixture.h"
+#include "timeline/replies/timeline_reply_model.h"
 #include "timeline/timeline_model.h"
 
 namespace vx::test {
@@ -131,6 +134,38 @@ TEST_F(Card, ATagThePostHasAlreadyIsNotShownTwice) {
   EXPECT_EQ(count("night"), 2);  // in the popup and on the card
 }
 
+// The answer of a tag request reaches only the popups that are open when it comes.
+TEST_F(Card, ATagAnswerThatComesAfterThePopupHasClosedShowsNothing) {
+  openTimeline({post(7, {{"tags", Json::array()}})});
+  choose("AddTag");
+  type("night");
+  tap("RegisterTag");
+  EXPECT_EQ(http().last(kTag).order,
+            std::vector<std::string>({"token", "token", "uid", "tag", "mid"}));
+  const PostPtr cached = get<TimelineModel>().find(PostId(7));
+  ASSERT_EQ(cached->tags->size(), 1);  // before any answer
+  EXPECT_EQ(cached->tags->back().message_id, PostId(7));
+  tap("close");
+  settle();
+  http().last(kTag).reply(Json::object({{"result", "failure"}, {"reason", "invalid string"}}));
+  EXPECT_FALSE(shows("TagRefused"));
+
+  get<timeline::TagField>().post(PostId(7), "day");
+  EXPECT_EQ(get<TimelineModel>().find(PostId(7))->tags->size(), 2);
+}
+
+TEST_F(Card, TheTreeButtonLeadsToTheContentTreeExceptOfAVideo) {
+  for (const int type : {6, 0}) {
+    const Group row = stage().sceneLayer().newGroup().at({320, 600});
+    const auto buttons = row.attach<timeline::CardButtons>(
+        app(), row, PostRecord::read(post(7, {{"type", type}})), true);
+    EXPECT_EQ(buttons->creaetTreeBtn().isVisible(), type != 6);
+  }
+  tap("timeline/contentstreeicon.png");
+  waitForScene("Controller.contentsTree");
+  EXPECT_EQ(http().last("/timeline/get_tree.php").field("mid"), "7");
+}
+
 TEST_F(Card, TheCacheForgetsItsPostsAtLogout) {
   openTimeline({post(7)});
   get<core::Session>().logout();
@@ -188,6 +223,70 @@ TEST_F(PostModel, ReadingAPostNamesTheUserBeforeItsToken) {
   model().postLike(PostId(9));
   EXPECT_EQ(http().last("/timeline/post_good.php").order,
             std::vector<std::string>({"token", "token", "uid", "language", "mid"}));
+}
+
+TEST_F(PostModel, ActionsAnnounceTheirRepliesAndTakeThePostFromTheLists) {
+  model().putComment(PostId(7), PostRecord::read(post(7)));
+  std::vector<std::string> heard;
+  const auto hear = [&](const char* what) {
+    return [&heard, what](const auto& event) { heard.push_back(what + event.mid.text()); };
+  };
+  model().addEventListener<timeline::TakeCommentEvent>(lifetime(), hear("take "));
+  model().addEventListener<timeline::PostLikeEvent>(lifetime(), hear("like "));
+  model().addEventListener<timeline::PostUnlikeEvent>(lifetime(), hear("unlike "));
+  model().addEventListener<timeline::DeleteCommentEvent>(lifetime(), hear("deleted "));
+
+  model().postLike(PostId(7));
+  model().postUnlike(PostId(7));
+  http().last("/timeline/post_good.php").reply(Json::object({{"mid", "7"}}));
+  http().last("/timeline/delete_good.php").reply(Json::object({{"mid", 7}}));
+  model().postUnrevoice(PostId(7));
+  EXPECT_TRUE(model().find(PostId(7)));  // still there for the count that follows
+  http().last("/timeline/destroy.php").reply(Json::object({{"mid", 7}}));
+  model().destroyComment(PostId(7));
+  EXPECT_EQ(heard,
+            std::vector<std::string>({"like 7", "unlike 7", "take 7", "deleted 7", "take 7"}));
+}
+
+TEST_F(PostModel, APostIsReadFromTheCacheOrElseFromTheServer) {
+  std::vector<PostId> announced;
+  model().addEventListener<timeline::GetCommentEvent>(
+      lifetime(), [&](const timeline::GetCommentEvent& event) { announced.push_back(event.mid); });
+  EXPECT_FALSE(model().getCommentFromCache(PostId(8)));
+  EXPECT_EQ(http().count("/timeline/show.php"), 0);
+
+  model().getCommentFromServer(PostId(8));
+  http()
+      .last("/timeline/show.php")
+      .reply(Json::object({{"data", Json::object({{"comment", "x"}})}}));
+  EXPECT_TRUE(announced.empty());  // a post without its id is kept nowhere
+  model().getCommentFromServer(PostId(8));
+  http().last("/timeline/show.php").reply(Json::object({{"data", post(8)}}));
+  const PostPtr cached = model().getCommentFromCache(PostId(8));
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(cached->comment, "post 8");
+  EXPECT_EQ(announced, std::vector<PostId>({PostId(8), PostId(8)}));
+}
+
+TEST_F(PostModel, TheHomeTimelineIsReadIntoTheCacheWithTheWidestCursors) {
+  model().getTimeline();
+  SentRequest& first = http().last(kFeed);
+  EXPECT_EQ(first.order, std::vector<std::string>({"token", "uid", "token"}));
+  first.reply(Json::object({{"tweets", Json::array({post(9, {{"original_mid", 19}}), post(8)})},
+                            {"since_id", 19},
+                            {"max_id", "8"}}));
+  EXPECT_TRUE(model().find(PostId(9)));
+  EXPECT_FALSE(model().find(PostId(19)));
+
+  model().getTimeline({.max_id = PostId(8), .since_id = PostId(19)});
+  EXPECT_EQ(http().last(kFeed).field("max_id"), "8");
+  EXPECT_FALSE(http().last(kFeed).has("since_id"));
+  http().last(kFeed).reply(feed({post(5)}).with("since_id", 5));
+  model().getTimeline({.since_id = PostId(19)});
+  EXPECT_EQ(http().last(kFeed).field("since_id"), "19");
+  EXPECT_EQ(model().since_id, PostId(19));
+  EXPECT_EQ(model().max_id, PostId(5));
+  EXPECT_TRUE(model().find(PostId(5)));
 }
 
 struct PostPage : HomeTest {};
@@ -296,6 +395,24 @@ TEST_F(Thread, ARefusedReplyComesBackToBeSentAgain) {
   http().last(kGetReplies).reply(replies({reply(1, "first"), reply(2, "hello")}));
   EXPECT_TRUE(shows("first"));
   EXPECT_FALSE(shows("NoReplies"));
+}
+
+TEST_F(HomeTest, RepliesAreReadFromTheCacheOnceTheServerHasGivenThem) {
+  using timeline::TimelineReplyModel;
+  auto& model = get<TimelineReplyModel>();
+  std::vector<std::size_t> heard;
+  model.addEventListener<TimelineReplyModel::GetEvent>(
+      lifetime(), [&](const auto& event) { heard.push_back(event.data.size()); });
+  EXPECT_FALSE(model.getReplyCommentFromCache(PostId(7)));
+  model.getReplyCommentFromServer(PostId(7));
+  EXPECT_EQ(http().last(kGetReplies).order,
+            std::vector<std::string>({"token", "uid", "token", "mid"}));
+  http().last(kGetReplies).reply(replies({reply(1, "first"), reply(2, "second")}));
+  const auto cached = model.getReplyCommentFromCache(PostId(7));
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(cached->back().comment, "second");
+  EXPECT_EQ(heard, std::vector<std::size_t>({2, 2}));
+  EXPECT_EQ(http().count(kGetReplies), 1);
 }
 
 struct Details : HomeTest {

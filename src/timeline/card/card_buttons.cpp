@@ -50,7 +50,7 @@ CardButtons::CardButtons(App& app, Group group, PostPtr post, bool offersPostPag
     addButton(350, {"Images/timeline/microphoneicon.png"}, [this] {
       app_.get<TimelineCommentView>().stopAllCard();
       const bool manga = post_->type == PostType::manga;
-      gotoPage(manga ? "Controller.mangaUpload" : "Controller.afreco", "afreco");
+      gotoPage(manga ? "Controller.mangaUpload" : "Controller.afreco", manga ? nullptr : "afreco");
     });
   }
   addButton(500, {"Images/timeline/shareicon.jpg"}, [this] { share(); });
@@ -84,6 +84,14 @@ void CardButtons::refresh() const {
   show(good_, post_->favorite_count, post_->favorited && !isOwn(), kGoodColor);
   show(revoice_, post_->revoice_count, post_->revoiced && !isOwn(), kRevoiceColor);
   show(replies_, post_->reply_count, false, kOffColor);
+}
+
+Group CardButtons::creaetTreeBtn() const {
+  const Button tree = addButton(0, {"Images/timeline/contentstreeicon.png"},
+                                [this] { gotoPage("Controller.contentsTree", "contentsTree"); });
+  tree.count.removeSelf();
+  tree.group.setVisible(post_->type != PostType::video);
+  return tree.group;
 }
 
 void CardButtons::announce(Name name) const {
@@ -155,7 +163,7 @@ void CardButtons::openMenu() const {
     add("VoicePage", [this] { gotoPage("Controller.singleComment", "voice_page"); });
   }
   if (post_->type != PostType::video) {
-    add("ContentsTree", [this] { gotoPage("Controller.contentsTree", "contents_tree"); });
+    add("ContentsTree", [this] { gotoPage("Controller.contentsTree", "contentsTree"); });
   }
   add("AddTag", [this] { openTagField(app_, group_.lifetime(), *post_); });
   ui::newMenu(app_, group_.lifetime(), std::move(items));
@@ -174,7 +182,7 @@ void CardButtons::destroy() const {
 
 void CardButtons::gotoPage(const char* scene, const char* analysisName) const {
   app_.get<core::SceneLibrary>().gotoScene(scene, Json::object({{"mid", post_->mid}}));
-  app_.get<core::Vxanalysis>().session(analysisName);
+  if (analysisName) app_.get<core::Vxanalysis>().session(analysisName);
 }
 
 }  // namespace vx::timeline

@@ -14,6 +14,9 @@ class CardButtons {
 
   // Shows the counts and marks that the record holds now.
   void refresh() const;
+  // A button to the post's content tree, for a row that has room for it; the card itself leads
+  // there through its menu. Hidden for a video.
+  Group creaetTreeBtn() const;
 
  private:
   struct Button {
@@ -33,6 +36,7 @@ class CardButtons {
   void openMenu() const;
   void spam() const;
   void destroy() const;
+  // Without an analytics name nothing is recorded.
   void gotoPage(const char* scene, const char* analysisName) const;
 
   App& app_;

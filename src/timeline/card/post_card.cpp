@@ -21,6 +21,7 @@ namespace {
 
 constexpr double kRevoiceBarHeight = 60;
 constexpr double kRevoiceOffset = 55;  // the header tucks in under the bar
+constexpr double kRevoiceIconLeft = 10;
 constexpr double kHeaderHeight = 105;
 constexpr double kVoiceHeight = 550;
 constexpr double kSquare = 640;
@@ -113,15 +114,14 @@ void PostCard::moveTo(double y, double time) {
 
 void PostCard::addRevoiceBar() {
   const Group bar = group_.newGroup();
-  const double middle = kRevoiceBarHeight / 2 + 4;
+  const double middle = kRevoiceBarHeight / 2;
   bar.newHitArea({0, 0, W, kRevoiceBarHeight});
-  const Image icon =
-      bar.newImage("Images/timeline/revoiceicon.png").at(Anchor::centerRight, {100, middle});
-  icon.setScale(0.8);
+  const Image icon = bar.newImage("Images/timeline/revoiceicon.png")
+                         .at(Anchor::centerLeft, {kRevoiceIconLeft, middle});
   const std::string name =
-      core::textTruncate(app_, *record_->revoiced_user_name, "...", W - 330, 20);
+      core::textTruncate(app_, *record_->revoiced_user_name, "...", W - 100, 20);
   bar.newText({.text = name + core::tr(app_, "ReVoiced"), .size = 20, .color = Color::grey(140)})
-      .at(Anchor::centerLeft, {112, middle});
+      .at(Anchor::centerLeft, {kRevoiceIconLeft + icon.width() + 10, middle});
   bar.onTap([&app = app_, uid = record_->revoiced_user_id] {
     if (uid) app.get<contracts::Users>().toggleMiniUserPage(uid);
   });
@@ -141,10 +141,10 @@ void PostCard::addHeader(double top) {
       .at(Anchor::topLeft, {112, top + 13});
   const std::string age = core::diffTime(app_, record_->date);
   group_.newText({.text = age.empty() ? core::tr(app_, "Now") : age, .size = 18, .color = kInk})
-      .at(Anchor::topRight, {W - 18, top + 13});
+      .at(Anchor::topRight, {W - 10, top + 10});
   group_
       .newText(
-          {.text = record_->comment, .size = 21, .color = kInk, .width = W - 130, .height = 62})
+          {.text = record_->comment, .size = 21, .color = kInk, .width = W - 130, .height = 50})
       .at(Anchor::topLeft, {112, top + 41});
 }
 

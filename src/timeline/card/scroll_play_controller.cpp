@@ -5,19 +5,25 @@
 namespace vx::timeline {
 namespace {
 
-constexpr double kTickTime = 5 * Timers::kFrameTime;
+constexpr int kFramesPerTick = 5;
 constexpr double kPlayLine = 380;  // below the top of the list's view
 constexpr int kTicksToWait = 17;
 
 }  // namespace
 
 void ScrollPlayController::start() {
-  if (frames_) return;
-  frames_ = app_.timers().performWithDelay(
-      scope_, kTickTime, [this] { tick(); }, Timers::kForever);
+  if (addRuntime_) return;
+  addRuntime_ = app_.timers().onEnterFrame(scope_, [this] { timelineRuntimeListener(); });
 }
 
-void ScrollPlayController::stop() { frames_.cancel(); }
+void ScrollPlayController::stop() {
+  addRuntime_.cancel();
+  frames_ = 0;
+}
+
+void ScrollPlayController::timelineRuntimeListener() {
+  if (++frames_ % kFramesPerTick == 0) tick();
+}
 
 void ScrollPlayController::tick() {
   const bool paused = static_cast<bool>(app_.get<TimelineCommentView>().scrollControllerPause);

@@ -18,8 +18,10 @@ class ScrollPlayController {
       : app_(app), list_(list), options_(options) {}
 
   void start();
-  // Leaves a playing card as it is: see stopAllCard.
+  // Leaves a playing card as it is: see stopAllCard. The next start counts its frames afresh.
   void stop();
+  // One frame; every fifth is a tick.
+  void timelineRuntimeListener();
 
  private:
   void tick();
@@ -28,7 +30,8 @@ class ScrollPlayController {
   App& app_;
   CardList& list_;
   const ScrollPlayOptions options_;
-  Timer frames_;
+  Timer addRuntime_;
+  int frames_ = 0;
   Scope scope_;
 };
 

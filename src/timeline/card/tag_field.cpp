@@ -20,9 +20,9 @@ constexpr double kFieldY = 134;
 constexpr Rect kTagsArea{50, kFieldY + 50, W - 100, 230};
 constexpr double kFontSize = 24;
 
-class TagField {
+class TagFieldPopup {
  public:
-  TagField(App& app, ui::Sheet sheet, const PostRecord& post)
+  TagFieldPopup(App& app, ui::Sheet sheet, const PostRecord& post)
       : app_(app), sheet_(sheet), mid_(post.mid), panel_(sheet.group().newGroup()) {
     for (const PostTagRecord& tag : post.tags.value_or(std::vector<PostTagRecord>())) {
       tags_.push_back(tag.title);
@@ -34,6 +34,10 @@ class TagField {
     panel_.scaled(0.2).transitionTo(
         {.time = 300, .xScale = 1, .yScale = 1, .easing = Easing::outBack, .onComplete = [this] {
            textField_.setKeyboardFocus();
+           // Only the answers that come while the popup is open add to its list.
+           app_.get<TagField>().addEventListener<TagField::PostEvent>(
+               sheet_.lifetime(),
+               [this](const TagField::PostEvent& event) { eventHandler(event.data); });
          }});
   }
 
@@ -80,13 +84,7 @@ class TagField {
       ui::toast(app_, core::tr(app_, "TagTooLong"));
       return;
     }
-    const UserInfoData& user = app_.userInfoData;
-    app_.get<core::Vxnetwork>().request(
-        sheet_.lifetime(),
-        {.url = "/messagetag/update.php",
-         .fields = {{"token", user.token}, {"uid", user.id}, {"tag", tag}, {"mid", mid_}},
-         .listener = [this](const core::ServerReply& reply) { eventHandler(reply); }});
-    app_.get<TimelineModel>().setTag(mid_, tag);
+    app_.get<TagField>().post(mid_, tag);
     textField_.setText("");
   }
 
@@ -113,12 +111,22 @@ class TagField {
 
 }  // namespace
 
+void TagField::post(PostId mid, const std::string& tag) {
+  const UserInfoData& user = app_.userInfoData;
+  app_.get<core::Vxnetwork>().request(
+      app_.lifetime(),
+      {.url = "/messagetag/update.php",
+       .fields = {{"token", user.token}, {"uid", user.id}, {"tag", tag}, {"mid", mid}},
+       .listener = [this](const core::ServerReply& reply) { dispatchEvent(PostEvent{reply}); }});
+  app_.get<TimelineModel>().setTag(mid, tag);
+}
+
 void openTagField(App& app, Lifetime owner, const PostRecord& post) {
   const ui::Sheet sheet(app, {.owner = std::move(owner),
                               .filter = Color::grey(0, 200),
                               .backEntry = false,
                               .holdNotices = false});
-  sheet.group().attach<TagField>(app, sheet, post);
+  sheet.group().attach<TagFieldPopup>(app, sheet, post);
 }
 
 }  // namespace vx::timeline

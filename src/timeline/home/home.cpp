@@ -95,9 +95,7 @@ void Home::addTimelineTab() {
                            .displayFunction = [this] { displayTimeline(); },
                            .scrollTop = [this] { timelineView_->scrollToTop(); }});
   timelineView_.emplace(app_, contents.page);
-  timelineView_->addEventListener(lifetime(), [this](const TimelineViewEvent& event) {
-    showBars(event.transition == TimelineViewEvent::Transition::down);
-  });
+  app_.get<Timeline>().firstRequestAnction.set(lifetime(), [this] { timelineView_->loading(); });
 }
 
 void Home::displayOtherTab(HomeTab id) {
@@ -140,6 +138,7 @@ void Home::enterScene(const Json& params) {
   // However the user came back, nothing lies behind home.
   app_.get<core::SceneLibrary>().sceneTable = {{kName}};
   app_.G.nowPage = kName;
+  app_.get<HomeModel>().getId();
   if (const auto tab = readHomeTab(params["showTab"])) frame_->contensSelect(*tab);
   app_.timers().performWithDelay(
       visit(), kRefreshTime, [this] { refresh(); }, Timers::kForever);
@@ -150,12 +149,18 @@ void Home::enterScene(const Json& params) {
   auto& timeline = app_.get<Timeline>();
   if (timeline.isReload) {
     timeline.init();
-    app_.timers().performWithDelay(lifetime(), kReloadDelay,
-                                   [&timeline] { timeline.set(Timeline::Mode::first); });
+    app_.timers().performWithDelay(lifetime(), kReloadDelay, [this, &timeline] {
+      timeline.set(Timeline::Mode::first);
+      timelineView_->setBackGround();
+    });
   }
   playController_.emplace(app_, timelineView_->list(),
                           ScrollPlayOptions{.countsFromSecondTick = true});
   if (frame_->getShowContents() == HomeTab::timeline) startCards();
+  // A list that has hardly moved leaves the bars where they are.
+  timelineView_->addEventListener(visit(), [this](const TimelineViewEvent& event) {
+    if (event.transition) showBars(*event.transition == TimelineViewEvent::Transition::down);
+  });
   app_.get<core::Vxlisten>().playType = "timeline";
 }
 

@@ -5,22 +5,37 @@ namespace {
 
 constexpr auto kFile = "home.txt";
 
+bool isTab(HomeTab tab) { return tab >= HomeTab::portal && tab <= HomeTab::timeline; }
+
 }  // namespace
 
 std::optional<HomeTab> readHomeTab(const Json& number) {
   const auto tab = static_cast<HomeTab>(number.intOr());
-  if (tab < HomeTab::portal || tab > HomeTab::timeline) return std::nullopt;
+  if (!isTab(tab)) return std::nullopt;
   return tab;
 }
 
-HomeTab HomeModel::getId() const {
+HomeTab HomeModel::getId() {
   const std::string text = app_.files().readText(app_.userInfoData.file(kFile)).value_or("");
-  return readHomeTab(Json::parse(text)).value_or(HomeTab::spaces);
+  id = readHomeTab(Json::parse(text)).value_or(HomeTab::spaces);
+  dispatchEvent({HomeModelEvent::Name::getId, id});
+  return id;
 }
 
-void HomeModel::setId(HomeTab id) const {
-  if (id == getId()) return;
-  app_.files().writeText(app_.userInfoData.file(kFile), std::to_string(static_cast<int>(id)));
+void HomeModel::setId(HomeTab tab) {
+  if (!isTab(tab)) {
+    id = HomeTab::spaces;
+  } else if (tab != id) {
+    saveId(tab);
+    id = tab;
+  }
+  dispatchEvent({HomeModelEvent::Name::setId, tab});
+}
+
+void HomeModel::saveId(HomeTab tab) {
+  const HomeTab saved = isTab(tab) ? tab : HomeTab::spaces;
+  app_.files().writeText(app_.userInfoData.file(kFile), std::to_string(static_cast<int>(saved)));
+  dispatchEvent({HomeModelEvent::Name::saveId, saved});
 }
 
 }  // namespace vx::timeline

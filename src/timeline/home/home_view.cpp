@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "contracts/drawers.h"
+#include "platform/device.h"
 #include "ui/palette.h"
 #include "ui/screen_helpers.h"
 
@@ -13,9 +14,10 @@ namespace {
 constexpr Rect kTitleBar{0, 0, W, ui::kTitleBarHeight};
 constexpr Size kTabSize{105, 96};
 constexpr double kTabStep = 109;
-constexpr Rect kMarker{2, 2, kTabSize.width - 4, 80};  // behind the selected tab
-constexpr Color kMarkerColor{88, 149, 52};
-constexpr Color kOffColor{52, 98, 20};
+constexpr double kIconLeft = 29;  // within the tab's area
+constexpr double kTitleTop = 52;
+constexpr double kLowerOffIos = 6;  // of the icon and title where the status bar is not iOS's
+constexpr Color kOffColor{88, 149, 52};
 constexpr double kSlideTime = 500;
 constexpr double kSwipeDistance = 40;
 
@@ -47,17 +49,16 @@ HomeView::Contents HomeView::setContents(HomeTabOptions options) {
     if (selected_ == id) pages_.at(id).options.scrollTop();
     contensSelect(id);
   });
-  const Shape marker = tab.newRoundedRect(kMarker, 18, kMarkerColor);
-  const double middle = kTabSize.width / 2;
+  const double lower = app_.device().info().platform == PlatformKind::ios ? 0 : kLowerOffIos;
   const Image icon =
-      tab.newMovieClip({options.offIcon, options.onIcon}).at(Anchor::topCenter, {middle, 5});
+      tab.newMovieClip({options.offIcon, options.onIcon}).at(Anchor::topLeft, {kIconLeft, lower});
   const Text title = tab.newText({.text = options.title, .size = 18, .bold = true})
-                         .at(Anchor::topCenter, {middle, 50});
+                         .at(Anchor::topCenter, {kIconLeft + icon.width() / 2, kTitleTop + lower});
 
   const Contents contents{strip_.newContainer(app_.screen()).at({pageX(id), 0}),
                           tabBars_.newGroup().hidden()};
   contents.page.newHitArea(app_.screen());
-  pages_[id] = {std::move(options), contents.tabBar, marker, icon, title};
+  pages_[id] = {std::move(options), contents.page, contents.tabBar, tab, icon, title};
   return contents;
 }
 
@@ -66,7 +67,6 @@ void HomeView::contensSelect(HomeTab id, bool instant) {
   selected_ = id;
   slideTo(id, instant ? 0 : kSlideTime);
   for (const auto& [other, page] : pages_) {
-    page.marker.setVisible(other == id);
     page.icon.setFrame(other == id ? 1 : 0);
     page.title.setTextColor(other == id ? kWhite : kOffColor);
     page.tabBar.setVisible(other == id);
@@ -74,6 +74,16 @@ void HomeView::contensSelect(HomeTab id, bool instant) {
   if (const Action first = std::exchange(options.firstDisplayFunction, nullptr)) first();
   options.displayFunction();
   if (swipEndAction) swipEndAction();
+}
+
+void HomeView::removeContents(HomeTab id) {
+  const auto page = pages_.find(id);
+  if (page == pages_.end()) return;
+  for (const Group& part : {page->second.page, page->second.tabBar, page->second.tab}) {
+    part.removeSelf();
+  }
+  pages_.erase(page);
+  if (selected_ == id) selected_.reset();
 }
 
 void HomeView::slideTo(HomeTab id, double time) const {

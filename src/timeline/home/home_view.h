@@ -32,6 +32,8 @@ class HomeView {
   Contents setContents(HomeTabOptions options);
   void contensSelect(HomeTab id, bool instant = false);
   std::optional<HomeTab> getShowContents() const { return selected_; }
+  // Takes a page, its tab bar and its tab away.
+  void removeContents(HomeTab id);
 
   void hideTitleBar() { moveTitleBar(false); }
   void showTitleBar() { moveTitleBar(true); }
@@ -41,8 +43,9 @@ class HomeView {
  private:
   struct Page {
     HomeTabOptions options;
+    Group page;
     Group tabBar;
-    Shape marker;
+    Group tab;  // its button on the title bar
     Image icon;
     Text title;
   };

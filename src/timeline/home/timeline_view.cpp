@@ -1,7 +1,5 @@
 #include "timeline/home/timeline_view.h"
 
-#include <cmath>
-
 #include "contracts/stamps.h"
 #include "core/scene_library.h"
 #include "recording/post_comment.h"
@@ -18,7 +16,10 @@ namespace {
 constexpr double kListTop = SH + 104;
 constexpr double kListBottomMargin = 156;
 
-constexpr double kWatchTime = 3 * Timers::kFrameTime;
+constexpr double kRecordButtonSize = 140;
+constexpr double kLoadingTop = 30;
+
+constexpr int kWatchFrames = 3;
 constexpr double kNearTop = 100;
 constexpr double kTurnDistance = 10;
 
@@ -27,12 +28,13 @@ constexpr double kTurnDistance = 10;
 TimelineView::TimelineView(App& app, const Group& page)
     : app_(app),
       page_(page),
+      background_(page.newGroup()),
       scrollView_(page, {.frame = app.screen(),
                          .startPadding = kListTop,
                          .endPadding = kListBottomMargin,
-                         .background = kWhite,
                          .listener = [this](const ScrollEvent& event) { scrolled(event); }}),
       list_(app, scrollView_) {
+  setBackGround();
   app.G.filter_mytimeline_reply = ui::createBlackFilter(page, app.screen()).hidden();
   app.get<contracts::Stamps>().genreDownload();
   addRecorderBar();
@@ -42,9 +44,6 @@ TimelineView::TimelineView(App& app, const Group& page)
 
   auto& timeline = app.get<Timeline>();
   timeline.setList({list_, page.lifetime()});
-  timeline.firstRequestAnction.set(page.lifetime(), [this] {
-    loading_ = ui::loadingModal(app_, {.group = page_, .passTouches = true, .name = "timeline"});
-  });
   timeline.firstRequestEndAction.set(page.lifetime(), [this] { loading_.removeSelf(); });
 }
 
@@ -64,10 +63,15 @@ void TimelineView::addRecorderBar() {
   addShortcut("postPicture", 140, 240, [this] { app_.get<contracts::Stamps>().openCameraMenu(); });
   addShortcut("postVideo", 240, 350,
               [this] { app_.get<recording::VideoUploader>().open(page_.lifetime()); });
-  addShortcut("postFlipBook", 365, 475, [this] {
+  // The composer opens with a new book; no card may play on behind it.
+  const Shape flipBook =
+      recorderBar_.newHitArea({365, app_.H - 150, 110, 130}).named("postFlipBook");
+  flipBook.onTap([this] {
+    app_.get<TimelineCommentView>().stopAllCard();
     app_.get<core::SceneLibrary>().gotoScene("Controller.mangaUpload", Json::object(),
                                              Effect::crossFade);
   });
+  flipBook.swallowInput();
 }
 
 void TimelineView::addPostingBar() {
@@ -87,8 +91,23 @@ void TimelineView::addPostingBar() {
   });
 }
 
+void TimelineView::loading() {
+  loading_ = ui::loadingModal(app_, {.group = page_,
+                                     .frame = Rect{0, kLoadingTop, W, app_.H},
+                                     .centre = app_.screen().center(),
+                                     .passTouches = true,
+                                     .name = "timeline"});
+}
+
+void TimelineView::setBackGround() {
+  background_.removeChildren();
+  background_.newRect(app_.screen());
+}
+
 void TimelineView::eachTimeEvent() {
   recordButton_.removeChildren();
+  // Under the button, so that a press just beside it reaches no card.
+  recordButton_.newHitArea({26, app_.H - 134, kRecordButtonSize, kRecordButtonSize}).swallowInput();
   auto& recButton = app_.get<recording::RecButton>();
   recButton.set();
   recButton.create(recordButton_, true).setPosition({26, app_.H - 134});
@@ -109,19 +128,26 @@ void TimelineView::scrolled(const ScrollEvent& event) const {
 
 void TimelineView::addRuntimeListener() {
   if (watch_) return;
-  watch_ = app_.timers().performWithDelay(
-      page_.lifetime(), kWatchTime, [this] { timelineRuntimeListener(); }, Timers::kForever);
+  watch_ = app_.timers().onEnterFrame(page_.lifetime(), [this] { timelineRuntimeListener(); });
 }
 
 void TimelineView::timelineRuntimeListener() {
   using enum TimelineViewEvent::Transition;
+  if (++frames_ % kWatchFrames != 0 || !scrollView_) return;
   const double y = scrollView_.getContentPosition();
+  const double reference = reference_.value_or(y);
+  reference_ = reference;
+  TimelineViewEvent event{.y = y};
   if (y > -kNearTop) {
+    event.transition = down;
+  } else if (reference - y > kTurnDistance) {
+    event.transition = up;
     reference_ = y;
-    dispatchEvent({down});
-  } else if (std::abs(y - reference_) > kTurnDistance) {
-    dispatchEvent({y < std::exchange(reference_, y) ? up : down});
+  } else if (y - reference > kTurnDistance) {
+    event.transition = down;
+    reference_ = y;
   }
+  dispatchEvent(event);
 }
 
 }  // namespace vx::timeline

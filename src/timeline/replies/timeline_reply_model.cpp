@@ -25,9 +25,17 @@ TimelineReplyModel::TimelineReplyModel(App& app) : app_(app) {
 }
 
 void TimelineReplyModel::get(PostId mid) {
-  if (const auto cached = data_.find(mid); cached != data_.end()) {
-    return dispatchEvent(GetEvent{mid, cached->second});
-  }
+  if (!getReplyCommentFromCache(mid)) getReplyCommentFromServer(mid);
+}
+
+std::optional<TextReplies> TimelineReplyModel::getReplyCommentFromCache(PostId mid) {
+  const auto cached = data_.find(mid);
+  if (cached == data_.end()) return std::nullopt;
+  dispatchEvent(GetEvent{mid, cached->second});
+  return cached->second;
+}
+
+void TimelineReplyModel::getReplyCommentFromServer(PostId mid) {
   const UserInfoData& user = app_.userInfoData;
   app_.get<core::Vxnetwork>().request(
       app_.lifetime(),

@@ -47,6 +47,9 @@ class TimelineReplyModel : public EventDispatcher {
   // Announces the post's replies: before it returns when they are cached. A list that could not
   // be had is announced as empty, and asked for again next time.
   void get(PostId mid);
+  // The cached list, announced again; nothing when the post's replies are not cached.
+  std::optional<TextReplies> getReplyCommentFromCache(PostId mid);
+  void getReplyCommentFromServer(PostId mid);
   // Also raises the cached post's reply count once the server has taken the reply.
   void post(PostId mid, const std::string& comment, std::optional<ReplyId> reply_id);
 
