@@ -63,6 +63,22 @@ TEST_F(GroupPicker, TheLoadingBoxGoesWithAnyAnswer) {
   }
 }
 
+// A user with groups on a bad connection must not be told that they have none.
+TEST_F(GroupPicker, AGivenUpListKeepsLoadingAndOffersNoNewGroup) {
+  http().fail(kJoined);
+  openPicker();
+  waitFor("ConnectionError");
+  back();
+  settle();
+  EXPECT_TRUE(shows("loading"));
+  EXPECT_FALSE(shows("NoGroups"));
+  EXPECT_FALSE(shows("NewGroup_2"));
+  back();
+  settle();
+  EXPECT_FALSE(shows("GroupList"));
+  EXPECT_EQ(get<core::BackLibrary>().check(), 0);
+}
+
 TEST_F(GroupPicker, WithoutGroupsItOffersOneAndLeavesTheWizardItsBackEntries) {
   http().reply(kJoined, R"({"spaces": []})");
   openPicker();

@@ -240,6 +240,18 @@ TEST_F(GroupRoom, ShowsEightFacesAndResetsTheOwnPostedStatus) {
   EXPECT_FALSE(stage().needsPaint());
 }
 
+TEST_F(GroupRoom, AFaceWhosePictureFailsLeavesItsPlaceEmpty) {
+  http().fail("/lost.png");
+  enterWith({});
+  poll({},
+       {present(1, "wait"), present(2, "wait").with("userimage_url", "http://server.test/lost.png"),
+        present(3, "wait")});
+  ASSERT_EQ(count("presentUser"), 2);
+  EXPECT_EQ(
+      find(nth(1, "presentUser")).contentBounds().x - find(nth(0, "presentUser")).contentBounds().x,
+      2 * 48);
+}
+
 TEST_F(GroupRoom, ThePostingBarStaysUntilTheOwnPostArrives) {
   enterWith({});
   get<recording::PostComment>().postingActionStart();

@@ -12,6 +12,7 @@ using openspace::OpenspacePostList;
 using openspace::OsRightArea;
 
 constexpr auto kPoll = "/openspace/polling.php";
+constexpr auto kPage = "/openspace/get_tweets_desc2.php";
 constexpr SpaceId kSid{30};
 
 class OpenspaceColumn : public AppTest {
@@ -20,7 +21,7 @@ class OpenspaceColumn : public AppTest {
     signIn();
     app().G.nowPage = "tweet";
     app().G.openspace_id = kSid;
-    http().reply("/openspace/get_tweets_desc2.php", R"({"tweets":[],"max_id":""})");
+    http().reply(kPage, R"({"tweets":[],"max_id":""})");
     const Group panel = page_.newGroup().at({420, 200});
     list_ = page_.attach<OpenspacePostList>(app(), page_);
     list_->setSpace(kSid, panel.attach<OsRightArea>(app(), panel, OsRightArea::Background::panel));
@@ -54,6 +55,31 @@ TEST_F(OpenspaceColumn, CountsPostsButNotAdsAndDrawsEveryone) {
   EXPECT_FALSE(shows("absent"));
   list_->deleteComment(PostId(2));
   EXPECT_EQ(get<OpenspaceCache>().data[kSid].comment_count, 6);
+}
+
+TEST_F(OpenspaceColumn, NewerPostsFollowEachAnswersCursorAndTheListCanBeTakenAway) {
+  const Group other = page_.newGroup();
+  const auto fresh = other.attach<OpenspacePostList>(app(), other);
+  fresh->setSid(kSid);
+  fresh->getNewestSpaces();
+  EXPECT_EQ(http().count(kPage), 1) << "nothing is asked before the first page";
+
+  get<OpenspaceCache>().data[kSid].comment_count = 0;
+  http().replyOnce(kPage, R"({"tweets":[{"tweet_id":5,"type":"1","user_id":2}],"since_id":"5"})");
+  list_->getNewestSpaces();
+  SentRequest& first = http().last(kPage);
+  expectFieldOrder(first, {"token", "uid", "language", "sid", "since_id"});
+  EXPECT_EQ(first.field("since_id"), "0");
+  EXPECT_FALSE(first.has("max_id"));
+  wait(400);
+  EXPECT_EQ(get<OpenspaceCache>().data[kSid].comment_count, 1);
+  list_->getNewestSpaces();
+  EXPECT_EQ(http().last(kPage).field("since_id"), "5");
+
+  list_->removeCommentData();
+  settle();
+  EXPECT_FALSE(page_);
+  EXPECT_FALSE(list_);
 }
 
 TEST_F(OpenspaceColumn, TellsOfThePostLimitOnce) {

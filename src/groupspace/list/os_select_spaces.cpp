@@ -55,8 +55,10 @@ void OsSelectSpaces::open() {
       sheet_.lifetime(),
       {.url = "/closespace/joined_spaces.php",
        .fields = core::userFields(app_),
-       .listener = [this](const core::ServerReply& reply) { listArrived(readGroups(reply.json)); },
-       .gaveUp = [this] { listArrived({}); }});
+       // A list that never came says nothing of the user's groups: the loading box stays.
+       .listener = [this](const core::ServerReply& reply) {
+         listArrived(readGroups(reply.json));
+       }});
 }
 
 void OsSelectSpaces::listArrived(const std::vector<GroupSpaceRecord>& groups) {

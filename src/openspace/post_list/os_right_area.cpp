@@ -103,8 +103,11 @@ void OsRightArea::drawFace(const PresenceRecord& user, Point corner, const Style
     if (user.status == Presence::recording) newBubble(face, {});
   };
   if (!style.waitsForPicture) return fill();
+  // A face that cannot be had leaves its place empty.
   app_.get<core::Downloads>().checkDownload(face.lifetime(), user.userimage_url,
-                                            [fill](const core::Download&) { fill(); });
+                                            [fill](const core::Download& picture) {
+                                              if (picture.ok) fill();
+                                            });
 }
 
 // It flies in the container, where the next draw leaves it alone.
