@@ -2,6 +2,7 @@
 #include "openspace/openspace_cache.h"
 #include "openspace/post_list/openspace_post_list.h"
 #include "recording/post_comment.h"
+#include "support/media.h"
 #include "support/test_app.h"
 
 namespace vx::test {
@@ -80,6 +81,27 @@ TEST_F(OpenspaceColumn, NewerPostsFollowEachAnswersCursorAndTheListCanBeTakenAwa
   settle();
   EXPECT_FALSE(page_);
   EXPECT_FALSE(list_);
+}
+
+TEST_F(OpenspaceColumn, ARowOfAGroupsUsersShowsThreeAndDimsAllButTheUser) {
+  http().serve("/face.png", png());
+  const Group strip = page_.newGroup();
+  const auto presence = strip.attach<OsRightArea>(app(), strip, OsRightArea::Background::image);
+  const Group row = presence->loginUsers2(SpaceId(40));
+  EXPECT_TRUE(row);
+  SentRequest& request = http().last("/closespace/polling.php");
+  expectFieldOrder(request, {"token", "uid", "language", "sid"});
+  EXPECT_EQ(request.field("sid"), "40");
+
+  std::vector<Json> users;
+  for (const UserId uid : {app().userInfoData.id, UserId(2), UserId(3), UserId(4)}) {
+    users.push_back(
+        Json::object({{"uid", uid.text()}, {"userimage", "http://server.test/face.png"}}));
+  }
+  request.reply(Json::object({{"users", Json::array(users)}}));
+  settle();
+  EXPECT_EQ(count("rowUser"), 3);
+  EXPECT_EQ(count("absent"), 2);
 }
 
 TEST_F(OpenspaceColumn, TellsOfThePostLimitOnce) {

@@ -167,7 +167,7 @@ void PostListController::changeCommentCount(int change) {
 void PostListController::takeCellHooks() {
   auto& cells = app_.get<postcells::SetComment>();
   cells.playerStartAction.set(lifetime_, [this](PostId id) { setCurrentVoice(id); });
-  cells.playerStopAction.set(lifetime_, [this](PostId id) { playAfter(id); });
+  cells.playerStopAction.set(lifetime_, [this](PostId) { playAfter(); });
   cells.forcedPlayerStopAction.set(lifetime_, [this](PostId id) {
     if (id == currentVoice_) setCurrentVoice({});
   });
@@ -183,9 +183,10 @@ void PostListController::playOldest(const std::vector<PostPtr>& posts) const {
   if (!voices.empty()) voices.begin()->second->newCommentPlay();
 }
 
-void PostListController::playAfter(PostId id) {
+// The next newer voice than the one the run is at.
+void PostListController::playAfter() {
   const auto& cells = column_.cells();
-  const auto next = std::find_if(cells.upper_bound(id), cells.end(),
+  const auto next = std::find_if(cells.upper_bound(currentVoice_), cells.end(),
                                  [](const auto& cell) { return cell.second.player != nullptr; });
   if (next == cells.end()) return setCurrentVoice({});
   currentVoice_ = next->first;

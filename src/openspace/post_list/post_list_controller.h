@@ -115,7 +115,7 @@ class PostListController {
 
   void takeCellHooks();
   void playOldest(const std::vector<PostPtr>& posts) const;
-  void playAfter(PostId id);
+  void playAfter();
   void setCurrentVoice(PostId id);
 
   void schedulePoll(double delay);
