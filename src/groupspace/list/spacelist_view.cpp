@@ -182,6 +182,7 @@ void SpacelistView::moreResponseOpenspace(const OpenSpaces& spaces) {
 }
 
 void SpacelistView::updateResponseOpenspace(const OpenSpaces& spaces) {
+  if (showedTab_ != Tab::openspace) return;
   for (const auto& space : spaces) {
     if (spaceCells_.contains(space.sid)) spaceCells_[space.sid]->reload(space);
   }
