@@ -1,9 +1,11 @@
 // The search for a partner, and the cache that leads into and out of rooms.
 #include "core/back_library.h"
+#include "core/library.h"
 #include "openspace/list/openspacelist_model.h"
 #include "openspace/openspace_cache.h"
 #include "openspace/room/last_match.h"
 #include "openspace/room/room_scene.h"
+#include "openspace/room/watch.h"
 #include "support/test_app.h"
 
 namespace vx::test {
@@ -91,6 +93,35 @@ TEST_F(Matching, ADiscardedHomeLeavesNoSearchBehind) {
   search();
   EXPECT_EQ(http().count(kSearch), 2);
   EXPECT_EQ(http().pending(kSearch).size(), 1);
+}
+
+TEST_F(FromHome, TheClockCountsDownFromItsStartAndEndsOnce) {
+  const Group face = stage().sceneLayer().newGroup();
+  const auto watch = face.attach<Watch>(app(), face, 900, "");
+  std::vector<std::pair<WatchEvent::Phase, int>> heard;
+  watch->addEventListener(
+      lifetime(), [&](const WatchEvent& event) { heard.emplace_back(event.phase, event.time); });
+  watch->stop();
+  EXPECT_TRUE(heard.empty()) << "no tick has run";
+
+  watch->setStartDate(core::formatDate(app().timers().wallTime() - 120));
+  EXPECT_TRUE(shows("13:00"));
+  watch->start(lifetime());
+  using enum WatchEvent::Phase;
+  EXPECT_EQ(heard, (decltype(heard){{countdown, 780}, {started, 780}}));
+  wait(1000);
+  EXPECT_TRUE(shows("12:59"));
+  watch->stop();
+  wait(3000);
+  EXPECT_EQ(heard.back(), std::pair(finished, 779));
+  EXPECT_EQ(heard.size(), 4);
+
+  heard.clear();
+  watch->setStartDate(core::formatDate(app().timers().wallTime() - 901));
+  watch->start(lifetime());
+  EXPECT_EQ(heard, (decltype(heard){{countdown, -1}, {timeout, -1}, {finished, -1}}));
+  wait(3000);
+  EXPECT_EQ(heard.size(), 3);
 }
 
 TEST_F(SpaceCache, OnlyBeingSentOutOneselfLeavesTheRoom) {
