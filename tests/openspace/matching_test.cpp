@@ -2,10 +2,12 @@
 #include "core/back_library.h"
 #include "core/library.h"
 #include "openspace/list/openspacelist_model.h"
+#include "openspace/matching/matching_view.h"
 #include "openspace/openspace_cache.h"
 #include "openspace/room/last_match.h"
 #include "openspace/room/room_scene.h"
 #include "openspace/room/watch.h"
+#include "support/media.h"
 #include "support/test_app.h"
 
 namespace vx::test {
@@ -93,6 +95,16 @@ TEST_F(Matching, ADiscardedHomeLeavesNoSearchBehind) {
   search();
   EXPECT_EQ(http().count(kSearch), 2);
   EXPECT_EQ(http().pending(kSearch).size(), 1);
+}
+
+TEST_F(FromHome, AMatchingRowCanShowABannerFromTheServer) {
+  http().serve("/banner.png", png({600, 153}));
+  int taps = 0;
+  MatchingView::createCell(
+      app(), stage().sceneLayer().newGroup().at({0, 600}), [&] { ++taps; },
+      "http://server.test/banner.png");
+  tap("banner.png");
+  EXPECT_EQ(taps, 1);
 }
 
 TEST_F(FromHome, TheClockCountsDownFromItsStartAndEndsOnce) {
