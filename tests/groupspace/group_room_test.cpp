@@ -4,6 +4,7 @@
 #include "core/scene_library.h"
 #include "groupspace/closespace_model.h"
 #include "groupspace/directmessage_model.h"
+#include "groupspace/room/group_post_list.h"
 #include "postcells/set_comment.h"
 #include "recording/post_comment.h"
 #include "recording/rec_button.h"
@@ -193,6 +194,17 @@ TEST_F(GroupRoom, OneThreadIsOpenAtATimeAndALostOneCanBeTriedAgain) {
   get<postcells::SetComment>().deleteAction(PostId(8));
   settle();
   EXPECT_DOUBLE_EQ(yOf(7), anchor);
+}
+
+TEST_F(GroupRoom, AListGivesTheCachedRecordOrAsksForIt) {
+  const Group holder = stage().sceneLayer().newGroup();
+  const auto list = holder.attach<groupspace::GroupPostList>(app(), holder);
+  EXPECT_EQ(list->getInfo(SpaceId(40)), nullptr);
+  settle();
+  const groupspace::GroupSpaceRecord* record = list->getInfo(SpaceId(40));
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->title, "Campers");
+  EXPECT_EQ(http().count(kInfo), 1);
 }
 
 TEST_F(GroupRoom, TheUserCanLeaveWhenNothingArrives) {

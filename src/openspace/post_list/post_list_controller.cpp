@@ -252,10 +252,14 @@ void PostListController::pollAnswered(const NetworkEvent& event) {
     app_.get<core::Vxnetwork>().showRemotePopup(popup);
   }
   readPoll(reply.json);
+  const auto drawUsers = [&] {
+    if (presence_ && reply["users"].isArray()) {
+      std::invoke(options_.drawUsers, *presence_, PresenceRecord::readList(reply["users"]));
+    }
+  };
+  if (options_.drawsUsersFirst) drawUsers();
   settingLists(reply["tweets"], Mode::newly);
-  if (presence_ && reply["users"].isArray()) {
-    std::invoke(options_.drawUsers, *presence_, PresenceRecord::readList(reply["users"]));
-  }
+  if (!options_.drawsUsersFirst) drawUsers();
   readPollEnd(reply.json);
 }
 

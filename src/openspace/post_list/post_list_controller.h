@@ -39,6 +39,7 @@ struct PostListOptions {
   double pollInterval;
   double pollRetryDelay;
   std::string pollRetryPage;  // if set, a failed poll is repeated only while this page is on show
+  bool drawsUsersFirst = false;  // before the poll's new posts are merged
   void (OsRightArea::*drawUsers)(const std::vector<PresenceRecord>&);
 };
 
@@ -73,6 +74,8 @@ class PostListController {
   void getReplyComments() const {}
   void deleteComment(PostId id);
   void autoPlayEnd();
+  // The run of voices starts from the cells themselves, so this has nothing to do.
+  void autoPlayerStart() const {}
 
   // No poll goes out before the first page is there. A pause does not drop the one that is out.
   void pollingStart();
