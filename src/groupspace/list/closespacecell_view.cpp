@@ -32,17 +32,17 @@ void ClosespacecellView::reload(const GroupSpaceRecord& record) {
       changing_.newText({core::diffTime(app_, record.update_date), 21, Color::grey(90)})
           .at(Anchor::centerRight, {kRightEdge, 27});
   if (twoLines) ui::shrinkToWidth(kRoomBesideTitle, age);
-  if (record.unread_num > 0) addUnreadBadge(record.unread_num);
+  if (record.unread_num > 0) addUnreadBadge(changing_, record.unread_num);
 
   std::optional<openspace::CellCount> members;
   if (record.member_count) members = {*record.member_count, "Images/icon/groupNumberBg.png"};
   openspace::addCellFaces(app_, changing_, members, record.users);
 }
 
-void ClosespacecellView::addUnreadBadge(int count) const {
-  const Image badge = changing_.newImage("Images/ver3_image/closePushIcon.png")
-                          .at(Anchor::centerRight, {kRightEdge, 68});
-  changing_.newText({count > kMostUnread ? "99+" : std::to_string(count), 18, kWhite, true})
+void addUnreadBadge(const Group& row, int count) {
+  const Image badge =
+      row.newImage("Images/ver3_image/closePushIcon.png").at(Anchor::centerRight, {kRightEdge, 68});
+  row.newText({count > kMostUnread ? "99+" : std::to_string(count), 18, kWhite, true})
       .at(badge.bounds().center());
 }
 

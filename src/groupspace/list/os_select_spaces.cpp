@@ -5,7 +5,7 @@
 #include "core/services.h"
 #include "core/translations.h"
 #include "core/vxnetwork.h"
-#include "groupspace/list/closespacecell_view.h"
+#include "groupspace/list/create_close_cell.h"
 #include "groupspace/wizard/edited_thread.h"
 #include "openspace/list/space_cell.h"
 #include "platform/display/scroll_view.h"
@@ -77,7 +77,7 @@ void OsSelectSpaces::listArrived(const std::vector<GroupSpaceRecord>& groups) {
 // The cell itself would enter the group: a touch area over it posts instead.
 void OsSelectSpaces::addRow(const Group& list, const GroupSpaceRecord& group, double y) const {
   const Group cell = list.newGroup().at({0, y});
-  cell.attach<ClosespacecellView>(app_, cell, group);
+  cell.attach<CreateCloseCell>(app_, cell, group);
   const bool first = y == 0;
   list.newHitArea({0, y - (first ? 15 : 5), W, first ? 180.0 : 160.0})
       .named("group " + group.sid.text())
@@ -86,7 +86,7 @@ void OsSelectSpaces::addRow(const Group& list, const GroupSpaceRecord& group, do
 
 void OsSelectSpaces::showEmpty() {
   const Group empty = page_.content.newGroup();
-  const double pictureBottom = empty.newImage("Images/image/noPrivateIcon.png")
+  const double pictureBottom = empty.newImage("Images/ver3_image/noPrivateIcon.png")
                                    .scaled(0.9)
                                    .at(Anchor::topCenter, {W / 2, kEmptyTop})
                                    .bounds()

@@ -15,7 +15,7 @@ constexpr Rect kPanel{W - 18 - 505, 6, 505, 136};
 constexpr double kIconSize = 92;
 constexpr double kTitleSize = 28;
 constexpr double kTwoLinesHeight = 84;
-constexpr Rect kFirstFace{132, 94, 40, 40};
+constexpr Rect kFirstFace{130, 90, 40, 40};
 constexpr double kFaceStep = 45;
 constexpr double kCountRoom = 55;
 constexpr std::size_t kMostFaces = 9;
