@@ -179,5 +179,23 @@ TEST_F(FromHome, APagerKeepsItsSearchWordUntilItIsReset) {
   EXPECT_FALSE(http().last("/openspace/new_spaces.php").has("word"));
 }
 
+TEST_F(FromHome, APagerHandsTheReplyOnBeforeItsHookAndSendsOnlyTheSortsItKnows) {
+  OpenspacelistModel results(app());
+  std::vector<std::string> heard;
+  results.firstResponse.set(lifetime(), [&](const std::vector<OpenSpaceRecord>& list) {
+    heard.push_back("hook " + std::to_string(list.size()));
+  });
+  const auto listener = [&](const core::ServerReply& reply) {
+    heard.push_back("reply " + reply["spaces"].items().front()["title"].textOr());
+  };
+  results.request(listener, OpenspacelistModel::Mode::first, "talk");
+  EXPECT_EQ(http().last("/openspace/new_spaces.php").field("sort"), "talk");
+  settle();
+  EXPECT_EQ(heard, (std::vector<std::string>{"reply Tea", "hook 1"}));
+
+  results.request({}, OpenspacelistModel::Mode::first, "oldest");
+  EXPECT_FALSE(http().last("/openspace/new_spaces.php").has("sort"));
+}
+
 }  // namespace
 }  // namespace vx::test
