@@ -39,10 +39,7 @@ constexpr double kTwoLinesRise = 32;
 }  // namespace
 
 CreateCloseCell::CreateCloseCell(App& app, const Group& group, const GroupSpaceRecord& record)
-    : group(group),
-      space(group.newGroup()),
-      cellID(++app.get<CloseCellCount>().countGroupNum),
-      app_(app) {
+    : group(group), space(group.newGroup()), cellID(++app.get<CloseCells>().lastCellID), app_(app) {
   space.newRect({0, 0, W, kBackingHeight}, kClear);
   space.newHitArea({0, 0, W, kCellHeight});
   group.newLine({{150, 130}, {W - 20, 130}}, kRuleColor);

@@ -7,9 +7,11 @@
 
 namespace vx::groupspace {
 
-// Numbers the rows of the run, from 1.
-struct CloseCellCount {
-  int countGroupNum = 0;
+// What the rows share: their numbering, from 1 in each run, and the removal of a row, which the
+// list that holds them sets.
+struct CloseCells {
+  int lastCellID = 0;
+  Hook<SpaceId> deleteAction;
 };
 
 // Lives in the group that it draws into.

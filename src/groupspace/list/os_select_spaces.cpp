@@ -85,20 +85,29 @@ void OsSelectSpaces::addRow(const Group& list, const GroupSpaceRecord& group, do
 }
 
 void OsSelectSpaces::showEmpty() {
-  const Group empty = page_.content.newGroup();
+  showNoGroups(app_, page_.content, [this] {
+    app_.G.editThread = kNewGroup;
+    createEditedThread(app_);
+    // The sheet's own back entry goes with it; the wizard's stay.
+    app_.timers().performWithDelay(sheet_.lifetime(), kCloseDelay, [this] { close(); });
+  });
+}
+
+void showNoGroups(App& app, const Group& parent, Action onNewGroup) {
+  const Group empty = parent.newGroup();
   const double pictureBottom = empty.newImage("Images/ver3_image/noPrivateIcon.png")
                                    .scaled(0.9)
                                    .at(Anchor::topCenter, {W / 2, kEmptyTop})
                                    .bounds()
                                    .bottom();
-  const double titleBottom = empty.newText({core::tr(app_, "NoGroups"), 40, ui::kGreen, true})
+  const double titleBottom = empty.newText({core::tr(app, "NoGroups"), 40, ui::kGreen, true})
                                  .at(Anchor::topCenter, {W / 2, pictureBottom + 30})
                                  .bounds()
                                  .bottom();
-  const double left = app_.isLanguage == "ja" ? 40 : 90;
+  const double left = app.isLanguage == "ja" ? 40 : 90;
   const double explanationBottom =
       empty
-          .newText({.text = core::tr(app_, "GroupIsSpaceWhichOnlySelectedAccountCanGo"),
+          .newText({.text = core::tr(app, "GroupIsSpaceWhichOnlySelectedAccountCanGo"),
                     .size = 35,
                     .color = kExplanationColor,
                     .width = W - 2 * left,
@@ -108,22 +117,16 @@ void OsSelectSpaces::showEmpty() {
           .bottom();
   // A longer explanation, as in English, pushes the button down rather than touching it.
   const double buttonTop = std::max(titleBottom + 160, explanationBottom + 40);
-  ui::newRect(app_, {.group = empty,
-                     .str = core::tr(app_, "NewGroup_2"),
-                     .frame = {40, buttonTop, W - 80, 85},
-                     .rounded = 10,
-                     .color = ui::kGreen,
-                     .pushedColor = kButtonPushed,
-                     .edgeColor = kButtonEdge,
-                     .fontSize = 40,
-                     .fontColor = kWhite,
-                     .action = [this] {
-                       app_.G.editThread = kNewGroup;
-                       createEditedThread(app_);
-                       // The sheet's own back entry goes with it; the wizard's stay.
-                       app_.timers().performWithDelay(sheet_.lifetime(), kCloseDelay,
-                                                      [this] { close(); });
-                     }});
+  ui::newRect(app, {.group = empty,
+                    .str = core::tr(app, "NewGroup_2"),
+                    .frame = {40, buttonTop, W - 80, 85},
+                    .rounded = 10,
+                    .color = ui::kGreen,
+                    .pushedColor = kButtonPushed,
+                    .edgeColor = kButtonEdge,
+                    .fontSize = 40,
+                    .fontColor = kWhite,
+                    .action = std::move(onNewGroup)});
 }
 
 void OsSelectSpaces::post(SpaceId group) const {
