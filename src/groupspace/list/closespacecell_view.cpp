@@ -26,7 +26,7 @@ ClosespacecellView::ClosespacecellView(App& app, const Group& cell, const GroupS
 void ClosespacecellView::reload(const GroupSpaceRecord& record) {
   record_ = record;
   changing_.removeChildren();
-  openspace::addCellIcon(app_, changing_, record.icon);
+  openspace::addLoadedCellIcon(app_, changing_, record.icon);
   const bool twoLines = openspace::addCellTitle(app_, changing_, record.title, kTitleWidth);
   const Text age =
       changing_.newText({core::diffTime(app_, record.update_date), 21, Color::grey(90)})
@@ -36,7 +36,7 @@ void ClosespacecellView::reload(const GroupSpaceRecord& record) {
 
   std::optional<openspace::CellCount> members;
   if (record.member_count) members = {*record.member_count, "Images/icon/groupNumberBg.png"};
-  openspace::addCellFaces(app_, changing_, members, record.users);
+  openspace::addCellFaces(app_, changing_, members, record.users, true);
 }
 
 void addUnreadBadge(const Group& row, int count) {
