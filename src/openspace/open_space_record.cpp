@@ -38,7 +38,8 @@ std::vector<PresenceRecord> PresenceRecord::readList(const Json& json) {
     users.push_back({.uid = user["uid"].id<UserId>(),
                      .status = readPresence(user["status"].textOr()),
                      .login_date = user["login_date"].textOr(),
-                     .userimage_url = user["userimage_url"].textOr(),
+                     // A group's own poll names it `userimage`.
+                     .userimage_url = user["userimage_url"].textOr(user["userimage"].textOr()),
                      .badge_url = user["badge_url"].textOr(),
                      .username = user["username"].textOr()});
   }

@@ -52,6 +52,25 @@ TEST_F(GroupPicker, EachTapPostsTheSpaceIntoThatGroupAndTheSheetStays) {
   EXPECT_EQ(get<core::BackLibrary>().check(), 0);
 }
 
+TEST_F(GroupPicker, RowsCountTheFacesOfGroupsButNotOfDirectMessages) {
+  http().reply(kJoined, R"({"spaces": [
+    {"sid": 31, "title": "Band", "is_message": false, "member_count": 5,
+     "users": [{"userimage_url": "http://server.test/a.png"}, {"userimage_url": "http://server.test/b.png"}]},
+    {"sid": 32, "title": "Quiet", "is_message": false, "member_count": 3, "users": "[]"},
+    {"sid": 33, "title": "Ann", "is_message": true, "member_count": 2,
+     "users": [{"userimage_url": "http://server.test/a.png"}]}]})");
+  openPicker();
+  EXPECT_TRUE(shows("2/5"));
+  EXPECT_TRUE(shows("0/3"));
+  EXPECT_FALSE(shows("1/2"));
+  EXPECT_EQ(count("member count"), 2);
+  EXPECT_EQ(count("face"), 3);
+  // The faces of a direct message start where the count would have been.
+  const double faceOfBand = find(nth(0, "face")).contentBounds().x;
+  const double faceOfAnn = find(nth(2, "face")).contentBounds().x;
+  EXPECT_DOUBLE_EQ(faceOfBand - faceOfAnn, 55);
+}
+
 TEST_F(GroupPicker, TheLoadingBoxGoesWithAnyAnswer) {
   for (const Reply& answer : {Reply("not json"), Reply(R"({"spaces": "none"})")}) {
     http().replyOnce(kJoined, answer);
@@ -61,6 +80,22 @@ TEST_F(GroupPicker, TheLoadingBoxGoesWithAnyAnswer) {
     back();
     settle();
   }
+}
+
+// A user with groups on a bad connection must not be told that they have none.
+TEST_F(GroupPicker, AGivenUpListKeepsLoadingAndOffersNoNewGroup) {
+  http().fail(kJoined);
+  openPicker();
+  waitFor("ConnectionError");
+  back();
+  settle();
+  EXPECT_TRUE(shows("loading"));
+  EXPECT_FALSE(shows("NoGroups"));
+  EXPECT_FALSE(shows("NewGroup_2"));
+  back();
+  settle();
+  EXPECT_FALSE(shows("GroupList"));
+  EXPECT_EQ(get<core::BackLibrary>().check(), 0);
 }
 
 TEST_F(GroupPicker, WithoutGroupsItOffersOneAndLeavesTheWizardItsBackEntries) {

@@ -4,6 +4,7 @@
 #include "core/scene_library.h"
 #include "groupspace/closespace_model.h"
 #include "groupspace/directmessage_model.h"
+#include "groupspace/room/group_post_list.h"
 #include "postcells/set_comment.h"
 #include "recording/post_comment.h"
 #include "recording/rec_button.h"
@@ -195,6 +196,17 @@ TEST_F(GroupRoom, OneThreadIsOpenAtATimeAndALostOneCanBeTriedAgain) {
   EXPECT_DOUBLE_EQ(yOf(7), anchor);
 }
 
+TEST_F(GroupRoom, AListGivesTheCachedRecordOrAsksForIt) {
+  const Group holder = stage().sceneLayer().newGroup();
+  const auto list = holder.attach<groupspace::GroupPostList>(app(), holder);
+  EXPECT_EQ(list->getInfo(SpaceId(40)), nullptr);
+  settle();
+  const groupspace::GroupSpaceRecord* record = list->getInfo(SpaceId(40));
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->title, "Campers");
+  EXPECT_EQ(http().count(kInfo), 1);
+}
+
 TEST_F(GroupRoom, TheUserCanLeaveWhenNothingArrives) {
   for (const char* lost : {kInfo, kPage}) {
     http().stall(lost);
@@ -238,6 +250,18 @@ TEST_F(GroupRoom, ShowsEightFacesAndResetsTheOwnPostedStatus) {
   stage().painted();
   poll({}, {present(1, "wait")});
   EXPECT_FALSE(stage().needsPaint());
+}
+
+TEST_F(GroupRoom, AFaceWhosePictureFailsLeavesItsPlaceEmpty) {
+  http().fail("/lost.png");
+  enterWith({});
+  poll({},
+       {present(1, "wait"), present(2, "wait").with("userimage_url", "http://server.test/lost.png"),
+        present(3, "wait")});
+  ASSERT_EQ(count("presentUser"), 2);
+  EXPECT_EQ(
+      find(nth(1, "presentUser")).contentBounds().x - find(nth(0, "presentUser")).contentBounds().x,
+      2 * 48);
 }
 
 TEST_F(GroupRoom, ThePostingBarStaysUntilTheOwnPostArrives) {

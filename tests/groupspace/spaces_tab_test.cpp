@@ -7,6 +7,7 @@
 #include "groupspace/closespace_model.h"
 #include "groupspace/wizard/edited_thread.h"
 #include "openspace/openspace_cache.h"
+#include "support/media.h"
 #include "support/test_app.h"
 
 namespace vx::test {
@@ -17,9 +18,11 @@ constexpr auto kGroups = "/closespace/joined_spaces.php";
 constexpr auto kMatchingRow = "matching/list.jpg";
 
 Json space(int sid, int present = 0) {
-  return Json::object({{"sid", std::to_string(sid)},
-                       {"title", "Room " + std::to_string(sid)},
-                       {"users", Json::array(std::vector(present, Json::object()))}});
+  return Json::object(
+      {{"sid", std::to_string(sid)},
+       {"title", "Room " + std::to_string(sid)},
+       {"users", Json::array(std::vector(
+                     present, Json::object({{"userimage_url", "http://server.test/face.png"}})))}});
 }
 
 Json page(const std::vector<Json>& spaces, int next = 0) {
@@ -35,6 +38,7 @@ std::string repeated(const std::string& text, int times) {
 struct SpacesTab : AppTest {
   SpacesTab() {
     signIn();
+    http().serve("/face.png", png());
     open("home");
   }
 
@@ -54,10 +58,16 @@ TEST_F(SpacesTab, ListsSpacesUnderOneMatchingRowAndPagesWithoutRepeats) {
   tap("Group");
   tap("Space");
   ASSERT_EQ(http().pending(kSpaces).size(), 2);
+  // A face that cannot be had is left out.
+  http().fail("/lost.png");
+  const Json lost = Json::object({{"userimage_url", "http://server.test/lost.png"}});
   for (SentRequest* request : http().pending(kSpaces)) {
-    request->reply(page({space(1, 12), space(2).with("title", {}), space(1)}, 2));
+    request->reply(page(
+        {space(1, 12), space(2).with("title", {}).with("users", Json::array({lost})), space(1)},
+        2));
   }
   http().last(kGroups).reply(page({space(7)}));
+  settle();  // for the faces
   EXPECT_FALSE(shows("loading"));
   EXPECT_EQ(count(kMatchingRow), 1);
   EXPECT_EQ(count("Room 1"), 1);
@@ -83,6 +93,7 @@ TEST_F(SpacesTab, TheTimedUpdateChangesRowsButAddsNone) {
   EXPECT_EQ(update.field("sid"), "1,2");
   EXPECT_FALSE(http().last(kGroups).has("sort"));
   update.reply(page({space(1, 4), space(2), space(3)}));
+  settle();
   EXPECT_EQ(count("face"), 4);
   EXPECT_FALSE(shows("Room 3"));
 }

@@ -1,9 +1,13 @@
 // The search for a partner, and the cache that leads into and out of rooms.
 #include "core/back_library.h"
+#include "core/library.h"
 #include "openspace/list/openspacelist_model.h"
+#include "openspace/matching/matching_view.h"
 #include "openspace/openspace_cache.h"
 #include "openspace/room/last_match.h"
 #include "openspace/room/room_scene.h"
+#include "openspace/room/watch.h"
+#include "support/media.h"
 #include "support/test_app.h"
 
 namespace vx::test {
@@ -93,6 +97,45 @@ TEST_F(Matching, ADiscardedHomeLeavesNoSearchBehind) {
   EXPECT_EQ(http().pending(kSearch).size(), 1);
 }
 
+TEST_F(FromHome, AMatchingRowCanShowABannerFromTheServer) {
+  http().serve("/banner.png", png({600, 153}));
+  int taps = 0;
+  MatchingView::createCell(
+      app(), stage().sceneLayer().newGroup().at({0, 600}), [&] { ++taps; },
+      "http://server.test/banner.png");
+  tap("banner.png");
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(FromHome, TheClockCountsDownFromItsStartAndEndsOnce) {
+  const Group face = stage().sceneLayer().newGroup();
+  const auto watch = face.attach<Watch>(app(), face, 900, "");
+  std::vector<std::pair<WatchEvent::Phase, int>> heard;
+  watch->addEventListener(
+      lifetime(), [&](const WatchEvent& event) { heard.emplace_back(event.phase, event.time); });
+  watch->stop();
+  EXPECT_TRUE(heard.empty()) << "no tick has run";
+
+  watch->setStartDate(core::formatDate(app().timers().wallTime() - 120));
+  EXPECT_TRUE(shows("13:00"));
+  watch->start(lifetime());
+  using enum WatchEvent::Phase;
+  EXPECT_EQ(heard, (decltype(heard){{countdown, 780}, {started, 780}}));
+  wait(1000);
+  EXPECT_TRUE(shows("12:59"));
+  watch->stop();
+  wait(3000);
+  EXPECT_EQ(heard.back(), std::pair(finished, 779));
+  EXPECT_EQ(heard.size(), 4);
+
+  heard.clear();
+  watch->setStartDate(core::formatDate(app().timers().wallTime() - 901));
+  watch->start(lifetime());
+  EXPECT_EQ(heard, (decltype(heard){{countdown, -1}, {timeout, -1}, {finished, -1}}));
+  wait(3000);
+  EXPECT_EQ(heard.size(), 3);
+}
+
 TEST_F(SpaceCache, OnlyBeingSentOutOneselfLeavesTheRoom) {
   tap("Tea");
   waitForScene(RoomScene::kName);
@@ -134,6 +177,24 @@ TEST_F(FromHome, APagerKeepsItsSearchWordUntilItIsReset) {
   results.init();
   results.first();
   EXPECT_FALSE(http().last("/openspace/new_spaces.php").has("word"));
+}
+
+TEST_F(FromHome, APagerHandsTheReplyOnBeforeItsHookAndSendsOnlyTheSortsItKnows) {
+  OpenspacelistModel results(app());
+  std::vector<std::string> heard;
+  results.firstResponse.set(lifetime(), [&](const std::vector<OpenSpaceRecord>& list) {
+    heard.push_back("hook " + std::to_string(list.size()));
+  });
+  const auto listener = [&](const core::ServerReply& reply) {
+    heard.push_back("reply " + reply["spaces"].items().front()["title"].textOr());
+  };
+  results.request(listener, OpenspacelistModel::Mode::first, "talk");
+  EXPECT_EQ(http().last("/openspace/new_spaces.php").field("sort"), "talk");
+  settle();
+  EXPECT_EQ(heard, (std::vector<std::string>{"reply Tea", "hook 1"}));
+
+  results.request({}, OpenspacelistModel::Mode::first, "oldest");
+  EXPECT_FALSE(http().last("/openspace/new_spaces.php").has("sort"));
 }
 
 }  // namespace

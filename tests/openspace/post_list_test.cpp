@@ -2,6 +2,7 @@
 #include "openspace/openspace_cache.h"
 #include "openspace/post_list/openspace_post_list.h"
 #include "recording/post_comment.h"
+#include "support/media.h"
 #include "support/test_app.h"
 
 namespace vx::test {
@@ -12,6 +13,7 @@ using openspace::OpenspacePostList;
 using openspace::OsRightArea;
 
 constexpr auto kPoll = "/openspace/polling.php";
+constexpr auto kPage = "/openspace/get_tweets_desc2.php";
 constexpr SpaceId kSid{30};
 
 class OpenspaceColumn : public AppTest {
@@ -20,7 +22,7 @@ class OpenspaceColumn : public AppTest {
     signIn();
     app().G.nowPage = "tweet";
     app().G.openspace_id = kSid;
-    http().reply("/openspace/get_tweets_desc2.php", R"({"tweets":[],"max_id":""})");
+    http().reply(kPage, R"({"tweets":[],"max_id":""})");
     const Group panel = page_.newGroup().at({420, 200});
     list_ = page_.attach<OpenspacePostList>(app(), page_);
     list_->setSpace(kSid, panel.attach<OsRightArea>(app(), panel, OsRightArea::Background::panel));
@@ -54,6 +56,52 @@ TEST_F(OpenspaceColumn, CountsPostsButNotAdsAndDrawsEveryone) {
   EXPECT_FALSE(shows("absent"));
   list_->deleteComment(PostId(2));
   EXPECT_EQ(get<OpenspaceCache>().data[kSid].comment_count, 6);
+}
+
+TEST_F(OpenspaceColumn, NewerPostsFollowEachAnswersCursorAndTheListCanBeTakenAway) {
+  const Group other = page_.newGroup();
+  const auto fresh = other.attach<OpenspacePostList>(app(), other);
+  fresh->setSid(kSid);
+  fresh->getNewestSpaces();
+  EXPECT_EQ(http().count(kPage), 1) << "nothing is asked before the first page";
+
+  get<OpenspaceCache>().data[kSid].comment_count = 0;
+  http().replyOnce(kPage, R"({"tweets":[{"tweet_id":5,"type":"1","user_id":2}],"since_id":"5"})");
+  list_->getNewestSpaces();
+  SentRequest& first = http().last(kPage);
+  expectFieldOrder(first, {"token", "uid", "language", "sid", "since_id"});
+  EXPECT_EQ(first.field("since_id"), "0");
+  EXPECT_FALSE(first.has("max_id"));
+  wait(400);
+  EXPECT_EQ(get<OpenspaceCache>().data[kSid].comment_count, 1);
+  list_->getNewestSpaces();
+  EXPECT_EQ(http().last(kPage).field("since_id"), "5");
+
+  list_->removeCommentData();
+  settle();
+  EXPECT_FALSE(page_);
+  EXPECT_FALSE(list_);
+}
+
+TEST_F(OpenspaceColumn, ARowOfAGroupsUsersShowsThreeAndDimsAllButTheUser) {
+  http().serve("/face.png", png());
+  const Group strip = page_.newGroup();
+  const auto presence = strip.attach<OsRightArea>(app(), strip, OsRightArea::Background::image);
+  const Group row = presence->loginUsers2(SpaceId(40));
+  EXPECT_TRUE(row);
+  SentRequest& request = http().last("/closespace/polling.php");
+  expectFieldOrder(request, {"token", "uid", "language", "sid"});
+  EXPECT_EQ(request.field("sid"), "40");
+
+  std::vector<Json> users;
+  for (const UserId uid : {app().userInfoData.id, UserId(2), UserId(3), UserId(4)}) {
+    users.push_back(
+        Json::object({{"uid", uid.text()}, {"userimage", "http://server.test/face.png"}}));
+  }
+  request.reply(Json::object({{"users", Json::array(users)}}));
+  settle();
+  EXPECT_EQ(count("rowUser"), 3);
+  EXPECT_EQ(count("absent"), 2);
 }
 
 TEST_F(OpenspaceColumn, TellsOfThePostLimitOnce) {

@@ -26,23 +26,23 @@ ClosespacecellView::ClosespacecellView(App& app, const Group& cell, const GroupS
 void ClosespacecellView::reload(const GroupSpaceRecord& record) {
   record_ = record;
   changing_.removeChildren();
-  openspace::addCellIcon(app_, changing_, record.icon);
+  openspace::addLoadedCellIcon(app_, changing_, record.icon);
   const bool twoLines = openspace::addCellTitle(app_, changing_, record.title, kTitleWidth);
   const Text age =
       changing_.newText({core::diffTime(app_, record.update_date), 21, Color::grey(90)})
           .at(Anchor::centerRight, {kRightEdge, 27});
   if (twoLines) ui::shrinkToWidth(kRoomBesideTitle, age);
-  if (record.unread_num > 0) addUnreadBadge(record.unread_num);
+  if (record.unread_num > 0) addUnreadBadge(changing_, record.unread_num);
 
   std::optional<openspace::CellCount> members;
   if (record.member_count) members = {*record.member_count, "Images/icon/groupNumberBg.png"};
-  openspace::addCellFaces(app_, changing_, members, record.users);
+  openspace::addCellFaces(app_, changing_, members, record.users, true);
 }
 
-void ClosespacecellView::addUnreadBadge(int count) const {
-  const Image badge = changing_.newImage("Images/ver3_image/closePushIcon.png")
-                          .at(Anchor::centerRight, {kRightEdge, 68});
-  changing_.newText({count > kMostUnread ? "99+" : std::to_string(count), 18, kWhite, true})
+void addUnreadBadge(const Group& row, int count) {
+  const Image badge =
+      row.newImage("Images/ver3_image/closePushIcon.png").at(Anchor::centerRight, {kRightEdge, 68});
+  row.newText({count > kMostUnread ? "99+" : std::to_string(count), 18, kWhite, true})
       .at(badge.bounds().center());
 }
 

@@ -6,6 +6,9 @@
 
 namespace vx::groupspace {
 
+// The count of unread posts at the right of a group's row, "99+" above 99.
+void addUnreadBadge(const Group& row, int count);
+
 // Lives in the group that it draws into.
 class ClosespacecellView {
  public:
@@ -15,8 +18,6 @@ class ClosespacecellView {
   void reload(const GroupSpaceRecord& record);
 
  private:
-  void addUnreadBadge(int count) const;
-
   App& app_;
   Group changing_;
   GroupSpaceRecord record_;

@@ -5,7 +5,7 @@
 #include "core/services.h"
 #include "core/translations.h"
 #include "core/vxnetwork.h"
-#include "groupspace/list/closespacecell_view.h"
+#include "groupspace/list/create_close_cell.h"
 #include "groupspace/wizard/edited_thread.h"
 #include "openspace/list/space_cell.h"
 #include "platform/display/scroll_view.h"
@@ -55,8 +55,10 @@ void OsSelectSpaces::open() {
       sheet_.lifetime(),
       {.url = "/closespace/joined_spaces.php",
        .fields = core::userFields(app_),
-       .listener = [this](const core::ServerReply& reply) { listArrived(readGroups(reply.json)); },
-       .gaveUp = [this] { listArrived({}); }});
+       // A list that never came says nothing of the user's groups: the loading box stays.
+       .listener = [this](const core::ServerReply& reply) {
+         listArrived(readGroups(reply.json));
+       }});
 }
 
 void OsSelectSpaces::listArrived(const std::vector<GroupSpaceRecord>& groups) {
@@ -75,7 +77,7 @@ void OsSelectSpaces::listArrived(const std::vector<GroupSpaceRecord>& groups) {
 // The cell itself would enter the group: a touch area over it posts instead.
 void OsSelectSpaces::addRow(const Group& list, const GroupSpaceRecord& group, double y) const {
   const Group cell = list.newGroup().at({0, y});
-  cell.attach<ClosespacecellView>(app_, cell, group);
+  cell.attach<CreateCloseCell>(app_, cell, group);
   const bool first = y == 0;
   list.newHitArea({0, y - (first ? 15 : 5), W, first ? 180.0 : 160.0})
       .named("group " + group.sid.text())
@@ -83,20 +85,29 @@ void OsSelectSpaces::addRow(const Group& list, const GroupSpaceRecord& group, do
 }
 
 void OsSelectSpaces::showEmpty() {
-  const Group empty = page_.content.newGroup();
-  const double pictureBottom = empty.newImage("Images/image/noPrivateIcon.png")
+  showNoGroups(app_, page_.content, [this] {
+    app_.G.editThread = kNewGroup;
+    createEditedThread(app_);
+    // The sheet's own back entry goes with it; the wizard's stay.
+    app_.timers().performWithDelay(sheet_.lifetime(), kCloseDelay, [this] { close(); });
+  });
+}
+
+void showNoGroups(App& app, const Group& parent, Action onNewGroup) {
+  const Group empty = parent.newGroup();
+  const double pictureBottom = empty.newImage("Images/ver3_image/noPrivateIcon.png")
                                    .scaled(0.9)
                                    .at(Anchor::topCenter, {W / 2, kEmptyTop})
                                    .bounds()
                                    .bottom();
-  const double titleBottom = empty.newText({core::tr(app_, "NoGroups"), 40, ui::kGreen, true})
+  const double titleBottom = empty.newText({core::tr(app, "NoGroups"), 40, ui::kGreen, true})
                                  .at(Anchor::topCenter, {W / 2, pictureBottom + 30})
                                  .bounds()
                                  .bottom();
-  const double left = app_.isLanguage == "ja" ? 40 : 90;
+  const double left = app.isLanguage == "ja" ? 40 : 90;
   const double explanationBottom =
       empty
-          .newText({.text = core::tr(app_, "GroupIsSpaceWhichOnlySelectedAccountCanGo"),
+          .newText({.text = core::tr(app, "GroupIsSpaceWhichOnlySelectedAccountCanGo"),
                     .size = 35,
                     .color = kExplanationColor,
                     .width = W - 2 * left,
@@ -106,22 +117,16 @@ void OsSelectSpaces::showEmpty() {
           .bottom();
   // A longer explanation, as in English, pushes the button down rather than touching it.
   const double buttonTop = std::max(titleBottom + 160, explanationBottom + 40);
-  ui::newRect(app_, {.group = empty,
-                     .str = core::tr(app_, "NewGroup_2"),
-                     .frame = {40, buttonTop, W - 80, 85},
-                     .rounded = 10,
-                     .color = ui::kGreen,
-                     .pushedColor = kButtonPushed,
-                     .edgeColor = kButtonEdge,
-                     .fontSize = 40,
-                     .fontColor = kWhite,
-                     .action = [this] {
-                       app_.G.editThread = kNewGroup;
-                       createEditedThread(app_);
-                       // The sheet's own back entry goes with it; the wizard's stay.
-                       app_.timers().performWithDelay(sheet_.lifetime(), kCloseDelay,
-                                                      [this] { close(); });
-                     }});
+  ui::newRect(app, {.group = empty,
+                    .str = core::tr(app, "NewGroup_2"),
+                    .frame = {40, buttonTop, W - 80, 85},
+                    .rounded = 10,
+                    .color = ui::kGreen,
+                    .pushedColor = kButtonPushed,
+                    .edgeColor = kButtonEdge,
+                    .fontSize = 40,
+                    .fontColor = kWhite,
+                    .action = std::move(onNewGroup)});
 }
 
 void OsSelectSpaces::post(SpaceId group) const {

@@ -31,6 +31,9 @@ class OsSelectSpaces {
   Group loading_;
 };
 
+// What a list of groups shows without any: who may enter a group, and a button that makes one.
+void showNoGroups(App& app, const Group& parent, Action onNewGroup);
+
 // The way to it from earlier folders.
 class GroupPicker : public contracts::GroupPicker {
  public:

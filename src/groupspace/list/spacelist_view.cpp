@@ -167,7 +167,7 @@ Group SpacelistView::newRow() {
 void SpacelistView::firstResponseOpenspace(const OpenSpaces& spaces) {
   if (showedTab_ != Tab::openspace) return;
   clearList();
-  openspace::MatchingView::createCell(newRow(), actions_.matching);
+  openspace::MatchingView::createCell(app_, newRow(), actions_.matching);
   moreResponseOpenspace(spaces);
   endWaiting();
 }
@@ -182,6 +182,7 @@ void SpacelistView::moreResponseOpenspace(const OpenSpaces& spaces) {
 }
 
 void SpacelistView::updateResponseOpenspace(const OpenSpaces& spaces) {
+  if (showedTab_ != Tab::openspace) return;
   for (const auto& space : spaces) {
     if (spaceCells_.contains(space.sid)) spaceCells_[space.sid]->reload(space);
   }

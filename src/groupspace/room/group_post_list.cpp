@@ -17,7 +17,12 @@ GroupPostList::GroupPostList(App& app, const Group& group)
                           .knownPostClosesBar = true,
                           .pollInterval = 100,
                           .pollRetryDelay = 100,
+                          .drawsUsersFirst = true,
                           .drawUsers = &openspace::OsRightArea::loginUsers}) {}
+
+const GroupSpaceRecord* GroupPostList::getInfo(SpaceId sid) {
+  return app_.get<ClosespaceModel>().getSpaceInfo(sid);
+}
 
 int* GroupPostList::cachedCommentCount() {
   GroupSpaceRecord* record = app_.get<ClosespaceModel>().find(sid_);

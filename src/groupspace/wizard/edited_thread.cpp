@@ -6,11 +6,14 @@
 namespace vx::groupspace {
 
 void createEditedThread(App& app) {
+  enterEditedTherad(
+      app, Wizard(app, app.G.editThread == kNewOpenSpace ? Wizard::kOpenSpace : Wizard::kGroup));
+}
+
+void enterEditedTherad(App& app, const Wizard& wizard) {
   if (app.G.editThread == kNewOpenSpace) {
-    const Wizard wizard(app, Wizard::kOpenSpace);
     wizard.sheet().group().attach<OpenSpaceWizard>(app, wizard);
   } else {
-    const Wizard wizard(app, Wizard::kGroup);
     wizard.sheet().group().attach<GroupWizard>(app, wizard);
   }
 }

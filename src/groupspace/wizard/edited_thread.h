@@ -3,6 +3,7 @@
 #pragma once
 
 #include "contracts/app.h"
+#include "groupspace/wizard/wizard.h"
 
 namespace vx::groupspace {
 
@@ -12,5 +13,8 @@ inline constexpr auto kNewGroup = "private_first";
 
 // Opens the wizard for what `editThread` names.
 void createEditedThread(App& app);
+// Fills the sheet that has just begun to slide up: the form of a new open space, or the member
+// page of a new group.
+void enterEditedTherad(App& app, const Wizard& wizard);
 
 }  // namespace vx::groupspace

@@ -15,16 +15,18 @@ constexpr auto kPage = "editThread";
 
 }  // namespace
 
+void endEditedTherad(App& app, const std::string& openedOn) {
+  app.stage().dismissKeyboard();
+  app.G.groupMemberNum.reset();
+  if (app.G.nowPage == kPage) app.G.nowPage = openedOn;
+}
+
 Wizard::Wizard(App& app, Kind kind) : app_(app), kind_(kind) {
-  const auto restore = [&app, openedOn = std::exchange(app.G.nowPage, kPage)] {
-    app.stage().dismissKeyboard();
-    app.G.groupMemberNum.reset();
-    if (app.G.nowPage == kPage) app.G.nowPage = openedOn;
-  };
   sheet_ = ui::Sheet(app, {.motion = ui::Motion::fromBottom,
                            .time = sceneTimer[1],
                            .filter = ui::kDim,
-                           .onClose = restore});
+                           .onClose = std::bind_front(endEditedTherad, std::ref(app),
+                                                      std::exchange(app.G.nowPage, kPage))});
   app.get<contracts::Players>().pl_bgGroup().toFront();
   app.G.groupMemberNum = 1;
   app.get<core::Vxanalysis>().session(kind.openedStep);

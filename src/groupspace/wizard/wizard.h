@@ -7,6 +7,10 @@
 
 namespace vx::groupspace {
 
+// What a closed wizard leaves behind: no keyboard, no member count, and the page it was opened on
+// as the page on show, unless another has been entered meanwhile.
+void endEditedTherad(App& app, const std::string& openedOn);
+
 // A handle to one opening of the wizard.
 class Wizard {
  public:

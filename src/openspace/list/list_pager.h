@@ -2,6 +2,8 @@
 // take effect in the order in which they arrive.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <vector>
 
@@ -15,6 +17,7 @@ template <class Record>
 class ListPager {
  public:
   using Records = std::vector<Record>;
+  enum class Mode { first, more, update };
 
   explicit ListPager(App& app) : app_(app) {
     app.get<core::Session>().logoutActions.add(scope_, [this] {
@@ -33,14 +36,38 @@ class ListPager {
   }
   void setSearchWord(std::string word) { searchWord_ = std::move(word); }
 
-  virtual void first() { request(Mode::first); }
+  virtual void first() { request({}, Mode::first, "login"); }
   // Nothing without a next page.
   void more() {
-    if (nextPage_) request(Mode::more);
+    if (nextPage_) request({}, Mode::more, "new");
   }
   bool hasNextPage() const { return nextPage_.has_value(); }
   // Asks again for what is listed, and leaves the list as it is.
-  void update() { request(Mode::update); }
+  void update() { request({}, Mode::update); }
+
+  // Sends one request of `mode`: "more" asks for the next page, "update" for what is listed. A
+  // sort other than "login", "new", "talk" and "listen" is not sent. `listener` gets the reply
+  // before it is taken into the list.
+  void request(std::function<void(const core::ServerReply&)> listener, Mode mode,
+               std::optional<std::string> sort = std::nullopt) {
+    core::Fields fields = core::userFields(app_);
+    if (mode == Mode::more && nextPage_) fields.push_back({"page", nextPage_});
+    static constexpr std::array kSorts{"login", "new", "talk", "listen"};
+    if (sort && std::ranges::count(kSorts, *sort) > 0) fields.push_back({"sort", *sort});
+    const auto answered = [this, mode,
+                           listener = std::move(listener)](const core::ServerReply& reply) {
+      if (listener) listener(reply);
+      Records records;
+      for (const Json& item : reply["spaces"].items()) {
+        if (auto record = Record::read(item); record && record->sid) records.push_back(*record);
+      }
+      receive(mode, reply.json, std::move(records));
+    };
+    const auto gaveUp = [this, mode] {
+      if (mode == Mode::first) firstGaveUp();
+    };
+    send(requests_, mode, {.fields = std::move(fields), .listener = answered, .gaveUp = gaveUp});
+  }
 
   Hook<const Records&> firstResponse;   // the whole list
   Hook<const Records&> moreResponse;    // those that are new, if any
@@ -52,8 +79,6 @@ class ListPager {
   bool updateRequired = false;
 
  protected:
-  enum class Mode { first, more, update };
-
   // Gives the request its address and adds its own fields to the paging ones, then sends it.
   virtual void send(Lifetime owner, Mode mode, core::Request request) = 0;
   // Passes the reply's records to take(), and keeps `nextPage_`.
@@ -89,23 +114,6 @@ class ListPager {
   std::optional<std::string> searchWord_;
 
  private:
-  void request(Mode mode) {
-    core::Fields fields = core::userFields(app_);
-    if (mode == Mode::more) fields.push_back({"page", nextPage_});
-    if (mode != Mode::update) fields.push_back({"sort", mode == Mode::first ? "login" : "new"});
-    const auto listener = [this, mode](const core::ServerReply& reply) {
-      Records records;
-      for (const Json& item : reply["spaces"].items()) {
-        if (auto record = Record::read(item); record && record->sid) records.push_back(*record);
-      }
-      receive(mode, reply.json, std::move(records));
-    };
-    const auto gaveUp = [this, mode] {
-      if (mode == Mode::first) firstGaveUp();
-    };
-    send(requests_, mode, {.fields = std::move(fields), .listener = listener, .gaveUp = gaveUp});
-  }
-
   std::set<SpaceId> seen_;
   std::optional<std::int64_t> nextPage_;
   Scope scope_;

@@ -14,9 +14,10 @@ constexpr double kTitleWidth = 432;
 OpenspacecellView::OpenspacecellView(App& app, const Group& cell, const OpenSpaceRecord& record)
     : app_(app) {
   addCellBase(app, cell, record.type, record.index_bgi);
-  const Group owner = addCellIcon(app, cell, record.user_image);
-  if (record.sub_icon) ui::newIcon(app, *record.sub_icon, owner);
-  for (const SubIcon& badge : record.sub_icons) ui::newIcon(app, badge, owner);
+  addLoadedCellIcon(app, cell, record.user_image, [&app, record](const Group& owner) {
+    if (record.sub_icon) ui::newIcon(app, *record.sub_icon, owner);
+    for (const SubIcon& badge : record.sub_icons) ui::newIcon(app, badge, owner);
+  });
   addCellTitle(app, cell, record.title, kTitleWidth);
   present_ = cell.newGroup();
   reload(record);
@@ -34,7 +35,7 @@ void OpenspacecellView::reload(const OpenSpaceRecord& record) {
   present_.removeChildren();
   if (record.users.empty()) return;
   const CellCount count{static_cast<int>(record.users.size()), "Images/background/loginNumBg.png"};
-  addCellFaces(app_, present_, count, record.users);
+  addCellFaces(app_, present_, count, record.users, true);
 }
 
 }  // namespace vx::openspace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contracts/styles.h"
+#include "core/downloads.h"
 #include "core/library.h"
 #include "ui/palette.h"
 #include "ui/screen_helpers.h"
@@ -15,7 +16,7 @@ constexpr Rect kPanel{W - 18 - 505, 6, 505, 136};
 constexpr double kIconSize = 92;
 constexpr double kTitleSize = 28;
 constexpr double kTwoLinesHeight = 84;
-constexpr Rect kFirstFace{132, 94, 40, 40};
+constexpr Rect kFirstFace{130, 90, 40, 40};
 constexpr double kFaceStep = 45;
 constexpr double kCountRoom = 55;
 constexpr std::size_t kMostFaces = 9;
@@ -36,6 +37,16 @@ Group addCellIcon(App& app, const Group& cell, const std::string& url) {
              app,
              {.group = cell, .image_url = url, .position = {18, (kCellHeight - kIconSize) / 2}})
       .scaled(kIconSize / ui::kIconSize);
+}
+
+void addLoadedCellIcon(App& app, const Group& cell, const std::string& url,
+                       std::function<void(const Group&)> onDrawn) {
+  app.get<core::Downloads>().checkDownload(
+      cell.lifetime(), url, [&app, cell, url, onDrawn](const core::Download& picture) {
+        if (!picture.ok) return;
+        const Group icon = addCellIcon(app, cell, url);
+        if (onDrawn) onDrawn(icon);
+      });
 }
 
 bool addCellTitle(App& app, const Group& cell, const std::string& title, double width, double x,
@@ -60,7 +71,7 @@ bool addCellTitle(App& app, const Group& cell, const std::string& title, double 
 }
 
 void addCellFaces(App& app, const Group& cell, const std::optional<CellCount>& count,
-                  const std::vector<PresenceRecord>& users) {
+                  const std::vector<PresenceRecord>& users, bool waitsForPictures) {
   Point position = kFirstFace.at(Anchor::topLeft);
   if (count) {
     const Image background =
@@ -71,12 +82,22 @@ void addCellFaces(App& app, const Group& cell, const std::optional<CellCount>& c
     position.x += kCountRoom;
   }
   for (std::size_t i = 0; i < std::min(users.size(), kMostFaces); ++i, position.x += kFaceStep) {
-    ui::newCircle(app, {.group = cell,
-                        .image_url = users[i].userimage_url,
-                        .position = position,
-                        .size = kFirstFace.width,
-                        .notBackground = true})
-        .setName("face");
+    const auto draw = [&app, cell, url = users[i].userimage_url, position] {
+      ui::newCircle(app, {.group = cell,
+                          .image_url = url,
+                          .position = position,
+                          .size = kFirstFace.width,
+                          .notBackground = true})
+          .setName("face");
+    };
+    if (!waitsForPictures) {
+      draw();
+      continue;
+    }
+    app.get<core::Downloads>().checkDownload(cell.lifetime(), users[i].userimage_url,
+                                             [draw](const core::Download& picture) {
+                                               if (picture.ok) draw();
+                                             });
   }
 }
 

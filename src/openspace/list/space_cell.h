@@ -17,6 +17,9 @@ void addCellBase(App& app, const Group& cell, std::optional<int> type,
 
 // The round picture at the left.
 Group addCellIcon(App& app, const Group& cell, const std::string& url);
+// The same, drawn only once the picture is downloaded; `onDrawn` then gets it to add badges to.
+void addLoadedCellIcon(App& app, const Group& cell, const std::string& url,
+                       std::function<void(const Group&)> onDrawn = {});
 
 // On one line if it fits `width`, otherwise on two, in the lists' title colour unless `color` is
 // given. Answers whether it took two.
@@ -28,8 +31,9 @@ struct CellCount {
   std::string background;
 };
 
-// The lower row: a count, if there is one, then the first nine faces.
+// The lower row: a count, if there is one, then the first nine faces, each drawn at once or, with
+// `waitsForPictures`, once it is downloaded.
 void addCellFaces(App& app, const Group& cell, const std::optional<CellCount>& count,
-                  const std::vector<PresenceRecord>& users);
+                  const std::vector<PresenceRecord>& users, bool waitsForPictures = false);
 
 }  // namespace vx::openspace

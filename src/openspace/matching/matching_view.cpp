@@ -1,6 +1,7 @@
 #include "openspace/matching/matching_view.h"
 
 #include "avatar/avatar.h"
+#include "core/downloads.h"
 #include "ui/btn.h"
 
 namespace vx::openspace {
@@ -27,9 +28,18 @@ void cycleMascots(App& app, const Group& holder, int index) {
 
 }  // namespace
 
-Group MatchingView::createCell(const Group& parent, Action onTap) {
+Group MatchingView::createCell(App& app, const Group& parent, Action onTap,
+                               const std::string& image_url) {
   const Group cell = parent.newGroup();
-  cell.newImage("Images/matching/list.jpg").at(Anchor::topLeft, {10, 0}).onTap(std::move(onTap));
+  if (image_url.empty()) {
+    cell.newImage("Images/matching/list.jpg").at(Anchor::topLeft, {10, 0}).onTap(std::move(onTap));
+  } else {
+    core::newImage(app, {.group = cell,
+                         .image = image_url,
+                         .onComplete = [onTap = std::move(onTap)](const Image& banner) {
+                           if (banner) banner.onTap(onTap);
+                         }});
+  }
   return cell;
 }
 

@@ -12,8 +12,10 @@ class MatchingView {
     Action close;
   };
 
-  // The row that begins a search, in a new group of `parent`.
-  static Group createCell(const Group& parent, Action onTap);
+  // The row that begins a search, in a new group of `parent`. It shows the app's own banner, or
+  // the picture at `image_url` once that is downloaded.
+  static Group createCell(App& app, const Group& parent, Action onTap,
+                          const std::string& image_url = "");
 
   MatchingView(App& app, const Group& contents, Actions actions)
       : app_(app), view_(contents.newGroup()), actions_(std::move(actions)) {}

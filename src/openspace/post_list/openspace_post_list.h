@@ -19,6 +19,9 @@ class OpenspacePostList : public PostListController {
   // Permission 2, where only the owner posts, is explained in a note; the others say nothing.
   void setSpacePermission(int permission);
 
+  // The run of voices ends from its own stop button, so this has nothing to do.
+  void autoPlayerStop() const {}
+
   // For the two hooks below. Each shows at most once, and only in the column room.
   void alertPopup();
   void limitPopup(const Group& group);

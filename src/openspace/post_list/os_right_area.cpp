@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/downloads.h"
+#include "core/vxnetwork.h"
 #include "platform/crypto.h"
 #include "ui/userimage.h"
 
@@ -18,6 +19,11 @@ constexpr double kContainerY = 50;
 constexpr std::size_t kFacesPerRow = 4;
 constexpr double kRowPitch = 50;
 constexpr double kFaceSize = 50;
+constexpr double kDimmedDisc = 22;  // radius
+constexpr Color kDimmer = Color::grey(0, 140);
+constexpr std::size_t kRowOfFaces = 3;
+constexpr double kRowFaceSize = 60;
+constexpr double kRowFacePitch = 48;
 
 Image newBubble(const Group& group, Point faceCorner) {
   return group.newImage("Images/icon/bubbleOnloginUser.png")
@@ -45,7 +51,8 @@ struct OsRightArea::Style {
   }
 };
 
-OsRightArea::OsRightArea(App& app, const Group& group, Background background) : app_(app) {
+OsRightArea::OsRightArea(App& app, const Group& group, Background background)
+    : app_(app), panel_(group) {
   if (background == Background::image) {
     group.newImage("Images/loginUsersBg.png");
   } else {
@@ -98,13 +105,43 @@ void OsRightArea::drawFace(const PresenceRecord& user, Point corner, const Style
     face.setName("presentUser");
     ui::newCircle(app, {.group = face, .image_url = user.userimage_url, .size = kFaceSize});
     if (dims && user.status == Presence::leave) {
-      face.newCircle({kFaceSize / 2, kFaceSize / 2}, 22, Color::grey(0, 140)).setName("absent");
+      face.newCircle({kFaceSize / 2, kFaceSize / 2}, kDimmedDisc, kDimmer).setName("absent");
     }
     if (user.status == Presence::recording) newBubble(face, {});
   };
   if (!style.waitsForPicture) return fill();
+  // A face that cannot be had leaves its place empty.
   app_.get<core::Downloads>().checkDownload(face.lifetime(), user.userimage_url,
-                                            [fill](const core::Download&) { fill(); });
+                                            [fill](const core::Download& picture) {
+                                              if (picture.ok) fill();
+                                            });
+}
+
+Group OsRightArea::loginUsers2(SpaceId sid) {
+  const Group row = panel_.newGroup();
+  const auto drawRow = [this, row](const core::ServerReply& reply) {
+    const std::vector<PresenceRecord> users = PresenceRecord::readList(reply["users"]);
+    for (std::size_t i = 0; i < std::min(users.size(), kRowOfFaces); ++i) {
+      const Group face = row.newGroup().at({kRowFacePitch * static_cast<double>(i), 0});
+      const bool dimmed = users[i].uid != app_.userInfoData.id;
+      app_.get<core::Downloads>().checkDownload(
+          face.lifetime(), users[i].userimage_url,
+          [this, face, url = users[i].userimage_url, dimmed](const core::Download& picture) {
+            if (!picture.ok) return;
+            face.setName("rowUser");
+            ui::newCircle(app_, {.group = face, .image_url = url, .size = kRowFaceSize});
+            if (dimmed) {
+              face.newCircle({kRowFaceSize / 2, kRowFaceSize / 2}, kDimmedDisc, kDimmer)
+                  .setName("absent");
+            }
+          });
+    }
+  };
+  app_.get<core::Vxnetwork>().networkRequest2(
+      row.lifetime(), {.url = app_.config.urlBaseImage + "/closespace/polling.php",
+                       .fields = core::userFields(app_, {{"sid", sid}}),
+                       .listener = drawRow});
+  return row;
 }
 
 // It flies in the container, where the next draw leaves it alone.

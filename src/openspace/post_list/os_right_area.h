@@ -22,6 +22,10 @@ class OsRightArea {
   // For groups: the first eight, of whom those who have left are dimmed.
   void loginUsers(const std::vector<PresenceRecord>& users);
 
+  // A row of at most three of a group's users, asked for on its own, to be placed by the caller.
+  // All but the signed-in user are dimmed.
+  Group loginUsers2(SpaceId sid);
+
   // Runs at every draw that shows the signed-in user as having posted.
   Hook<> postedAction;
 
@@ -33,6 +37,7 @@ class OsRightArea {
   void releaseBubble(Point corner, const Style& style) const;
 
   App& app_;
+  Group panel_;
   Group container_;
   Group faces_;
   std::vector<PresenceRecord> drawn_;

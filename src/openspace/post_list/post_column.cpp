@@ -81,12 +81,17 @@ double PostColumn::addBatch(const std::vector<PostPtr>& posts,
     const Group holder = batch.newGroup().at({0, y + height});
     const auto cell = app_.get<postcells::SetComment>().create(holder, post, options);
     SpaceCellEntry& entry = cells_[post->tweet_id];
-    entry = {.cell = holder,
+    const bool is_reply = static_cast<bool>(post->reply_to);
+    entry = {.cid = post->tweet_id,
+             .cell = holder,
+             .data = post,
              .player = cell.player,
+             .is_reply = is_reply,
+             .more = is_reply ? post : nullptr,
              .height = cell.height,
              .y = y + height,
              .slot = cell.height + layout_.gap};
-    if (post->reply_to) addThreadButtons(post->tweet_id, entry);
+    if (is_reply) addThreadButtons(post->tweet_id, entry);
     height += entry.slot;
   }
   return height;

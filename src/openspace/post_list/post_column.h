@@ -21,8 +21,12 @@ struct ColumnLayout {
 };
 
 struct SpaceCellEntry {
+  PostId cid;
   Group cell;
+  PostPtr data;
   postcells::CellPlayerPtr player;  // null for a post without sound
+  bool is_reply = false;
+  PostPtr more;  // the post again, for a reply
   double height = 0;
   double y = 0;      // where the cell comes to rest
   double slot = 0;   // the room that it takes with its gap, but without an open thread

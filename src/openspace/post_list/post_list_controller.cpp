@@ -12,13 +12,13 @@
 #include "ui/loading.h"
 
 namespace vx::openspace {
-namespace {}  // namespace
 
 PostListController::PostListController(App& app, const Group& group, PostListOptions options)
     : app_(app),
       lifetime_(group.lifetime()),
       options_(std::move(options)),
       column_(app, group, options_.layout, std::bind_front(&PostListController::getThread, this)),
+      group_(group),
       polling_(lifetime_) {
   polling_.end();
   takeCellHooks();
@@ -63,39 +63,52 @@ void PostListController::leaveSpace() {
 
 void PostListController::firstTimeRequest() {
   loading_ = ui::loadingModal(app_, {.owner = lifetime_});
-  getSpaceLists(std::nullopt, [this](const core::ServerReply& reply) {
-    settingLists(reply["tweets"], Mode::firsttime);
-    if (const auto cursor = reply["max_id"].id<PostId>()) bottomCommentMid_ = cursor;
-    hasFirstPage_ = true;
-    schedulePoll(options_.pollInterval);
-  });
+  getSpaceLists(
+      [this](const core::ServerReply& reply) {
+        settingLists(reply["tweets"], Mode::firsttime);
+        max_id_ = reply["max_id"].text();
+        since_id_ = reply["since_id"].textOr("0");
+        if (const auto cursor = reply["max_id"].id<PostId>()) bottomCommentMid_ = cursor;
+        schedulePoll(options_.pollInterval);
+      },
+      core::userFields(app_, {{"sid", sid_}}));
 }
 
-void PostListController::moreRequest() {
+void PostListController::getOlderSpaces() {
   if (!max_id_) return;
-  getSpaceLists(max_id_, [this](const core::ServerReply& reply) {
-    settingLists(reply["tweets"], Mode::more);
-  });
+  getSpaceLists(
+      [this](const core::ServerReply& reply) {
+        max_id_ = reply["max_id"].text();
+        settingLists(reply["tweets"], Mode::more);
+      },
+      core::userFields(app_, {{"sid", sid_}, {"max_id", *max_id_}}));
 }
 
-void PostListController::getSpaceLists(std::optional<std::string> max_id,
-                                       std::function<void(const core::ServerReply&)> listener) {
+void PostListController::getNewestSpaces() {
+  if (!since_id_) return;
+  getSpaceLists(
+      [this](const core::ServerReply& reply) {
+        if (auto cursor = reply["since_id"].text()) since_id_ = std::move(cursor);
+        settingLists(reply["tweets"], Mode::newly);
+      },
+      core::userFields(app_, {{"sid", sid_}, {"since_id", *since_id_}}));
+}
+
+void PostListController::getSpaceLists(std::function<void(const core::ServerReply&)> listener,
+                                       core::Fields form) {
   const auto answered = [this, listener = std::move(listener)](const core::ServerReply& reply) {
     removeLoadingModal();
-    if (reply.failed()) return;
-    max_id_ = reply["max_id"].text();
-    listener(reply);
+    if (!reply.failed()) listener(reply);
   };
   const auto gaveUp = [this] {
     removeLoadingModal();
     // Polling waits for the first page, so without that the list would stay dead.
-    if (!hasFirstPage_) core::whenServerAnswers(app_, polling_, [this] { firstTimeRequest(); });
+    if (!since_id_) core::whenServerAnswers(app_, polling_, [this] { firstTimeRequest(); });
   };
-  app_.get<core::Vxnetwork>().networkRequest2(
-      lifetime_, {.url = options_.pagePath,
-                  .fields = core::userFields(app_, {{"sid", sid_}, {"max_id", max_id}}),
-                  .listener = answered,
-                  .gaveUp = gaveUp});
+  app_.get<core::Vxnetwork>().networkRequest2(lifetime_, {.url = options_.pagePath,
+                                                          .fields = std::move(form),
+                                                          .listener = answered,
+                                                          .gaveUp = gaveUp});
 }
 
 void PostListController::getThread(Lifetime owner, PostId reply,
@@ -154,7 +167,7 @@ void PostListController::changeCommentCount(int change) {
 void PostListController::takeCellHooks() {
   auto& cells = app_.get<postcells::SetComment>();
   cells.playerStartAction.set(lifetime_, [this](PostId id) { setCurrentVoice(id); });
-  cells.playerStopAction.set(lifetime_, [this](PostId id) { playAfter(id); });
+  cells.playerStopAction.set(lifetime_, [this](PostId) { playAfter(); });
   cells.forcedPlayerStopAction.set(lifetime_, [this](PostId id) {
     if (id == currentVoice_) setCurrentVoice({});
   });
@@ -170,9 +183,10 @@ void PostListController::playOldest(const std::vector<PostPtr>& posts) const {
   if (!voices.empty()) voices.begin()->second->newCommentPlay();
 }
 
-void PostListController::playAfter(PostId id) {
+// The next newer voice than the one the run is at.
+void PostListController::playAfter() {
   const auto& cells = column_.cells();
-  const auto next = std::find_if(cells.upper_bound(id), cells.end(),
+  const auto next = std::find_if(cells.upper_bound(currentVoice_), cells.end(),
                                  [](const auto& cell) { return cell.second.player != nullptr; });
   if (next == cells.end()) return setCurrentVoice({});
   currentVoice_ = next->first;
@@ -215,7 +229,7 @@ void PostListController::schedulePoll(double delay) {
 
 // Goes around the request frame: a lost poll raises no popup and is simply followed by the next.
 void PostListController::polling() {
-  if (!hasFirstPage_ || polling_pause_ || poll_) return;
+  if (!since_id_ || polling_pause_ || poll_) return;
   const core::MultipartFormData form({{"token", app_.userInfoData.token},
                                       {"language", app_.isLanguage},
                                       {"sid", sid_},
@@ -238,10 +252,14 @@ void PostListController::pollAnswered(const NetworkEvent& event) {
     app_.get<core::Vxnetwork>().showRemotePopup(popup);
   }
   readPoll(reply.json);
+  const auto drawUsers = [&] {
+    if (presence_ && reply["users"].isArray()) {
+      std::invoke(options_.drawUsers, *presence_, PresenceRecord::readList(reply["users"]));
+    }
+  };
+  if (options_.drawsUsersFirst) drawUsers();
   settingLists(reply["tweets"], Mode::newly);
-  if (presence_ && reply["users"].isArray()) {
-    std::invoke(options_.drawUsers, *presence_, PresenceRecord::readList(reply["users"]));
-  }
+  if (!options_.drawsUsersFirst) drawUsers();
   readPollEnd(reply.json);
 }
 

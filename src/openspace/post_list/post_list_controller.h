@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "contracts/app.h"
+#include "core/multipart_form_data.h"
 #include "openspace/post_list/os_right_area.h"
 #include "openspace/post_list/post_column.h"
 #include "recording/posting_bar.h"
 
 namespace vx::core {
 struct ServerReply;
-}
+}  // namespace vx::core
 
 namespace vx::openspace {
 
@@ -38,6 +39,7 @@ struct PostListOptions {
   double pollInterval;
   double pollRetryDelay;
   std::string pollRetryPage;  // if set, a failed poll is repeated only while this page is on show
+  bool drawsUsersFirst = false;  // before the poll's new posts are merged
   void (OsRightArea::*drawUsers)(const std::vector<PresenceRecord>&);
 };
 
@@ -61,9 +63,19 @@ class PostListController {
   // The first page comes behind a loading box.
   void firstTimeRequest();
   void removeLoadingModal() const { loading_.removeSelf(); }
-  void moreRequest();
+  void moreRequest() { getOlderSpaces(); }
+  void getOlderSpaces();
+  // The posts newer than the first page's cursor and then each answer's, merged above. Asks
+  // nothing before the first page is there.
+  void getNewestSpaces();
+  // Takes the whole list off the screen, and this controller with it once the event is over.
+  void removeCommentData() const { group_.removeSelf(); }
+  // A reply's thread opens from its own buttons, so there is nothing to do here.
+  void getReplyComments() const {}
   void deleteComment(PostId id);
   void autoPlayEnd();
+  // The run of voices starts from the cells themselves, so this has nothing to do.
+  void autoPlayerStart() const {}
 
   // No poll goes out before the first page is there. A pause does not drop the one that is out.
   void pollingStart();
@@ -98,8 +110,7 @@ class PostListController {
  private:
   enum class Mode { firsttime, newly, more };
 
-  void getSpaceLists(std::optional<std::string> max_id,
-                     std::function<void(const core::ServerReply&)> listener);
+  void getSpaceLists(std::function<void(const core::ServerReply&)> listener, core::Fields form);
   void getThread(Lifetime owner, PostId reply, PostColumn::ThreadListener listener) const;
   void settingLists(const Json& tweets, Mode mode);
   bool isWanted(const PostRecord& post, Mode mode) const;
@@ -107,7 +118,7 @@ class PostListController {
 
   void takeCellHooks();
   void playOldest(const std::vector<PostPtr>& posts) const;
-  void playAfter(PostId id);
+  void playAfter();
   void setCurrentVoice(PostId id);
 
   void schedulePoll(double delay);
@@ -121,8 +132,9 @@ class PostListController {
   Group autoStopBtn_;
   Group loading_;
 
-  std::optional<std::string> max_id_;  // the server's cursor for older posts
-  bool hasFirstPage_ = false;
+  const Group group_;
+  std::optional<std::string> max_id_;    // the server's cursor for older posts
+  std::optional<std::string> since_id_;  // for newer ones; set once the first page is there
   PostId topCommentMid_;
   PostId bottomCommentMid_;
   PostId currentVoice_;

@@ -199,7 +199,8 @@ void LiveRoom::clockTicked(const WatchEvent& event) {
     // In this order, so that the toast lies above the picture of the room that slides away.
     goBack();
     ui::responsePopup(app_, twoLines(app_, "room_ThisSpace", "room_TimeIsUp"));
-  } else if (std::ranges::count(app_.get<LastMatch>().matching_event_time, event.time) > 0) {
+  } else if (event.phase == WatchEvent::Phase::countdown &&
+             std::ranges::count(app_.get<LastMatch>().matching_event_time, event.time) > 0) {
     offerToFollow();
   }
 }

@@ -25,11 +25,22 @@ Watch::Watch(App& app, const Group& group, int default_time, std::string_view st
   show(std::max(0, secondsLeft()));
 }
 
+void Watch::setStartDate(std::string_view start_date) {
+  start_time_ = core::parseDate(start_date);
+  show(std::max(0, secondsLeft()));
+}
+
 void Watch::start(Lifetime owner) {
   if (!start_time_) start_time_ = std::floor(app_.timers().wallTime());
   ticks_ = app_.timers().performWithDelay(
       std::move(owner), kTickTime, [this] { tick(); }, Timers::kForever);
   tick();
+  if (ticks_) dispatchEvent({WatchEvent::Phase::started, secondsLeft()});
+}
+
+void Watch::stop() {
+  ticks_.cancel();
+  if (std::exchange(ticked_, false)) dispatchEvent({WatchEvent::Phase::finished, secondsLeft()});
 }
 
 int Watch::secondsLeft() const {
@@ -44,10 +55,11 @@ void Watch::show(int seconds) const {
 
 void Watch::tick() {
   const int now_time = secondsLeft();
+  ticked_ = true;
   dispatchEvent({WatchEvent::Phase::countdown, now_time});
   if (now_time >= 0) return show(now_time);
-  ticks_.cancel();
   dispatchEvent({WatchEvent::Phase::timeout, now_time});
+  stop();
 }
 
 }  // namespace vx::openspace

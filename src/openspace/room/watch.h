@@ -9,7 +9,7 @@
 namespace vx::openspace {
 
 struct WatchEvent {
-  enum class Phase { countdown, timeout };
+  enum class Phase { countdown, timeout, started, finished };
   Phase phase;
   int time;  // seconds left; below 0 once the time is up
 };
@@ -20,8 +20,13 @@ class Watch : public Vxobject<WatchEvent> {
   // Without a readable `start_date` the time runs from start().
   Watch(App& app, const Group& group, int default_time, std::string_view start_date);
 
-  // The first tick comes inside this call, so listen first. Ticks until `owner` ends.
+  // A local time written as the server writes it; the time then runs from there.
+  void setStartDate(std::string_view start_date);
+  // The first tick comes inside this call, before "started", so listen first. Ticks until
+  // `owner` ends, the time is up or stop().
   void start(Lifetime owner);
+  // Says "finished" if a tick has run.
+  void stop();
 
  private:
   int secondsLeft() const;
@@ -33,6 +38,7 @@ class Watch : public Vxobject<WatchEvent> {
   std::optional<double> start_time_;
   Text text_;
   Timer ticks_;
+  bool ticked_ = false;
 };
 
 }  // namespace vx::openspace

@@ -1,0 +1,40 @@
+// A plainer row of a group, with no theme behind it, for lists that lay their own touch areas
+// over their rows.
+#pragma once
+
+#include "contracts/app.h"
+#include "groupspace/group_space_record.h"
+
+namespace vx::groupspace {
+
+// What the rows share: their numbering, from 1 in each run, and the removal of a row, which the
+// list that holds them sets.
+struct CloseCells {
+  int lastCellID = 0;
+  Hook<SpaceId> deleteAction;
+};
+
+// Lives in the group that it draws into.
+class CreateCloseCell {
+ public:
+  CreateCloseCell(App& app, const Group& group, const GroupSpaceRecord& record);
+
+  // Draws all but the base and the rule anew.
+  void reload(const GroupSpaceRecord& record);
+
+  const Group group;
+  const Group space;  // the base, the width of the screen
+  const int cellID;
+  SpaceId sid;
+  Text date;
+  Group noRead;  // empty without unread posts
+  Group groupLogo;
+  Group users;
+  Text title;
+
+ private:
+  App& app_;
+  Group changing_;
+};
+
+}  // namespace vx::groupspace
