@@ -18,8 +18,6 @@ void addPlayPanel(const CellState& cell, const Group& viewer) {
   const Point center(W / 2, cell.app.H - kPanelRise);
   viewer.newImage("Images/background/largePicturePlayBack.png").at(center).swallowInput();
   cell.voice->inViewer = addVoiceControls(cell, viewer, center, PlayButton::wide);
-  // A reply's voice plays on behind the closed viewer.
-  if (!cell.isReply) viewer.lifetime().onEnd([player = cell.player] { player->stop(); });
 }
 
 }  // namespace
@@ -66,7 +64,12 @@ void showLargePic(const CellPtr& cell, bool wholeScreen) {
                               .filter = Color::grey(0, 220),
                               .closeOnFilter = true,
                               .holdNotices = false,
-                              .closeOnBanner = true});
+                              .closeOnBanner = true,
+                              // The voice stops while the viewer is still there, so that its end
+                              // is the viewer's; a reply's voice plays on behind it.
+                              .onFaded = cell->player && !cell->isReply
+                                             ? Action([player = cell->player] { player->stop(); })
+                                             : Action()});
   const Group viewer = sheet.group();
   if (!viewer) return;
   sheet.lifetime().onEnd([&app] { app.stage().setMultitouch(false); });

@@ -64,6 +64,13 @@ ui::MenuItem shareRow(App& app, const PostPtr& post, bool inOpenspace) {
           }};
 }
 
+// A picture's cell, and every cell that has shown the post at full width, has a reply control
+// of its own.
+bool hasReplyControl(const PostRecord& post) {
+  return post.type == PostType::picture || post.type == PostType::pictureWithVoice ||
+         post.width_type == "long";
+}
+
 std::vector<ui::MenuItem> rowsFor(App& app, const PostPtr& post, const PostMenuOptions& options) {
   const Page page = pageOnShow(app);
   std::vector<ui::MenuItem> rows;
@@ -82,7 +89,7 @@ std::vector<ui::MenuItem> rowsFor(App& app, const PostPtr& post, const PostMenuO
   } else if (page != Page::closeSpaceTweet) {
     rows.push_back(voicePageRow(app, post, options.menuAction));
     rows.push_back(shareRow(app, post, false));
-    if (!options.hasReplyControl) rows.push_back(replyRow(app, post, post->mid, options));
+    if (!hasReplyControl(*post)) rows.push_back(replyRow(app, post, post->mid, options));
   }
   return rows;
 }

@@ -139,6 +139,64 @@ TEST_F(Cells, ShowTheControlsOfTheirPage) {
   }
 }
 
+TEST_F(Cells, WriteWhatTheyShowIntoTheSharedRecord) {
+  app().G.nowPage = "home";
+  const struct {
+    const char* changes;
+    WidthType width;
+    double duration;
+    std::optional<double> precise;
+    const char* username;
+    const char* width_type;
+  } cases[] = {
+      {R"({"duration":"12.5"})", WidthType::wide, 13, 12.5, "Ben", "long"},
+      {R"({"duration":0,"user_name":"Bartholomew Featherstonehaugh"})", WidthType::normal, 1, 0,
+       "Bart...", ""},
+      {R"({"type":2,"duration":0.4})", WidthType::wide, 1, 0.4, "", ""},
+      {R"({"type":4,"user_name":"Bartholomew Featherstonehaugh"})",
+       WidthType::wide,
+       2.5,
+       {},
+       "Bartholomew Featherstonehaugh",
+       "long"},
+      {R"({"type":1})", WidthType::wide, 2.5, {}, "", ""},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.changes);
+    const PostPtr post = record(1, expected.changes);
+    add(post, expected.width);
+    EXPECT_EQ(post->duration, expected.duration);
+    EXPECT_EQ(post->precise_time, expected.precise);
+    EXPECT_THAT(post->username, testing::StartsWith(expected.username));
+    if (!*expected.username) EXPECT_EQ(post->username, "");
+    EXPECT_EQ(post->width_type, expected.width_type);
+    clear();
+  }
+
+  // A reply counts down from its rounded length.
+  const PostPtr reply = record(2, R"({"duration":0.4})");
+  cells().createReply(page_, reply);
+  EXPECT_EQ(reply->duration, 1);
+  EXPECT_EQ(reply->precise_time, 1);
+  clear();
+
+  // The countdown starts from the exact length, and the menu of a post that a wide cell has shown
+  // offers no reply, as that cell has a control of its own.
+  const PostPtr post = record(3, R"({"duration":"12.5"})");
+  add(post);
+  EXPECT_TRUE(shows("13"));
+  tap(kPlay);
+  wait(700);
+  EXPECT_TRUE(shows("12"));
+  cells().playStop();
+  settle();
+  add(post, WidthType::normal);
+  tap(nth(1, "icon/menu.png"));
+  settle();
+  EXPECT_TRUE(shows("ShareVoice"));
+  EXPECT_FALSE(shows("Reply"));
+}
+
 TEST_F(Cells, OneVoicePlaysAtATimeAndCountsDown) {
   add(1);
   const PostCell second = add(2, R"({"duration":9})");
@@ -378,7 +436,9 @@ TEST_F(Cells, TheViewerSharesTheCellsCountsAndVoice) {
   back();
   settle();
   EXPECT_TRUE(shows("icon/gooded.png"));
-  EXPECT_THAT(heard(), ElementsAre("forced 1"));
+  // The voice that began in the viewer stops with it, and the list never hears of it.
+  EXPECT_FALSE(get<playback::Player>().outsideRecording);
+  EXPECT_THAT(heard(), IsEmpty());
 
   // A voice that ends under the viewer leaves neither the cell nor the list waiting.
   tap(kPlay);

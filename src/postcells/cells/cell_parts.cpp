@@ -104,8 +104,8 @@ void addIcon(const CellState& cell, double centerY) {
       });
 }
 
-void addHeader(const CellState& cell, const Group& body, double left, double right,
-               double nameWidth) {
+std::string addHeader(const CellState& cell, const Group& body, double left, double right,
+                      double nameWidth) {
   App& app = cell.app;
   const auto add = [&](std::string text, double x, bool bold) {
     return body
@@ -116,11 +116,13 @@ void addHeader(const CellState& cell, const Group& body, double left, double rig
   const Text date = add(pageOnShow(app) == Page::tutorial ? core::tr(app, "FewSeconds")
                                                           : core::diffTime(app, cell.post->date),
                         right, false);
-  if (nameWidth <= 0) return;
+  if (nameWidth <= 0) return {};
   const double nameEnd = right - date.width() - kHeaderGap;
-  const std::string name = core::textTruncate(
-      app, cell.post->user_name, "...", std::min(nameWidth, nameEnd - left), kHeaderSize, true);
-  add(name.empty() ? core::tr(app, "NoName") : name, nameEnd, true);
+  std::string name = core::textTruncate(app, cell.post->user_name, "...",
+                                        std::min(nameWidth, nameEnd - left), kHeaderSize, true);
+  if (name.empty()) name = core::tr(app, "NoName");
+  add(name, nameEnd, true);
+  return name;
 }
 
 bool hasTagRow(const PostRecord& post) { return post.tags && !post.tags->empty(); }

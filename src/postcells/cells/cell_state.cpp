@@ -124,11 +124,8 @@ void tapMenu(const CellPtr& cell, From from, Action menuAction) {
   if (isPractice(*cell, from)) return;
   if (cell->ownRequests)
     return cell->app.get<VxVoice>().openMenu(cell->owner, cell->post, menuAction);
-  const PostType type = cell->post->type;
   openMenu(cell->app, cell->owner, cell->post,
-           {.hasReplyControl =
-                cell->wide || type == PostType::picture || type == PostType::pictureWithVoice,
-            .onReply = cell->replyBtn,
+           {.onReply = cell->replyBtn,
             .onReplyClosed = cell->replyClosed,
             .menuAction = std::move(menuAction)});
 }

@@ -68,6 +68,7 @@ void addPlayPanel(CellState& cell, const Group& body, const Rect& window) {
 
 PostCell t_picture(const CellPtr& cell) {
   cell->writesRecord = false;
+  cell->post->precise_time = roundDuration(*cell->post);
   const Bubble bubble = addBubble(*cell, bubbleImage(*cell));
   const Rect window = addPicture(cell, bubble, cell->wide ? kWide : kNormal);
   addHeader(*cell, bubble.body, kBubblePadding, bubble.size.width - kBubblePadding);
@@ -79,6 +80,7 @@ PostCell t_picture(const CellPtr& cell) {
 }
 
 PostCell reply_picture(const CellPtr& cell) {
+  roundDuration(*cell->post);
   const Bubble bubble = addBubble(*cell, "Images/background/replyPicBack.png");
   const Rect window = addPicture(cell, bubble, kReply);
   addHeader(*cell, bubble.body, kBubblePadding, bubble.size.width - kBubblePadding, 190);

@@ -87,12 +87,15 @@ Bubble build(const CellPtr& cell, const LinkLayout& layout, Controls controls) {
 }  // namespace
 
 PostCell t_openspace(const CellPtr& cell) {
+  if (cell->wide) cell->post->width_type = "long";
+  cell->post->username = cell->post->user_name;
   const Bubble bubble = build(cell, cell->wide ? kWide : kNormal, spaceLinkControls(*cell));
   return finishCell(
       *cell, bubble.top + bubble.size.height + (cell->post->reply_to ? kReplyExtraHeight : 0));
 }
 
 PostCell replace_openspace(const CellPtr& cell) {
+  cell->post->username = cell->post->user_name;
   return finishCell(*cell, build(cell, kReply, replyControls(*cell)));
 }
 

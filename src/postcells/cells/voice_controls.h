@@ -29,6 +29,7 @@ class VoiceControls {
 
   App& app_;
   double duration_;
+  double countdownFrom_;
   bool fromZero_;
   Group play_;
   Group stop_;
@@ -41,10 +42,16 @@ class VoiceControls {
 // The controls that a voice drives: the viewer's while that is open, else the cell's. The voice
 // may outlast both.
 struct VoiceDisplay {
+  enum class Start { none, inCell, inViewer };
+
   Ref<VoiceControls> inCell;
   Ref<VoiceControls> inViewer;
-  bool startedInCell = false;
+  Start started = Start::none;  // where the voice that plays began
 };
+
+// Rounds the record's `duration` up to what a cell shows, at least 1 second, and answers the
+// seconds it held before.
+double roundDuration(PostRecord& post);
 
 // Makes the cell's player, which starts to download the voice.
 void addVoice(CellState& cell);
