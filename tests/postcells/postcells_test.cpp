@@ -151,7 +151,7 @@ TEST_F(Cells, WriteWhatTheyShowIntoTheSharedRecord) {
   } cases[] = {
       {R"({"duration":"12.5"})", WidthType::wide, 13, 12.5, "Ben", "long"},
       {R"({"duration":0,"user_name":"Bartholomew Featherstonehaugh"})", WidthType::normal, 1, 0,
-       "Bart...", ""},
+       "Bart", ""},
       {R"({"type":2,"duration":0.4})", WidthType::wide, 1, 0.4, "", ""},
       {R"({"type":4,"user_name":"Bartholomew Featherstonehaugh"})",
        WidthType::wide,
@@ -167,8 +167,13 @@ TEST_F(Cells, WriteWhatTheyShowIntoTheSharedRecord) {
     add(post, expected.width);
     EXPECT_EQ(post->duration, expected.duration);
     EXPECT_EQ(post->precise_time, expected.precise);
-    EXPECT_THAT(post->username, testing::StartsWith(expected.username));
-    if (!*expected.username) EXPECT_EQ(post->username, "");
+    // The voice cell keeps the name as cut to its room; the space link keeps it whole.
+    if (std::string_view(expected.username) == "Bart") {
+      EXPECT_THAT(post->username,
+                  testing::AllOf(testing::StartsWith("Bart"), testing::EndsWith("...")));
+    } else {
+      EXPECT_EQ(post->username, expected.username);
+    }
     EXPECT_EQ(post->width_type, expected.width_type);
     clear();
   }
