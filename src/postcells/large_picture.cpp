@@ -17,7 +17,7 @@ constexpr double kPictureFadeTime = 180;
 void addPlayPanel(const CellState& cell, const Group& viewer) {
   const Point center(W / 2, cell.app.H - kPanelRise);
   viewer.newImage("Images/background/largePicturePlayBack.png").at(center).swallowInput();
-  cell.voice->inViewer = addVoiceControls(cell, viewer, center, PlayButton::wide);
+  cell.voice->inViewer = addVoiceControls(cell, viewer, center, PlayButton::viewer);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "core/library.h"
 #include "core/translations.h"
 #include "postcells/page_rule.h"
-#include "ui/palette.h"
 #include "ui/userimage.h"
 
 namespace vx::postcells {
@@ -64,7 +63,7 @@ bool isOwnSide(const CellState& cell) {
   return !cell.wide || page == Page::closeSpaceTweet || page == Page::home;
 }
 
-Bubble addBubble(const CellState& cell, const std::string& image) {
+Bubble addBubble(const CellState& cell, const std::string& image, const char* ownImage) {
   Bubble bubble;
   if (cell.post->revoiced_user_name && !cell.isReply) {
     addRevoiceBanner(cell, *cell.post->revoiced_user_name);
@@ -75,7 +74,8 @@ Bubble addBubble(const CellState& cell, const std::string& image) {
   const bool ownSide = isOwnSide(cell);
   const double besideIcon = cell.isReply ? kReplyBubbleX : lane(cell).x + kIconSize + kIconGap;
   bubble.body = cell.group.newGroup().at({ownSide ? lane(cell).x : besideIcon + kTail, bubble.top});
-  bubble.image = bubble.body.newImage(image);
+  // The own side's picture is drawn from the same one, so it is turned round all the same.
+  bubble.image = bubble.body.newImage(ownSide && ownImage ? ownImage : image);
   bubble.size = {bubble.image.width() - kTail, bubble.image.height()};
   if (ownSide) {
     bubble.image.setScale(-1, 1);
@@ -142,7 +142,7 @@ void addTagRow(const CellState& cell, const Group& body, double centerY) {
     // The gaps do not count towards the row's width, but they must not lead out of the bubble.
     const double room = std::min(rowWidth - drawn, bubbleEnd - x);
     if (room <= kFirstTagX) break;
-    const Color color = tag.color.value_or(tag.event ? Color{236, 89, 82} : ui::kDarkGreen);
+    const Color color = tag.color.value_or(tag.event ? Color{236, 89, 82} : Color{123, 203, 65});
     const Text title =
         body.newText({.text = core::textTruncate(app, tag.title, "...", room, kTagSize),
                       .size = kTagSize,

@@ -23,8 +23,9 @@ struct Bubble {
 // Whether the cell is drawn on the user's own side, with its icon at the right.
 bool isOwnSide(const CellState& cell);
 
-// Draws the revoice banner if there is one, the icon and the bubble.
-Bubble addBubble(const CellState& cell, const std::string& image);
+// Draws the revoice banner if there is one, the icon and the bubble. A bubble on the user's own
+// side is `ownImage` when given, else `image`, turned round.
+Bubble addBubble(const CellState& cell, const std::string& image, const char* ownImage = nullptr);
 void tintAsBubble(const CellState& cell, const Image& image);
 // The poster's icon, at its side of the cell.
 void addIcon(const CellState& cell, double centerY);

@@ -21,15 +21,22 @@ constexpr double kBandHeight = 70;
 
 struct LinkLayout {
   const char* bubble;
+  const char* ownBubble;
   double titleX;
   double titleWidth;
   double titleSize;
   double bandWidth;
 };
 
-constexpr LinkLayout kNormal{"Images/background/messageOpenspaceBack1.png", 104, 240, 22, 200};
-constexpr LinkLayout kWide{"Images/background/messageOpenspaceLongBack.png", 104, 400, 22, 400};
-constexpr LinkLayout kReply{"Images/background/replyNormalBack.png", 100, 180, 18, 200};
+constexpr LinkLayout kNormal{"Images/background/messageOpenspaceBack1.png",
+                             "Images/background/messageOpenspaceBack2.png",
+                             104,
+                             240,
+                             22,
+                             200};
+constexpr LinkLayout kWide{
+    "Images/background/messageOpenspaceLongBack.png", nullptr, 104, 400, 22, 400};
+constexpr LinkLayout kReply{"Images/background/replyNormalBack.png", nullptr, 100, 180, 18, 200};
 
 void enterSpace(const CellState& cell) {
   App& app = cell.app;
@@ -50,7 +57,7 @@ void enterSpace(const CellState& cell) {
 
 Bubble build(const CellPtr& cell, const LinkLayout& layout, Controls controls) {
   App& app = cell->app;
-  const Bubble bubble = addBubble(*cell, layout.bubble);
+  const Bubble bubble = addBubble(*cell, layout.bubble, layout.ownBubble);
   const auto [width, height] = bubble.size;
   bubble.body.onTap([cell] { enterSpace(*cell); });
   bubble.body.newImage("Images/icon/doorIcon.png")

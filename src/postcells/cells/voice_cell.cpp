@@ -57,7 +57,10 @@ PostCell t_normal(const CellPtr& cell) {
   PostRecord& post = *cell->post;
   post.precise_time = roundDuration(post);
   if (cell->wide) post.width_type = "long";
-  const Bubble bubble = addBubble(*cell, bubbleImage(*cell));
+  const bool ownWithTags = !cell->wide && cell->post->tags;
+  const Bubble bubble =
+      addBubble(*cell, bubbleImage(*cell),
+                ownWithTags ? "Images/background/messageNormalAddTag2.png" : nullptr);
   const double playY = bubble.size.height / 2 - (hasTagRow(*cell->post) ? kTagRowLift : 0);
   fillBubble(cell, bubble, voiceControls(*cell), playY, cell->wide ? 280 : 98);
   addTagRow(*cell, bubble.body, kTagRowY);

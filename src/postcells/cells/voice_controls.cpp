@@ -25,7 +25,7 @@ std::pair<const char*, const char*> imagesOf(PlayButton look) {
   if (look == PlayButton::single) {
     return {"Images/ver3_btn/singleCommentPlay.png", "Images/ver3_btn/singleCommentStop.png"};
   }
-  if (look == PlayButton::wide) {
+  if (look == PlayButton::wide || look == PlayButton::viewer) {
     return {"Images/Btn/normalLongPlayBtn.png", "Images/Btn/normalLongStopBtn.png"};
   }
   return {"Images/Btn/normalPlayBtn.png", "Images/Btn/normalStopBtn.png"};
@@ -101,8 +101,9 @@ VoiceControls::VoiceControls(const CellState& cell, const Group& group, PlayButt
   if (look == PlayButton::stamp) return;
   // The post's own page shows its voice larger.
   const bool single = look == PlayButton::single;
+  const double secondsX = single ? 40 : look == PlayButton::viewer ? 30 : 22;
   seconds_ = group.newText({.size = single ? 40.0 : 35.0, .color = kWhite, .bold = true})
-                 .at({single ? 40.0 : 22.0, -1});
+                 .at({secondsX, -1});
   loadingImage_ =
       single ? "Images/ver3_btn/singleCommentLoading.png" : "Images/Btn/normalLoadingBtn.png";
   showSeconds(secondsAtRest());

@@ -5,12 +5,13 @@
 
 namespace vx::postcells {
 
-enum class PlayButton { normal, wide, stamp, single };
+// `viewer` is the wide button of the large picture viewer, whose seconds stand further out.
+enum class PlayButton { normal, wide, viewer, stamp, single };
 
 // Of the pictures of a voice's button.
 constexpr double playButtonWidth(PlayButton look) {
   if (look == PlayButton::single) return 200;
-  return look == PlayButton::wide ? 156 : 136;
+  return look == PlayButton::wide || look == PlayButton::viewer ? 156 : 136;
 }
 
 // The stacked buttons; but for a stamp also the seconds left and the loading marks.
