@@ -3,6 +3,7 @@
 #include "postcells/cells/cell_parts.h"
 #include "postcells/cells/controls.h"
 #include "postcells/cells/voice_controls.h"
+#include "postcells/set_comment.h"
 #include "ui/loading.h"
 #include "ui/screen_helpers.h"
 #include "ui/sheet.h"
@@ -73,6 +74,10 @@ void showLargePic(const CellPtr& cell, bool wholeScreen) {
   const Group viewer = sheet.group();
   if (!viewer) return;
   sheet.lifetime().onEnd([&app] { app.stage().setMultitouch(false); });
+  // Deleting the post from its menu closes the viewer too.
+  if (!cell->ownRequests) {
+    app.get<SetComment>().deleteActionEnd.set(sheet.lifetime(), sheet.closer());
+  }
   const Rect frame =
       wholeScreen ? app.screen() : Rect{0, cell->isReply ? 0 : SH, W, app.H - kBarHeight - SH};
   addLargePicture(app, viewer, *cell->post, frame);

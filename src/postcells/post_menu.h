@@ -9,7 +9,6 @@ namespace vx::postcells {
 struct PostMenuOptions {
   Action onReply;  // runs before the reply box opens
   Action onReplyClosed;
-  Action menuAction;  // runs when a row has left the page or deleted the post
 };
 
 // The menu goes when `owner` ends. A guest gets the guest popup instead.

@@ -454,6 +454,58 @@ TEST_F(Cells, TheViewerSharesTheCellsCountsAndVoice) {
   EXPECT_FALSE(shows(kStop));
 }
 
+TEST_F(Cells, TheViewerClosesWhenItsPostIsDeletedOrItsPageOpened) {
+  struct Still : Scene {};
+  scenes().add("Controller.singleComment", [] { return std::make_unique<Still>(); });
+  app().G.nowPage = "home";
+  add(1, R"({"type":2,"status":"http://server.test/p-normal.png","user_id":1})");
+  tap("picture");
+  settle();
+  tap("ver3_openspace/menuBtnBg.png");
+  tap("DeleteVoice");
+  settle();
+  EXPECT_THAT(heard(), ElementsAre("delete 1"));
+  EXPECT_FALSE(shows("largePicture"));
+  EXPECT_FALSE(cells().deleteActionEnd);
+
+  // A menu cancelled in the viewer leaves nothing behind for the next one.
+  add(2, kPicture);
+  tap("picture");
+  settle();
+  tap("ver3_openspace/menuBtnBg.png");
+  back();
+  back();
+  settle();
+  EXPECT_FALSE(cells().menuAction);
+
+  tap("picture");
+  settle();
+  tap("ver3_openspace/menuBtnBg.png");
+  tap("VoicePage");
+  settle();
+  EXPECT_EQ(scene(), "Controller.singleComment");
+  EXPECT_FALSE(shows("largePicture"));
+}
+
+TEST_F(Cells, TheOneShotListenersHearOneAnswerAndAPostWithoutMidSendsNothing) {
+  int answers = 0;
+  cells().tlPostGoodListener.set(lifetime(), [&] { ++answers; });
+  cells().tlDeleteRevoiveListener.set(lifetime(), [&] { answers += 10; });
+  for (const int mid : {5, 6}) {
+    postcells::tlPostGood(app(), PostId(mid));
+    http().last("/timeline/post_good.php").reply(Reply::success());
+    postcells::tlDeleteRevoive(app(), PostId(mid));
+    http().last("/timeline/destroy.php").reply(Reply::success());
+  }
+  EXPECT_EQ(answers, 11);
+
+  postcells::tlDeleteGood(app(), PostId());
+  postcells::tlDeleteRevoive(app(), PostId());
+  settle();
+  EXPECT_EQ(http().count("/timeline/delete_good.php"), 0);
+  EXPECT_EQ(http().count("/timeline/destroy.php"), 2);
+}
+
 TEST_F(Cells, TwoFingersZoomTheLargePictureAndTheLastOneDragsIt) {
   add(1, kPicture);
   tap("picture");

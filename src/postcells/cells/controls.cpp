@@ -227,7 +227,7 @@ void addViewerBar(const CellPtr& cell, const Group& bar, double y, const Action&
   if (shown.good) painter.good(W * 0.6);
   if (shown.menu) {
     painter.button("Images/ver3_openspace/menuBtnBg.png", W * 0.85,
-                   [cell, close] { tapMenu(cell, From::viewer, close); });
+                   [cell, close, bar] { tapMenu(cell, From::viewer, close, bar.lifetime()); });
   }
 }
 
