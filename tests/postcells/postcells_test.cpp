@@ -419,6 +419,19 @@ TEST_F(Cells, EveryEndOfAReplyReleasesWhatItHeld) {
   }
 }
 
+TEST_F(Cells, TheReplyBoxAddressesThePosterInJapaneseUnlessTheUserReadsEnglish) {
+  add(1);
+  for (const auto& [language, shown] :
+       {std::pair{"ja", "Benさんに"}, {"", "Benさんに"}, {"en", "Ben"}}) {
+    app().isLanguage = language;
+    tap("icon/reply.png");
+    settle();
+    EXPECT_TRUE(shows(shown)) << language;
+    back();
+    settle();
+  }
+}
+
 TEST_F(Cells, AGuestCannotReply) {
   app().userInfoData.status = "0";
   add(1);
