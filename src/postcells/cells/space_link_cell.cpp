@@ -7,6 +7,7 @@
 #include "postcells/cells/cell_parts.h"
 #include "postcells/cells/cells.h"
 #include "postcells/cells/controls.h"
+#include "postcells/page_rule.h"
 #include "ui/palette.h"
 
 namespace vx::postcells {
@@ -62,7 +63,7 @@ Bubble build(const CellPtr& cell, const LinkLayout& layout, Controls controls) {
   bubble.body.onTap([cell] { enterSpace(*cell); });
   bubble.body.newImage("Images/icon/doorIcon.png")
       .at(Anchor::centerLeft, {kBubblePadding, height / 2});
-  addHeader(*cell, bubble.body, layout.titleX, width - kBubblePadding);
+  addHeader(*cell, bubble.body, layout.titleX, width - (isOwn(app, *cell->post) ? 20 : 10));
 
   const std::string title = core::textTruncate(app, cell->post->space_name, "...",
                                                layout.titleWidth, layout.titleSize, true);

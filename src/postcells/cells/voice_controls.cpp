@@ -102,8 +102,11 @@ VoiceControls::VoiceControls(const CellState& cell, const Group& group, PlayButt
   // The post's own page shows its voice larger.
   const bool single = look == PlayButton::single;
   const double secondsX = single ? 40 : look == PlayButton::viewer ? 30 : 22;
-  seconds_ = group.newText({.size = single ? 40.0 : 35.0, .color = kWhite, .bold = true})
-                 .at({secondsX, -1});
+  // A picture in a reply thread has a smaller panel.
+  const bool replyPanel =
+      cell.isReply && cell.post->type == PostType::pictureWithVoice && look != PlayButton::viewer;
+  const double secondsSize = single ? 40 : replyPanel ? 32 : 35;
+  seconds_ = group.newText({.size = secondsSize, .color = kWhite, .bold = true}).at({secondsX, -1});
   loadingImage_ =
       single ? "Images/ver3_btn/singleCommentLoading.png" : "Images/Btn/normalLoadingBtn.png";
   showSeconds(secondsAtRest());
