@@ -17,7 +17,7 @@ constexpr double kTail = 12;  // the part of a bubble's picture that points at t
 constexpr double kWideMargin = 12;
 constexpr double kIconSize = 84;
 constexpr double kIconGap = 4;
-constexpr double kReplyIconSize = 72;
+constexpr double kReplyIconSize = 90;  // of a voice; the other replies show theirs at 0.8
 constexpr double kReplyBubbleX = 125;
 
 constexpr double kHeaderSize = 16;
@@ -91,7 +91,10 @@ void tintAsBubble(const CellState& cell, const Image& image) {
 }
 
 void addIcon(const CellState& cell, double centerY) {
-  const double size = cell.isReply ? kReplyIconSize : kIconSize;
+  const PostType type = cell.post->type;
+  const bool smallReply = type == PostType::stamp || type == PostType::picture ||
+                          type == PostType::pictureWithVoice || type == PostType::spaceLink;
+  const double size = cell.isReply ? kReplyIconSize * (smallReply ? 0.8 : 1) : kIconSize;
   double x = isOwnSide(cell) ? lane(cell).right() - size : lane(cell).x;
   if (cell.isReply) x = kReplyBubbleX - kIconGap - size;
   ui::newCircle(cell.app, {.group = cell.group,
