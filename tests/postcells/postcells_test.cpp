@@ -221,6 +221,13 @@ TEST_F(Cells, OneVoicePlaysAtATimeAndCountsDown) {
   EXPECT_THAT(heard(), ElementsAre("end 2"));
   EXPECT_FALSE(shows(kStop));
   EXPECT_FALSE(get<playback::Player>().outsideRecording);
+
+  // Once a voice has played, a tap on play always leaves the others their time to stop.
+  tap(nth(0, kPlay));
+  wait(20);
+  EXPECT_THAT(heard(), IsEmpty());
+  wait(40);
+  EXPECT_THAT(heard(), ElementsAre("start 1"));
 }
 
 TEST_F(Cells, AVoiceOutlastsItsCellAndAnIdleStopLeavesNoMark) {
