@@ -22,7 +22,6 @@ constexpr double kReplyBubbleX = 125;
 
 constexpr double kHeaderSize = 16;
 constexpr double kHeaderGap = 10;
-constexpr Color kHeaderColor = Color::grey(110);
 
 constexpr double kBannerHeight = 34;
 constexpr double kBannerGap = 8;
@@ -108,12 +107,11 @@ void addIcon(const CellState& cell, double centerY) {
 }
 
 std::string addHeader(const CellState& cell, const Group& body, double left, double right,
-                      double nameWidth) {
+                      double nameWidth, Color color) {
   App& app = cell.app;
   const auto add = [&](std::string text, double x, bool bold) {
     return body
-        .newText(
-            {.text = std::move(text), .size = kHeaderSize, .color = kHeaderColor, .bold = bold})
+        .newText({.text = std::move(text), .size = kHeaderSize, .color = color, .bold = bold})
         .at(Anchor::centerRight, {x, kHeaderHeight / 2 + 1});
   };
   const Text date = add(pageOnShow(app) == Page::tutorial ? core::tr(app, "FewSeconds")

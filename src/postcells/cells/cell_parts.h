@@ -33,7 +33,7 @@ void addIcon(const CellState& cell, double centerY);
 // The name and the date, ending at `right`. The name is cut so that it stays right of `left`, and
 // to at most `nameWidth`; at 0 it is left out. Answers the name as shown.
 std::string addHeader(const CellState& cell, const Group& body, double left, double right,
-                      double nameWidth = W);
+                      double nameWidth = W, Color color = Color::grey(110));
 
 bool hasTagRow(const PostRecord& post);
 void addTagRow(const CellState& cell, const Group& body, double centerY);

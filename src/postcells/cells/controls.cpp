@@ -60,14 +60,17 @@ struct ControlPainter {
   From from;
   double y;
 
+  // The viewer's bar takes touches on the pictures themselves, but where told otherwise.
   Group button(const char* image, double x, Action action,
                std::optional<Size> area = std::nullopt) const {
-    if (!area) area = from == From::cell ? kCellTouchArea : kBarTouchArea;
-    return ui::newPushImage(cell->app, {.group = group,
-                                        .image = image,
-                                        .focus = Point(x, y),
-                                        .filter = Rect::around({x, y}, *area),
-                                        .action = std::move(action)});
+    if (!area && from == From::cell) area = kCellTouchArea;
+    if (!area && cell->ownRequests) area = kBarTouchArea;
+    return ui::newPushImage(
+        cell->app, {.group = group,
+                    .image = image,
+                    .focus = Point(x, y),
+                    .filter = area ? std::optional(Rect::around({x, y}, *area)) : std::nullopt,
+                    .action = std::move(action)});
   }
 
   void good(double x) const {
@@ -222,12 +225,15 @@ void addViewerBar(const CellPtr& cell, const Group& bar, double y, const Action&
   }
   if (shown.revoice) painter.revoice(W * 0.33);
   if (shown.share) {
-    painter.button("Images/ver3_openspace/shareBtnBg.png", W * 0.33, [cell] { tapShare(cell); });
+    painter.button(
+        "Images/ver3_openspace/shareBtnBg.png", W * 0.33, [cell] { tapShare(cell); },
+        kBarTouchArea);
   }
   if (shown.good) painter.good(W * 0.6);
   if (shown.menu) {
-    painter.button("Images/ver3_openspace/menuBtnBg.png", W * 0.85,
-                   [cell, close, bar] { tapMenu(cell, From::viewer, close, bar.lifetime()); });
+    painter.button(
+        "Images/ver3_openspace/menuBtnBg.png", W * 0.85,
+        [cell, close, bar] { tapMenu(cell, From::viewer, close, bar.lifetime()); }, kBarTouchArea);
   }
 }
 

@@ -63,7 +63,9 @@ Bubble build(const CellPtr& cell, const LinkLayout& layout, Controls controls) {
   bubble.body.onTap([cell] { enterSpace(*cell); });
   bubble.body.newImage("Images/icon/doorIcon.png")
       .at(Anchor::centerLeft, {kBubblePadding, height / 2});
-  addHeader(*cell, bubble.body, layout.titleX, width - (isOwn(app, *cell->post) ? 20 : 10));
+  // In a reply thread the date and the name of a link are a lighter grey.
+  addHeader(*cell, bubble.body, layout.titleX, width - (isOwn(app, *cell->post) ? 20 : 10), W,
+            cell->isReply ? Color::grey(150) : Color::grey(110));
 
   const std::string title = core::textTruncate(app, cell->post->space_name, "...",
                                                layout.titleWidth, layout.titleSize, true);
