@@ -60,8 +60,9 @@ class CellPlayer : public std::enable_shared_from_this<CellPlayer> {
   void newCommentPlay();
   void playOfBtn();
   void stopOfBtn();
-  // Stops every cell voice.
+  // Both stop every cell voice.
   void stop() { all_.allStop(); }
+  void allStop() { all_.allStop(); }
 
   Hook<> endedTutorialAction;  // after every stop report
 

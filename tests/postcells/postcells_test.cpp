@@ -228,6 +228,9 @@ TEST_F(Cells, OneVoicePlaysAtATimeAndCountsDown) {
   EXPECT_THAT(heard(), IsEmpty());
   wait(40);
   EXPECT_THAT(heard(), ElementsAre("start 1"));
+  second.player->allStop();  // any voice's stop stops them all
+  wait(100);
+  EXPECT_THAT(heard(), ElementsAre("forced 1"));
 }
 
 TEST_F(Cells, AVoiceOutlastsItsCellAndAnIdleStopLeavesNoMark) {
