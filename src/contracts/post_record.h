@@ -53,7 +53,8 @@ struct PostRecord {
   std::string status;                  // the voice, sound, picture or video URL; a space link's sid
   std::string sub_status;              // the stamp or picture that goes with a sound
   std::vector<MangaPageRecord> pages;  // of a flip book, whose `status` is a list of pages
-  double duration = 0;                 // seconds
+  double duration = 0;                 // seconds; rounded up, at least 1, once a cell has shown it
+  std::optional<double> precise_time;  // the seconds before a cell rounded them
   std::string comment;
   std::string date;
   std::string link;
@@ -63,6 +64,8 @@ struct PostRecord {
   UserId user_id;
   std::string user_name;
   std::string user_image;
+  std::string username;    // the name as the post's cell shows it
+  std::string width_type;  // "long" once a wide cell has shown the post
   std::string userbackground_url;
 
   bool favorited = false;

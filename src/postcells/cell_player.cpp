@@ -46,7 +46,7 @@ CellPlayer::CellPlayer(CellPlayers& all, CellPlayerOptions options)
 }
 
 void CellPlayer::play() {
-  if (state_ != State::playing) restart();
+  if (state_ != State::playing) restart(!all_.players_.empty());
 }
 
 void CellPlayer::newCommentPlay() {
@@ -55,7 +55,7 @@ void CellPlayer::newCommentPlay() {
 
 void CellPlayer::playOfBtn() {
   app_.get<core::Analytics>().logEvent("startIconTap");
-  restart();
+  restart(all_.is_playing_);
 }
 
 void CellPlayer::stopOfBtn() {
@@ -63,9 +63,9 @@ void CellPlayer::stopOfBtn() {
   stop();
 }
 
-void CellPlayer::restart() {
+void CellPlayer::restart(bool wait) {
   all_.allStop();
-  if (all_.players_.empty()) return start();
+  if (!wait) return start();
   all_.pendingStart_ = app_.timers().performWithDelay(scope_, kStartDelay, [this] { start(); });
 }
 
@@ -107,6 +107,7 @@ void CellPlayer::handle(const recording::AudioPlayerEvent& event) {
 }
 
 void CellPlayer::startedAction() {
+  all_.is_playing_ = true;
   app_.get<playback::Player>().outsideRecording = true;
   if (options_.onStarted) options_.onStarted();
   app_.get<contracts::Players>().bgClose(true);
@@ -115,6 +116,7 @@ void CellPlayer::startedAction() {
 void CellPlayer::stopedAction() {
   const bool continue_play = std::exchange(state_, State::idle) != State::stopping;
   std::erase(all_.players_, shared_from_this());
+  if (all_.playingCheck()) all_.is_playing_ = false;
   if (all_.players_.empty()) app_.get<playback::Player>().outsideRecording = false;
   if (options_.onStopped) options_.onStopped(continue_play);
   endedTutorialAction();

@@ -42,6 +42,9 @@ class CellPlayers {
   friend class CellPlayer;
 
   App& app_;
+  // Raised by the first start; lowered only by an end that finds another voice on its way, so
+  // that a tap on play after that waits for whatever might still report its end.
+  bool is_playing_ = false;
   std::vector<CellPlayerPtr> players_;  // started, and their end not yet reported
   Timer pendingStart_;                  // the delayed start, or the next look at a download
 };
@@ -57,8 +60,9 @@ class CellPlayer : public std::enable_shared_from_this<CellPlayer> {
   void newCommentPlay();
   void playOfBtn();
   void stopOfBtn();
-  // Stops every cell voice.
+  // Both stop every cell voice.
   void stop() { all_.allStop(); }
+  void allStop() { all_.allStop(); }
 
   Hook<> endedTutorialAction;  // after every stop report
 
@@ -66,7 +70,9 @@ class CellPlayer : public std::enable_shared_from_this<CellPlayer> {
   friend class CellPlayers;
   enum class State { idle, playing, stopping };
 
-  void restart();
+  // Stops every voice, and starts this one at once or, with `wait`, once they have had the time
+  // to report their end.
+  void restart(bool wait);
   void start();
   void handle(const recording::AudioPlayerEvent& event);
   void startedAction();

@@ -3,6 +3,7 @@
 #include "postcells/cells/cell_parts.h"
 #include "postcells/cells/controls.h"
 #include "postcells/cells/voice_controls.h"
+#include "postcells/set_comment.h"
 #include "ui/loading.h"
 #include "ui/screen_helpers.h"
 #include "ui/sheet.h"
@@ -17,9 +18,7 @@ constexpr double kPictureFadeTime = 180;
 void addPlayPanel(const CellState& cell, const Group& viewer) {
   const Point center(W / 2, cell.app.H - kPanelRise);
   viewer.newImage("Images/background/largePicturePlayBack.png").at(center).swallowInput();
-  cell.voice->inViewer = addVoiceControls(cell, viewer, center, PlayButton::wide);
-  // A reply's voice plays on behind the closed viewer.
-  if (!cell.isReply) viewer.lifetime().onEnd([player = cell.player] { player->stop(); });
+  cell.voice->inViewer = addVoiceControls(cell, viewer, center, PlayButton::viewer);
 }
 
 }  // namespace
@@ -68,10 +67,19 @@ void showLargePic(const CellPtr& cell, bool wholeScreen) {
                               .filter = Color::grey(0, 220),
                               .closeOnFilter = true,
                               .holdNotices = false,
-                              .closeOnBanner = true});
+                              .closeOnBanner = true,
+                              // The voice stops while the viewer is still there, so that its end
+                              // is the viewer's; a reply's voice plays on behind it.
+                              .onFaded = cell->player && !cell->isReply
+                                             ? Action([player = cell->player] { player->stop(); })
+                                             : Action()});
   const Group viewer = sheet.group();
   if (!viewer) return;
   sheet.lifetime().onEnd([&app] { app.stage().setMultitouch(false); });
+  // Deleting the post from its menu closes the viewer too.
+  if (!cell->ownRequests) {
+    app.get<SetComment>().deleteActionEnd.set(sheet.lifetime(), sheet.closer());
+  }
   const Rect frame =
       wholeScreen ? app.screen() : Rect{0, cell->isReply ? 0 : SH, W, app.H - kBarHeight - SH};
   addLargePicture(app, viewer, *cell->post, frame);

@@ -16,6 +16,12 @@ void send(App& app, std::string path, const core::Fields& more, Action onReply =
   sendPostAction(app, std::move(path), core::userFields(app, more), std::move(onReply));
 }
 
+// A post of a space has no mid; nothing is sent for it.
+bool hasMid(const App& app, PostId mid, std::string_view action) {
+  if (!mid) app.log().debug("comment." + std::string(action) + "() -> Error: mid is nil value!");
+  return static_cast<bool>(mid);
+}
+
 bool showsOwnUserPage(const App& app) {
   const SharedState& G = app.G;
   return (G.nowPage == "lib.userpageCreate" || G.nowPage == "userTimelinePage") &&
@@ -29,7 +35,8 @@ void sendPostAction(App& app, std::string path, core::Fields fields, Action onRe
       app.get<core::Session>().lifetime(),
       {.url = std::move(path),
        .fields = std::move(fields),
-       .listener = [onReply = std::move(onReply)](const core::ServerReply&) {
+       .listener = [&app, onReply = std::move(onReply)](const core::ServerReply& reply) {
+         app.log().debug(reply.response);
          if (onReply) onReply();
        }});
 }
@@ -37,12 +44,16 @@ void sendPostAction(App& app, std::string path, core::Fields fields, Action onRe
 void timelineRefresh(App& app) { app.get<recording::PostComment>().timelineRefresh(); }
 
 void tlPostGood(App& app, PostId mid) {
-  send(app, "/timeline/post_good.php", {{"mid", mid}});
+  if (!hasMid(app, mid, "tlPostGood")) return;
+  send(app, "/timeline/post_good.php", {{"mid", mid}},
+       [&app] { app.get<SetComment>().tlPostGoodListener.runOnce(); });
   timelineRefresh(app);
 }
 
 void tlDeleteGood(App& app, PostId mid) {
-  send(app, "/timeline/delete_good.php", {{"mid", mid}});
+  if (!hasMid(app, mid, "tlDeleteGood")) return;
+  send(app, "/timeline/delete_good.php", {{"mid", mid}},
+       [&app] { app.get<SetComment>().tlDeleteGoodListener.runOnce(); });
   timelineRefresh(app);
 }
 
@@ -69,10 +80,13 @@ void tlPostRevoice(App& app, PostId mid) {
 }
 
 void tlDeleteRevoive(App& app, PostId mid) {
+  if (!hasMid(app, mid, "tlDeleteRevoive")) return;
   send(app, "/timeline/destroy.php", {{"mid", mid}}, [&app, mid] {
     timelineRefresh(app);
     app.get<contracts::Drawers>().changeInfo();
-    if (showsOwnUserPage(app)) app.get<SetComment>().deleteAction(mid);
+    auto& cells = app.get<SetComment>();
+    if (showsOwnUserPage(app)) cells.deleteAction(mid);
+    cells.tlDeleteRevoiveListener.runOnce();
   });
   timelineRefresh(app);
   lowerPostCount(app);
@@ -95,6 +109,7 @@ void deleteComment(App& app, PostId id) {
       app.get<contracts::Drawers>().changeInfo();
     });
   }
+  app.get<SetComment>().deleteActionEnd.runOnce();
 }
 
 }  // namespace vx::postcells

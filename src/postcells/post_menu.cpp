@@ -23,14 +23,12 @@ ui::MenuItem reportRow(App& app, const PostPtr& post, PostId id) {
           }};
 }
 
-ui::MenuItem deleteRow(App& app, PostId id, const Action& menuAction) {
-  return {.str = core::tr(app, "DeleteVoice"),
-          .fontColor = ui::kWarningColor,
-          .action = [&app, id, menuAction] {
-            app.get<SetComment>().deleteAction(id);
-            deleteComment(app, id);
-            if (menuAction) menuAction();
-          }};
+ui::MenuItem deleteRow(App& app, PostId id) {
+  return {
+      .str = core::tr(app, "DeleteVoice"), .fontColor = ui::kWarningColor, .action = [&app, id] {
+        app.get<SetComment>().deleteAction(id);
+        deleteComment(app, id);
+      }};
 }
 
 ui::MenuItem replyRow(App& app, const PostPtr& post, PostId id, const PostMenuOptions& options) {
@@ -40,8 +38,8 @@ ui::MenuItem replyRow(App& app, const PostPtr& post, PostId id, const PostMenuOp
           }};
 }
 
-ui::MenuItem voicePageRow(App& app, const PostPtr& post, const Action& menuAction) {
-  return {.str = core::tr(app, "VoicePage"), .action = [&app, post, menuAction] {
+ui::MenuItem voicePageRow(App& app, const PostPtr& post) {
+  return {.str = core::tr(app, "VoicePage"), .action = [&app, post] {
             auto& analysis = app.get<core::Vxanalysis>();
             analysis.event({.name = "G001",
                             .status1 = firstId({post->tweet_id, post->mid}),
@@ -51,7 +49,7 @@ ui::MenuItem voicePageRow(App& app, const PostPtr& post, const Action& menuActio
             if (post->tweet_id) params = params.with("cid", post->tweet_id);
             if (post->mid) params = params.with("mid", post->mid);
             app.get<core::SceneLibrary>().gotoScene("Controller.singleComment", params);
-            if (menuAction) menuAction();
+            app.get<SetComment>().menuAction.runOnce();
           }};
 }
 
@@ -64,12 +62,19 @@ ui::MenuItem shareRow(App& app, const PostPtr& post, bool inOpenspace) {
           }};
 }
 
+// A picture's cell, and every cell that has shown the post at full width, has a reply control
+// of its own.
+bool hasReplyControl(const PostRecord& post) {
+  return post.type == PostType::picture || post.type == PostType::pictureWithVoice ||
+         post.width_type == "long";
+}
+
 std::vector<ui::MenuItem> rowsFor(App& app, const PostPtr& post, const PostMenuOptions& options) {
   const Page page = pageOnShow(app);
   std::vector<ui::MenuItem> rows;
   if (isOwn(app, *post)) {
     const PostId id = firstId({post->original_mid, post->tweet_id, post->mid});
-    if (id) rows.push_back(deleteRow(app, id, options.menuAction));
+    if (id) rows.push_back(deleteRow(app, id));
   } else if (page != Page::closeSpaceTweet) {
     const PostId id = firstId({post->cid, post->mid, post->tweet_id});
     if (id) rows.push_back(reportRow(app, post, id));
@@ -80,9 +85,9 @@ std::vector<ui::MenuItem> rowsFor(App& app, const PostPtr& post, const PostMenuO
   } else if (showsOpenspacePosts(page)) {
     rows.push_back(shareRow(app, post, true));
   } else if (page != Page::closeSpaceTweet) {
-    rows.push_back(voicePageRow(app, post, options.menuAction));
+    rows.push_back(voicePageRow(app, post));
     rows.push_back(shareRow(app, post, false));
-    if (!options.hasReplyControl) rows.push_back(replyRow(app, post, post->mid, options));
+    if (!hasReplyControl(*post)) rows.push_back(replyRow(app, post, post->mid, options));
   }
   return rows;
 }

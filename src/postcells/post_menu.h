@@ -7,10 +7,8 @@
 namespace vx::postcells {
 
 struct PostMenuOptions {
-  bool hasReplyControl = false;  // the cell shows its own, so the menu offers none
-  Action onReply;                // runs before the reply box opens
+  Action onReply;  // runs before the reply box opens
   Action onReplyClosed;
-  Action menuAction;  // runs when a row has left the page or deleted the post
 };
 
 // The menu goes when `owner` ends. A guest gets the guest popup instead.

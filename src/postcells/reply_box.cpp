@@ -64,7 +64,7 @@ void ReplyBox::draw(const ReplyTarget& target) {
   replyGroup_ = app_.stage().newGroup().named("replyBox").faded(0);
   ui::newCard(replyGroup_, kCard).swallowInput();
   std::string name = core::textTruncate(app_, target.userName, "...", W - 140, 32, true);
-  if (app_.isLanguage == "ja") name += "さんに";
+  if (app_.isLanguage.empty() || app_.isLanguage == "ja") name += "さんに";
   const Text nameText =
       replyGroup_.newText({.text = name, .size = 28, .color = ui::kTextColor, .bold = true})
           .at({W / 2, kCard.y + 42});

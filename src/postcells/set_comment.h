@@ -39,6 +39,13 @@ class SetComment : public contracts::Postcells {
   Hook<PostId> forcedPlayerStopAction;  // it was stopped, or another voice took its place
   Hook<PostId> deleteAction;            // the post is about to be deleted: take its cell away
 
+  // Each of these runs once and empties itself.
+  Hook<> deleteActionEnd;          // a delete has been sent: the viewer that showed the post closes
+  Hook<> menuAction;               // the menu has led to the post's own page: the viewer closes
+  Hook<> tlPostGoodListener;       // at the answer to a good on a timeline post
+  Hook<> tlDeleteGoodListener;     // to its undo
+  Hook<> tlDeleteRevoiveListener;  // to the undo of a revoice
+
  private:
   App& app_;
 };

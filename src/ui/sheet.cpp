@@ -108,6 +108,8 @@ class Sheet::State {
 
   void finish() const {
     if (!root) return;
+    if (setup.onFaded) setup.onFaded();
+    if (!root) return;
     root.removeSelf();
     if (setup.onClosed) setup.onClosed();
     if (afterClosed) afterClosed();

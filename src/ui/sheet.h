@@ -30,6 +30,7 @@ struct SheetSetup {
   bool closeOnBanner = false;  // a tap on a notice's banner closes it
   Action onShown;
   Action onClose;   // as it starts to close, whichever way; the holds are released by then
+  Action onFaded;   // when it has moved out, just before it goes
   Action onClosed;  // after it has gone
 };
 

@@ -139,6 +139,69 @@ TEST_F(Cells, ShowTheControlsOfTheirPage) {
   }
 }
 
+TEST_F(Cells, WriteWhatTheyShowIntoTheSharedRecord) {
+  app().G.nowPage = "home";
+  const struct {
+    const char* changes;
+    WidthType width;
+    double duration;
+    std::optional<double> precise;
+    const char* username;
+    const char* width_type;
+  } cases[] = {
+      {R"({"duration":"12.5"})", WidthType::wide, 13, 12.5, "Ben", "long"},
+      {R"({"duration":0,"user_name":"Bartholomew Featherstonehaugh"})", WidthType::normal, 1, 0,
+       "Bart", ""},
+      {R"({"type":2,"duration":0.4})", WidthType::wide, 1, 0.4, "", ""},
+      {R"({"type":4,"user_name":"Bartholomew Featherstonehaugh"})",
+       WidthType::wide,
+       2.5,
+       {},
+       "Bartholomew Featherstonehaugh",
+       "long"},
+      {R"({"type":1})", WidthType::wide, 2.5, {}, "", ""},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.changes);
+    const PostPtr post = record(1, expected.changes);
+    add(post, expected.width);
+    EXPECT_EQ(post->duration, expected.duration);
+    EXPECT_EQ(post->precise_time, expected.precise);
+    // The voice cell keeps the name as cut to its room; the space link keeps it whole.
+    if (std::string_view(expected.username) == "Bart") {
+      EXPECT_THAT(post->username,
+                  testing::AllOf(testing::StartsWith("Bart"), testing::EndsWith("...")));
+    } else {
+      EXPECT_EQ(post->username, expected.username);
+    }
+    EXPECT_EQ(post->width_type, expected.width_type);
+    clear();
+  }
+
+  // A reply counts down from its rounded length.
+  const PostPtr reply = record(2, R"({"duration":0.4})");
+  cells().createReply(page_, reply);
+  EXPECT_EQ(reply->duration, 1);
+  EXPECT_EQ(reply->precise_time, 1);
+  clear();
+
+  // The countdown starts from the exact length, and the menu of a post that a wide cell has shown
+  // offers no reply, as that cell has a control of its own.
+  const PostPtr post = record(3, R"({"duration":"12.5"})");
+  add(post);
+  EXPECT_TRUE(shows("13"));
+  tap(kPlay);
+  wait(700);
+  EXPECT_TRUE(shows("12"));
+  cells().playStop();
+  settle();
+  add(post, WidthType::normal);
+  tap(nth(1, "icon/menu.png"));
+  settle();
+  EXPECT_TRUE(shows("ShareVoice"));
+  EXPECT_FALSE(shows("Reply"));
+}
+
 TEST_F(Cells, OneVoicePlaysAtATimeAndCountsDown) {
   add(1);
   const PostCell second = add(2, R"({"duration":9})");
@@ -158,6 +221,16 @@ TEST_F(Cells, OneVoicePlaysAtATimeAndCountsDown) {
   EXPECT_THAT(heard(), ElementsAre("end 2"));
   EXPECT_FALSE(shows(kStop));
   EXPECT_FALSE(get<playback::Player>().outsideRecording);
+
+  // Once a voice has played, a tap on play always leaves the others their time to stop.
+  tap(nth(0, kPlay));
+  wait(20);
+  EXPECT_THAT(heard(), IsEmpty());
+  wait(40);
+  EXPECT_THAT(heard(), ElementsAre("start 1"));
+  second.player->allStop();  // any voice's stop stops them all
+  wait(100);
+  EXPECT_THAT(heard(), ElementsAre("forced 1"));
 }
 
 // A stamp's button has no loading marks, and playing it again after a stop shows none.
@@ -371,6 +444,19 @@ TEST_F(Cells, EveryEndOfAReplyReleasesWhatItHeld) {
   }
 }
 
+TEST_F(Cells, TheReplyBoxAddressesThePosterInJapaneseUnlessTheUserReadsEnglish) {
+  add(1);
+  for (const auto& [language, shown] :
+       {std::pair{"ja", "Benさんに"}, {"", "Benさんに"}, {"en", "Ben"}}) {
+    app().isLanguage = language;
+    tap("icon/reply.png");
+    settle();
+    EXPECT_TRUE(shows(shown)) << language;
+    back();
+    settle();
+  }
+}
+
 TEST_F(Cells, AGuestCannotReply) {
   app().userInfoData.status = "0";
   add(1);
@@ -393,7 +479,9 @@ TEST_F(Cells, TheViewerSharesTheCellsCountsAndVoice) {
   back();
   settle();
   EXPECT_TRUE(shows("icon/gooded.png"));
-  EXPECT_THAT(heard(), ElementsAre("forced 1"));
+  // The voice that began in the viewer stops with it, and the list never hears of it.
+  EXPECT_FALSE(get<playback::Player>().outsideRecording);
+  EXPECT_THAT(heard(), IsEmpty());
 
   // A voice that ends under the viewer leaves neither the cell nor the list waiting.
   tap(kPlay);
@@ -402,6 +490,58 @@ TEST_F(Cells, TheViewerSharesTheCellsCountsAndVoice) {
   wait(3000);
   EXPECT_THAT(heard(), ElementsAre("start 1", "forced 1"));
   EXPECT_FALSE(shows(kStop));
+}
+
+TEST_F(Cells, TheViewerClosesWhenItsPostIsDeletedOrItsPageOpened) {
+  struct Still : Scene {};
+  scenes().add("Controller.singleComment", [] { return std::make_unique<Still>(); });
+  app().G.nowPage = "home";
+  add(1, R"({"type":2,"status":"http://server.test/p-normal.png","user_id":1})");
+  tap("picture");
+  settle();
+  tap("ver3_openspace/menuBtnBg.png");
+  tap("DeleteVoice");
+  settle();
+  EXPECT_THAT(heard(), ElementsAre("delete 1"));
+  EXPECT_FALSE(shows("largePicture"));
+  EXPECT_FALSE(cells().deleteActionEnd);
+
+  // A menu cancelled in the viewer leaves nothing behind for the next one.
+  add(2, kPicture);
+  tap("picture");
+  settle();
+  tap("ver3_openspace/menuBtnBg.png");
+  back();
+  back();
+  settle();
+  EXPECT_FALSE(cells().menuAction);
+
+  tap("picture");
+  settle();
+  tap("ver3_openspace/menuBtnBg.png");
+  tap("VoicePage");
+  settle();
+  EXPECT_EQ(scene(), "Controller.singleComment");
+  EXPECT_FALSE(shows("largePicture"));
+}
+
+TEST_F(Cells, TheOneShotListenersHearOneAnswerAndAPostWithoutMidSendsNothing) {
+  int answers = 0;
+  cells().tlPostGoodListener.set(lifetime(), [&] { ++answers; });
+  cells().tlDeleteRevoiveListener.set(lifetime(), [&] { answers += 10; });
+  for (const int mid : {5, 6}) {
+    postcells::tlPostGood(app(), PostId(mid));
+    http().last("/timeline/post_good.php").reply(Reply::success());
+    postcells::tlDeleteRevoive(app(), PostId(mid));
+    http().last("/timeline/destroy.php").reply(Reply::success());
+  }
+  EXPECT_EQ(answers, 11);
+
+  postcells::tlDeleteGood(app(), PostId());
+  postcells::tlDeleteRevoive(app(), PostId());
+  settle();
+  EXPECT_EQ(http().count("/timeline/delete_good.php"), 0);
+  EXPECT_EQ(http().count("/timeline/destroy.php"), 2);
 }
 
 TEST_F(Cells, TwoFingersZoomTheLargePictureAndTheLastOneDragsIt) {

@@ -8,7 +8,6 @@
 #include "core/library.h"
 #include "core/translations.h"
 #include "postcells/page_rule.h"
-#include "ui/palette.h"
 #include "ui/userimage.h"
 
 namespace vx::postcells {
@@ -18,12 +17,11 @@ constexpr double kTail = 12;  // the part of a bubble's picture that points at t
 constexpr double kWideMargin = 12;
 constexpr double kIconSize = 84;
 constexpr double kIconGap = 4;
-constexpr double kReplyIconSize = 72;
+constexpr double kReplyIconSize = 90;  // of a voice; the other replies show theirs at 0.8
 constexpr double kReplyBubbleX = 125;
 
 constexpr double kHeaderSize = 16;
 constexpr double kHeaderGap = 10;
-constexpr Color kHeaderColor = Color::grey(110);
 
 constexpr double kBannerHeight = 34;
 constexpr double kBannerGap = 8;
@@ -64,7 +62,7 @@ bool isOwnSide(const CellState& cell) {
   return !cell.wide || page == Page::closeSpaceTweet || page == Page::home;
 }
 
-Bubble addBubble(const CellState& cell, const std::string& image) {
+Bubble addBubble(const CellState& cell, const std::string& image, const char* ownImage) {
   Bubble bubble;
   if (cell.post->revoiced_user_name && !cell.isReply) {
     addRevoiceBanner(cell, *cell.post->revoiced_user_name);
@@ -75,7 +73,8 @@ Bubble addBubble(const CellState& cell, const std::string& image) {
   const bool ownSide = isOwnSide(cell);
   const double besideIcon = cell.isReply ? kReplyBubbleX : lane(cell).x + kIconSize + kIconGap;
   bubble.body = cell.group.newGroup().at({ownSide ? lane(cell).x : besideIcon + kTail, bubble.top});
-  bubble.image = bubble.body.newImage(image);
+  // The own side's picture is drawn from the same one, so it is turned round all the same.
+  bubble.image = bubble.body.newImage(ownSide && ownImage ? ownImage : image);
   bubble.size = {bubble.image.width() - kTail, bubble.image.height()};
   if (ownSide) {
     bubble.image.setScale(-1, 1);
@@ -91,7 +90,10 @@ void tintAsBubble(const CellState& cell, const Image& image) {
 }
 
 void addIcon(const CellState& cell, double centerY) {
-  const double size = cell.isReply ? kReplyIconSize : kIconSize;
+  const PostType type = cell.post->type;
+  const bool smallReply = type == PostType::stamp || type == PostType::picture ||
+                          type == PostType::pictureWithVoice || type == PostType::spaceLink;
+  const double size = cell.isReply ? kReplyIconSize * (smallReply ? 0.8 : 1) : kIconSize;
   double x = isOwnSide(cell) ? lane(cell).right() - size : lane(cell).x;
   if (cell.isReply) x = kReplyBubbleX - kIconGap - size;
   ui::newCircle(cell.app, {.group = cell.group,
@@ -104,23 +106,24 @@ void addIcon(const CellState& cell, double centerY) {
       });
 }
 
-void addHeader(const CellState& cell, const Group& body, double left, double right,
-               double nameWidth) {
+std::string addHeader(const CellState& cell, const Group& body, double left, double right,
+                      double nameWidth, Color color) {
   App& app = cell.app;
   const auto add = [&](std::string text, double x, bool bold) {
     return body
-        .newText(
-            {.text = std::move(text), .size = kHeaderSize, .color = kHeaderColor, .bold = bold})
+        .newText({.text = std::move(text), .size = kHeaderSize, .color = color, .bold = bold})
         .at(Anchor::centerRight, {x, kHeaderHeight / 2 + 1});
   };
   const Text date = add(pageOnShow(app) == Page::tutorial ? core::tr(app, "FewSeconds")
                                                           : core::diffTime(app, cell.post->date),
                         right, false);
-  if (nameWidth <= 0) return;
+  if (nameWidth <= 0) return {};
   const double nameEnd = right - date.width() - kHeaderGap;
-  const std::string name = core::textTruncate(
-      app, cell.post->user_name, "...", std::min(nameWidth, nameEnd - left), kHeaderSize, true);
-  add(name.empty() ? core::tr(app, "NoName") : name, nameEnd, true);
+  std::string name = core::textTruncate(app, cell.post->user_name, "...",
+                                        std::min(nameWidth, nameEnd - left), kHeaderSize, true);
+  if (name.empty()) name = core::tr(app, "NoName");
+  add(name, nameEnd, true);
+  return name;
 }
 
 bool hasTagRow(const PostRecord& post) { return post.tags && !post.tags->empty(); }
@@ -140,7 +143,7 @@ void addTagRow(const CellState& cell, const Group& body, double centerY) {
     // The gaps do not count towards the row's width, but they must not lead out of the bubble.
     const double room = std::min(rowWidth - drawn, bubbleEnd - x);
     if (room <= kFirstTagX) break;
-    const Color color = tag.color.value_or(tag.event ? Color{236, 89, 82} : ui::kDarkGreen);
+    const Color color = tag.color.value_or(tag.event ? Color{236, 89, 82} : Color{123, 203, 65});
     const Text title =
         body.newText({.text = core::textTruncate(app, tag.title, "...", room, kTagSize),
                       .size = kTagSize,

@@ -23,16 +23,17 @@ struct Bubble {
 // Whether the cell is drawn on the user's own side, with its icon at the right.
 bool isOwnSide(const CellState& cell);
 
-// Draws the revoice banner if there is one, the icon and the bubble.
-Bubble addBubble(const CellState& cell, const std::string& image);
+// Draws the revoice banner if there is one, the icon and the bubble. A bubble on the user's own
+// side is `ownImage` when given, else `image`, turned round.
+Bubble addBubble(const CellState& cell, const std::string& image, const char* ownImage = nullptr);
 void tintAsBubble(const CellState& cell, const Image& image);
 // The poster's icon, at its side of the cell.
 void addIcon(const CellState& cell, double centerY);
 
 // The name and the date, ending at `right`. The name is cut so that it stays right of `left`, and
-// to at most `nameWidth`; at 0 it is left out.
-void addHeader(const CellState& cell, const Group& body, double left, double right,
-               double nameWidth = W);
+// to at most `nameWidth`; at 0 it is left out. Answers the name as shown.
+std::string addHeader(const CellState& cell, const Group& body, double left, double right,
+                      double nameWidth = W, Color color = Color::grey(110));
 
 bool hasTagRow(const PostRecord& post);
 void addTagRow(const CellState& cell, const Group& body, double centerY);

@@ -120,17 +120,13 @@ void tapShare(const CellPtr& cell) {
   sharePost(app, *cell->post, app.G.place() == Place::openspace, app.config.defaultCommentUrl);
 }
 
-void tapMenu(const CellPtr& cell, From from, Action menuAction) {
+void tapMenu(const CellPtr& cell, From from, Action menuAction, Lifetime menuOwner) {
   if (isPractice(*cell, from)) return;
   if (cell->ownRequests)
     return cell->app.get<VxVoice>().openMenu(cell->owner, cell->post, menuAction);
-  const PostType type = cell->post->type;
   openMenu(cell->app, cell->owner, cell->post,
-           {.hasReplyControl =
-                cell->wide || type == PostType::picture || type == PostType::pictureWithVoice,
-            .onReply = cell->replyBtn,
-            .onReplyClosed = cell->replyClosed,
-            .menuAction = std::move(menuAction)});
+           {.onReply = cell->replyBtn, .onReplyClosed = cell->replyClosed});
+  if (menuAction) cell->app.get<SetComment>().menuAction.set(menuOwner, std::move(menuAction));
 }
 
 }  // namespace vx::postcells

@@ -55,7 +55,7 @@ void tapGood(const CellPtr& cell, From from);
 void tapRevoice(const CellPtr& cell, From from);
 void tapReply(const CellPtr& cell, From from);
 void tapShare(const CellPtr& cell);
-// `menuAction` runs when a row has left the page or deleted the post.
-void tapMenu(const CellPtr& cell, From from, Action menuAction = {});
+// `menuAction` runs when a row has left the page, as long as `menuOwner` is there.
+void tapMenu(const CellPtr& cell, From from, Action menuAction = {}, Lifetime menuOwner = {});
 
 }  // namespace vx::postcells

@@ -6,9 +6,11 @@
 namespace vx::postcells {
 namespace {
 
+constexpr double kControlPitch = 60;
 constexpr Size kCellTouchArea{60, 70};
 constexpr Size kBarTouchArea{100, 80};
-constexpr double kBarButton = 46;  // the pictures of the viewer's bar
+constexpr double kBarButton = 46;    // the pictures of the viewer's bar
+constexpr double kBarCountGap = 80;  // from a button of the bar to the centre of its count
 constexpr double kOwnAlpha = 0.3;
 
 struct ToggleLook {
@@ -30,6 +32,27 @@ constexpr ToggleLook kBarGood{"Images/Btn/svLikeBtn.png", "Images/Btn/svLikePush
 constexpr ToggleLook kBarRevoice{"Images/Btn/svRevoiceBtn.png", "Images/Btn/svRevoicePushed.png",
                                  kBarGrey, ui::kYellow};
 
+// The touch areas of a cell's controls, and the sizes of its counts, by the kind of cell.
+struct ControlSizes {
+  Size reply = kCellTouchArea;
+  Size revoice = kCellTouchArea;
+  Size good = kCellTouchArea;
+  Size share{60, 80};
+  Size menu{60, 75};
+  double revoiceCount = 19;
+  double goodCount = 19;
+};
+
+ControlSizes sizesOf(const CellState& cell) {
+  const bool link = cell.post->type == PostType::spaceLink;
+  if (cell.isReply && link) {
+    return {.reply = {50, 50}, .menu = {60, 60}, .goodCount = 18};
+  }
+  if (cell.isReply) return {.good = {60, 80}, .menu = {54, 80}, .goodCount = 18};
+  if (link) return {.menu = {60, 60}, .goodCount = 18};
+  return {.reply = {55, 80}};
+}
+
 // Draws controls along one line.
 struct ControlPainter {
   CellPtr cell;
@@ -37,20 +60,31 @@ struct ControlPainter {
   From from;
   double y;
 
-  Group button(const char* image, double x, Action action) const {
-    const Size area = from == From::cell ? kCellTouchArea : kBarTouchArea;
-    return ui::newPushImage(cell->app, {.group = group,
-                                        .image = image,
-                                        .focus = Point(x, y),
-                                        .filter = Rect::around({x, y}, area),
-                                        .action = std::move(action)});
+  // The viewer's bar takes touches on the pictures themselves, but where told otherwise.
+  Group button(const char* image, double x, Action action,
+               std::optional<Size> area = std::nullopt) const {
+    if (!area && from == From::cell) area = kCellTouchArea;
+    if (!area && cell->ownRequests) area = kBarTouchArea;
+    return ui::newPushImage(
+        cell->app, {.group = group,
+                    .image = image,
+                    .focus = Point(x, y),
+                    .filter = area ? std::optional(Rect::around({x, y}, *area)) : std::nullopt,
+                    .action = std::move(action)});
   }
 
   void good(double x) const {
-    toggle(from == From::cell ? kCellGood : kBarGood, x, &CellState::good, tapGood);
+    ToggleLook look = from == From::cell ? kCellGood : kBarGood;
+    // One's own good shows in a look of its own in the cell, and not at all in the bar.
+    if (isOwn(cell->app, *cell->post)) {
+      look.onImage = from == From::cell ? "Images/icon/good_my.png" : look.offImage;
+    }
+    toggle(look, x, &CellState::good, tapGood);
   }
   void revoice(double x) const {
-    toggle(from == From::cell ? kCellRevoice : kBarRevoice, x, &CellState::revoice, tapRevoice);
+    ToggleLook look = from == From::cell ? kCellRevoice : kBarRevoice;
+    if (from == From::viewer && isOwn(cell->app, *cell->post)) look.onImage = look.offImage;
+    toggle(look, x, &CellState::revoice, tapRevoice);
   }
 
   // The bar of the user page's viewer places each picture by its top-left corner, and centres
@@ -65,12 +99,17 @@ struct ControlPainter {
   void toggle(const ToggleLook& look, double x, Reaction CellState::*reaction,
               void (*tap)(const CellPtr&, From), std::optional<Point> countAt = {}) const {
     const Action action = [cell = cell, from = from, tap] { tap(cell, from); };
-    const Group off = button(look.offImage, x, action);
-    const Group on = button(look.onImage, x, action);
+    const ControlSizes sizes = sizesOf(*cell);
+    const bool isGood = reaction == &CellState::good;
+    const std::optional<Size> area =
+        from == From::cell ? std::optional(isGood ? sizes.good : sizes.revoice) : std::nullopt;
+    const Group off = button(look.offImage, x, action, area);
+    const Group on = button(look.onImage, x, action, area);
     if (isOwn(cell->app, *cell->post) || !cell->post->user_id) off.setAlpha(kOwnAlpha);
-    const Text count = from == From::cell ? group.newText({.size = 19}).at({x, y + 29})
+    const double cellCount = isGood ? sizes.goodCount : sizes.revoiceCount;
+    const Text count = from == From::cell ? group.newText({.size = cellCount}).at({x, y + 29})
                        : countAt          ? group.newText({.size = 21}).at(*countAt)
-                                 : group.newText({.size = 21}).at(Anchor::centerLeft, {x + 34, y});
+                                          : group.newText({.size = 21}).at({x + kBarCountGap, y});
     // The cell's own list holds this, so a strong pointer would keep the cell for ever.
     const auto redraw = [state = &((*cell).*reaction), look, off, on, count] {
       off.setVisible(!state->on);
@@ -151,19 +190,25 @@ Controls viewerControls(const CellState& cell) {
 
 double addControlRow(const CellPtr& cell, const Group& body, Controls shown, Point rightEnd) {
   const ControlPainter painter{cell, body, From::cell, rightEnd.y};
+  const ControlSizes sizes = sizesOf(*cell);
   double left = rightEnd.x;
   const auto next = [&left] {
-    left -= kCellTouchArea.width;
-    return left + kCellTouchArea.width / 2;
+    left -= kControlPitch;
+    return left + kControlPitch / 2;
   };
   if (shown.menu) {
-    painter.button("Images/icon/menu.png", next(), [cell] { tapMenu(cell, From::cell); });
+    painter.button(
+        "Images/icon/menu.png", next(), [cell] { tapMenu(cell, From::cell); }, sizes.menu);
   }
-  if (shown.share) painter.button("Images/icon/share.png", next(), [cell] { tapShare(cell); });
+  if (shown.share) {
+    painter.button(
+        "Images/icon/share.png", next(), [cell] { tapShare(cell); }, sizes.share);
+  }
   if (shown.good) painter.good(next());
   if (shown.revoice) painter.revoice(next());
   if (shown.reply) {
-    painter.button("Images/icon/reply.png", next(), [cell] { tapReply(cell, From::cell); });
+    painter.button(
+        "Images/icon/reply.png", next(), [cell] { tapReply(cell, From::cell); }, sizes.reply);
   }
   return left;
 }
@@ -180,12 +225,15 @@ void addViewerBar(const CellPtr& cell, const Group& bar, double y, const Action&
   }
   if (shown.revoice) painter.revoice(W * 0.33);
   if (shown.share) {
-    painter.button("Images/ver3_openspace/shareBtnBg.png", W * 0.33, [cell] { tapShare(cell); });
+    painter.button(
+        "Images/ver3_openspace/shareBtnBg.png", W * 0.33, [cell] { tapShare(cell); },
+        kBarTouchArea);
   }
   if (shown.good) painter.good(W * 0.6);
   if (shown.menu) {
-    painter.button("Images/ver3_openspace/menuBtnBg.png", W * 0.85,
-                   [cell, close] { tapMenu(cell, From::viewer, close); });
+    painter.button(
+        "Images/ver3_openspace/menuBtnBg.png", W * 0.85,
+        [cell, close, bar] { tapMenu(cell, From::viewer, close, bar.lifetime()); }, kBarTouchArea);
   }
 }
 

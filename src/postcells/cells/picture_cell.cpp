@@ -68,7 +68,13 @@ void addPlayPanel(CellState& cell, const Group& body, const Rect& window) {
 
 PostCell t_picture(const CellPtr& cell) {
   cell->writesRecord = false;
-  const Bubble bubble = addBubble(*cell, bubbleImage(*cell));
+  cell->post->precise_time = roundDuration(*cell->post);
+  const char* ownImage = nullptr;
+  if (!cell->wide) {
+    ownImage = cell->post->tags ? "Images/background/messagePictureBackAddTag2.png"
+                                : "Images/background/messagePictureBack2.png";
+  }
+  const Bubble bubble = addBubble(*cell, bubbleImage(*cell), ownImage);
   const Rect window = addPicture(cell, bubble, cell->wide ? kWide : kNormal);
   addHeader(*cell, bubble.body, kBubblePadding, bubble.size.width - kBubblePadding);
   addPlayPanel(*cell, bubble.body, window);
@@ -79,6 +85,7 @@ PostCell t_picture(const CellPtr& cell) {
 }
 
 PostCell reply_picture(const CellPtr& cell) {
+  roundDuration(*cell->post);
   const Bubble bubble = addBubble(*cell, "Images/background/replyPicBack.png");
   const Rect window = addPicture(cell, bubble, kReply);
   addHeader(*cell, bubble.body, kBubblePadding, bubble.size.width - kBubblePadding, 190);

@@ -7,6 +7,7 @@
 #include "postcells/cells/cell_parts.h"
 #include "postcells/cells/cells.h"
 #include "postcells/cells/controls.h"
+#include "postcells/page_rule.h"
 #include "ui/palette.h"
 
 namespace vx::postcells {
@@ -21,15 +22,22 @@ constexpr double kBandHeight = 70;
 
 struct LinkLayout {
   const char* bubble;
+  const char* ownBubble;
   double titleX;
   double titleWidth;
   double titleSize;
   double bandWidth;
 };
 
-constexpr LinkLayout kNormal{"Images/background/messageOpenspaceBack1.png", 104, 240, 22, 200};
-constexpr LinkLayout kWide{"Images/background/messageOpenspaceLongBack.png", 104, 400, 22, 400};
-constexpr LinkLayout kReply{"Images/background/replyNormalBack.png", 100, 180, 18, 200};
+constexpr LinkLayout kNormal{"Images/background/messageOpenspaceBack1.png",
+                             "Images/background/messageOpenspaceBack2.png",
+                             104,
+                             240,
+                             22,
+                             200};
+constexpr LinkLayout kWide{
+    "Images/background/messageOpenspaceLongBack.png", nullptr, 104, 400, 22, 400};
+constexpr LinkLayout kReply{"Images/background/replyNormalBack.png", nullptr, 100, 180, 18, 200};
 
 void enterSpace(const CellState& cell) {
   App& app = cell.app;
@@ -50,12 +58,14 @@ void enterSpace(const CellState& cell) {
 
 Bubble build(const CellPtr& cell, const LinkLayout& layout, Controls controls) {
   App& app = cell->app;
-  const Bubble bubble = addBubble(*cell, layout.bubble);
+  const Bubble bubble = addBubble(*cell, layout.bubble, layout.ownBubble);
   const auto [width, height] = bubble.size;
   bubble.body.onTap([cell] { enterSpace(*cell); });
   bubble.body.newImage("Images/icon/doorIcon.png")
       .at(Anchor::centerLeft, {kBubblePadding, height / 2});
-  addHeader(*cell, bubble.body, layout.titleX, width - kBubblePadding);
+  // In a reply thread the date and the name of a link are a lighter grey.
+  addHeader(*cell, bubble.body, layout.titleX, width - (isOwn(app, *cell->post) ? 20 : 10), W,
+            cell->isReply ? Color::grey(150) : Color::grey(110));
 
   const std::string title = core::textTruncate(app, cell->post->space_name, "...",
                                                layout.titleWidth, layout.titleSize, true);
@@ -87,12 +97,15 @@ Bubble build(const CellPtr& cell, const LinkLayout& layout, Controls controls) {
 }  // namespace
 
 PostCell t_openspace(const CellPtr& cell) {
+  if (cell->wide) cell->post->width_type = "long";
+  cell->post->username = cell->post->user_name;
   const Bubble bubble = build(cell, cell->wide ? kWide : kNormal, spaceLinkControls(*cell));
   return finishCell(
       *cell, bubble.top + bubble.size.height + (cell->post->reply_to ? kReplyExtraHeight : 0));
 }
 
 PostCell replace_openspace(const CellPtr& cell) {
+  cell->post->username = cell->post->user_name;
   return finishCell(*cell, build(cell, kReply, replyControls(*cell)));
 }
 

@@ -43,7 +43,9 @@ void fillBubble(const CellPtr& cell, const Bubble& bubble, Controls controls, do
   addVoice(*cell);
   cell->voice->inCell = addVoiceControls(*cell, bubble.body, {playEnd - playWidth / 2, playY}, look,
                                          cell->isReply || pageOnShow(cell->app) != Page::tutorial);
-  addHeader(*cell, bubble.body, playEnd, bubble.size.width - kBubblePadding, nameWidth);
+  const std::string name =
+      addHeader(*cell, bubble.body, playEnd, bubble.size.width - kBubblePadding, nameWidth);
+  if (!cell->isReply) cell->post->username = name;
   const double controlsStart =
       addControlRow(cell, bubble.body, controls, {bubble.size.width - 8, kControlsY});
   addWave(bubble.body, playEnd + kWaveGap, controlsStart);
@@ -52,7 +54,13 @@ void fillBubble(const CellPtr& cell, const Bubble& bubble, Controls controls, do
 }  // namespace
 
 PostCell t_normal(const CellPtr& cell) {
-  const Bubble bubble = addBubble(*cell, bubbleImage(*cell));
+  PostRecord& post = *cell->post;
+  post.precise_time = roundDuration(post);
+  if (cell->wide) post.width_type = "long";
+  const bool ownWithTags = !cell->wide && cell->post->tags;
+  const Bubble bubble =
+      addBubble(*cell, bubbleImage(*cell),
+                ownWithTags ? "Images/background/messageNormalAddTag2.png" : nullptr);
   const double playY = bubble.size.height / 2 - (hasTagRow(*cell->post) ? kTagRowLift : 0);
   fillBubble(cell, bubble, voiceControls(*cell), playY, cell->wide ? 280 : 98);
   addTagRow(*cell, bubble.body, kTagRowY);
@@ -60,6 +68,10 @@ PostCell t_normal(const CellPtr& cell) {
 }
 
 PostCell reply_normal(const CellPtr& cell) {
+  // A reply counts down from its rounded length.
+  PostRecord& post = *cell->post;
+  roundDuration(post);
+  post.precise_time = post.duration;
   const Bubble bubble = addBubble(*cell, "Images/background/replyNormalBack.png");
   fillBubble(cell, bubble, replyControls(*cell), bubble.size.height / 2, 0);
   return finishCell(*cell, bubble);

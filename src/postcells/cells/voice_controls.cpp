@@ -25,7 +25,7 @@ std::pair<const char*, const char*> imagesOf(PlayButton look) {
   if (look == PlayButton::single) {
     return {"Images/ver3_btn/singleCommentPlay.png", "Images/ver3_btn/singleCommentStop.png"};
   }
-  if (look == PlayButton::wide) {
+  if (look == PlayButton::wide || look == PlayButton::viewer) {
     return {"Images/Btn/normalLongPlayBtn.png", "Images/Btn/normalLongStopBtn.png"};
   }
   return {"Images/Btn/normalPlayBtn.png", "Images/Btn/normalStopBtn.png"};
@@ -54,8 +54,9 @@ struct VoiceReporter {
 
   void started() const {
     if (const auto shown = controls()) shown->showPlaying();
-    display->startedInCell = !display->inViewer;
-    if (!display->startedInCell) return;
+    using enum VoiceDisplay::Start;
+    display->started = display->inViewer ? inViewer : inCell;
+    if (display->started == inViewer) return;
     if (tellsList) app.get<SetComment>().playerStartAction(id());
     if (recordsListening()) app.get<core::Vxlisten>().playStart(id());
   }
@@ -64,11 +65,14 @@ struct VoiceReporter {
     for (const auto& shown : {display->inCell, display->inViewer}) {
       if (shown) shown->showIdle();
     }
-    const bool startedInCell = std::exchange(display->startedInCell, false);
-    if (startedInCell && recordsListening()) {
+    using enum VoiceDisplay::Start;
+    const VoiceDisplay::Start started = std::exchange(display->started, none);
+    if (started == inCell && recordsListening()) {
       app.get<core::Vxlisten>().isset(id(), shownDuration(post->duration));
     }
-    if (!tellsList || (display->inViewer && !startedInCell)) return;
+    // The list hears nothing of a voice that began in the viewer, even when its end is reported
+    // after the viewer has gone.
+    if (!tellsList || started == inViewer || (display->inViewer && started != inCell)) return;
     // A list that heard of the start must hear of the end, but plays nothing under the viewer.
     const auto& list = app.get<SetComment>();
     const auto& hook =
@@ -81,7 +85,10 @@ struct VoiceReporter {
 
 VoiceControls::VoiceControls(const CellState& cell, const Group& group, PlayButton look,
                              bool takesTaps)
-    : app_(cell.app), duration_(cell.post->duration), fromZero_(cell.ownRequests) {
+    : app_(cell.app),
+      duration_(cell.post->duration),
+      countdownFrom_(cell.post->precise_time.value_or(duration_)),
+      fromZero_(cell.ownRequests) {
   const auto button = [&](const char* image, Action action) {
     return ui::newPushImage(app_, {.group = group,
                                    .image = image,
@@ -94,8 +101,12 @@ VoiceControls::VoiceControls(const CellState& cell, const Group& group, PlayButt
   if (look == PlayButton::stamp) return;
   // The post's own page shows its voice larger.
   const bool single = look == PlayButton::single;
-  seconds_ = group.newText({.size = single ? 40.0 : 35.0, .color = kWhite, .bold = true})
-                 .at({single ? 40.0 : 22.0, -1});
+  const double secondsX = single ? 40 : look == PlayButton::viewer ? 30 : 22;
+  // A picture in a reply thread has a smaller panel.
+  const bool replyPanel =
+      cell.isReply && cell.post->type == PostType::pictureWithVoice && look != PlayButton::viewer;
+  const double secondsSize = single ? 40 : replyPanel ? 32 : 35;
+  seconds_ = group.newText({.size = secondsSize, .color = kWhite, .bold = true}).at({secondsX, -1});
   loadingImage_ =
       single ? "Images/ver3_btn/singleCommentLoading.png" : "Images/Btn/normalLoadingBtn.png";
   showSeconds(secondsAtRest());
@@ -119,7 +130,7 @@ void VoiceControls::showLoading() const {
 void VoiceControls::showPlaying() {
   swap(true);
   countdown_.cancel();
-  const double endTime = app_.timers().now() + duration_ * 1000;
+  const double endTime = app_.timers().now() + countdownFrom_ * 1000;
   countdown_ = app_.timers().onEnterFrame(seconds_.lifetime(), [this, endTime] {
     const double left = std::max(0.0, endTime - app_.timers().now()) / 1000;
     showSeconds(std::ceil(left));
@@ -144,6 +155,10 @@ void VoiceControls::swap(bool playing) const {
 void VoiceControls::showSeconds(double seconds) const {
   const std::string text = std::to_string(std::lround(seconds));
   if (text != seconds_.text()) seconds_.setText(text);
+}
+
+double roundDuration(PostRecord& post) {
+  return std::exchange(post.duration, shownDuration(post.duration));
 }
 
 void addVoice(CellState& cell) {

@@ -7,12 +7,13 @@
 
 namespace vx::postcells {
 
-enum class PlayButton { normal, wide, stamp, single };
+// `viewer` is the wide button of the large picture viewer, whose seconds stand further out.
+enum class PlayButton { normal, wide, viewer, stamp, single };
 
 // Of the pictures of a voice's button.
 constexpr double playButtonWidth(PlayButton look) {
   if (look == PlayButton::single) return 200;
-  return look == PlayButton::wide ? 156 : 136;
+  return look == PlayButton::wide || look == PlayButton::viewer ? 156 : 136;
 }
 
 // The stacked buttons; but for a stamp also the seconds left and the loading marks.
@@ -31,6 +32,7 @@ class VoiceControls {
 
   App& app_;
   double duration_;
+  double countdownFrom_;
   bool fromZero_;
   Group play_;
   Group stop_;
@@ -43,10 +45,16 @@ class VoiceControls {
 // The controls that a voice drives: the viewer's while that is open, else the cell's. The voice
 // may outlast both.
 struct VoiceDisplay {
+  enum class Start { none, inCell, inViewer };
+
   Ref<VoiceControls> inCell;
   Ref<VoiceControls> inViewer;
-  bool startedInCell = false;
+  Start started = Start::none;  // where the voice that plays began
 };
+
+// Rounds the record's `duration` up to what a cell shows, at least 1 second, and answers the
+// seconds it held before.
+double roundDuration(PostRecord& post);
 
 // Makes the cell's player, which starts to download the voice.
 void addVoice(CellState& cell);
