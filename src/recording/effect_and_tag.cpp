@@ -73,7 +73,7 @@ class Replay {
   }
 
   void play() {
-    if (!player_->play()) return;
+    if (player_->play() != kAudioOk) return;
     icon_.setFrame(1);
     countdown_ = app_.timers().performWithDelay(
         bar_.lifetime(), 1000, [this] { shown_ == 0 ? stop() : show(shown_ - 1); },
