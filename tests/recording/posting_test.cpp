@@ -127,6 +127,23 @@ TEST_F(Posting, TheBarShowsUntilTheAnswerAndARevoiceShowsNone) {
   EXPECT_FALSE(shows("Loading_2"));
 }
 
+TEST_F(Posting, TheBarSlidesItsStripFromAboveTheBandIntoIt) {
+  const Group page = stage().sceneLayer().newGroup().at({0, 300});
+  PostingBar bar(app(), page);
+  EXPECT_EQ(bar.setting(app()), bar.group());
+  bar.show();
+  bar.show();
+  settle();
+  const Rect icon = find("loading/loadingIcon.png").contentBounds();
+  // 74 high, 78 above the origin, and 75 down when shown.
+  EXPECT_NEAR(icon.center().y, 300 - 78 + 37 + 75, 0.5);
+  EXPECT_NEAR(icon.center().x, W / 2 - 120, 0.5);
+  EXPECT_NEAR(find("Loading_2").contentBounds().center().y, icon.center().y, 0.5);
+  bar.close();
+  settle();
+  EXPECT_FALSE(shows("Loading_2"));
+}
+
 TEST_F(Posting, TheComposerPostsOnlyOneTo140Characters) {
   app().G.nowPage = "closeSpaceTweet";
   app().G.closespace_id = SpaceId(31);
