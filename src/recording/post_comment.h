@@ -38,7 +38,8 @@ class PostComment {
 
   // On iOS, explains how to allow the microphone.
   void createMicPermission();
-  void closeMicPermission();
+  // True: the tap that closed it goes no further.
+  bool closeMicPermission();
 
   std::string micType = "forTalking";
   bool voicePic = false;  // the next voice carries the picked picture

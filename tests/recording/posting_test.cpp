@@ -178,13 +178,17 @@ TEST_F(Posting, TheUploadModelsTellOfFailuresToo) {
       lifetime(), [&](const VoiceUploadEvent& event) { results.push_back(event.is_success); });
   app().runtime().addEventListener<UploadFinishEvent>(
       lifetime(), [&](const UploadFinishEvent& event) { results.push_back(!!event.url); });
-  for (const Reply& reply : {Reply::transportError(), Reply("<html>", 500),
-                             Reply(R"({"status":"OK","abs_url":"u","url":"u","duration":1})")}) {
+  // Only a voice that never reached the server is kept for another try.
+  for (const auto& [reply, kept] :
+       {std::pair(Reply::transportError(), true), std::pair(Reply("<html>", 500), false),
+        std::pair(Reply(R"({"status":"OK","abs_url":"u","url":"u","duration":1})"), false)}) {
+    files().writeText("take.m4a", "sound", Dir::temporary);
     http().reply(kVoice, reply);
     http().reply("/upload/header_upload.php", reply);
-    uploader.voiceUpload({}, kPictureFile);
+    uploader.voiceUpload({}, "take.m4a");
     get<UploadModel>().upload(kPictureFile, ProfileImage::headerimage);
     settle();
+    EXPECT_EQ(files().checkDocument("take.m4a", Dir::temporary), kept);
   }
   EXPECT_THAT(results, ElementsAre(false, false, false, false, true, true));
 }
@@ -201,6 +205,7 @@ TEST_F(PostingOnIos, AMissingRecordingNeverStartsAndAsksForTheMicrophone) {
   tap("Close");
   settle();
   EXPECT_FALSE(shows("background/micPermission.jpg"));
+  EXPECT_TRUE(pipeline().closeMicPermission());
   EXPECT_FALSE(shows("Loading_2"));
 }
 
