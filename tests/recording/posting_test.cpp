@@ -171,6 +171,44 @@ TEST_F(Posting, TheComposerPostsOnlyOneTo140Characters) {
   EXPECT_FALSE(shows("Post"));
 }
 
+TEST_F(Posting, TheComposerKeepsItsVoiceAndTellsItsHostInOrder) {
+  TextVoice& composer = get<TextVoice>();
+  std::vector<std::string> told;
+  for (const char* hook : {"start", "cancel", "end", "post", "close"}) {
+    Hook<>& of = hook == std::string("start")    ? composer.recStartAction
+                 : hook == std::string("cancel") ? composer.recCancelAction
+                 : hook == std::string("end")    ? composer.recEndAction
+                 : hook == std::string("post")   ? composer.postAction
+                                                 : composer.closeAction;
+    of.set(lifetime(), [&told, hook] { told.push_back(hook); });
+  }
+  pipeline().postingAction.add(lifetime(), [&told] { told.push_back("posting"); });
+
+  composer.create();
+  settle();
+  tap("ver3_textvoice/woman.png");
+  tap("×");
+  settle();
+  // A host that closes it is not told it closed.
+  composer.create();
+  settle();
+  composer.remove();
+  settle();
+  EXPECT_THAT(told, ElementsAre("start", "cancel", "close", "start", "cancel"));
+
+  told.clear();
+  composer.create();
+  settle();
+  EXPECT_FALSE(shows("ver3_textvoice/woman.png"));
+  type("hello");
+  tap("Post");
+  settle();
+  EXPECT_THAT(told, ElementsAre("start", "end", "cancel", "close", "posting", "post"));
+  EXPECT_EQ(http().last(kSpeech).field("voice"), "mei");
+  EXPECT_EQ(http().last(kSpeech).field("text"), "hello");
+  EXPECT_EQ(http().last(kPost).field("sid"), "0");
+}
+
 TEST_F(Posting, TheUploadModelsTellOfFailuresToo) {
   std::vector<bool> results;
   UploaderModel& uploader = get<UploaderModel>();
