@@ -60,7 +60,8 @@ void writeMicType(App& app, MicType type) {
   app.userInfoData.micType = type;
 }
 
-std::string recLimitLabel(App& app) { return secondsOf(app.userInfoData.recLimit) + "s"; }
+std::string recLimitLabel(App& app) { return recLimitLabel(app.userInfoData.recLimit); }
+std::string recLimitLabel(double milliseconds) { return secondsOf(milliseconds) + "s"; }
 
 void newRecordSettingView(App& app, const Group& group) {
   addBand(app, group, SH + 90, "MicrophoneType");
