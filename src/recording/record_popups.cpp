@@ -116,6 +116,7 @@ ui::Sheet recordSettingPopup(App& app, Lifetime owner, Action onClose) {
   const ui::PageView page = ui::newPageView(app, {.group = sheet.group(),
                                                   .title = core::tr(app, "MicrophoneSettings"),
                                                   .icon = "Images/icon/recordSetting.png",
+                                                  .titleSize = 40,
                                                   .back = ui::BackStyle::cross,
                                                   .backAction = sheet.closer(),
                                                   .background = kWhite});

@@ -39,6 +39,7 @@ ui::TabButton choice(App& app, MicType type) {
           .namePos = Point{frame.center().x, frame.y + 162},
           .fontSize = 28,
           .nameColorOn = kWhite,
+          .nameColorOff = {143, 155, 156},
           .action = [&app, type] { writeMicType(app, type); }};
 }
 
