@@ -130,16 +130,16 @@ void Vxaudio::preparePlayerWithURL(Lifetime owner, const std::string& url, Audio
   const std::string name = randomText() + '-' + core::basename(url);
   log("download url=" + url + " file=" + name);
   const auto ended = [=, this](const NetworkEvent& event) {
-    if (!event.isError()) {
-      // An error status is no failed download: the player's play() refuses what came instead.
+    if (event.ok()) {
       const AudioPlayerPtr player = newPlayerOwning(name);
       player->setEventHandler(owner, handler);
       player->handler_({Phase::downloaded, player, "download ok", url});
     } else if (!owner) {
       return;
-    } else if (retryCounts_[url]++ < kDownloadRetries) {
+    } else if (event.isError() && retryCounts_[url]++ < kDownloadRetries) {
       preparePlayerWithURL(owner, url, handler);
     } else {
+      // An error status is a failed download too: "downloaded" would promise a sound.
       log("Network error - download failed");
       retryCounts_.erase(url);
       if (handler) handler({Phase::erroroccurred, nullptr, "network error", url});

@@ -154,15 +154,14 @@ TEST_F(AudioFacade, AUrlKeepsItsFailuresUntilItsLastTry) {
   EXPECT_TRUE(files().list("", Dir::temporary).empty());
 }
 
-TEST_F(AudioFacade, AnErrorStatusGivesAPlayerThatRefusesToPlay) {
+TEST_F(AudioFacade, AnErrorStatusIsAFailedDownloadAtOnce) {
   http().reply(kUrl, Reply("not here", 404));
   vxaudio().preparePlayerWithURL(lifetime(), kUrl, handler());
   settle();
-  ASSERT_THAT(phases, ElementsAre(Phase::downloaded));
+  EXPECT_THAT(phases, ElementsAre(Phase::erroroccurred));
+  EXPECT_EQ(player, nullptr);
   EXPECT_EQ(http().count(kUrl), 1);
-  EXPECT_NE(player->play(), kAudioOk);
-  settle();
-  EXPECT_THAT(phases, ElementsAre(Phase::downloaded, Phase::erroroccurred));
+  EXPECT_TRUE(files().list("", Dir::temporary).empty());
 }
 
 TEST_F(AudioFacade, CopiesAVideoByPathOrUrlAndReportsAFailure) {
@@ -177,6 +176,18 @@ TEST_F(AudioFacade, CopiesAVideoByPathOrUrlAndReportsAFailure) {
   }
   EXPECT_FALSE(vxaudio().copyMediaFile(path + ".gone"));
   EXPECT_FALSE(vxaudio().copyMediaFile("file://" + path + ".gone"));
+}
+
+TEST_F(AudioFacade, TheImplementationCopiesAPickedFileByPathOrAddress) {
+  const std::string path = fileOutside("clip.mp4", "frames");
+  const std::string copy = files().pathForFile("video/copy.mp4", Dir::temporary).value();
+  const AudioImpl impl(app());
+  for (const std::string& source : {path, "file://" + path}) {
+    files().deleteDocument("video", Dir::temporary);
+    EXPECT_TRUE(impl.copyFile(source, copy)) << source;
+    EXPECT_EQ(readFile(copy), "frames");
+  }
+  EXPECT_FALSE(impl.copyFile(path + ".gone", copy));
 }
 
 struct SimulatorAudio : AudioFacade {
