@@ -18,7 +18,10 @@ namespace vx::recording {
 struct PostCommentEvent {
   static constexpr auto name = "postComment_post";
   enum class Phase { started, finished, erroroccurred };
+  explicit PostCommentEvent(Phase phase)
+      : phase(phase), isSuccess(phase == Phase::erroroccurred ? "false" : "ture") {}
   Phase phase;
+  std::string isSuccess;  // as the listeners have always read it, "ture" or "false"
 };
 
 class PostComment {

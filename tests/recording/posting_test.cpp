@@ -23,8 +23,11 @@ struct Posting : AppTest {
     signIn(Json::object({{"username", "Tom & Jo"}}));
     app().G.nowPage = "home";
     app().userInfoData.tweet = 4;
-    app().runtime().addEventListener<PostCommentEvent>(
-        lifetime(), [this](const PostCommentEvent& event) { phases.push_back(event.phase); });
+    app().runtime().addEventListener<PostCommentEvent>(lifetime(),
+                                                       [this](const PostCommentEvent& event) {
+                                                         phases.push_back(event.phase);
+                                                         successes.push_back(event.isSuccess);
+                                                       });
 
     const PostingBar bar(app(), stage().sceneLayer());
     pipeline().postingAction.add(lifetime(), [bar] { bar.show(); });
@@ -46,6 +49,7 @@ struct Posting : AppTest {
   }
 
   std::vector<Phase> phases;
+  std::vector<std::string> successes;
 };
 
 TEST_F(Posting, AVoiceWithAPictureIsUploadedAndThenPosted) {
@@ -68,6 +72,7 @@ TEST_F(Posting, AVoiceWithAPictureIsUploadedAndThenPosted) {
                                      Pair("sub_status", "http://m/p.png"), Pair("duration", "2.5"),
                                      Pair("reply_to", "7")}));
   EXPECT_THAT(phases, ElementsAre(Phase::started, Phase::finished));
+  EXPECT_THAT(successes, ElementsAre("ture", "ture"));
   EXPECT_EQ(shared, "http://s/9");
   EXPECT_EQ(app().userInfoData.tweet, 5);
   EXPECT_FALSE(pipeline().voicePic);
@@ -239,6 +244,7 @@ TEST_F(PostingOnIos, AMissingRecordingNeverStartsAndAsksForTheMicrophone) {
   pipeline().post({}, "missing.m4a");
   wait(2000);
   EXPECT_THAT(phases, ElementsAre(Phase::erroroccurred));
+  EXPECT_THAT(successes, ElementsAre("false"));
   EXPECT_TRUE(shows("background/micPermission.jpg"));
   tap("Close");
   settle();
