@@ -11,11 +11,15 @@
 namespace vx::recording {
 
 inline constexpr std::string_view kAudioOk = "OK";
+// What startPlay answers for a file that cannot be loaded: the number -1.
+inline constexpr std::string_view kAudioNotLoaded = "-1";
 
-// Follows every playback that started, stopped ones included, and never inside a call.
+// Follows every playback that started, stopped ones included, and never inside a call. Its
+// phase is "finished" for every end, and isSuccess tells how it went.
 struct PlayingFinishEvent {
   static constexpr auto name = "vxaudiomulti-native-playing-finish";
   std::string playerId;
+  std::string phase = "finished";
   bool isSuccess = true;
 };
 
@@ -24,7 +28,7 @@ struct RecordingFinishEvent {
 };
 
 struct PlayResult {
-  std::string result;  // kAudioOk or an error text
+  std::string result;  // kAudioOk, kAudioNotLoaded or an error text
   std::string playerId = "-not-created-due-to-error-";
 };
 
@@ -34,7 +38,7 @@ class AudioImpl {
   explicit AudioImpl(App& app) : app_(app) {}
   virtual ~AudioImpl() = default;
 
-  // Recordings are mono, whatever `channels` asks for.
+  // Recordings are mono at 48000 Hz at most, whatever is asked; 0 asks for 44100 Hz.
   std::string startRecord(const std::string& path, int sampleRate, int channels);
   std::string stopRecord();
   bool isRecording() const { return app_.audio().isRecording(); }
@@ -46,11 +50,19 @@ class AudioImpl {
   bool pausePlay(const std::string& id) const;
   bool resumePlay(const std::string& id) const;
   virtual double currentTimeOfPlay(const std::string& id) const { return find(id).currentTime(); }
-  void seekToPlay(const std::string& id, double position) const { find(id).seekTo(position); }
+  bool seekToPlay(const std::string& id, double position) const;
+  // Copies a picked video, given by path or file address, to an absolute path; false when
+  // nothing was copied.
+  bool copyFile(const std::string& source, const std::string& destination) const;
+
+  // Writes what the implementation does to the error stream and the debug log; off in every
+  // build.
+  bool logSwitch = false;
 
  protected:
   App& app() const { return app_; }
   std::size_t numPlaybacks() const { return playbacks_.size(); }
+  void log(std::string_view line) const;
 
  private:
   Playback find(const std::string& id) const;
@@ -69,7 +81,7 @@ class VxaudioAurexImpl : public AudioImpl {
   using AudioImpl::AudioImpl;
 
   PlayResult startPlay(const std::string& path) override;
-  double currentTimeOfPlay(const std::string& /*id*/) const override { return -1; }
+  double currentTimeOfPlay(const std::string& id) const override;
 };
 
 }  // namespace vx::recording

@@ -36,7 +36,7 @@ constexpr std::array<Tile, 5> kTiles{{
 constexpr double kReplayHeadingY = 36;
 constexpr double kReplayY = 116;
 constexpr double kEffectHeadingY = 210;
-constexpr Rect kEffectRow{0, 240, W, 150};
+constexpr Rect kEffectRow{0, 240, W, 130};
 
 void addHeading(App& app, const Group& group, const char* icon, const char* key, double y) {
   group.newImage(icon).at({46, y});
@@ -73,7 +73,7 @@ class Replay {
   }
 
   void play() {
-    if (!player_->play()) return;
+    if (player_->play() != kAudioOk) return;
     icon_.setFrame(1);
     countdown_ = app_.timers().performWithDelay(
         bar_.lifetime(), 1000, [this] { shown_ == 0 ? stop() : show(shown_ - 1); },
@@ -101,6 +101,7 @@ class EffectAndTag {
       : app_(app), sheet_(sheet), options_(std::move(options)) {
     const ui::PageView page = ui::newPageView(app, {.group = sheet.group(),
                                                     .title = core::tr(app, "EffectAndTag"),
+                                                    .titleSize = 43,
                                                     .back = ui::BackStyle::cross,
                                                     .backAction = [this] { cancel(); },
                                                     .background = ui::rgbFunction(2)});

@@ -8,6 +8,7 @@
 #include "core/vxanalysis.h"
 #include "core/vxnetwork.h"
 #include "recording/uploads.h"
+#include "ui/btn.h"
 #include "ui/page_view.h"
 #include "ui/response_popup.h"
 
@@ -198,19 +199,21 @@ void PostComment::createMicPermission() {
   // The toast of the failure is read first.
   micPermissionDelay_ = app_.timers().performWithDelay(session(), 1000, [this] {
     micPermission_ = ui::Sheet(app_, {.motion = ui::Motion::fromBottom});
-    const ui::PageView page =
-        ui::newPageView(app_, {.group = micPermission_.group(),
-                               .back = ui::BackStyle::none,
-                               .rightStr = core::tr(app_, "Close"),
-                               .rightAction = [this] { closeMicPermission(); },
-                               .background = kWhite});
+    const ui::PageView page = ui::newPageView(
+        app_, {.group = micPermission_.group(), .back = ui::BackStyle::none, .background = kWhite});
+    ui::newText(app_, {.group = page.titleBarGroup,
+                       .str = core::tr(app_, "Close"),
+                       .position = {W - 65, 87},
+                       .fontSize = 33,
+                       .action = [this] { closeMicPermission(); }});
     page.content.newImage("Images/background/micPermission.jpg").at({W / 2, app_.H / 2 + SH + 20});
   });
 }
 
-void PostComment::closeMicPermission() {
+bool PostComment::closeMicPermission() {
   micPermissionDelay_.cancel();
   micPermission_.close();
+  return true;
 }
 
 }  // namespace vx::recording

@@ -18,7 +18,10 @@ namespace vx::recording {
 struct PostCommentEvent {
   static constexpr auto name = "postComment_post";
   enum class Phase { started, finished, erroroccurred };
+  explicit PostCommentEvent(Phase phase)
+      : phase(phase), isSuccess(phase == Phase::erroroccurred ? "false" : "ture") {}
   Phase phase;
+  std::string isSuccess;  // as the listeners have always read it, "ture" or "false"
 };
 
 class PostComment {
@@ -38,7 +41,8 @@ class PostComment {
 
   // On iOS, explains how to allow the microphone.
   void createMicPermission();
-  void closeMicPermission();
+  // True: the tap that closed it goes no further.
+  bool closeMicPermission();
 
   std::string micType = "forTalking";
   bool voicePic = false;  // the next voice carries the picked picture

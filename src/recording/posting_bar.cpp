@@ -5,7 +5,9 @@
 namespace vx::recording {
 namespace {
 
-constexpr Rect kStrip{-1, -75, W + 2, 74};
+// The strip waits above the band that shows, and slides down into it.
+constexpr Rect kStrip{0, -78, W, 74};
+constexpr Rect kBand{0, 0, W, 74};
 constexpr double kOpenY = 75;
 
 struct PostingBars {
@@ -15,13 +17,20 @@ struct PostingBars {
 }  // namespace
 
 PostingBar::PostingBar(App& app, const Group& parent)
-    : group_(parent.newContainer({0, 0, W, kOpenY})), innerGroup_(group_.newGroup().hidden()) {
+    : group_(parent.newContainer(kBand)), innerGroup_(group_.newGroup().hidden()) {
+  setting(app);
+  // The entry holds a copy, so it is made once the icon is there.
+  app.get<PostingBars>().stops.add(lifetime(), [bar = *this] { bar.close(); });
+}
+
+Group PostingBar::setting(App& app) {
+  if (loadingIcon_) return group_;
   innerGroup_.newRect(kStrip).setStroke(Color::grey(220), 1);
   const double middle = kStrip.center().y;
   loadingIcon_ = innerGroup_.newImage("Images/loading/loadingIcon.png").at({W / 2 - 120, middle});
   innerGroup_.newText({.text = core::tr(app, "Loading_2"), .size = 22, .color = Color::grey(174)})
       .at(Anchor::centerLeft, {loadingIcon_.bounds().right() + 20, middle});
-  app.get<PostingBars>().stops.add(lifetime(), [bar = *this] { bar.close(); });
+  return group_;
 }
 
 void PostingBar::show() const {
@@ -33,7 +42,6 @@ void PostingBar::show() const {
 }
 
 void PostingBar::close() const {
-  if (!innerGroup_.isVisible()) return;
   innerGroup_.cancelTransitions();
   loadingIcon_.cancelTransitions();
   innerGroup_.transitionTo(

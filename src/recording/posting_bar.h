@@ -9,9 +9,11 @@ namespace vx::recording {
 class PostingBar {
  public:
   PostingBar() = default;
-  // Draws the bar, closed. It opens downwards from the group's origin.
+  // Makes the bar in `parent` and draws it, closed. It opens downwards from the group's origin.
   PostingBar(App& app, const Group& parent);
 
+  // Draws the bar once and gives the group that shows it.
+  Group setting(App& app);
   Group group() const { return group_; }
   Lifetime lifetime() const { return group_.lifetime(); }
   void show() const;

@@ -46,14 +46,19 @@ class TouchGate {
     if (event.phase == TouchPhase::began) state_ = accept(button) ? State::waiting : State::idle;
     if (state_ == State::idle) return;
 
+    // Every touch that reaches the flow starts the tags afresh.
+    std::vector<std::string>& tags = app_.get<contracts::Discovery>().data;
     if (event.isOver()) {
       recButton_.recCancelAction();
-      if (std::exchange(state_, State::idle) == State::passing) flow_.release();
+      if (std::exchange(state_, State::idle) != State::passing) return;
+      tags.clear();
+      flow_.release();
     } else if (state_ == State::passing) {
+      tags.clear();
       flow_.move(event.position);
     } else if (event.time >= holdBackUntil_) {
       state_ = State::passing;
-      app_.get<contracts::Discovery>().data.clear();
+      tags.clear();
       flow_.press(button, modeOf(app_, isHome || app_.G.nowPage == "home"), event.position);
     }
   }
@@ -91,12 +96,15 @@ class TouchGate {
 RecButton::RecButton(App& app)
     : app_(app),
       flow_(std::make_unique<RecordingFlow>(app, *this)),
-      gate_(std::make_unique<TouchGate>(app, *this, *flow_)) {}
+      gate_(std::make_unique<TouchGate>(app, *this, *flow_)) {
+  recTimeLimit = app.userInfoData.recLimit;
+}
 
 RecButton::~RecButton() = default;
 
 void RecButton::set() {
   flow_->reset();
+  recTimeLimit = app_.userInfoData.recLimit;
   app_.get<PostComment>().voicePic = false;
   recStartAction.clear();
   recCancelAction.clear();
@@ -153,7 +161,7 @@ void RecButton::getMicData(Lifetime owner, Action endAction) {
   const auto listener = [this, owner, endAction](const core::ServerReply& reply) {
     const double limit = reply["rec_limit"].numberOr(-1);
     if (!reply.succeeded() || limit < 0) return;
-    app_.userInfoData.recLimit = std::floor(limit);
+    app_.userInfoData.recLimit = recTimeLimit = std::floor(limit);
     if (owner && endAction) endAction();
   };
   app_.get<core::Vxnetwork>().networkRequest2(

@@ -29,6 +29,9 @@ class RecButton : public contracts::Recording {
   void uploadPracticeVoice(Lifetime owner, const std::string& voicePath,
                            VoiceUploaded done) override;
 
+  // The limit of a recording in ms, as the session had it at set() or getMicData().
+  double recTimeLimit = 0;
+
   Hook<> recStartAction;   // at every accepted press, and at switch mode's Start
   Hook<> recCancelAction;  // at every release, and whenever a recording is put aside
   Hook<> recEndAction;     // a recording has been handed to the pipeline

@@ -1,6 +1,7 @@
 #include "recording/rec_indicator.h"
 
 #include "core/translations.h"
+#include "recording/rec_button.h"
 #include "recording/record_setting_view.h"
 #include "ui/screen_helpers.h"
 
@@ -37,7 +38,9 @@ RecIndicator::RecIndicator(App& app, const RecIndicatorOptions& options)
   counter_ = newText({.text = "0", .size = size, .color = color, .bold = true})
                  .at(Anchor::centerRight, {limit.x - (small ? 93 : 105), limit.y})
                  .named("recordedSeconds");
-  newText({.text = "/ " + recLimitLabel(app), .size = size, .color = color.withAlpha(170)})
+  newText({.text = "/ " + recLimitLabel(app.get<RecButton>().recTimeLimit),
+           .size = size,
+           .color = color.withAlpha(170)})
       .at(Anchor::center, limit);
 }
 

@@ -76,7 +76,7 @@ void timeOverPopup(App& app, const TimeOverOptions& options) {
       app, {.group = sheet.group(), .size = {W - 60, 410}, .position = {W / 2, app.H / 2 - 65}});
   addLine(app, box, "ItCantRecordAnyMore", -140,
           {.size = 33, .color = ui::kTextColor, .bold = true});
-  addLine(app, box, "WhatWouldDo", -88, {.size = 28, .color = ui::kSubTextColor});
+  addLine(app, box, "WhatWouldDo", -88, {.size = 33, .color = ui::kSubTextColor});
   if (options.onSettings) {
     ui::newPushImage(app, {.group = box,
                            .image = "Images/icon/recordOverBg.png",
@@ -86,12 +86,12 @@ void timeOverPopup(App& app, const TimeOverOptions& options) {
   constexpr Size kButton{250, 82};
   ui::newButton(app, {.group = box,
                       .str = core::tr(app, "Cancel"),
-                      .frame = Rect::around({-132, 132}, kButton),
+                      .frame = Rect::around({-132, 108}, kButton),
                       .style = ui::ButtonStyle::quiet,
                       .action = closeAnd(options.onCancel)});
   ui::newButton(app, {.group = box,
                       .str = core::tr(app, "Post_2"),
-                      .frame = Rect::around({132, 132}, kButton),
+                      .frame = Rect::around({132, 108}, kButton),
                       .action = closeAnd(options.onPost)});
 }
 
@@ -116,6 +116,7 @@ ui::Sheet recordSettingPopup(App& app, Lifetime owner, Action onClose) {
   const ui::PageView page = ui::newPageView(app, {.group = sheet.group(),
                                                   .title = core::tr(app, "MicrophoneSettings"),
                                                   .icon = "Images/icon/recordSetting.png",
+                                                  .titleSize = 40,
                                                   .back = ui::BackStyle::cross,
                                                   .backAction = sheet.closer(),
                                                   .background = kWhite});

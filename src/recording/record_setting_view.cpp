@@ -39,6 +39,7 @@ ui::TabButton choice(App& app, MicType type) {
           .namePos = Point{frame.center().x, frame.y + 162},
           .fontSize = 28,
           .nameColorOn = kWhite,
+          .nameColorOff = {143, 155, 156},
           .action = [&app, type] { writeMicType(app, type); }};
 }
 
@@ -60,7 +61,8 @@ void writeMicType(App& app, MicType type) {
   app.userInfoData.micType = type;
 }
 
-std::string recLimitLabel(App& app) { return secondsOf(app.userInfoData.recLimit) + "s"; }
+std::string recLimitLabel(App& app) { return recLimitLabel(app.userInfoData.recLimit); }
+std::string recLimitLabel(double milliseconds) { return secondsOf(milliseconds) + "s"; }
 
 void newRecordSettingView(App& app, const Group& group) {
   addBand(app, group, SH + 90, "MicrophoneType");

@@ -11,6 +11,7 @@ void writeMicType(App& app, MicType type);
 
 // The user's limit in whole seconds and "s", in either language: "30s".
 std::string recLimitLabel(App& app);
+std::string recLimitLabel(double milliseconds);
 
 // Draws into `group`, from below the title bar.
 void newRecordSettingView(App& app, const Group& group);

@@ -229,7 +229,7 @@ void RecordingFlow::recAction() {
 
 void RecordingFlow::tick() {
   const double elapsed = std::floor(app_.timers().wallTime()) - startSecond_;
-  const double limit = std::floor(app_.userInfoData.recLimit / 1000);
+  const double limit = std::floor(std::floor(recButton_.recTimeLimit) / 1000);
   seconds_ = static_cast<int>(std::clamp(std::min(elapsed, limit), 0.0, kLongestCount));
   elapsed >= limit ? timeOver() : indicator_.showSeconds(seconds_);
 }

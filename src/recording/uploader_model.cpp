@@ -19,9 +19,7 @@ void UploaderModel::voiceUpload(const VoiceUploadOptions& options, const std::st
     const VoiceUploadEvent event{result.stored() && result.duration >= kShortestVoice, result};
     dispatchEvent(event);
     if (hundler) hundler(event);
-    if (result.outcome != UploadResult::Outcome::lost) {
-      app_.files().deleteDocument(voiceName, Dir::temporary);
-    }
+    if (result.answered) app_.files().deleteDocument(voiceName, Dir::temporary);
   };
   if (!uploadVoice(app_, app_.get<core::Session>().lifetime(), upload, done)) {
     dispatchEvent(VoiceUploadEvent{});

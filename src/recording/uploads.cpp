@@ -37,7 +37,9 @@ void send(App& app, Lifetime owner, HttpRequest request, Medium medium, UploadLi
   request.timeout = kUploadTimeout;
   app.network().request(std::move(owner), request, [&app, medium, done](const NetworkEvent& event) {
     if (event.isError()) core::vxprint(app, "Network error!!");
-    done(readResult(Json::parse(event.response), medium));
+    UploadResult result = readResult(Json::parse(event.response), medium);
+    result.answered = !event.isError();
+    done(result);
   });
 }
 

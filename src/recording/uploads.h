@@ -24,7 +24,8 @@ struct UploadResult {
   };
   Outcome outcome = Outcome::lost;
   std::string abs_url;
-  double duration = 0;  // of a voice, in seconds
+  double duration = 0;    // of a voice, in seconds
+  bool answered = false;  // the server answered, with whatever body
 
   bool stored() const { return outcome == Outcome::stored; }
 };

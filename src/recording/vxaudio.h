@@ -7,19 +7,19 @@
 #include <string>
 
 #include "contracts/app.h"
+#include "recording/audio_impl.h"
 
 namespace vx::recording {
 
-class AudioImpl;
 class AudioPlayer;
 class Vxaudio;
-struct PlayingFinishEvent;
 using AudioPlayerPtr = std::shared_ptr<AudioPlayer>;
 
 struct AudioPlayerEvent {
   enum class Phase { downloaded, started, finished, erroroccurred };
   Phase phase;
   AudioPlayerPtr player;  // null when a download failed
+  // "download ok", "network error", or the implementation's answer to a refused play.
   std::string reason;
   std::string url;  // only in the two events that end a download
 };
@@ -34,9 +34,11 @@ class AudioPlayer : public std::enable_shared_from_this<AudioPlayer> {
   // Made by Vxaudio.
   AudioPlayer(Vxaudio& audio, std::string file) : audio_(audio), file_(std::move(file)) {}
 
-  // False when refused; the handler then gets "erroroccurred" in place of "started".
-  bool play();
+  // The implementation's answer: kAudioOk, or what the handler then gets as the reason of
+  // "erroroccurred" in place of "started".
+  std::string play();
   void stop();
+  // These four leave the implementation alone while nothing plays.
   bool pause();
   bool resume();
   bool isPlaying() const;  // false while paused
@@ -44,17 +46,24 @@ class AudioPlayer : public std::enable_shared_from_this<AudioPlayer> {
   bool isActive() const { return !playerId_.empty(); }
   // Times are seconds.
   double currentTime() const;
-  void seekTo(double position);
+  bool seekTo(double position);
   double duration() const;
   const std::string& file() const { return file_; }
+  const std::string& id() const { return id_; }
+  const std::string& playerId() const { return playerId_; }
 
   void setEventHandler(Lifetime owner, AudioHandler handler) {
     handler_.set(std::move(owner), std::move(handler));
   }
+  // Hands the event to whichever handler the player holds 1 ms from now.
+  void sendEvent(AudioPlayerEvent event);
 
  private:
   friend class Vxaudio;
   void sendEvent(AudioPlayerEvent::Phase phase, std::string reason = {});
+  void log(std::string_view operation) const;
+
+  std::string id_ = randomText();  // names the player in log lines
 
   Vxaudio& audio_;
   std::string file_;
@@ -89,16 +98,20 @@ class Vxaudio {
   // Plays one of the app's own sounds ("Audio/pop.mp3") once.
   void playSound(std::string_view name);
 
-  // Set by the second voice queue when its button is tapped.
-  bool checkAudioDownloadStatus = false;
-
-  // Copies a picked video into the temporary folder; nothing when that fails.
+  // Copies a picked video into the temporary folder's "video" folder under a new name; nothing
+  // when that fails. `native` tells a copy that the implementation made.
   std::optional<CopiedMedia> copyMediaFile(const std::string& source);
+
+  // Set by callers around the playback of voices by address; this door never reads it.
+  std::optional<bool> checkAudioDownloadStatus;
+  // Writes what the door does to the error stream; off in every build.
+  bool logSwitch = false;
 
  private:
   friend class AudioPlayer;
   void playingFinished(const PlayingFinishEvent& event);
   AudioPlayerPtr newPlayerOwning(const std::string& temporaryName);
+  void log(std::string_view line) const;
 
   App& app_;
   std::unique_ptr<AudioImpl> impl_;

@@ -23,8 +23,11 @@ struct Posting : AppTest {
     signIn(Json::object({{"username", "Tom & Jo"}}));
     app().G.nowPage = "home";
     app().userInfoData.tweet = 4;
-    app().runtime().addEventListener<PostCommentEvent>(
-        lifetime(), [this](const PostCommentEvent& event) { phases.push_back(event.phase); });
+    app().runtime().addEventListener<PostCommentEvent>(lifetime(),
+                                                       [this](const PostCommentEvent& event) {
+                                                         phases.push_back(event.phase);
+                                                         successes.push_back(event.isSuccess);
+                                                       });
 
     const PostingBar bar(app(), stage().sceneLayer());
     pipeline().postingAction.add(lifetime(), [bar] { bar.show(); });
@@ -46,6 +49,7 @@ struct Posting : AppTest {
   }
 
   std::vector<Phase> phases;
+  std::vector<std::string> successes;
 };
 
 TEST_F(Posting, AVoiceWithAPictureIsUploadedAndThenPosted) {
@@ -68,6 +72,7 @@ TEST_F(Posting, AVoiceWithAPictureIsUploadedAndThenPosted) {
                                      Pair("sub_status", "http://m/p.png"), Pair("duration", "2.5"),
                                      Pair("reply_to", "7")}));
   EXPECT_THAT(phases, ElementsAre(Phase::started, Phase::finished));
+  EXPECT_THAT(successes, ElementsAre("ture", "ture"));
   EXPECT_EQ(shared, "http://s/9");
   EXPECT_EQ(app().userInfoData.tweet, 5);
   EXPECT_FALSE(pipeline().voicePic);
@@ -127,6 +132,23 @@ TEST_F(Posting, TheBarShowsUntilTheAnswerAndARevoiceShowsNone) {
   EXPECT_FALSE(shows("Loading_2"));
 }
 
+TEST_F(Posting, TheBarSlidesItsStripFromAboveTheBandIntoIt) {
+  const Group page = stage().sceneLayer().newGroup().at({0, 300});
+  PostingBar bar(app(), page);
+  EXPECT_EQ(bar.setting(app()), bar.group());
+  bar.show();
+  bar.show();
+  settle();
+  const Rect icon = find("loading/loadingIcon.png").contentBounds();
+  // 74 high, 78 above the origin, and 75 down when shown.
+  EXPECT_NEAR(icon.center().y, 300 - 78 + 37 + 75, 0.5);
+  EXPECT_NEAR(icon.center().x, W / 2 - 120, 0.5);
+  EXPECT_NEAR(find("Loading_2").contentBounds().center().y, icon.center().y, 0.5);
+  bar.close();
+  settle();
+  EXPECT_FALSE(shows("Loading_2"));
+}
+
 TEST_F(Posting, TheComposerPostsOnlyOneTo140Characters) {
   app().G.nowPage = "closeSpaceTweet";
   app().G.closespace_id = SpaceId(31);
@@ -154,6 +176,44 @@ TEST_F(Posting, TheComposerPostsOnlyOneTo140Characters) {
   EXPECT_FALSE(shows("Post"));
 }
 
+TEST_F(Posting, TheComposerKeepsItsVoiceAndTellsItsHostInOrder) {
+  TextVoice& composer = get<TextVoice>();
+  std::vector<std::string> told;
+  for (const char* hook : {"start", "cancel", "end", "post", "close"}) {
+    Hook<>& of = hook == std::string("start")    ? composer.recStartAction
+                 : hook == std::string("cancel") ? composer.recCancelAction
+                 : hook == std::string("end")    ? composer.recEndAction
+                 : hook == std::string("post")   ? composer.postAction
+                                                 : composer.closeAction;
+    of.set(lifetime(), [&told, hook] { told.push_back(hook); });
+  }
+  pipeline().postingAction.add(lifetime(), [&told] { told.push_back("posting"); });
+
+  composer.create();
+  settle();
+  tap("ver3_textvoice/woman.png");
+  tap("×");
+  settle();
+  // A host that closes it is not told it closed.
+  composer.create();
+  settle();
+  composer.remove();
+  settle();
+  EXPECT_THAT(told, ElementsAre("start", "cancel", "close", "start", "cancel"));
+
+  told.clear();
+  composer.create();
+  settle();
+  EXPECT_FALSE(shows("ver3_textvoice/woman.png"));
+  type("hello");
+  tap("Post");
+  settle();
+  EXPECT_THAT(told, ElementsAre("start", "end", "cancel", "close", "posting", "post"));
+  EXPECT_EQ(http().last(kSpeech).field("voice"), "mei");
+  EXPECT_EQ(http().last(kSpeech).field("text"), "hello");
+  EXPECT_EQ(http().last(kPost).field("sid"), "0");
+}
+
 TEST_F(Posting, TheUploadModelsTellOfFailuresToo) {
   std::vector<bool> results;
   UploaderModel& uploader = get<UploaderModel>();
@@ -161,13 +221,17 @@ TEST_F(Posting, TheUploadModelsTellOfFailuresToo) {
       lifetime(), [&](const VoiceUploadEvent& event) { results.push_back(event.is_success); });
   app().runtime().addEventListener<UploadFinishEvent>(
       lifetime(), [&](const UploadFinishEvent& event) { results.push_back(!!event.url); });
-  for (const Reply& reply : {Reply::transportError(), Reply("<html>", 500),
-                             Reply(R"({"status":"OK","abs_url":"u","url":"u","duration":1})")}) {
+  // Only a voice that never reached the server is kept for another try.
+  for (const auto& [reply, kept] :
+       {std::pair(Reply::transportError(), true), std::pair(Reply("<html>", 500), false),
+        std::pair(Reply(R"({"status":"OK","abs_url":"u","url":"u","duration":1})"), false)}) {
+    files().writeText("take.m4a", "sound", Dir::temporary);
     http().reply(kVoice, reply);
     http().reply("/upload/header_upload.php", reply);
-    uploader.voiceUpload({}, kPictureFile);
+    uploader.voiceUpload({}, "take.m4a");
     get<UploadModel>().upload(kPictureFile, ProfileImage::headerimage);
     settle();
+    EXPECT_EQ(files().checkDocument("take.m4a", Dir::temporary), kept);
   }
   EXPECT_THAT(results, ElementsAre(false, false, false, false, true, true));
 }
@@ -180,10 +244,12 @@ TEST_F(PostingOnIos, AMissingRecordingNeverStartsAndAsksForTheMicrophone) {
   pipeline().post({}, "missing.m4a");
   wait(2000);
   EXPECT_THAT(phases, ElementsAre(Phase::erroroccurred));
+  EXPECT_THAT(successes, ElementsAre("false"));
   EXPECT_TRUE(shows("background/micPermission.jpg"));
   tap("Close");
   settle();
   EXPECT_FALSE(shows("background/micPermission.jpg"));
+  EXPECT_TRUE(pipeline().closeMicPermission());
   EXPECT_FALSE(shows("Loading_2"));
 }
 

@@ -165,7 +165,7 @@ TEST_F(Recording, TheSettingsChangeTheModeAndTheButton) {
 }
 
 TEST_F(Recording, AtTheLimitTheRecordingCanStillBePosted) {
-  app().userInfoData.recLimit = 2500;
+  get<RecButton>().recTimeLimit = 2500;
   press("recButton");
   EXPECT_TRUE(shows("/ 2.5s"));
   wait(2100);
@@ -185,7 +185,7 @@ TEST_F(Recording, AtTheLimitTheRecordingCanStillBePosted) {
 TEST_F(Recording, ALimitThatWasJumpedOverEndsASwitchRecordingAndCancelStartsAnew) {
   startSwitchRecording();
   wait(3000);
-  app().userInfoData.recLimit = 1000;
+  get<RecButton>().recTimeLimit = 1000;
   settle();
   EXPECT_TRUE(shows("ItCantRecordAnyMore"));
   back();
@@ -205,7 +205,7 @@ TEST_F(Recording, ThePageHearsThatASwitchRecordingRunsUntilItStops) {
 }
 
 TEST_F(Recording, CancelAtTheLimitFollowsAModeThatWasChosenMeanwhile) {
-  app().userInfoData.recLimit = 1000;
+  get<RecButton>().recTimeLimit = 1000;
   startSwitchRecording();
   tap("icon/recordOverBg.png");
   tap("ForConversation");
@@ -311,6 +311,18 @@ TEST_F(Recording, OnlyASoundReplyChangesTheLimit) {
   }
   EXPECT_EQ(updates, 1);
   EXPECT_EQ(recLimitLabel(app()), "45s");
+  EXPECT_EQ(get<RecButton>().recTimeLimit, 45000);
+}
+
+TEST_F(Recording, TheButtonKeepsTheLimitThatItWasSetWith) {
+  app().userInfoData.recLimit = 1000;
+  press("recButton");
+  EXPECT_TRUE(shows("/ 30s"));
+  wait(2000);
+  EXPECT_TRUE(audio().isRecording());
+  release();
+  settle();
+  EXPECT_EQ(http().count(kVoice), 1);
 }
 
 struct RecordingInJapanese : Recording {

@@ -3,6 +3,7 @@
 #include "openspace/room/room_scene.h"
 #include "recording/contributor.h"
 #include "recording/post_comment.h"
+#include "recording/rec_button.h"
 #include "recording/record_setting_view.h"
 #include "timeline/side/tl_right_menu.h"
 #include "tour/tour.h"
@@ -34,7 +35,7 @@ TEST_P(Tour, Recording) {
   phone.back();
   settle();
 
-  phone.app().userInfoData.recLimit = 5000;
+  phone.get<recording::RecButton>().recTimeLimit = 5000;
   phone.tap("recButton");
   shot("record-switch");
   phone.tap("Recording_Start");
