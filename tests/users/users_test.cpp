@@ -133,6 +133,36 @@ TEST_F(Users, AListComesBackWithItsOwnKindAndUser) {
   EXPECT_EQ(stack(), Ids{UserId(2)});
 }
 
+TEST_F(Users, AListHandsItsRowToTheUserPageAndItsOwnParamsBack) {
+  http().reply(kFollowers, userList(3, 3));
+  std::vector<Json> below;
+  struct Below : Scene {
+    Below(App& app, std::vector<Json>& entries) : app(app), entries(entries) {}
+    void enterScene(const Json& params) override {
+      entries.push_back(params);
+      app.get<core::SceneLibrary>().enterPage(visit(), {"below"});
+    }
+    App& app;
+    std::vector<Json>& entries;
+  };
+  scenes().add("below", [&] { return std::make_unique<Below>(app(), below); });
+  open("below");
+  app().G.userListType = "follower";
+  const Json opener = Json::object({{"from", "below"}});
+  users::openForUser(app(), kFollowPage, UserId(2),
+                     Json::object({{"list_uid", "9"}, {"paramsData", opener}}));
+  wait(1500);
+  tapAndSettle("User 3");
+  const auto& handed = get<users::ParamsData>().value;
+  ASSERT_TRUE(handed);
+  EXPECT_EQ((*handed)["username"].textOr(), "User 3");
+  goBack();
+  goBack();
+  ASSERT_EQ(below.size(), 2U);
+  EXPECT_EQ(below.back()["list_uid"].textOr(), "9");
+  EXPECT_EQ(below.back()["paramsData"], opener);
+}
+
 TEST_F(Users, AMissingUserLeavesNothingLoading) {
   http().reply(kShow, Reply::failure("user not found"));
   visit(2);
@@ -321,16 +351,22 @@ TEST_F(Users, AReportTellsItsOutcomeAndLeavesNoBackEntry) {
   }
 }
 
-TEST_F(Users, AListPagesUntilAReplyNamesNoNextPage) {
+// A reply without a next page is not the last: only a next page of 0 is.
+TEST_F(Users, AListPagesUntilAReplyNamesNextPageNought) {
   http().replyOnce(kFollowing, userList(2, 11).with("next_page", 77));
-  http().reply(kFollowing, userList(12, 13));
+  http().replyOnce(kFollowing, userList(12, 13));
+  http().reply(kFollowing, userList(14, 15).with("next_page", 0));
   app().G.userListType = "follow";
   users::openForUser(app(), kFollowPage, UserId(1));
   settle();
   pullToEnd();
-  EXPECT_TRUE(shows("User 13"));
-  EXPECT_EQ(http().count(kFollowing), 2);
-  EXPECT_EQ(http().last(kFollowing).field("page"), "77");
+  pullToEnd();
+  EXPECT_TRUE(shows("User 15"));
+  const auto sent = http().sent(kFollowing);
+  ASSERT_EQ(sent.size(), 3U);
+  EXPECT_FALSE(sent[0]->has("page"));
+  EXPECT_EQ(sent[1]->field("page"), "77");
+  EXPECT_FALSE(sent[2]->has("page"));
 }
 
 TEST_F(Users, WhoFollowsNobodyGetsTheTrendsWithoutAToggleOfTheirOwn) {
