@@ -30,8 +30,7 @@ void openForUser(App& app, const std::string& scene, UserId uid, const Json& par
   dropStrayUsers(app);
   app.G.target_uid.push_back(uid);
   const Json sent = params.isObject() ? params : Json::object();
-  app.get<core::SceneLibrary>().gotoScene(scene,
-                                          sent.with("target_uid", uid).with(kPushed, true));
+  app.get<core::SceneLibrary>().gotoScene(scene, sent.with("target_uid", uid).with(kPushed, true));
 }
 
 void openNoticeUserList(App& app, const std::vector<UserId>& uids) {

@@ -1,5 +1,6 @@
 #include "contracts/users.h"
 #include "core/scene_library.h"
+#include "recorder.h"
 #include "support/media.h"
 #include "support/test_app.h"
 #include "users/profile/mini_user_page_view.h"
@@ -14,19 +15,6 @@ using Cache = contracts::Users::ProfileCache;
 
 constexpr auto kShow = "/users/show.php";
 constexpr auto kBadge = "https://server.test/media/badge.png";
-
-// A page that keeps the params that it was entered with, and has the usual way back.
-struct Recorder : Scene {
-  Recorder(App& app, std::string page, std::vector<Json>& entries)
-      : app(app), page(std::move(page)), entries(entries) {}
-  void enterScene(const Json& params) override {
-    entries.push_back(params);
-    app.get<core::SceneLibrary>().enterPage(visit(), {page});
-  }
-  App& app;
-  std::string page;
-  std::vector<Json>& entries;
-};
 
 // The header of the left menu off Android, where it has the bio's page.
 struct Header : AppTest {
@@ -157,8 +145,8 @@ TEST_F(MiniCard, AvatarsAndBubblesFillItFromTheUserPagesCache) {
 }
 
 TEST(MiniCardTextBlock, StandsHigherTheTallerTheBio) {
-  const std::pair<double, double> kPlaces[] = {
-      {0, 276}, {34.9, 276}, {35, 250}, {64.9, 250}, {65, 235}, {97.9, 235}, {98, 230}, {400, 230}};
+  const std::pair<double, double> kPlaces[] = {{0, 276},  {34.9, 276}, {35, 250}, {64.9, 250},
+                                               {65, 235}, {97.9, 235}, {98, 230}, {400, 230}};
   for (const auto& [height, y] : kPlaces) EXPECT_EQ(users::miniCardTextY(height), y) << height;
 }
 
@@ -177,8 +165,7 @@ TEST_F(MiniCard, PlacesTheTextsByTheBioAndMakesRoomForABadge) {
   EXPECT_NEAR(oneLine.y - fourLines.y, 276 - 230, 0.5);
 
   http().serve("/media/badge.png", png());
-  const Rect besideBadge =
-      nameOnCard(Json::object({{"profile", "Hello."}, {"badge_url", kBadge}}));
+  const Rect besideBadge = nameOnCard(Json::object({{"profile", "Hello."}, {"badge_url", kBadge}}));
   EXPECT_NEAR(besideBadge.x - oneLine.x, 104, 0.5);
 }
 

@@ -3,6 +3,7 @@
 #include "contracts/member_picker.h"
 #include "core/scene_library.h"
 #include "core/session.h"
+#include "recorder.h"
 #include "support/test_app.h"
 #include "timeline/card/timeline_comment_view.h"
 #include "users/lists/set_user.h"
@@ -136,16 +137,7 @@ TEST_F(Users, AListComesBackWithItsOwnKindAndUser) {
 TEST_F(Users, AListHandsItsRowToTheUserPageAndItsOwnParamsBack) {
   http().reply(kFollowers, userList(3, 3));
   std::vector<Json> below;
-  struct Below : Scene {
-    Below(App& app, std::vector<Json>& entries) : app(app), entries(entries) {}
-    void enterScene(const Json& params) override {
-      entries.push_back(params);
-      app.get<core::SceneLibrary>().enterPage(visit(), {"below"});
-    }
-    App& app;
-    std::vector<Json>& entries;
-  };
-  scenes().add("below", [&] { return std::make_unique<Below>(app(), below); });
+  scenes().add("below", [&] { return std::make_unique<Recorder>(app(), "below", below); });
   open("below");
   app().G.userListType = "follower";
   const Json opener = Json::object({{"from", "below"}});

@@ -120,17 +120,16 @@ void UserTable::addRow(const UserRowRecord& user) {
       (options_.kind == Kind::notice || options_.kind == Kind::recommend) && !user.profile.empty();
   double room = options_.kind == Kind::trend ? 0 : 30;
   if (showsProfile) room = profileHeight(app_, user.profile);
-  const Group row =
-      newUserRow(app_, user,
-                 {.group = scrollView_.content(),
-                  .y = bottom_,
-                  .profileHeight = room,
-                  .showsProfile = showsProfile,
-                  .action = [&app = app_, user, list_uid = options_.list_uid] {
-                    openForUser(
-                        app, kUserPage, user.uid,
-                        Json::object({{"list_uid", list_uid}, {"paramsData", user.toJson()}}));
-                  }});
+  const Group row = newUserRow(
+      app_, user,
+      {.group = scrollView_.content(),
+       .y = bottom_,
+       .profileHeight = room,
+       .showsProfile = showsProfile,
+       .action = [&app = app_, user, list_uid = options_.list_uid] {
+         openForUser(app, kUserPage, user.uid,
+                     Json::object({{"list_uid", list_uid}, {"paramsData", user.toJson()}}));
+       }});
   bottom_ += kUserRowHeight + room;
   if (!user.following) return;
   FollowToggle(app_, {.group = row,

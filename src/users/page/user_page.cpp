@@ -64,8 +64,8 @@ void UserPage::load() {
 }
 
 Json UserPage::backParams() const {
-  const Json params = Json::object({{"target_uid", uid_},
-                                    {"paramsData", app_.get<ParamsData>().orEmpty()}});
+  const Json params =
+      Json::object({{"target_uid", uid_}, {"paramsData", app_.get<ParamsData>().orEmpty()}});
   return list_uid_ ? params.with("list_uid", *list_uid_) : params;
 }
 
@@ -84,9 +84,13 @@ void UserPage::show(const CachedProfile& profile) {
           .uid = uid_,
           .list = {.top = kListTop, .offersPostPage = false, .onResize = [this] { placeRows(); }}});
   placeRows();
-  voices_->firstTimeRequest(kLatestVoices, [cover = cover_](bool) {
-    cover.transitionTo({.time = 1000, .alpha = 0, .onComplete = [cover] { cover.removeSelf(); }});
-  });
+  // The page stays covered until the first voices have come.
+  app_.runtime().addEventListener<FirstTimeRequestFinishEvent>(
+      visit(), [cover = cover_](const FirstTimeRequestFinishEvent&) {
+        cover.transitionTo(
+            {.time = 1000, .alpha = 0, .onComplete = [cover] { cover.removeSelf(); }});
+      });
+  voices_->firstTimeRequest(kLatestVoices, [](bool) {});
 }
 
 void UserPage::addRows(const std::vector<PostPtr>& pictures) {

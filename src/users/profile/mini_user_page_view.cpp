@@ -88,12 +88,11 @@ void MiniUserPageView::fill(const ProfileRecord& profile) {
 void MiniUserPageView::addTexts(const ProfileRecord& profile) const {
   const Group texts = content_.newGroup();
   const Group names = texts.newGroup();
-  const Text name =
-      names
-          .newText({core::textTruncate(app_, profile.username, "...", kNameWidth, kNameCutSize,
-                                       true),
-                    30, ui::kTextColor, true})
-          .at(Anchor::topLeft, {0, 0});
+  const Text name = names
+                        .newText({core::textTruncate(app_, profile.username, "...", kNameWidth,
+                                                     kNameCutSize, true),
+                                  30, ui::kTextColor, true})
+                        .at(Anchor::topLeft, {0, 0});
   if (!profile.alias.empty()) {
     names
         .newText({core::textTruncate(app_, '@' + profile.alias, "...", kNameWidth, 25, true), 25,
@@ -129,8 +128,8 @@ void MiniUserPageView::addBadge(const ProfileRecord& profile, const Group& names
                              .size = kBadgeSize});
         names.setX(kBadgeRoom);
         bio.setY(bio.y() + kBadgeBioDrop);
-        name.setText(core::textTruncate(app_, username, "...", kNameWidthBesideBadge,
-                                        kNameCutSize, true));
+        name.setText(
+            core::textTruncate(app_, username, "...", kNameWidthBesideBadge, kNameCutSize, true));
       });
 }
 

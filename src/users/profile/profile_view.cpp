@@ -216,9 +216,9 @@ void ProfileView::drawNames(const ProfileRecord& profile) const {
     return newCappedText(app_, names_, std::move(text), maxHeight).at(Anchor::topLeft, at).bounds();
   };
   const double width = hasBadge_ ? kNameWidthBesideBadge : kNameWidth;
-  const Rect name = add(
-      {.text = profile.username, .size = 24, .color = kWhite, .bold = true, .width = width}, 0,
-      kNameMaxHeight);
+  const Rect name =
+      add({.text = profile.username, .size = 24, .color = kWhite, .bold = true, .width = width}, 0,
+          kNameMaxHeight);
   add({.text = '@' + profile.alias, .size = 22, .color = kWhite, .width = width},
       name.height > kOneLineName ? kAliasBelowLongName : kAliasBelowName, kAliasMaxHeight);
   names_.place(Anchor::centerLeft,

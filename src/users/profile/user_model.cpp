@@ -21,7 +21,7 @@ std::optional<std::string> encoded(const std::optional<std::string>& text) {
 
 }  // namespace
 
-UserModel::UserModel(App& app) : app_(app) {
+UserModel::UserModel(App& app, bool takesRoomNews) : app_(app), takesRoomNews_(takesRoomNews) {
   app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { data_.clear(); });
 }
 
@@ -53,6 +53,7 @@ void UserModel::getUserInfo(UserId uid, Lifetime owner,
 }
 
 void UserModel::setUserInfo(UserId uid, const UserUpdate& fields) {
+  if (!takesRoomNews_ && !data_.contains(uid)) return;
   CachedProfile& record = data_[uid];
   record.uid = uid;
   take(record.status, fields.status);
@@ -63,7 +64,7 @@ void UserModel::setUserInfo(UserId uid, const UserUpdate& fields) {
   take(record.badge_url, fields.badge_url);
   take(record.profile, fields.profile);
   record.hasBio |= fields.profile.has_value();
-  app_.runtime().dispatchEvent(SetUserInfoEvent{uid, record.status});
+  if (takesRoomNews_) app_.runtime().dispatchEvent(SetUserInfoEvent{uid, record.status});
 }
 
 void UserModel::setFollowing(UserId uid, bool following) {

@@ -20,14 +20,16 @@ using vx::UpdateProfileEvent;
 
 class UserModel {
  public:
-  explicit UserModel(App& app);
+  // Only the cache of the rooms makes records from their news, and tells of each merge.
+  UserModel(App& app, bool takesRoomNews);
 
   // Null when the user is not cached. Good until the next reply.
   const CachedProfile* data(UserId uid) const;
   // Always asks the server. `onDone` gets null when there is no such user; without an answer it
   // does not run, and the request frame tells of the lost connection.
   void getUserInfo(UserId uid, Lifetime owner, std::function<void(const CachedProfile*)> onDone);
-  // Merges the fields into the user's record, which it makes if need be, and announces that.
+  // Merges the fields into the user's record. The cache of the rooms makes the record if need be
+  // and announces the merge; the other changes only a record that it has.
   void setUserInfo(UserId uid, const UserUpdate& fields);
   void setFollowing(UserId uid, bool following);
 
@@ -44,12 +46,13 @@ class UserModel {
   void sendLoginPush(const char* path, UserId uid, bool push);
 
   App& app_;
+  const bool takesRoomNews_;
   std::map<UserId, CachedProfile> data_;
 };
 
 // The two never exchange records.
 struct UserModels {
-  explicit UserModels(App& app) : userPage(app), cells(app) {}
+  explicit UserModels(App& app) : userPage(app, false), cells(app, true) {}
 
   UserModel userPage;
   UserModel cells;  // of post cells, rooms and the mini profile card
