@@ -118,7 +118,7 @@ ProfileView::ProfileView(App& app, const Group& group, const CachedProfile& prof
       hasBadge_(!profile.badge_url.empty()),
       group_(group) {
   addBackground(profile.userbackground_url);
-  dim_ = group.newRect({0, 0, options.maxWidth, options.maxHeight}, Color::grey(0, 140)).faded(0);
+  dim_ = group.newRect({0, 0, options.maxWidth, options.maxHeight}, Color::grey(0, 100)).faded(0);
   pager_ = group.newGroup().at({0, options.spaceHeight});
   addAvatar(profile.sub_icons);
   if (hasBadge_) addBadge(profile.badge_url, 0);
@@ -276,9 +276,9 @@ void ProfileView::addCounters() {
                            .edgeColor = ui::kHairline,
                            .action = open})
             .named(kCounters[i].session);
-    counts_[i] = button.newText({.size = 24, .color = ui::rgbFunction(15), .bold = true})
+    counts_[i] = button.newText({.size = 22, .color = ui::rgbFunction(15), .bold = true})
                      .at(Anchor::center, {width / 2, 23});
-    button.newText({core::tr(app_, kCounters[i].label), 21, ui::kSubTextColor})
+    button.newText({core::tr(app_, kCounters[i].label), 21, ui::rgbFunction(4)})
         .at(Anchor::center, {width / 2, 53});
   }
 }

@@ -76,7 +76,8 @@ void UserModel::setLoginPush(UserId uid) {
                            .text = core::tr(app_, "LoginPushOn_2"),
                            .tText = core::tr(app_, "LoginPushOn"),
                            .bText = core::tr(app_, "LoginPushOn_3"),
-                           .size = 26});
+                           .size = 24,
+                           .tSize = 29});
   sendLoginPush("/users/set_login_push.php", uid, true);
 }
 
