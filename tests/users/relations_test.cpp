@@ -99,5 +99,73 @@ TEST_F(Relations, TheVoicesOfNobodyInParticularAreOnesOwnAndGiveTheirParamsBack)
   EXPECT_EQ(below.back()["paramsData"], params);
 }
 
+struct ProfilePictures : AppTest {
+  ProfilePictures() {
+    signIn();
+    for (const char* name : {"/icon-normal.png", "/icon-large.png", "/flat.png", "/head.png",
+                             "/p1.png", "/p2.jpg", "/p2-voice.png"}) {
+      http().serve(name, png({64, 64}));
+    }
+    const Json pictures = Json::parse(R"([
+      {"mid": 1, "type": 2, "status": "https://server.test/p1.png"},
+      {"mid": 2, "type": 3, "status": "https://server.test/p2.jpg",
+       "sub_status": "https://server.test/p2-voice.png"}])");
+    http().replyWith("/users/show.php", [pictures](const SentRequest& request) {
+      const int uid = std::stoi(request.field("uid"));
+      const char* icon =
+          uid == 2 ? "https://server.test/icon-normal.png" : "https://server.test/flat.png";
+      return Json::object(
+          {{"profile", Json::object({{"uid", uid},
+                                     {"userimage_url", icon},
+                                     {"userbackground_url", "https://server.test/head.png"},
+                                     {"pictures", pictures}})}});
+    });
+  }
+
+  users::UserModel& cache() { return get<users::UserModels>().userPage; }
+  void fetch(int uid) {
+    cache().getUserInfo(UserId(uid), lifetime(), [](const users::CachedProfile*) {});
+    settle();
+  }
+};
+
+TEST_F(ProfilePictures, AFetchedUserIsDrawnAsACachedOneIs) {
+  const Group holder = stage().newGroup();
+  cache().header_image(UserId(2), holder);
+  settle();
+  EXPECT_EQ(http().count("/users/show.php"), 1);
+  EXPECT_TRUE(shows("head.png"));
+
+  // The large form where there is one; else the icon itself, as wide as the screen.
+  cache().large_image(UserId(2), holder);
+  settle();
+  EXPECT_TRUE(shows("icon-large.png"));
+  fetch(3);
+  cache().large_image(UserId(3), holder);
+  settle();
+  EXPECT_NEAR(find("flat.png").contentBounds().width, W, 0.5);
+  EXPECT_NEAR(find("flat.png").contentBounds().center().x, W / 2, 0.5);
+  EXPECT_EQ(http().count("/users/show.php"), 2);
+}
+
+TEST_F(ProfilePictures, OnePictureOfTheStripComesOnlyWhenTheUserHasIt) {
+  const Group holder = stage().newGroup();
+  // Not cached: all of them, the picture of a voice by its picture.
+  EXPECT_TRUE(cache().setPic(UserId(2), holder, 4));
+  settle();
+  EXPECT_TRUE(shows("p1.png") && shows("p2-voice.png"));
+
+  holder.removeChildren();
+  EXPECT_FALSE(cache().setPic(UserId(2), holder, 3));
+  EXPECT_TRUE(cache().setPic(UserId(2), holder, 1, {100, 100}));
+  settle();
+  EXPECT_TRUE(shows("p1.png"));
+  EXPECT_FALSE(shows("p2-voice.png"));
+  tap("p1.png");
+  settle();
+  EXPECT_EQ(count("p1.png"), 2);  // and large in the viewer
+  EXPECT_EQ(http().count("/users/show.php"), 1);
+}
+
 }  // namespace
 }  // namespace vx::test
