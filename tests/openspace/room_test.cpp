@@ -261,7 +261,7 @@ TEST_F(Room, ATapOnAnAvatarUnderTheStripTogglesItsCardAndALateProfileOpensNone) 
   test::SentRequest& profile = http().last("/users/show.php");
   // An avatar fills the card from the user page's cache, which the room's news do not reach: the
   // card waits for the profile.
-  EXPECT_TRUE(shows("ui/spinner.png"));
+  EXPECT_TRUE(shows("accountEdit/loadingIcon.png"));
 
   tap(backRow);
   settle();

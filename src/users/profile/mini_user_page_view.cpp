@@ -19,6 +19,7 @@ namespace {
 constexpr double kHeight = 280;
 constexpr double kMiddle = 156;
 constexpr Point kIconPosition{16, kMiddle - ui::kLargeIconSize / 2};
+constexpr double kSpinnerSize = 72 * 0.76;
 constexpr double kTextLeft = 183;
 constexpr double kNameWidth = 330;
 constexpr double kNameWidthBesideBadge = 230;
@@ -62,7 +63,10 @@ void MiniUserPageView::toggle(UserId uid, UserModel& cache) {
       .at(Anchor::topLeft, {24, 24});
   content_ = card.newGroup();
   ui::newCircle(app_, {.group = content_, .position = kIconPosition, .size = ui::kLargeIconSize});
-  const Image spinner = ui::newSpinner(app_, {.group = content_, .position = {W / 2, kMiddle}});
+  const Image spinner = ui::newSpinner(app_, {.group = content_,
+                                              .position = {W / 2, kMiddle},
+                                              .size = kSpinnerSize,
+                                              .image = "Images/accountEdit/loadingIcon.png"});
 
   if (const CachedProfile* cached = cache.data(uid)) fill(*cached);
   cache.getUserInfo(uid, card_.lifetime(), [this, spinner](const CachedProfile* profile) {
