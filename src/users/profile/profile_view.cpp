@@ -154,7 +154,10 @@ void ProfileView::addBackground(const std::string& url) const {
       holder.lifetime(), url, [holder, frame](const core::Download& file) {
         if (!file.ok) return;
         const Image picture = holder.newImage(file.name, file.dir);
-        ui::vxscale(frame.size(), picture.at(Anchor::center, frame.center()));
+        if (!picture) return;
+        // As wide as the header, from its top down.
+        picture.setScale(frame.width / picture.width());
+        picture.at(Anchor::topLeft, {});
         picture.faded(0).transitionTo({.time = 1000, .alpha = 1});
       });
 }
