@@ -27,7 +27,9 @@ void lightMode(App& app) {
 Group Preavatar::create(const Group& parent, UserId uid, const std::string& userimage_url) {
   group_ = parent.newGroup();
   ui::newCircle(app_, {.group = group_, .image_url = userimage_url, .notBackground = true});
-  group_.onTap([&app = app_, uid] { app.get<contracts::Users>().toggleMiniUserPage(uid); });
+  group_.onTap([&app = app_, uid] {
+    app.get<contracts::Users>().toggleMiniUserPage(uid, contracts::Users::ProfileCache::userPage);
+  });
   // Owned by the group, so that a picture removed meanwhile is never announced.
   app_.timers().performWithDelay(group_.lifetime(), kDelay, [this, uid] {
     dispatchEvent(AvatarCreatedEvent{group_, uid});

@@ -45,8 +45,13 @@ class Users {
 
   // Pushes the id on `target_uid` and goes to the user's page.
   virtual void openUserPage(UserId uid) = 0;
+  // Which profile cache fills the mini profile card: that of the cells and rooms, or that of the
+  // user page, which the avatars and the room's comment bubbles share with it.
+  enum class ProfileCache { cells, userPage };
+
   // Opens the mini profile card and fills it, or closes it when it already shows that user.
-  virtual void toggleMiniUserPage(UserId uid) = 0;
+  virtual void toggleMiniUserPage(UserId uid, ProfileCache cache) = 0;
+  void toggleMiniUserPage(UserId uid) { toggleMiniUserPage(uid, ProfileCache::cells); }
   virtual void closeMiniUserPage() = 0;
   // The report sheet. `type` is "timeline_tweet", "openspace_tweet", "openspace" and the like.
   virtual void spamPopup(const std::string& userName, const std::string& type, std::int64_t typeId,

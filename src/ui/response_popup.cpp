@@ -74,10 +74,15 @@ Size addContents(App& app, const Group& contents, const ToastOptions& options) {
     core::newImage(app, {.group = contents, .image = options.image, .onComplete = fit});
     size.height = kPictureRoom.height + 16;
   }
-  for (const std::string& line : {options.tText, options.text, options.subText, options.bText}) {
-    if (line.empty()) continue;
-    TextOptions look{.text = core::utf8Prefix(line, kLongestText),
-                     .size = options.size,
+  const double headingSize = options.tSize > 0 ? options.tSize : options.size;
+  const std::pair<const std::string*, double> lines[] = {{&options.tText, headingSize},
+                                                         {&options.text, options.size},
+                                                         {&options.subText, options.size},
+                                                         {&options.bText, options.size}};
+  for (const auto& [line, lineSize] : lines) {
+    if (line->empty()) continue;
+    TextOptions look{.text = core::utf8Prefix(*line, kLongestText),
+                     .size = lineSize,
                      .color = kWhite,
                      .bold = true,
                      .align = Align::center};

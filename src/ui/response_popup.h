@@ -47,6 +47,7 @@ struct ToastOptions {
   std::string bText;
   std::string image;  // a picture of the app, with or without "local://", or a web address
   double size = 32;
+  double tSize = 0;  // of `tText`, when it differs from `size`
   double duration = 1000;
   std::optional<Point> position;
   std::optional<Lifetime> owner;  // of `action`; the session by default

@@ -25,12 +25,12 @@ void dropStrayUsers(App& app) {
 
 }  // namespace
 
-void openForUser(App& app, const std::string& scene, UserId uid) {
+void openForUser(App& app, const std::string& scene, UserId uid, const Json& params) {
   app.get<MiniUserPageView>().close();
   dropStrayUsers(app);
   app.G.target_uid.push_back(uid);
-  app.get<core::SceneLibrary>().gotoScene(scene,
-                                          Json::object({{"target_uid", uid}, {kPushed, true}}));
+  const Json sent = params.isObject() ? params : Json::object();
+  app.get<core::SceneLibrary>().gotoScene(scene, sent.with("target_uid", uid).with(kPushed, true));
 }
 
 void openNoticeUserList(App& app, const std::vector<UserId>& uids) {
@@ -59,9 +59,9 @@ void UserScene::willEnterScene(const Json& params) {
   }
   depth = std::max(0, depth);
   scenes.saveScene({name_, Json::object({{kDepth, depth}})});
-  app_.get<core::BackLibrary>().save(visit(), [&app = app_, depth] {
-    if (std::ssize(app.G.target_uid) > depth) app.G.target_uid.resize(depth);
-    app.get<core::SceneLibrary>().goScene();
+  app_.get<core::BackLibrary>().save(visit(), [this, depth] {
+    if (std::ssize(app_.G.target_uid) > depth) app_.G.target_uid.resize(depth);
+    app_.get<core::SceneLibrary>().goScene({.params = backParams()});
   });
   layOut(params);
 }

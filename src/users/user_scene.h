@@ -15,8 +15,16 @@ inline constexpr auto kNoticeUserListPage = "leftMenu_lib.noticeUserListPage";
 inline constexpr auto kUserTimelinePage = "userTimelinePage";
 inline constexpr auto kPictureTimelinePage = "lib.pictureTimelinePage";
 
+// The list parameters of the screen that opened a user page. The pages that the user page opens
+// get them, and that screen gets them back when the user page goes back.
+struct ParamsData {
+  std::optional<Json> value;
+  Json orEmpty() const { return value.value_or(Json::object()); }
+};
+
 // Pushes the user and slides the scene in, which takes the user off again when it goes back.
-void openForUser(App& app, const std::string& scene, UserId uid);
+// `params` go with the user's id.
+void openForUser(App& app, const std::string& scene, UserId uid, const Json& params = {});
 // Lists the users that a follow notice names.
 void openNoticeUserList(App& app, const std::vector<UserId>& uids);
 
@@ -35,6 +43,8 @@ class UserScene : public Scene {
   // Draws the frame before the page slides in, and fills it afterwards.
   virtual void layOut(const Json& params) = 0;
   virtual void load() = 0;
+  // What the page below gets when it goes back, if it saved nothing of its own.
+  virtual Json backParams() const { return {}; }
 
   void newPage(const std::string& titleKey);
   // Keeps a value among the params that this page gets back after a page above it.

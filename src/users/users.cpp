@@ -12,7 +12,11 @@ namespace vx::users {
 
 void Users::openUserPage(UserId uid) { openForUser(app_, kUserPage, uid); }
 
-void Users::toggleMiniUserPage(UserId uid) { app_.get<MiniUserPageView>().toggle(uid); }
+void Users::toggleMiniUserPage(UserId uid, ProfileCache cache) {
+  UserModels& models = app_.get<UserModels>();
+  app_.get<MiniUserPageView>().toggle(
+      uid, cache == ProfileCache::userPage ? models.userPage : models.cells);
+}
 
 void Users::closeMiniUserPage() { app_.get<MiniUserPageView>().close(); }
 

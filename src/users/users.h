@@ -11,7 +11,7 @@ class Users : public contracts::Users {
   explicit Users(App& app) : app_(app) {}
 
   void openUserPage(UserId uid) override;
-  void toggleMiniUserPage(UserId uid) override;
+  void toggleMiniUserPage(UserId uid, ProfileCache cache) override;
   void closeMiniUserPage() override;
   void spamPopup(const std::string& userName, const std::string& type, std::int64_t typeId,
                  UserId spamUid) override;

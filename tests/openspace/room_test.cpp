@@ -269,9 +269,9 @@ TEST_F(Room, ATapOnAnAvatarUnderTheStripTogglesItsCardAndALateProfileOpensNone) 
   ASSERT_TRUE(shows("mini card"));
   EXPECT_TRUE(shows("MiniProfile"));
   test::SentRequest& profile = http().last("/users/show.php");
-  // The card has the name from the poll.
-  EXPECT_GT(find('u' + profile.field("uid")).contentBounds().y,
-            find("mini card").contentBounds().y);
+  // An avatar fills the card from the user page's cache, which the room's news do not reach: the
+  // card waits for the profile.
+  EXPECT_TRUE(shows("accountEdit/loadingIcon.png"));
 
   tap(backRow);
   settle();

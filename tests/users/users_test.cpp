@@ -3,6 +3,7 @@
 #include "contracts/member_picker.h"
 #include "core/scene_library.h"
 #include "core/session.h"
+#include "recorder.h"
 #include "support/test_app.h"
 #include "timeline/card/timeline_comment_view.h"
 #include "users/lists/set_user.h"
@@ -133,6 +134,27 @@ TEST_F(Users, AListComesBackWithItsOwnKindAndUser) {
   EXPECT_EQ(stack(), Ids{UserId(2)});
 }
 
+TEST_F(Users, AListHandsItsRowToTheUserPageAndItsOwnParamsBack) {
+  http().reply(kFollowers, userList(3, 3));
+  std::vector<Json> below;
+  scenes().add("below", [&] { return std::make_unique<Recorder>(app(), "below", below); });
+  open("below");
+  app().G.userListType = "follower";
+  const Json opener = Json::object({{"from", "below"}});
+  users::openForUser(app(), kFollowPage, UserId(2),
+                     Json::object({{"list_uid", "9"}, {"paramsData", opener}}));
+  wait(1500);
+  tapAndSettle("User 3");
+  const auto& handed = get<users::ParamsData>().value;
+  ASSERT_TRUE(handed);
+  EXPECT_EQ((*handed)["username"].textOr(), "User 3");
+  goBack();
+  goBack();
+  ASSERT_EQ(below.size(), 2U);
+  EXPECT_EQ(below.back()["list_uid"].textOr(), "9");
+  EXPECT_EQ(below.back()["paramsData"], opener);
+}
+
 TEST_F(Users, AMissingUserLeavesNothingLoading) {
   http().reply(kShow, Reply::failure("user not found"));
   visit(2);
@@ -144,7 +166,7 @@ TEST_F(Users, AMissingUserLeavesNothingLoading) {
   users().toggleMiniUserPage(UserId(2));
   settle();
   EXPECT_TRUE(shows("UserNotFound"));
-  EXPECT_FALSE(shows("ui/spinner.png"));
+  EXPECT_FALSE(shows("accountEdit/loadingIcon.png"));
 }
 
 TEST_F(Users, ALostConnectionIsNoMissingUser) {
@@ -153,7 +175,7 @@ TEST_F(Users, ALostConnectionIsNoMissingUser) {
   users().toggleMiniUserPage(UserId(3));
   wait(10000);
   EXPECT_FALSE(shows("UserNotFound"));
-  EXPECT_TRUE(shows("ui/spinner.png"));
+  EXPECT_TRUE(shows("accountEdit/loadingIcon.png"));
   EXPECT_TRUE(shows("loading"));
 }
 
@@ -321,16 +343,22 @@ TEST_F(Users, AReportTellsItsOutcomeAndLeavesNoBackEntry) {
   }
 }
 
-TEST_F(Users, AListPagesUntilAReplyNamesNoNextPage) {
+// A reply without a next page is not the last: only a next page of 0 is.
+TEST_F(Users, AListPagesUntilAReplyNamesNextPageNought) {
   http().replyOnce(kFollowing, userList(2, 11).with("next_page", 77));
-  http().reply(kFollowing, userList(12, 13));
+  http().replyOnce(kFollowing, userList(12, 13));
+  http().reply(kFollowing, userList(14, 15).with("next_page", 0));
   app().G.userListType = "follow";
   users::openForUser(app(), kFollowPage, UserId(1));
   settle();
   pullToEnd();
-  EXPECT_TRUE(shows("User 13"));
-  EXPECT_EQ(http().count(kFollowing), 2);
-  EXPECT_EQ(http().last(kFollowing).field("page"), "77");
+  pullToEnd();
+  EXPECT_TRUE(shows("User 15"));
+  const auto sent = http().sent(kFollowing);
+  ASSERT_EQ(sent.size(), 3U);
+  EXPECT_FALSE(sent[0]->has("page"));
+  EXPECT_EQ(sent[1]->field("page"), "77");
+  EXPECT_FALSE(sent[2]->has("page"));
 }
 
 TEST_F(Users, WhoFollowsNobodyGetsTheTrendsWithoutAToggleOfTheirOwn) {

@@ -36,7 +36,9 @@ void AvatarView::fail() {
 }
 
 void AvatarView::showUserMinipage(UserId uid) const {
-  figure_.group.onTap([&app = app_, uid] { app.get<contracts::Users>().toggleMiniUserPage(uid); });
+  figure_.group.onTap([&app = app_, uid] {
+    app.get<contracts::Users>().toggleMiniUserPage(uid, contracts::Users::ProfileCache::userPage);
+  });
 }
 
 }  // namespace vx::avatar

@@ -56,7 +56,8 @@ void CommentActions::menu() const {
 }
 
 void CommentActions::userMenu() const {
-  app_.get<contracts::Users>().toggleMiniUserPage(comment_->user_id);
+  app_.get<contracts::Users>().toggleMiniUserPage(comment_->user_id,
+                                                  contracts::Users::ProfileCache::userPage);
 }
 
 void CommentActions::tapFavoriteBtn() const {

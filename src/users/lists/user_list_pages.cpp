@@ -32,6 +32,11 @@ void FollowPage::layOut(const Json& params) {
   if (type_ == "follow" && isOwn() && app_.userInfoData.follow == 0) type_ = "trend";
   app_.G.userListType = type_;
   remember("userListType", type_);
+  // Carried through, for the page below when this one goes back.
+  list_uid_ = params["list_uid"];
+  paramsData_ = params["paramsData"];
+  remember("list_uid", list_uid_);
+  remember("paramsData", paramsData_);
   newPage(type_ == "follower" ? "Followers" : "Following");
 }
 
@@ -40,10 +45,18 @@ void FollowPage::load() {
   app_.get<core::Analytics>().logEvent("followPage", Json::object({{"type", type_}}));
   UserTable::Options options{.kind = type_ == "follower" ? Kind::follower : Kind::follow,
                              .frame = page_.body,
-                             .targetUid = uid_.text()};
-  if (type_ == "trend") options = {.kind = Kind::trend, .frame = addTrendBands(app_, page_)};
+                             .targetUid = uid_.text(),
+                             .list_uid = list_uid_};
+  if (type_ == "trend") {
+    options = {.kind = Kind::trend, .frame = addTrendBands(app_, page_), .list_uid = list_uid_};
+  }
   page_.content.attach<UserTable>(app_, page_.content, options);
   page_.content.faded(0).transitionTo({.time = sceneTimer[0], .alpha = 1});
+}
+
+Json FollowPage::backParams() const {
+  return Json::object({{"list_uid", list_uid_},
+                       {"paramsData", paramsData_.exists() ? paramsData_ : Json::object()}});
 }
 
 void NoticeUserListPage::layOut(const Json& params) {
@@ -56,7 +69,8 @@ void NoticeUserListPage::load() {
   app_.get<core::Analytics>().logEvent("noticeUserListPage");
   app_.get<contracts::Postcells>().playStop();
   page_.content.attach<UserTable>(
-      app_, page_.content, UserTable::Options{UserTable::Kind::notice, page_.body, list_uid_});
+      app_, page_.content,
+      UserTable::Options{UserTable::Kind::notice, page_.body, list_uid_, list_uid_});
 }
 
 }  // namespace vx::users

@@ -16,8 +16,11 @@ class FollowPage : public UserScene {
  private:
   void layOut(const Json& params) override;
   void load() override;
+  Json backParams() const override;
 
   std::string type_;
+  Json list_uid_;
+  Json paramsData_;
 };
 
 // Its param `list_uid` is the users' ids joined by commas.

@@ -33,6 +33,13 @@ std::vector<UserRowRecord> UserRowRecord::readList(const Json& json) {
   return users;
 }
 
+Json UserRowRecord::toJson() const {
+  Json row = Json::object(
+      {{"uid", uid}, {"username", username}, {"alias", alias}, {"userimage", userimage}});
+  if (!profile.empty()) row = row.with("profile", profile);
+  return following ? row.with("following", *following) : row;
+}
+
 std::vector<TrendCategoryRecord> TrendCategoryRecord::readList(const Json& json) {
   std::vector<TrendCategoryRecord> categories;
   for (const Json& item : json.items()) {

@@ -21,6 +21,8 @@ struct UserRowRecord {
 
   // Skips the rows that lack an id or a name.
   static std::vector<UserRowRecord> readList(const Json& json);
+  // The row as the server sends it, for the pages that hand it on.
+  Json toJson() const;
 };
 
 struct TrendCategoryRecord {

@@ -24,14 +24,7 @@ Json colorJson(Color color) { return Json::array({color.r, color.g, color.b}); }
 
 Json categoryJson(const TrendCategoryRecord& category) {
   std::vector<Json> users;
-  for (const UserRowRecord& user : category.users) {
-    Json row = Json::object({{"uid", user.uid},
-                             {"username", user.username},
-                             {"alias", user.alias},
-                             {"userimage", user.userimage}});
-    if (user.following) row = row.with("following", *user.following);
-    users.push_back(row);
-  }
+  for (const UserRowRecord& user : category.users) users.push_back(user.toJson());
   return Json::object({{"title", category.title},
                        {"barColor", colorJson(category.barColor)},
                        {"titleColor", colorJson(category.titleColor)},

@@ -16,6 +16,8 @@ namespace vx::users {
 namespace {
 
 constexpr int kTrendRows = 5;
+constexpr double kBarTop = 20;
+// From the bar's top to the category's first row.
 constexpr double kCategoryHeight = 90;
 constexpr double kViewAllHeight = 90;
 
@@ -63,8 +65,9 @@ void UserTable::addPage(const core::ServerReply& reply) {
   loading_.removeSelf();
   const Kind kind = options_.kind;
   const bool isPaged = kind != Kind::notice && kind != Kind::trend;
+  // A reply that names no next page is not the last one either; the next asks without a page.
   page_ = reply["next_page"].integer();
-  hasMore_ = isPaged && page_.value_or(0) != 0 && reply["users"].size() > 0;
+  hasMore_ = isPaged && page_ != 0 && reply["users"].size() > 0;
   takeFollowers(reply["followers"]);
   if (kind == Kind::trend) {
     for (const auto& category : TrendCategoryRecord::readList(reply["users"]))
@@ -92,12 +95,12 @@ void UserTable::takeFollowers(const Json& followers) const {
 
 void UserTable::addCategory(const TrendCategoryRecord& category) {
   const Group content = scrollView_.content();
-  const Rect bar{30, bottom_ + 20, W - 60, 50};
+  const Rect bar{30, bottom_ + kBarTop, W - 60, 50};
   content.newRoundedRect(bar, bar.height / 2, category.barColor);
   const std::string title =
       core::textTruncate(app_, category.title, "...", bar.width - 40, 30, true);
   content.newText({title, 30, category.titleColor, true}).at(Anchor::center, bar.center());
-  bottom_ += kCategoryHeight;
+  bottom_ = bar.y + kCategoryHeight;
   if (category.users.empty()) return;
 
   for (const UserRowRecord& user : category.users | std::views::take(kTrendRows)) addRow(user);
@@ -117,13 +120,16 @@ void UserTable::addRow(const UserRowRecord& user) {
       (options_.kind == Kind::notice || options_.kind == Kind::recommend) && !user.profile.empty();
   double room = options_.kind == Kind::trend ? 0 : 30;
   if (showsProfile) room = profileHeight(app_, user.profile);
-  const Group row =
-      newUserRow(app_, user,
-                 {.group = scrollView_.content(),
-                  .y = bottom_,
-                  .profileHeight = room,
-                  .showsProfile = showsProfile,
-                  .action = [&app = app_, uid = user.uid] { openForUser(app, kUserPage, uid); }});
+  const Group row = newUserRow(
+      app_, user,
+      {.group = scrollView_.content(),
+       .y = bottom_,
+       .profileHeight = room,
+       .showsProfile = showsProfile,
+       .action = [&app = app_, user, list_uid = options_.list_uid] {
+         openForUser(app, kUserPage, user.uid,
+                     Json::object({{"list_uid", list_uid}, {"paramsData", user.toJson()}}));
+       }});
   bottom_ += kUserRowHeight + room;
   if (!user.following) return;
   FollowToggle(app_, {.group = row,

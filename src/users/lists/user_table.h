@@ -19,6 +19,7 @@ class UserTable {
     Kind kind = Kind::follow;
     Rect frame;
     std::string targetUid;  // the list's user; of a notice, its users joined by commas
+    Json list_uid;          // handed to the user page that a row opens, and back from it
   };
 
   // To be attached to `group`.

@@ -71,9 +71,10 @@ void RelationButtons::toggleRelation() {
   };
   if (app_.get<BlockModel>().checkBlocked(uid_)) {
     confirmAbout(app_, visit_, username_, "Unblock", [this] {
-      app_.get<BlockModel>().unblock(uid_);
-      following_ = false;
-      changeBtn();
+      app_.get<BlockModel>().unblock(uid_, [this] {
+        following_ = false;
+        changeBtn();
+      });
     });
   } else if (following_ == true) {
     confirmUnfollow(app_, visit_, username_, [follow] { follow("deffolt_follow", false); });

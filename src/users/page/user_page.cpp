@@ -27,7 +27,14 @@ constexpr int kLatestVoices = 4;
 
 }  // namespace
 
-void UserPage::layOut(const Json& /*params*/) {
+void UserPage::layOut(const Json& params) {
+  // An opening brings the opener's list parameters, and a return keeps them.
+  const auto given = [&](std::string_view key) {
+    return params[key].exists() ? std::optional(params[key]) : std::nullopt;
+  };
+  if (params["target_uid"].exists()) app_.get<ParamsData>().value = given("paramsData");
+  list_uid_ = given("list_uid");
+  if (list_uid_) remember("list_uid", *list_uid_);
   newPage(isOwn() ? "OwnAccount" : "Profile");
   scrollView_ = ScrollView(page_.content, {.frame = page_.body});
   cover_ = page_.content.newRect(page_.body);
@@ -56,10 +63,15 @@ void UserPage::load() {
   analysis.event({.name = "I001", .status1 = uid_, .status2 = app_.deviceID});
 }
 
+Json UserPage::backParams() const {
+  const Json params =
+      Json::object({{"target_uid", uid_}, {"paramsData", app_.get<ParamsData>().orEmpty()}});
+  return list_uid_ ? params.with("list_uid", *list_uid_) : params;
+}
+
 void UserPage::show(const CachedProfile& profile) {
   const Group content = scrollView_.content();
-  ProfileView::create(app_, content, profile,
-                      {.maxHeight = kHeaderHeight, .spaceHeight = 55, .hasBio = profile.hasBio});
+  ProfileView::create(app_, content, profile, {.maxHeight = kHeaderHeight, .spaceHeight = 55});
   if (!isOwn()) {
     const Group row = content.newGroup().at({0, kButtonsY});
     row.attach<RelationButtons>(app_, row, page_.titleBarGroup, profile, visit());
@@ -72,9 +84,13 @@ void UserPage::show(const CachedProfile& profile) {
           .uid = uid_,
           .list = {.top = kListTop, .offersPostPage = false, .onResize = [this] { placeRows(); }}});
   placeRows();
-  voices_->firstTimeRequest(kLatestVoices, [cover = cover_](bool) {
-    cover.transitionTo({.time = 1000, .alpha = 0, .onComplete = [cover] { cover.removeSelf(); }});
-  });
+  // The page stays covered until the first voices have come.
+  app_.runtime().addEventListener<FirstTimeRequestFinishEvent>(
+      visit(), [cover = cover_](const FirstTimeRequestFinishEvent&) {
+        cover.transitionTo(
+            {.time = 1000, .alpha = 0, .onComplete = [cover] { cover.removeSelf(); }});
+      });
+  voices_->firstTimeRequest(kLatestVoices, [](bool) {});
 }
 
 void UserPage::addRows(const std::vector<PostPtr>& pictures) {
@@ -91,9 +107,12 @@ void UserPage::addRows(const std::vector<PostPtr>& pictures) {
     row.newImage("Images/users/chevron.png").at(Anchor::center, {W - 40, kRowHeight / 2});
     y += kRowHeight;
   };
-  const auto opener = [&](const char* scene) {
-    return [&app, scene, uid = uid_] {
-      app.get<core::SceneLibrary>().gotoScene(scene, Json::object({{"target_uid", uid}}));
+  // Every list but that of the ended spaces gets the list parameters of the page's opener.
+  const auto opener = [&](const char* scene, bool withParams = true) {
+    return [&app, scene, withParams, uid = uid_] {
+      const Json params = Json::object({{"target_uid", uid}});
+      app.get<core::SceneLibrary>().gotoScene(
+          scene, withParams ? params.with("paramsData", app.get<ParamsData>().orEmpty()) : params);
     };
   };
 
@@ -104,7 +123,7 @@ void UserPage::addRows(const std::vector<PostPtr>& pictures) {
     addRow("AllPhotos", opener(kPictureTimelinePage));
     y += kGap;
   }
-  addRow("AllPastspace", opener(groupspace::kMySpaceManagePage));
+  addRow("AllPastspace", opener(groupspace::kMySpaceManagePage, false));
   addRow("AllFavorites", opener(kFavoriteVoicePage));
 }
 

@@ -17,6 +17,7 @@ class UserPage : public UserScene {
  private:
   void layOut(const Json& params) override;
   void load() override;
+  Json backParams() const override;
   void show(const CachedProfile& profile);
   void addRows(const std::vector<PostPtr>& pictures);
   void placeRows() const;
@@ -25,6 +26,7 @@ class UserPage : public UserScene {
   Shape cover_;
   Group rows_;
   Ref<UserTimelineModel> voices_;
+  std::optional<Json> list_uid_;
 };
 
 }  // namespace vx::users

@@ -29,7 +29,18 @@ UserPostsPage::UserPostsPage(App& app, UserTimelineModel::Kind kind)
                 kind == UserTimelineModel::Kind::voices ? kUserTimelinePage : kPictureTimelinePage),
       kind_(kind) {}
 
-void UserPostsPage::layOut(const Json& /*params*/) { newPage(showsVoices() ? "Voices" : "Photos"); }
+void UserPostsPage::layOut(const Json& params) {
+  // Handed back to the page below, which may have saved nothing of its own.
+  paramsData_ = params["paramsData"];
+  remember("paramsData", paramsData_);
+  // The voices of nobody in particular are the signed-in user's, who then stands on the stack.
+  if (showsVoices() && app_.G.target_uid.empty()) app_.G.target_uid.push_back(uid_);
+  newPage(showsVoices() ? "Voices" : "Photos");
+}
+
+Json UserPostsPage::backParams() const {
+  return Json::object({{"paramsData", paramsData_.exists() ? paramsData_ : Json::object()}});
+}
 
 void UserPostsPage::load() {
   app_.G.is_tutorial = false;

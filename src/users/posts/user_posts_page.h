@@ -14,10 +14,12 @@ class UserPostsPage : public UserScene {
   bool showsVoices() const { return kind_ == UserTimelineModel::Kind::voices; }
   void layOut(const Json& params) override;
   void load() override;
+  Json backParams() const override;
   void playWhileScrolling(timeline::CardList& list) const;
   void showEmpty() const;
 
   const UserTimelineModel::Kind kind_;
+  Json paramsData_;
 };
 
 struct UserTimelinePage : UserPostsPage {

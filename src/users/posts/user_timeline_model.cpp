@@ -14,7 +14,10 @@ void UserTimelineModel::firstTimeRequest(std::optional<int> count,
                  {"uid", app_.userInfoData.id},
                  {"target_uid", options_.uid},
                  {"count", count}},
-                onFinish);
+                [&app = app_, uid = options_.uid, onFinish = std::move(onFinish)](bool listed) {
+                  onFinish(listed);
+                  app.runtime().dispatchEvent(FirstTimeRequestFinishEvent{uid});
+                });
 }
 
 // An older page names its key before the ids.

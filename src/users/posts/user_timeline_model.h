@@ -8,6 +8,12 @@
 
 namespace vx::users {
 
+// Sent app-wide after every answer to a first page, be it an empty one.
+struct FirstTimeRequestFinishEvent {
+  static constexpr auto name = "userTimelineModel-firstTimeRequest-finish";
+  UserId uid;
+};
+
 class UserTimelineModel {
  public:
   enum class Kind { voices, pictures };

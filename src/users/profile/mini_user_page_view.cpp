@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/downloads.h"
 #include "core/library.h"
 #include "core/translations.h"
 #include "ui/loading.h"
@@ -18,16 +19,31 @@ namespace {
 constexpr double kHeight = 280;
 constexpr double kMiddle = 156;
 constexpr Point kIconPosition{16, kMiddle - ui::kLargeIconSize / 2};
+constexpr double kSpinnerSize = 72 * 0.76;
 constexpr double kTextLeft = 183;
 constexpr double kNameWidth = 330;
+constexpr double kNameWidthBesideBadge = 230;
+constexpr double kNameCutSize = 32;
 constexpr Size kBioBox{440, 92};
+constexpr double kBioTop = 86;
 constexpr double kBadgeSize = ui::kIconSize * 0.8;
-constexpr double kBadgeRoom = 100;
+// What a badge moves the texts by.
+constexpr double kBadgeRoom = 104;
+constexpr double kBadgeBioDrop = 10;
+// The heights of the text block count from this far above the card's top edge.
+constexpr double kTextYOrigin = 180;
 constexpr Point kFollowCenter{W - 16 - kFollowToggleSize.width / 2, 76};
 
 }  // namespace
 
-void MiniUserPageView::toggle(UserId uid) {
+double miniCardTextY(double bioHeight) {
+  if (bioHeight < 35) return 276;
+  if (bioHeight < 65) return 250;
+  if (bioHeight < 98) return 235;
+  return 230;
+}
+
+void MiniUserPageView::toggle(UserId uid, UserModel& cache) {
   if (card_ && uid == uid_) return close();
   card_.remove();
   uid_ = uid;
@@ -47,9 +63,11 @@ void MiniUserPageView::toggle(UserId uid) {
       .at(Anchor::topLeft, {24, 24});
   content_ = card.newGroup();
   ui::newCircle(app_, {.group = content_, .position = kIconPosition, .size = ui::kLargeIconSize});
-  const Image spinner = ui::newSpinner(app_, {.group = content_, .position = {W / 2, kMiddle}});
+  const Image spinner = ui::newSpinner(app_, {.group = content_,
+                                              .position = {W / 2, kMiddle},
+                                              .size = kSpinnerSize,
+                                              .image = "Images/accountEdit/loadingIcon.png"});
 
-  UserModel& cache = app_.get<UserModels>().cells;
   if (const CachedProfile* cached = cache.data(uid)) fill(*cached);
   cache.getUserInfo(uid, card_.lifetime(), [this, spinner](const CachedProfile* profile) {
     if (profile) return fill(*profile);
@@ -72,31 +90,51 @@ void MiniUserPageView::fill(const ProfileRecord& profile) {
 }
 
 void MiniUserPageView::addTexts(const ProfileRecord& profile) const {
-  const Group block = content_.newGroup();
-  const bool hasBadge = !profile.badge_url.empty();
-  const double left = hasBadge ? kBadgeRoom : 0;
-  const auto cut = [&](const std::string& text, double size) {
-    return core::textTruncate(app_, text, "...", kNameWidth - left, size, true);
-  };
-  if (hasBadge)
-    ui::newCircle(app_, {.group = block, .image_url = profile.badge_url, .size = kBadgeSize});
-  block.newText({cut(profile.username, 30), 30, ui::kTextColor, true})
-      .at(Anchor::topLeft, {left, 0});
+  const Group texts = content_.newGroup();
+  const Group names = texts.newGroup();
+  const Text name = names
+                        .newText({core::textTruncate(app_, profile.username, "...", kNameWidth,
+                                                     kNameCutSize, true),
+                                  30, ui::kTextColor, true})
+                        .at(Anchor::topLeft, {0, 0});
   if (!profile.alias.empty()) {
-    block.newText({cut('@' + profile.alias, 25), 25, ui::rgbFunction(4)})
-        .at(Anchor::topLeft, {left, 42});
+    names
+        .newText({core::textTruncate(app_, '@' + profile.alias, "...", kNameWidth, 25, true), 25,
+                  ui::rgbFunction(4)})
+        .at(Anchor::topLeft, {0, 42});
   }
+  const double bioHeight = core::getTextHeight(app_, kBioBox.width, profile.profile, 25);
+  Text bio;
   if (!profile.profile.empty()) {
-    const double height = core::getTextHeight(app_, kBioBox.width, profile.profile, 25);
-    block
-        .newText({.text = profile.profile,
-                  .size = 25,
-                  .color = ui::kSubTextColor,
-                  .width = kBioBox.width,
-                  .height = std::min(height, kBioBox.height)})
-        .at(Anchor::topLeft, {0, 86});
+    bio = texts
+              .newText({.text = profile.profile,
+                        .size = 25,
+                        .color = ui::kSubTextColor,
+                        .width = kBioBox.width,
+                        .height = std::min(bioHeight, kBioBox.height)})
+              .at(Anchor::topLeft, {0, kBioTop});
   }
-  block.place(Anchor::centerLeft, {kTextLeft, kMiddle});
+  texts.setPosition({kTextLeft, miniCardTextY(bioHeight) - kTextYOrigin});
+  if (!profile.badge_url.empty()) addBadge(profile, names, name, bio);
+}
+
+// The badge stands beside the icon once it has come, and the texts make room for it.
+void MiniUserPageView::addBadge(const ProfileRecord& profile, const Group& names, const Text& name,
+                                const Text& bio) const {
+  app_.get<core::Downloads>().checkDownload(
+      names.lifetime(), profile.badge_url,
+      [this, names, name, bio, url = profile.badge_url,
+       username = profile.username](const core::Download& file) {
+        if (!file.ok) return;
+        ui::newCircle(app_, {.group = content_,
+                             .image_url = url,
+                             .position = Point(kTextLeft, names.parent().y()),
+                             .size = kBadgeSize});
+        names.setX(kBadgeRoom);
+        bio.setY(bio.y() + kBadgeBioDrop);
+        name.setText(
+            core::textTruncate(app_, username, "...", kNameWidthBesideBadge, kNameCutSize, true));
+      });
 }
 
 void MiniUserPageView::addFollowButton(const ProfileRecord& profile) {

@@ -9,6 +9,7 @@
 #include "core/scene_library.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
+#include "platform/timers.h"
 #include "ui/btn.h"
 #include "ui/menu.h"
 #include "ui/response_popup.h"
@@ -37,6 +38,18 @@ constexpr double kCounterWidth = 0.289;
 constexpr double kCounterGap = 0.0328;
 
 constexpr double kBadgeRoom = 100;
+constexpr double kBadgeScale = 0.8;
+constexpr double kBadgeRetryTime = 100;
+constexpr int kBadgeRetries = 5;
+// The name's box, narrower beside a badge, and the alias below its first line.
+constexpr double kNameWidth = 280;
+constexpr double kNameWidthBesideBadge = 200;
+constexpr double kNameMaxHeight = 85;
+constexpr double kOneLineName = 58;
+constexpr double kAliasBelowName = 70;
+constexpr double kAliasBelowLongName = 80;
+constexpr double kAliasMaxHeight = 30;
+constexpr double kShadowDrop = 2;
 constexpr double kTurnDistance = 30;
 constexpr double kTurnTime = 500;
 
@@ -72,29 +85,32 @@ void editFace(App& app) {
                           .bText = core::tr(app, "FaceEditTooSoon_3")});
 }
 
-ProfileRecord ownProfile(const App& app) {
+CachedProfile ownProfile(const App& app) {
   const UserInfoData& user = app.userInfoData;
-  return {.uid = user.id,
-          .username = user.username,
-          .alias = user.alias,
-          .profile = user.profile.value_or(""),
-          .userimage_url = user.userImageUrl,
-          .userbackground_url = user.userBackgroundUrl,
-          .badge_url = user.badge_url,
-          .tweets_count = user.tweet,
-          .follow_count = user.follow,
-          .followers_count = user.follower,
-          .sub_icons = user.sub_icons};
+  CachedProfile profile;
+  profile.uid = user.id;
+  profile.username = user.username;
+  profile.alias = user.alias;
+  profile.profile = user.profile.value_or("");
+  profile.hasBio = user.profile.has_value();
+  profile.userimage_url = user.userImageUrl;
+  profile.userbackground_url = user.userBackgroundUrl;
+  profile.badge_url = user.badge_url;
+  profile.tweets_count = user.tweet;
+  profile.follow_count = user.follow;
+  profile.followers_count = user.follower;
+  profile.sub_icons = user.sub_icons;
+  return profile;
 }
 
-Ref<ProfileView> ProfileView::create(App& app, const Group& parent, const ProfileRecord& profile,
+Ref<ProfileView> ProfileView::create(App& app, const Group& parent, const CachedProfile& profile,
                                      const ProfileViewOptions& options) {
   const Group group =
       parent.newContainer({0, 0, options.maxWidth, options.maxHeight}).at({0, options.barHeight});
   return group.attach<ProfileView>(app, group, profile, options);
 }
 
-ProfileView::ProfileView(App& app, const Group& group, const ProfileRecord& profile,
+ProfileView::ProfileView(App& app, const Group& group, const CachedProfile& profile,
                          const ProfileViewOptions& options)
     : app_(app),
       options_(options),
@@ -102,10 +118,10 @@ ProfileView::ProfileView(App& app, const Group& group, const ProfileRecord& prof
       hasBadge_(!profile.badge_url.empty()),
       group_(group) {
   addBackground(profile.userbackground_url);
-  dim_ = group.newRect({0, 0, options.maxWidth, options.maxHeight}, Color::grey(0, 140)).faded(0);
+  dim_ = group.newRect({0, 0, options.maxWidth, options.maxHeight}, Color::grey(0, 100)).faded(0);
   pager_ = group.newGroup().at({0, options.spaceHeight});
   addAvatar(profile.sub_icons);
-  if (hasBadge_) addBadge(profile.badge_url);
+  if (hasBadge_) addBadge(profile.badge_url, 0);
   names_ = pager_.newGroup();
   if (options.pageName == ProfileViewOptions::Page::userProfile || !app.osAndroid()) {
     addSecondPage();
@@ -114,11 +130,11 @@ ProfileView::ProfileView(App& app, const Group& group, const ProfileRecord& prof
   changeInfo(profile);
 }
 
-void ProfileView::changeInfo(const ProfileRecord& profile) {
+void ProfileView::changeInfo(const CachedProfile& profile) {
   drawNames(profile);
   bio_.removeChildren();
   newCappedText(app_, bio_,
-                {.text = options_.hasBio ? profile.profile : core::tr(app_, "ProfileDetail"),
+                {.text = profile.hasBio ? profile.profile : core::tr(app_, "ProfileDetail"),
                  .color = kWhite,
                  .width = options_.maxWidth - 60,
                  .align = Align::center},
@@ -138,7 +154,10 @@ void ProfileView::addBackground(const std::string& url) const {
       holder.lifetime(), url, [holder, frame](const core::Download& file) {
         if (!file.ok) return;
         const Image picture = holder.newImage(file.name, file.dir);
-        ui::vxscale(frame.size(), picture.at(Anchor::center, frame.center()));
+        if (!picture) return;
+        // As wide as the header, from its top down.
+        picture.setScale(frame.width / picture.width());
+        picture.at(Anchor::topLeft, {});
         picture.faded(0).transitionTo({.time = 1000, .alpha = 1});
       });
 }
@@ -163,26 +182,48 @@ void ProfileView::addAvatar(const std::vector<SubIcon>& subIcons) {
   });
 }
 
-void ProfileView::addBadge(const std::string& url) const {
-  constexpr double kSize = ui::kIconSize * 0.8;
-  ui::newCircle(app_, {.group = pager_,
-                       .image_url = url,
-                       .position = {options_.maxWidth * kNameX, kMiddle - kSize / 2},
-                       .size = kSize});
+void ProfileView::addBadge(const std::string& url, int retries) {
+  // A file that has just come may not open yet: the whole step is tried again a few times.
+  app_.get<core::Downloads>().checkDownload(
+      pager_.lifetime(), url, [this, url, retries](const core::Download& file) {
+        const Group badge = pager_.newGroup();
+        const Image frame = badge.newImage("Images/image/userBackground.png");
+        const Group window = badge.newGroup();
+        const Image picture = file.ok ? window.newImage(file.name, file.dir) : Image();
+        if (!picture) {
+          badge.removeSelf();
+          if (retries < kBadgeRetries) {
+            app_.timers().performWithDelay(pager_.lifetime(), kBadgeRetryTime,
+                                           [this, url, retries] { addBadge(url, retries + 1); });
+          }
+          return;
+        }
+        const double side = frame.width() * 0.88;
+        ui::vxscale({side, side}, picture.at(Anchor::center, {}));
+        window.setMask("Images/Mask/circle.png", {}, side / ui::kIconSize);
+        frame.at(Anchor::center, {});
+        badge.setScale(kBadgeScale);
+        badge.setPosition({options_.maxWidth * kNameX + frame.width() * kBadgeScale / 2, kMiddle});
+        badge_ = badge;
+      });
 }
 
 void ProfileView::drawNames(const ProfileRecord& profile) const {
-  constexpr double kPadding = 14;
-  const double room = (hasBadge_ ? 200 : 280) - kPadding;
-  const auto add = [&](TextOptions text, double top, double maxHeight) {
-    if (app_.stage().measureText(text).width > room) text.width = room;
-    return newCappedText(app_, names_, text, maxHeight).at(Anchor::topLeft, {0, top}).bounds();
-  };
   names_.removeChildren();
-  const Rect name = add({profile.username, 28, kWhite, true}, 0, 85);
-  const Rect alias = add({'@' + profile.alias, 22, kWhite}, name.bottom() + 2, 36);
-  // Keeps the white texts readable on any picture.
-  names_.newRoundedRect(name.united(alias).grown(kPadding), 18, Color::grey(0, 110)).toBack();
+  // Each text has a dark copy just below it, which keeps it readable on any picture.
+  const auto add = [&](TextOptions text, double top, double maxHeight) {
+    const Point at{0, top};
+    TextOptions shadow = text;
+    shadow.color = Color::grey(0, 220);
+    newCappedText(app_, names_, shadow, maxHeight).at(Anchor::topLeft, at + Point(0, kShadowDrop));
+    return newCappedText(app_, names_, std::move(text), maxHeight).at(Anchor::topLeft, at).bounds();
+  };
+  const double width = hasBadge_ ? kNameWidthBesideBadge : kNameWidth;
+  const Rect name =
+      add({.text = profile.username, .size = 24, .color = kWhite, .bold = true, .width = width}, 0,
+          kNameMaxHeight);
+  add({.text = '@' + profile.alias, .size = 22, .color = kWhite, .width = width},
+      name.height > kOneLineName ? kAliasBelowLongName : kAliasBelowName, kAliasMaxHeight);
   names_.place(Anchor::centerLeft,
                {options_.maxWidth * kNameX + (hasBadge_ ? kBadgeRoom : 0), kMiddle});
 }
@@ -228,7 +269,8 @@ void ProfileView::addCounters() {
       if (onLeave) onLeave();
       if (counter.userListType) app.G.userListType = counter.userListType;
       app.get<core::Vxanalysis>().session(counter.session);
-      openForUser(app, counter.scene, uid);
+      openForUser(app, counter.scene, uid,
+                  Json::object({{"paramsData", app.get<ParamsData>().orEmpty()}}));
     };
     const Group button =
         ui::newRect(app_, {.group = group_,
@@ -237,9 +279,9 @@ void ProfileView::addCounters() {
                            .edgeColor = ui::kHairline,
                            .action = open})
             .named(kCounters[i].session);
-    counts_[i] = button.newText({.size = 24, .color = ui::rgbFunction(15), .bold = true})
+    counts_[i] = button.newText({.size = 22, .color = ui::rgbFunction(15), .bold = true})
                      .at(Anchor::center, {width / 2, 23});
-    button.newText({core::tr(app_, kCounters[i].label), 21, ui::kSubTextColor})
+    button.newText({core::tr(app_, kCounters[i].label), 21, ui::rgbFunction(4)})
         .at(Anchor::center, {width / 2, 53});
   }
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "contracts/app.h"
+#include "users/profile/user_model.h"
 
 namespace vx::users {
 
@@ -19,26 +20,26 @@ struct ProfileViewOptions {
   double maxHeight = 550;
   double barHeight = 0;    // the y of the header's top edge in its parent
   double spaceHeight = 0;  // moves everything but the background down
-  bool hasBio = true;      // otherwise the second page says that there is none
   Action onLeave;          // runs before a counter opens its list
 };
 
 class ProfileView {
  public:
   // Draws the header in a new group of `parent`, in which it lives.
-  static Ref<ProfileView> create(App& app, const Group& parent, const ProfileRecord& profile,
+  // A profile without a bio at all says so on the second page.
+  static Ref<ProfileView> create(App& app, const Group& parent, const CachedProfile& profile,
                                  const ProfileViewOptions& options = {});
-  ProfileView(App& app, const Group& group, const ProfileRecord& profile,
+  ProfileView(App& app, const Group& group, const CachedProfile& profile,
               const ProfileViewOptions& options);
 
   Group group() const { return group_; }
   // Rewrites the name, the bio and the three counts.
-  void changeInfo(const ProfileRecord& profile);
+  void changeInfo(const CachedProfile& profile);
 
  private:
   void addBackground(const std::string& url) const;
   void addAvatar(const std::vector<SubIcon>& subIcons);
-  void addBadge(const std::string& url) const;
+  void addBadge(const std::string& url, int retries);
   void addSecondPage();
   void addCounters();
   void drawNames(const ProfileRecord& profile) const;
@@ -53,6 +54,7 @@ class ProfileView {
   Group group_;
   Shape dim_;
   Group pager_;
+  Group badge_;
   Group names_;
   Group bio_;
   std::array<Shape, 2> dots_;
@@ -61,6 +63,6 @@ class ProfileView {
 };
 
 // The session record in the form that the header takes.
-ProfileRecord ownProfile(const App& app);
+CachedProfile ownProfile(const App& app);
 
 }  // namespace vx::users

@@ -1,9 +1,11 @@
 #include "users/profile/user_model.h"
 
+#include "core/downloads.h"
 #include "core/library.h"
 #include "core/session.h"
 #include "core/translations.h"
 #include "core/vxnetwork.h"
+#include "postcells/vx_voice.h"
 #include "timeline/timeline.h"
 #include "ui/response_popup.h"
 #include "ui/userimage.h"
@@ -19,9 +21,21 @@ std::optional<std::string> encoded(const std::optional<std::string>& text) {
   return text ? std::optional(core::url_encode(*text)) : std::nullopt;
 }
 
+constexpr auto kPictureMask = "Images/Mask/userpagePostPic.png";
+
+// Adds the downloaded picture to `group`, if it is still there, and hands it on.
+void addPicture(App& app, const Group& group, const std::string& url,
+                const std::function<void(const Image&)>& place) {
+  app.get<core::Downloads>().checkDownload(
+      group.lifetime(), url, [group, place](const core::Download& file) {
+        if (!file.ok || !group) return;
+        if (const Image picture = group.newImage(file.name, file.dir)) place(picture);
+      });
+}
+
 }  // namespace
 
-UserModel::UserModel(App& app) : app_(app) {
+UserModel::UserModel(App& app, bool takesRoomNews) : app_(app), takesRoomNews_(takesRoomNews) {
   app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { data_.clear(); });
 }
 
@@ -53,6 +67,7 @@ void UserModel::getUserInfo(UserId uid, Lifetime owner,
 }
 
 void UserModel::setUserInfo(UserId uid, const UserUpdate& fields) {
+  if (!takesRoomNews_ && !data_.contains(uid)) return;
   CachedProfile& record = data_[uid];
   record.uid = uid;
   take(record.status, fields.status);
@@ -63,7 +78,7 @@ void UserModel::setUserInfo(UserId uid, const UserUpdate& fields) {
   take(record.badge_url, fields.badge_url);
   take(record.profile, fields.profile);
   record.hasBio |= fields.profile.has_value();
-  app_.runtime().dispatchEvent(SetUserInfoEvent{uid, record.status});
+  if (takesRoomNews_) app_.runtime().dispatchEvent(SetUserInfoEvent{uid, record.status});
 }
 
 void UserModel::setFollowing(UserId uid, bool following) {
@@ -75,7 +90,8 @@ void UserModel::setLoginPush(UserId uid) {
                            .text = core::tr(app_, "LoginPushOn_2"),
                            .tText = core::tr(app_, "LoginPushOn"),
                            .bText = core::tr(app_, "LoginPushOn_3"),
-                           .size = 26});
+                           .size = 24,
+                           .tSize = 29});
   sendLoginPush("/users/set_login_push.php", uid, true);
 }
 
@@ -97,6 +113,96 @@ void UserModel::sendLoginPush(const char* path, UserId uid, bool push) {
                                                   {"language", app_.isLanguage},
                                                   {"target_uid", uid}},
                                        .listener = [mark](const core::ServerReply&) { mark(); }});
+}
+
+void UserModel::whenKnown(UserId uid, Lifetime owner,
+                          const std::function<void(const CachedProfile&, bool)>& draw) {
+  if (const CachedProfile* cached = data(uid)) return draw(*cached, false);
+  getUserInfo(uid, std::move(owner), [draw](const CachedProfile* profile) {
+    if (profile) draw(*profile, true);
+  });
+}
+
+Group UserModel::image(UserId uid, const Group& parent, bool large) {
+  const Group group = parent.newGroup();
+  whenKnown(uid, group.lifetime(),
+            [this, group, large](const CachedProfile& profile, bool fetched) {
+              ui::newCircle(app_, {.group = group,
+                                   .image_url = profile.userimage_url,
+                                   .size = large ? ui::kLargeIconSize : ui::kIconSize,
+                                   .sub_icon = fetched ? profile.sub_icon : std::nullopt});
+            });
+  return group;
+}
+
+Group UserModel::header_image(UserId uid, const Group& parent) {
+  const Group group = parent.newGroup();
+  whenKnown(uid, group.lifetime(), [this, group](const CachedProfile& profile, bool) {
+    addPicture(app_, group, profile.userbackground_url,
+               [](const Image& picture) { picture.at(Anchor::topLeft, {}); });
+  });
+  return group;
+}
+
+Group UserModel::large_image(UserId uid, const Group& parent) {
+  const Group group = parent.newGroup();
+  whenKnown(uid, group.lifetime(), [this, group](const CachedProfile& profile, bool fetched) {
+    const std::string& url = profile.userimage_url;
+    const bool hasLarge = url.find("-normal.png") != std::string::npos;
+    const Point at = fetched ? Point() : Point(W / 2, app_.H / 2);
+    addPicture(app_, group, hasLarge ? core::replaceAll(url, "-normal.png", "-large.png") : url,
+               [hasLarge, at](const Image& picture) {
+                 if (!hasLarge) picture.setScale(W / picture.width());
+                 picture.at(Anchor::center, at);
+               });
+  });
+  return group;
+}
+
+Group UserModel::setPic(UserId uid, const Group& parent, int n, Point at) {
+  const Group group = parent.newGroup();
+  const Group maskHolder = group.newGroup();
+  const Group pictures = maskHolder.newGroup();
+  const auto open = [this, group](const PostPtr& post, bool withHooks) {
+    postcells::LargePicOptions hooks;
+    if (withHooks) {
+      hooks.controllerReply = controllerReply;
+      // The viewer tells of a cancel and of a post alike.
+      hooks.endedAction = [cancelled = cancelledAction, ended = endedAction] {
+        if (cancelled) cancelled();
+        if (ended) ended();
+      };
+    }
+    postcells::setComment_picture(app_, group.lifetime(), post, hooks);
+  };
+  const auto addOne = [this, pictures, open](const PostPtr& post, const std::string& url,
+                                             bool withHooks) {
+    addPicture(app_, pictures, url, [post, open, withHooks](const Image& picture) {
+      picture.at(Anchor::center, {}).onTap([post, open, withHooks] { open(post, withHooks); });
+    });
+  };
+  // The mask stands where the picture does.
+  maskHolder.setPosition(at);
+  maskHolder.setMask(kPictureMask);
+
+  const CachedProfile* cached = data(uid);
+  if (!cached) {
+    getUserInfo(uid, group.lifetime(), [addOne](const CachedProfile* profile) {
+      if (!profile) return;
+      for (const PostPtr& post : profile->pictures) {
+        addOne(post, post->sub_status.empty() ? post->status : post->sub_status, false);
+      }
+    });
+    return group;
+  }
+  if (n < 1 || n > std::ssize(cached->pictures)) {
+    group.removeSelf();
+    return {};
+  }
+  const PostPtr& post = cached->pictures[n - 1];
+  const bool png = post->status.find(".png") != std::string::npos;
+  addOne(post, png ? post->status : post->sub_status, true);
+  return group;
 }
 
 std::string UserModel::objSave(const Group& avatar) const {

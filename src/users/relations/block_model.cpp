@@ -25,27 +25,41 @@ void BlockModel::send(const char* path, UserId target_uid) {
                         }});
 }
 
-void BlockModel::block(UserId target_uid) {
+void BlockModel::block(UserId target_uid, const Action& action) {
   ui::toast(app_, ui::Toast::blocked);
   usersList_.insert(target_uid);
+  if (action) action();
   send<BlockFinishEvent>("/block/add_list.php", target_uid);
 }
 
-void BlockModel::unblock(UserId target_uid) {
+void BlockModel::unblock(UserId target_uid, const Action& action) {
   ui::toast(app_, ui::Toast::unblocked);
   usersList_.erase(target_uid);
+  if (action) action();
   send<UnblockFinishEvent>("/block/delete_list.php", target_uid);
 }
 
-ui::MenuItem BlockModel::createBlockBtn(UserId target_uid) {
+ui::MenuItem BlockModel::createBlockBtn(UserId target_uid, Action action) {
   if (checkBlocked(target_uid)) {
     return {.str = core::tr(app_, "Unblock"),
             .fontColor = ui::rgbFunction(15),
-            .action = [this, target_uid] { unblock(target_uid); }};
+            .action = [this, target_uid, action] { unblock(target_uid, action); }};
   }
-  return {.str = core::tr(app_, "Block"), .fontColor = ui::kRed, .action = [this, target_uid] {
-            block(target_uid);
-          }};
+  return {.str = core::tr(app_, "Block"),
+          .fontColor = ui::kRed,
+          .action = [this, target_uid, action] { block(target_uid, action); }};
+}
+
+void BlockModel::getList() {
+  app_.get<core::Vxnetwork>().networkRequest2(app_.lifetime(),
+                                              {.url = "/block/get_list.php",
+                                               .fields = core::userFields(app_),
+                                               .listener = [this](const core::ServerReply& reply) {
+                                                 for (const Json& row : reply["users"].items()) {
+                                                   if (const auto uid = row["uid"].id<UserId>())
+                                                     usersList_.insert(uid);
+                                                 }
+                                               }});
 }
 
 }  // namespace vx::users

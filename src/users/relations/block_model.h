@@ -27,10 +27,13 @@ class BlockModel {
   // Takes in the `blocked_users` of the own profile.
   void addUsers(const Json& uids);
 
-  void block(UserId target_uid);
-  void unblock(UserId target_uid);
-  // The menu row that blocks the user, or unblocks one who is blocked now.
-  ui::MenuItem createBlockBtn(UserId target_uid);
+  // `action` runs once the list has changed, before the request goes out.
+  void block(UserId target_uid, const Action& action = {});
+  void unblock(UserId target_uid, const Action& action = {});
+  // The menu row that blocks the user, or unblocks one who is blocked now, and then runs `action`.
+  ui::MenuItem createBlockBtn(UserId target_uid, Action action = {});
+  // Adds the users whom the server lists as blocked.
+  void getList();
 
  private:
   template <class Event>

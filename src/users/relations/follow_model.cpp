@@ -11,7 +11,10 @@
 namespace vx::users {
 
 FollowModel::FollowModel(App& app) : app_(app) {
-  app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { data_.clear(); });
+  app.get<core::Session>().logoutActions.add(app.lifetime(), [this] {
+    data_.clear();
+    follow_geted_ = false;
+  });
 }
 
 void FollowModel::post(UserId uid, bool follow) {
@@ -25,6 +28,29 @@ void FollowModel::allPost(const std::vector<UserId>& uids, bool follow) {
   if (uids.empty()) return;
   for (const UserId uid : uids) mark(uid, follow);
   send(uids, follow);
+  follow_geted_ = true;
+}
+
+void FollowModel::getFollows() {
+  app_.get<core::Vxnetwork>().networkRequest2(
+      app_.lifetime(), {.url = "/friendships/following.php",
+                        .fields = {{"token", app_.userInfoData.token},
+                                   {"uid", app_.userInfoData.id},
+                                   {"country", app_.isCountry},
+                                   {"language", app_.isLanguage},
+                                   {"target_uid", app_.userInfoData.id}},
+                        .listener = [this](const core::ServerReply& reply) {
+                          for (const Json& row : reply["users"].items()) {
+                            if (const auto uid = row["uid"].id<UserId>()) data_.insert(uid);
+                          }
+                          follow_geted_ = true;
+                          if (const Action once = std::exchange(listener, {})) once();
+                        }});
+}
+
+void FollowModel::follow(UserId uid) {
+  if (!follow_geted_) return;
+  if (!data_.erase(uid)) data_.insert(uid);
 }
 
 namespace {

@@ -33,6 +33,12 @@ class FollowModel : public Vxobject<FollowEvent> {
   void unfollow(UserId target_uid, Action endAction = {});
   void moveCount(bool followed);
 
+  // Takes the own following list's first page into the followed set; `listener` runs once after.
+  void getFollows();
+  // Once the set has been filled, or a bulk request made: flips the user's entry.
+  void follow(UserId uid);
+  Action listener;
+
  private:
   void send(const std::vector<UserId>& uids, bool follow,
             const std::function<void(bool refused)>& endAction = {});
@@ -40,6 +46,7 @@ class FollowModel : public Vxobject<FollowEvent> {
 
   App& app_;
   std::set<UserId> data_;
+  bool follow_geted_ = false;
 };
 
 }  // namespace vx::users

@@ -18,7 +18,6 @@ constexpr double kMargin = 24;
 constexpr Rect kBand{0, ui::kTitleBarHeight, W, 90};
 constexpr Rect kReasonRow{0, kBand.bottom(), W, 150};
 constexpr Rect kTextBox{kMargin, ui::kTitleBarHeight + kMargin, W - 2 * kMargin, 300};
-constexpr Size kStatusBox{520, 200};
 constexpr double kStatusTime = 1200;
 
 bool fits(const std::string& text) { return core::utf8len(text) <= kMaxLength; }
@@ -136,16 +135,17 @@ void Spam::showStatus(std::string_view key) {
   if (!status_) {
     status_ = ui::Sheet(app_, {.backEntry = false});
     const Group box = status_.group().newGroup().at(app_.screen().center());
-    box.newRoundedRect(Rect::around({}, kStatusBox), 28, ui::rgbFunction(15).withAlpha(235));
+    const Image plate = box.newImage("Images/background/blackBg.png").at(Anchor::center, {});
     statusText_ = box.newText({.size = 32,
                                .color = kWhite,
                                .bold = true,
-                               .width = kStatusBox.width - 2 * kMargin,
+                               .width = plate.width() - 2 * kMargin,
                                .align = Align::center})
                       .at(Anchor::center, {});
     app_.timers().performWithDelay(status_.lifetime(), kStatusTime, status_.closer());
   }
   statusText_.setText(core::tr(app_, key));
+  statusText_.at(Anchor::center, {});
 }
 
 }  // namespace vx::users
