@@ -6,6 +6,7 @@
 #include "contracts/drawers.h"
 #include "core/session.h"
 #include "notifications/banner/notification_model.h"
+#include "notifications/banner/notification_view.h"
 #include "support/test_app.h"
 #include "ui/palette.h"
 
@@ -47,12 +48,14 @@ TEST_F(Banners, EventsOfANewHashAreShownOnceAndInTurn) {
   EXPECT_EQ(unread, 12);
   EXPECT_TRUE(shows("one"));
   EXPECT_EQ(count("banner"), 1);
-  // At rest its card begins right under the title bar, inside the screen's sides.
+  // At rest it hangs right under the title bar from the screen's left edge, and its text begins
+  // 140 units in.
   wait(1000);
-  const Rect card = find("banner").bounds();
+  const Rect card = find("notificationBar.png").contentBounds();
   EXPECT_DOUBLE_EQ(card.y, ui::kTitleBarHeight);
-  EXPECT_GE(card.x, 0);
+  EXPECT_LT(card.x, 0);
   EXPECT_LE(card.right(), W);
+  EXPECT_DOUBLE_EQ(find("one").contentBounds().x, 140);
   wait(3500);
   EXPECT_TRUE(shows("two"));
   wait(4500);
@@ -82,9 +85,10 @@ TEST_F(Banners, OnePollIsOutAtATimeAndAFailedOrHungOneOnlySlowsTheLoop) {
 TEST_F(Banners, TheyWaitForSheetsAndEditorsAndSkipTheSpaceOnScreen) {
   Scope sheet;
   get<contracts::Notifications>().stop.hold(sheet);
-  answer("a",
-         {event("here", "x?page=closespace&status=7"), event("other", "x?page=closespace&status=8"),
-          event("room", "x?page=openspcae&status=12"), event("last")});
+  answer("a", {event("here", "x?page=closespace&status=7"),
+               event("scene name", "x?page=closeSpaceTweet&status=7"),
+               event("other", "x?page=closespace&status=8"),
+               event("room", "x?page=openspcae&status=12"), event("last")});
   sheet.end();
   app().G.nowPage = "editThread";
   wait(4000);
@@ -93,11 +97,36 @@ TEST_F(Banners, TheyWaitForSheetsAndEditorsAndSkipTheSpaceOnScreen) {
   app().G.nowPage = "closeSpaceTweet";
   app().G.closespace_id = SpaceId(7);
   wait(3000);
+  EXPECT_TRUE(shows("scene name"));
+  wait(4500);
   EXPECT_TRUE(shows("other"));
   app().G.nowPage = "openspace";
   app().G.openspace_id = SpaceId(12);
   wait(4500);
   EXPECT_TRUE(shows("last"));
+}
+
+TEST_F(Banners, OneAboutTheRoomOnScreenIsLeftOutAndTheNextMayCome) {
+  int ended = 0;
+  auto& banner = get<notifications::NotificationView>();
+  banner.notificationEndEvent.set(lifetime(), [&] { ++ended; });
+  const notifications::AppNotificationRecord post{.message = "post",
+                                                  .url = "x?page=tweet&status=12"};
+  app().G.nowPage = "openspace";
+  for (const Json& id : {Json(12), Json("12")}) {
+    app().G.openspace_id = id.id<SpaceId>();
+    EXPECT_FALSE(banner.create(post));
+    EXPECT_FALSE(banner.getShowed());
+  }
+  EXPECT_EQ(ended, 2);
+  // Only a post link is left out here: the poller drops the others.
+  EXPECT_TRUE(banner.create({.message = "room", .url = "x?page=openspace&status=12"}));
+  wait(4600);
+  EXPECT_EQ(ended, 3);
+  app().G.nowPage = "home";
+  EXPECT_TRUE(banner.create(post));
+  wait(300);
+  EXPECT_TRUE(shows("post"));
 }
 
 TEST_F(Banners, ATapClosesTheOverlayAndFollowsPageLinksOnly) {

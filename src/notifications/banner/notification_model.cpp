@@ -22,8 +22,7 @@ bool concernsSpaceOnScreen(const SharedState& G, const AppNotificationRecord& ev
   if (G.nowPage == "tweet" || G.nowPage == "openspace") {
     return (page == "tweet" || page == "openspace" || page == "openspcae") && sid == G.openspace_id;
   }
-  return G.nowPage == "closeSpaceTweet" && (page == "closespace" || page == "closeSpaceTweet") &&
-         sid == G.closespace_id;
+  return G.nowPage == "closeSpaceTweet" && page == "closespace" && sid == G.closespace_id;
 }
 
 }  // namespace

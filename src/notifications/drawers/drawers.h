@@ -20,9 +20,6 @@ class Drawers : public contracts::Drawers {
   void changeInfo() override;
   void createUserMenu() override;
 
-  // Asks for newer notices ahead of the timer.
-  void refreshNewer();
-
  private:
   App& app_;
   Ref<LeftMenu> leftMenu_;
