@@ -220,6 +220,20 @@ TEST_F(Drawers, TheBadgeCountsWhatIsAboveTheReadMarkUntilTheDrawerHasBeenClosed)
   EXPECT_EQ(files().readText(kReadMark), "126");
 }
 
+TEST_F(Drawers, EachNewerNoticeIsUnreadWhateverTheReadMark) {
+  files().writeText(kReadMark, "120");
+  http().replyOnce(kNotices, Json::object({{"notifications", Json::array()}}));
+  open("home");
+  settle();
+  wait(30'000);
+  http().last(kNotices).reply(page({notice(121), notice(119)}));
+  EXPECT_EQ(device().badgeNumber, 2);
+  // Nothing was on show before them, so there is no range to tell.
+  tap("rightMenuBtn.png");
+  settle();
+  EXPECT_EQ(http().count(kShown), 0);
+}
+
 TEST_F(Drawers, APullRefreshesAndTheBottomLoadsOlderPagesUntilOneIsEmpty) {
   openNotices({notice(9)});
   const double top = find("unread").contentBounds().y;
@@ -252,10 +266,13 @@ TEST_F(Drawers, MessagesAreFilledInOnePass) {
   openNotices({notice(4, "timeline_favorite", {"Al", "Bo", "numa"}),
                notice(3, "favorite_openspace").with("data", Json::object({{"title", "num%"}})),
                notice(2, "timeline_comment").with("comment", "username 100%"),
-               notice(1, "official").with("detail", "A comment on your username")});
+               notice(1, "official").with("detail", "A comment on your username"),
+               notice(0, "knock")});
+  // The space notices have one text in every language.
   for (const char* message :
        {"numa and 2 more liked your post.", "Benさんが「num%」に「いいね！」と言っています。",
-        "Ben wrote on your post: username 100%", "A comment on your username"}) {
+        "Ben wrote on your post: username 100%", "A comment on your username",
+        "Benさんがあなたを呼んでいます！"}) {
     EXPECT_TRUE(shows(message));
   }
 }
@@ -299,15 +316,20 @@ TEST_F(Drawers, ATapOpensWhatTheNoticeIsAboutOrSaysThatItIsGone) {
 
 TEST_F(Drawers, TheOneUserOfANoticeCanBeFollowedBack) {
   const auto stranger = [](const Json& n) {
-    return n.with("following", false).with("user_id", 10);
+    return n.with("following", false).with("user_id", 10).with("user_name", "Ben");
   };
-  openNotices({stranger(notice(2)), stranger(notice(1, "follow", {"Al", "Bo"}))});
-  EXPECT_EQ(count("followOffBtn.png"), 1);
-  tap("followOffBtn.png");
-  tap("followOnBtn.png");
+  openNotices(
+      {stranger(notice(3)), stranger(notice(2)), stranger(notice(1, "follow", {"Al", "Bo"}))});
+  EXPECT_EQ(count("newsFollowIcon.png"), 2);
+  tap(nth(0, "newsFollowIcon.png"));
+  // Each cell keeps the choice made in it.
+  EXPECT_EQ(count("newsFollowIcon.png"), 1);
+  tap("newsFollowedIcon.png");
+  waitFor("Ben");
   tap("UnFollow");
   settle();
-  EXPECT_TRUE(shows("followOffBtn.png"));
+  EXPECT_EQ(count("newsFollowIcon.png"), 2);
+  EXPECT_FALSE(shows("newsFollowedIcon.png"));
   EXPECT_EQ(http().count("/friendships/create.php"), 1);
   EXPECT_EQ(http().count("/friendships/destroy.php"), 1);
   EXPECT_EQ(scene(), "home");
