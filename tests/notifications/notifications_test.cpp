@@ -7,6 +7,8 @@
 #include "core/session.h"
 #include "notifications/banner/notification_model.h"
 #include "notifications/banner/notification_view.h"
+#include "notifications/drawers/drawers.h"
+#include "notifications/drawers/right_menu.h"
 #include "support/test_app.h"
 #include "ui/palette.h"
 
@@ -232,6 +234,34 @@ TEST_F(Drawers, EachNewerNoticeIsUnreadWhateverTheReadMark) {
   tap("rightMenuBtn.png");
   settle();
   EXPECT_EQ(http().count(kShown), 0);
+}
+
+TEST_F(Drawers, TheRefreshCanBeStoppedAndTheListBegunAgain) {
+  files().writeText(kReadMark, "1");
+  http().replyOnce(kNotices, page({notice(5)}));
+  open("home");
+  settle();
+  auto& menu = *get<notifications::Drawers>().rightMenu();
+  http().reply(kNotices, page({notice(5)}));
+  const int sent = http().count(kNotices);
+  menu.cancel();
+  wait(60'000);
+  EXPECT_EQ(http().count(kNotices), sent);
+
+  EXPECT_EQ(device().badgeNumber, 1);
+  menu.newReload();
+  settle();
+  // A first page, which counts from the read mark again, and no refresh until the timer's.
+  EXPECT_EQ(http().count(kNotices), sent + 1);
+  EXPECT_FALSE(http().last(kNotices).has("since_id"));
+  EXPECT_EQ(device().badgeNumber, 1);
+  wait(30'000);
+  EXPECT_EQ(http().count(kNotices), sent + 2);
+
+  EXPECT_FALSE(menu.OpenMenu());
+  menu.open();
+  settle();
+  EXPECT_TRUE(menu.OpenMenu() && shows("Notifications_2"));
 }
 
 TEST_F(Drawers, APullRefreshesAndTheBottomLoadsOlderPagesUntilOneIsEmpty) {

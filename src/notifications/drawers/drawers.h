@@ -20,6 +20,10 @@ class Drawers : public contracts::Drawers {
   void changeInfo() override;
   void createUserMenu() override;
 
+  // Those of the home scene that is there now; null when there is none.
+  LeftMenu* leftMenu() { return leftMenu_ ? &*leftMenu_ : nullptr; }
+  RightMenu* rightMenu() { return rightMenu_ ? &*rightMenu_ : nullptr; }
+
  private:
   App& app_;
   Ref<LeftMenu> leftMenu_;
