@@ -49,7 +49,7 @@ TEST_F(JourneyTest, AFollowBringsABannerAndANoticeThatTheNextAccountDoesNotSee) 
   ben.waitFor("notice badge");
   settle();
   ben.tap("rightMenuBtn.png");
-  ben.tap("followOffBtn.png");
+  ben.tap("newsFollowIcon.png");
   EXPECT_TRUE(ben.shows("Ann followed you."));
   ann.waitFor("Ben followed you");
   ben.back();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "account/accounts.h"
+#include "contracts/ads.h"
 #include "contracts/drawers.h"
 #include "core/session.h"
 #include "notifications/banner/notification_model.h"
@@ -408,6 +409,34 @@ TEST_F(Drawers, TheLeftMenuFollowsTheSessionRecordAndANewHomeBeginsClosed) {
   openLink("voxiro://open?page=home&status=3");
   settle();
   EXPECT_FALSE(shows("Search"));
+}
+
+TEST_F(Drawers, TheLeftMenuRowsOfTheirOwnTextsShowThemInEveryLanguage) {
+  open("home");
+  tap("leftMenuBtn.png");
+  settle();
+  // The drawer is built for iOS here, which has no row of recommended apps.
+  EXPECT_TRUE(shows("メロ収集") && shows("マイ終了スペース"));
+  scrollTo("leftMenu/LightMode.png");
+  EXPECT_TRUE(shows("軽量モードONにする") && shows("利用規約"));
+  EXPECT_FALSE(shows("おすすめアプリ"));
+  app().userInfoData.lightMode = true;
+  get<contracts::Drawers>().changeInfo();
+  EXPECT_TRUE(shows("軽量モードOFFにする"));
+
+  // Only the word that the wall is back changes the terms row.
+  get<contracts::Ads>().dispatchEvent({"hidden_wall", true});
+  EXPECT_TRUE(shows("利用規約"));
+  get<contracts::Ads>().dispatchEvent({"hidden_wall", false});
+  EXPECT_TRUE(shows("ヴォクロ関連アプリ"));
+
+  // The search leaves the menu open beneath it.
+  scrollTo("Search", {320, 400});
+  tap("Search");
+  waitForScene("lib.searchPage");
+  back();
+  waitForScene("home");
+  EXPECT_TRUE(isOpen());
 }
 
 }  // namespace
