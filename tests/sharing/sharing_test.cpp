@@ -6,6 +6,7 @@
 #include "sharing/advertise_page.h"
 #include "sharing/facebook_maneger.h"
 #include "sharing/share_model.h"
+#include "sharing/share_page_view.h"
 #include "sharing/twitter_maneger.h"
 #include "sharing/vx_text_field.h"
 #include "support/test_app.h"
@@ -282,7 +283,9 @@ TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
   settle();
   tap("twitterSharePostBtn.jpg");
   EXPECT_TRUE(shows("NumberOfCharactersIsOver"));
-  EXPECT_EQ(http().count(kPost) + runs, 0);
+  // The caller hears of the press, though nothing is sent.
+  EXPECT_EQ(http().count(kPost), 0);
+  EXPECT_EQ(runs, 1);
   tap("linePostBtn.jpg");
   EXPECT_TRUE(device().openedUrls.at(0).ends_with("&message=" + core::url_encode(kana(119))));
   EXPECT_TRUE(shows("shareSheet"));
@@ -296,7 +299,7 @@ TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
   tap("twitterSharePostBtn.jpg");
   settle();
   EXPECT_EQ(http().last(kPost).field("message"), kana(110) + " #rain #");
-  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(runs, 2);
   EXPECT_FALSE(holds());
 }
 
@@ -317,6 +320,52 @@ TEST_F(Sharing, EveryCloseOfTheSheetReleasesWhatItHeld) {
     EXPECT_FALSE(shows("shareSheet"));
     EXPECT_EQ(runs, 1);
   }
+}
+
+TEST_F(Sharing, TheBodyOffersTheNetworksThatItWasAskedFor) {
+  openSheet({.type = "openspace", .sns = Sns::line});
+  EXPECT_TRUE(shows("スペースを告知") && shows("linePostBtn.jpg"));
+  EXPECT_FALSE(shows("twitterConnectBtn.jpg") || shows("twitterSharePostBtn.jpg"));
+  back();
+  settle();
+
+  const Group group = stage().newGroup();
+  auto view = group.attach<sharing::SharePageView>(
+      app(), sharing::SharePageOptions{.type = "openspace", .status = "4"});
+  view->createShare(group);
+  EXPECT_TRUE(shows("自己紹介") && shows("twitterConnectBtn.jpg"));
+  view->fakeTextReload("Come in");
+  EXPECT_TRUE(shows("Come in"));
+
+  // Neither network is connected, so the LINE area stands 30 above where it began.
+  const auto lineY = [this] { return find("linePostBtn.jpg").contentBounds().y; };
+  const double y = lineY();
+  view->hiddenRecBtn();
+  EXPECT_DOUBLE_EQ(lineY(), y - 140);
+  view->showRecBtn();
+  twitter() = true;
+  view->checkConnect();
+  EXPECT_DOUBLE_EQ(lineY(), y - 30 + 110);
+
+  view->commentTmpText = "Come in";
+  tap("linePostBtn.jpg");
+  EXPECT_TRUE(
+      device().openedUrls.at(0).ends_with("&status=4&message=" + core::url_encode("Come in")));
+}
+
+TEST_F(Sharing, ThePageTellsWhatASharedPresentBrought) {
+  const Group group = stage().newGroup();
+  auto view = group.attach<sharing::SharePageView>(app(), sharing::SharePageOptions{});
+  view->insentiveUsers();
+  wait(150);
+  EXPECT_TRUE(shows("投稿しました"));
+  wait(1800);
+  EXPECT_TRUE(shows("プレゼントをGETしました"));
+  wait(1900);
+  EXPECT_FALSE(shows("プレゼントをGETしました"));
+  view->insentiveUsers();
+  wait(150);
+  EXPECT_TRUE(view->posted && shows("送信済みです"));
 }
 
 TEST_F(Sharing, TheFirstPostPopupConnectsAndThenTweetsATextThatFits) {
