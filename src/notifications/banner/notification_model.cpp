@@ -62,7 +62,7 @@ void NotificationModel::getNotification() {
   send("/notification/get_app_notification.php",
        [this, run = run_.lifetime()](const NetworkEvent& event) {
          // The reply of an earlier run still brings its events, but does not set the pace.
-         if (run_.alive()) take(Json::parse(event.response));
+         if (!isStoped()) take(Json::parse(event.response));
          if (run) pollIn(event.ok() ? kPollGap : kGapAfterFailure);
          getedEvents();
        });
@@ -106,7 +106,7 @@ void NotificationModel::tellUnread(const Json& reply) const {
 
 bool NotificationModel::isHeld() const {
   const std::string& page = app_.G.nowPage;
-  return stop || page == "editThread" || page == "myProfileSettingPage" || !run_.alive();
+  return stop || page == "editThread" || page == "myProfileSettingPage" || isStoped();
 }
 
 std::optional<AppNotificationRecord> NotificationModel::popEvent() {

@@ -20,8 +20,7 @@ class Drawers : public contracts::Drawers {
   void changeInfo() override;
   void createUserMenu() override;
 
-  // Those of the home scene that is there now; null when there is none.
-  LeftMenu* leftMenu() { return leftMenu_ ? &*leftMenu_ : nullptr; }
+  // That of the home scene that is there now; null when there is none.
   RightMenu* rightMenu() { return rightMenu_ ? &*rightMenu_ : nullptr; }
 
  private:
