@@ -429,14 +429,6 @@ TEST_F(Drawers, TheLeftMenuRowsOfTheirOwnTextsShowThemInEveryLanguage) {
   EXPECT_TRUE(shows("利用規約"));
   get<contracts::Ads>().dispatchEvent({"hidden_wall", false});
   EXPECT_TRUE(shows("ヴォクロ関連アプリ"));
-
-  // The search leaves the menu open beneath it.
-  scrollTo("Search", {320, 400});
-  tap("Search");
-  waitForScene("lib.searchPage");
-  back();
-  waitForScene("home");
-  EXPECT_TRUE(isOpen());
 }
 
 }  // namespace

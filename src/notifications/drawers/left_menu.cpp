@@ -177,6 +177,7 @@ void LeftMenu::addSearchBar() {
   // The screen has a field of its own at the top, so the menu goes before it comes.
   const Action search = [this] {
     app_.G.searchWord.clear();
+    if (drawer_.isOpen()) drawer_.touchMenu();
     openPage(app_, "lib.searchPage", Effect::none);
   };
   const Rect frame{20, SH + 14, kWidth - 60, 62};
