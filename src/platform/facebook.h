@@ -34,6 +34,7 @@ class FacebookLibrary {
   // The "apprequests" dialog. Its response is the address that it ended on.
   virtual void showRequestDialog(Lifetime owner, const Parameters& parameters,
                                  Listener listener) = 0;
+  virtual void logout() = 0;
 };
 
 // Asks with the device's own alert, which says that it is a stand-in.
@@ -45,6 +46,8 @@ class FacebookStandIn : public FacebookLibrary {
              SessionListener listener) override;
   void requestMe(Lifetime owner, Listener listener) override;
   void showRequestDialog(Lifetime owner, const Parameters& parameters, Listener listener) override;
+  // It keeps no session, so there is nothing to forget.
+  void logout() override {}
 
  private:
   void ask(Lifetime owner, const std::string& question, std::function<void(bool allowed)> onAnswer);

@@ -18,7 +18,8 @@ void AdvertisePage::createScene(const Json& /*params*/) {
                                                    .title = core::tr(app_, "Advertisement"),
                                                    .icon = "Images/leftMenu/invaiteIcon.png"});
   const Group content = ScrollView(page.content, {.frame = page.body, .endPadding = 40}).content();
-  content.attach<SharePageView>(app_, content, SharePageOptions{.type = kInviteShare});
+  const auto share = content.attach<SharePageView>(app_, SharePageOptions{.type = kInviteShare});
+  share->createPage(content);
 }
 
 void AdvertisePage::willEnterScene(const Json& /*params*/) {

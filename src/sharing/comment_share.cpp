@@ -6,13 +6,16 @@
 #include "core/translations.h"
 #include "sharing/share_controls.h"
 #include "sharing/share_model.h"
+#include "sharing/share_page_view.h"
 #include "sharing/share_text.h"
 #include "ui/page_view.h"
 
 namespace vx::sharing {
 namespace {
 
-constexpr Rect kCard{kSideMargin, ui::kTitleBarHeight + kSideMargin, W - 2 * kSideMargin, 300};
+constexpr double kBodyTop = ui::kTitleBarHeight + kSideMargin;
+// Over the lower right of the body's text, beside its edit mark.
+constexpr Point kOverLimit{W - kSideMargin - 64, kBodyTop + 272};
 
 std::string preparedText(App& app, ShareOptions options) {
   // Here the tags follow the template, and do not fill its "@tag".
@@ -26,36 +29,34 @@ class ShareBody {
   ShareBody(App& app, const ui::Sheet& sheet, const Group& group, const ShareOptions& options)
       : app_(app),
         sheet_(sheet),
+        group_(group),
         options_(options),
-        prepared_(preparedText(app, options)),
-        card_(app, group, kCard, [this] { fakeboxAction(); }),
-        overLimit_(group.newText({core::tr(app, "NumberOfCharactersIsOver"), 24, ui::kRed})
-                       .at(Anchor::topRight, {kCard.right() - 8, kCard.bottom() + 4})) {
-    setText("");
-    double y = kCard.bottom() + 92;
-    if (offers(Sns::twitter)) {
-      newTwitterButton(app, {.group = group, .y = y, .post = [this] { postedAction(); }});
-      newNote(app, group, y + 78, "NeverPostsUnasked");
-      if (offers(Sns::line)) newDivider(app, group, y + 146, "Or");
-      y += 244;
-    }
-    if (offers(Sns::line)) {
-      newLineButton(app, group, y, [this] { shareToLine(); });
-      newNote(app, group, y + 96, "LineIgnoresText");
-    }
+        prepared_(preparedText(app, options)) {
+    build("");
   }
 
  private:
-  bool offers(Sns sns) const { return options_.sns.value_or(sns) == sns; }
-
-  void setText(const std::string& edited) {
+  // Built again whenever the text page has been left, with what was typed there.
+  void build(const std::string& edited) {
     text_ = edited.empty() ? prepared_ : edited;
-    card_.show(text_);
-    overLimit_.setVisible(false);
+    body_.removeSelf();
+    body_ = group_.newGroup().at({0, kBodyTop});
+    const auto view = body_.attach<SharePageView>(
+        app_, SharePageOptions{.type = options_.type,
+                               .status = std::to_string(options_.status ? options_.status : 1),
+                               .sns = options_.sns});
+    view->commentTmpText = text_;
+    view->postedAction = [this] { postedAction(); };
+    view->fakeboxAction = [this] { fakeboxAction(); };
+    view->createShare(body_);
+    overLimit_.removeSelf();
+    overLimit_ = group_.newText({core::tr(app_, "NumberOfCharactersIsOver"), 24, ui::kRed})
+                     .at(Anchor::bottomRight, kOverLimit)
+                     .hidden();
   }
 
   void fakeboxAction() {
-    const auto keep = [this](const std::string& text) { setText(text); };
+    const auto keep = [this](const std::string& text) { build(text); };
     openTextPage(app_, {.owner = sheet_.lifetime(),
                         .text = text_,
                         .boxHeight = 200,
@@ -64,35 +65,29 @@ class ShareBody {
                         .onBack = keep});
   }
 
-  SharePost share() const {
-    return {.type = options_.type,
-            .status = std::to_string(options_.status ? options_.status : 1),
-            .comment = text_};
-  }
-
   void postedAction() const {
-    if (!fitsLimit(text_)) return overLimit_.setVisible(true);
+    if (!fitsLimit(text_)) {
+      overLimit_.setVisible(true);
+      // The caller hears of every press, also one that sends nothing.
+      if (options_.action) options_.action();
+      return;
+    }
     auto& model = app_.get<ShareModel>();
-    SharePost tweet = share();
-    tweet.twitter = model.connectCheck(Sns::twitter);
-    tweet.endAction = options_.endAction;
-    model.post(tweet);
+    model.post({.type = options_.type,
+                .status = std::to_string(options_.status ? options_.status : 1),
+                .comment = text_,
+                .twitter = model.connectCheck(Sns::twitter),
+                .endAction = options_.endAction});
     sheet_.close();
-  }
-
-  // The limit is Twitter's: the browser takes a longer text to LINE as it stands.
-  void shareToLine() const {
-    SharePost message = share();
-    message.line = true;
-    app_.get<ShareModel>().post(message);
   }
 
   App& app_;
   ui::Sheet sheet_;
+  Group group_;
   ShareOptions options_;
   std::string prepared_;
   std::string text_;  // what is shown and sent
-  TextCard card_;
+  Group body_;
   Text overLimit_;
 };
 
@@ -114,11 +109,11 @@ void CommentShare::createPopup(Lifetime owner, ShareOptions options) {
                             .filter = std::nullopt,
                             .holdAutoPlay = true,
                             .onClose = onClose});
-  const char* title = options.type == "openspace" ? "AnnounceSpace" : "Share";
-  const ui::PageView page = ui::newPageView(app_, {.group = sheet_.group().named("shareSheet"),
-                                                   .title = core::tr(app_, title),
-                                                   .back = ui::BackStyle::cross,
-                                                   .backAction = sheet_.closer()});
+  const ui::PageView page = ui::newPageView(
+      app_, {.group = sheet_.group().named("shareSheet"),
+             .title = options.type == "openspace" ? "スペースを告知" : core::tr(app_, "Share"),
+             .back = ui::BackStyle::cross,
+             .backAction = sheet_.closer()});
   page.content.attach<ShareBody>(app_, sheet_, page.content, options);
   app_.get<contracts::Ads>().hide();
 }

@@ -13,14 +13,46 @@ FacebookManeger::FacebookManeger(App& app) : app_(app) {
   app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { attempt_.end(); });
 }
 
-void FacebookManeger::connect(Lifetime owner, Action endAction) {
-  endAction_.set(std::move(owner), std::move(endAction));
+void FacebookManeger::login(Lifetime owner, Action endAction) {
+  Action connected;
+  if (endAction) {
+    connected = [this, endAction = std::move(endAction)] {
+      app_.userInfoData.connectFacebook = true;
+      endAction();
+    };
+  }
+  facebookLogin(std::move(owner), std::move(connected));
+}
+
+void FacebookManeger::facebookLogin(Lifetime owner, Action endAction) {
+  command_ = Command::fetchMe;
+  if (endAction) endAction_.set(std::move(owner), std::move(endAction));
+  startLogin();
+}
+
+void FacebookManeger::facebookPostMsg(const std::string& message) {
+  command_ = Command::postMessage;
+  textMessage_ = message;
+  startLogin();
+}
+
+void FacebookManeger::facebookLogOut() {
+  constexpr auto kOldTokenFile = "facebook.txt";
+  if (app_.files().checkDocument(kOldTokenFile)) app_.files().deleteDocument(kOldTokenFile);
+  session_.reset();
+  command_ = Command::loggedOut;
+  attempt_.end();
+  app_.get<FacebookLibrary>().logout();
+}
+
+void FacebookManeger::startLogin() {
   auto& library = app_.get<FacebookLibrary>();
   library.login(attempt_.renew(), app_.config.facebookAppId, {"publish_stream"},
                 [this, &library](const std::optional<FacebookSession>& session) {
-                  if (!session) return;
-                  library.requestMe(attempt_, [this, session](const auto& me) {
-                    if (me) postInfo(*session, Json::parse(*me));
+                  if (!session || command_ != Command::fetchMe) return;
+                  session_ = session;
+                  library.requestMe(attempt_, [this](const auto& me) {
+                    if (me && command_ == Command::fetchMe) postInfo(*session_, Json::parse(*me));
                   });
                 });
 }
@@ -67,7 +99,7 @@ void FacebookManeger::share(const std::string& type, const std::string& status) 
     }
   };
   whenConnected([this, postAction] {
-    app_.get<VxTextField>().share({.sns = Sns::facebook, .postAction = postAction});
+    app_.get<VxTextField>().share({.image = Sns::facebook, .postAction = postAction});
   });
 }
 
@@ -86,8 +118,8 @@ void FacebookManeger::apprequest() {
   library.login(session, app_.config.facebookAppId, {}, [=, this, &library](const auto& loggedIn) {
     if (!loggedIn) return;
     library.showRequestDialog(session,
-                              {{"message", core::tr(app_, "AppRequest_Message")},
-                               {"title", core::tr(app_, "AppRequest_Title")},
+                              {{"message", "Voxiroで一緒に遊ぼう！"},
+                               {"title", "Voxiroで一緒に遊ぼう"},
                                {"filters", "app_non_users"},
                                {"data", facebookRequestData}},
                               log);

@@ -2,6 +2,7 @@
 // the server, which posts for the user from then on.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "contracts/app.h"
@@ -10,14 +11,26 @@
 
 namespace vx::sharing {
 
-class FacebookManeger {
+class FacebookManeger : public NetworkShares {
  public:
   explicit FacebookManeger(App& app);
 
   // Logs in also when the account is connected. `endAction` runs once the server has accepted it.
-  void connect(Lifetime owner, Action endAction);
+  void connect(Lifetime owner, Action endAction) { login(std::move(owner), std::move(endAction)); }
+  void login(Lifetime owner, Action endAction);
+  bool checkLogin() const { return app_.userInfoData.connectFacebook; }
+  bool loginCheck() const { return checkLogin(); }
+
+  // Logs in and hands the user's record to the server. Without an end action, the one given before
+  // still waits, if it has not run yet.
+  void facebookLogin(Lifetime owner, Action endAction);
+  // Logs in, and keeps the message; nothing more comes of it.
+  void facebookPostMsg(const std::string& message);
+  // Forgets the last log-in here and in the library.
+  void facebookLogOut();
+
   // These two connect the account first if need be.
-  void post(const NetworkPost& share);
+  void post(const NetworkPost& share) override;
   // Opens the editor. `type` is the server's type of a space or of a post; with any other nothing
   // is sent.
   void share(const std::string& type, const std::string& status);
@@ -27,10 +40,17 @@ class FacebookManeger {
   std::string facebookRequestData = "0";
 
  private:
+  // What the listener does with the next log-in.
+  enum class Command { fetchMe, postMessage, loggedOut };
+
+  void startLogin();
   void whenConnected(const Action& action);
   void postInfo(const FacebookSession& session, const Json& me);
 
   App& app_;
+  Command command_ = Command::loggedOut;
+  std::optional<FacebookSession> session_;  // of the last log-in
+  std::string textMessage_;
   Hook<> endAction_;
   Scope attempt_;
 };

@@ -5,6 +5,7 @@
 #include "core/translations.h"
 #include "sharing/friend_cell.h"
 #include "sharing/invite_page_model.h"
+#include "sharing/share_controls.h"
 #include "sharing/share_model.h"
 #include "ui/btn.h"
 #include "ui/empty_state.h"
@@ -20,34 +21,6 @@ constexpr double kSlideTime = 100;
 constexpr double kPostBtnHeight = 110;
 constexpr double kHeaderHeight = 115;
 constexpr double kRowHeight = 140;
-constexpr double kNoticeTime = 1500;
-constexpr double kNoticeFade = 100;
-constexpr double kNoticeSize = 37;
-constexpr Size kWrappedNotice{300, 90};
-
-// The view's own notice: the black plate with its text over the middle of the screen, which takes
-// no input meanwhile. `then` runs once it has gone.
-void notice(App& app, const std::string& text, bool wrapped = false, Action then = {}) {
-  const ui::Sheet sheet(app, {.motion = ui::Motion::fade,
-                              .time = kNoticeFade,
-                              .filter = Color::grey(0, 3),
-                              .backEntry = false,
-                              .holdNotices = false,
-                              .onClosed = std::move(then)});
-  const Group group = sheet.group();
-  const Point middle{W / 2, app.H / 2};
-  group.newImage("Images/background/blackBg.png").at(Anchor::center, middle);
-  TextOptions options{.text = text, .size = kNoticeSize, .color = kWhite, .bold = true};
-  if (wrapped) {
-    options.width = kWrappedNotice.width;
-    options.height = kWrappedNotice.height;
-    options.align = Align::center;
-  }
-  group.newText(options).at(Anchor::center, middle);
-  app.timers().performWithDelay(sheet.lifetime(), kNoticeFade + kNoticeTime,
-                                [sheet] { sheet.close(); });
-}
-
 std::vector<SnsFriendRecord>& friendsOf(App& app, Sns sns) {
   auto& model = app.get<InvitePageModel>();
   return sns == Sns::twitter ? model.twitterData.users : model.facebookData.users;
@@ -212,7 +185,7 @@ void InvitePageView::setPostArea(bool reveal) {
 
 // The notices wait for the server: they would tell of invitations that were never sent.
 void InvitePageView::inviteUsers() {
-  if (posted) return notice(app_, core::tr(app_, "invite_AlreadySent"));
+  if (posted) return showNotice(app_, core::tr(app_, "invite_AlreadySent"));
   if (sending_) return;
   sending_ = true;
   app_.get<InvitePageModel>().send(underArea_.lifetime(),
@@ -222,10 +195,10 @@ void InvitePageView::inviteUsers() {
 void InvitePageView::answered(const core::ServerReply* reply) {
   sending_ = false;
   if (!reply) return;  // nobody on Twitter was chosen
-  if (reply->failed()) return notice(app_, core::tr(app_, "invite_SendFailed"), true);
+  if (reply->failed()) return showNotice(app_, core::tr(app_, "invite_SendFailed"), true);
   posted = true;
-  notice(app_, core::tr(app_, "invite_Sent"), false,
-         [&app = app_] { notice(app, core::tr(app, "invite_GotPresent"), true); });
+  showNotice(app_, core::tr(app_, "invite_Sent"), false,
+             [&app = app_] { showNotice(app, core::tr(app, "invite_GotPresent"), true); });
 }
 
 }  // namespace vx::sharing

@@ -16,4 +16,29 @@ struct NetworkPost {
   std::optional<std::string> msg;
 };
 
+// The posts of one network, each under its server type.
+class NetworkShares {
+ public:
+  virtual ~NetworkShares() = default;
+
+  virtual void post(const NetworkPost& share) = 0;
+
+  void openspacePost(std::string status, std::string text) {
+    post({"openspace", std::move(status), {}, std::move(text)});
+  }
+  void openspaceCommentPost(std::string status, std::string text) {
+    post({"openspaceComment", std::move(status), {}, std::move(text)});
+  }
+  void timelineCommentPost(std::string status, std::string text) {
+    post({"timelineComment", std::move(status), {}, std::move(text)});
+  }
+  void registerPost(std::string text) { post({"register", {}, {}, std::move(text)}); }
+  void postInPopup(std::string text, std::string status, std::string subStatus) {
+    post({"popup", std::move(status), std::move(subStatus), std::move(text)});
+  }
+  void presentPopup(std::string text, std::string status, std::string subStatus) {
+    post({"present", std::move(status), std::move(subStatus), std::move(text)});
+  }
+};
+
 }  // namespace vx::sharing

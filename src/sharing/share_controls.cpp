@@ -6,6 +6,7 @@
 #include "ui/btn.h"
 #include "ui/palette.h"
 #include "ui/screen_helpers.h"
+#include "ui/sheet.h"
 
 namespace vx::sharing {
 namespace {
@@ -20,13 +21,40 @@ Group newWideButton(App& app, const Group& parent, const std::string& image, dou
       {.group = parent, .image = image, .focus = Point{W / 2, y}, .action = std::move(action)});
 }
 
+constexpr double kNoticeTime = 1500;
+constexpr double kNoticeFade = 100;
+constexpr double kNoticeSize = 37;
+constexpr Size kWrappedNotice{300, 90};
+
 }  // namespace
 
-TextCard::TextCard(App& app, const Group& parent, Rect frame, Action onTap) : app_(app) {
+void showNotice(App& app, const std::string& text, bool wrapped, Action then) {
+  const ui::Sheet sheet(app, {.motion = ui::Motion::fade,
+                              .time = kNoticeFade,
+                              .filter = Color::grey(0, 3),
+                              .backEntry = false,
+                              .holdNotices = false,
+                              .onClosed = std::move(then)});
+  const Group group = sheet.group();
+  const Point middle{W / 2, app.H / 2};
+  group.newImage("Images/background/blackBg.png").at(Anchor::center, middle);
+  TextOptions options{.text = text, .size = kNoticeSize, .color = kWhite, .bold = true};
+  if (wrapped) {
+    options.width = kWrappedNotice.width;
+    options.height = kWrappedNotice.height;
+    options.align = Align::center;
+  }
+  group.newText(options).at(Anchor::center, middle);
+  app.timers().performWithDelay(sheet.lifetime(), kNoticeFade + kNoticeTime,
+                                [sheet] { sheet.close(); });
+}
+
+TextCard::TextCard(App& app, const Group& parent, Rect frame, double fontSize, Action onTap)
+    : app_(app) {
   const Group card = parent.newGroup().named("shareText");
   ui::newCard(card, frame);
   const Rect inner = frame.grown(-kPadding);
-  label_ = card.newText({.size = 28, .width = inner.width, .height = inner.height - 20})
+  label_ = card.newText({.size = fontSize, .width = inner.width, .height = inner.height - 20})
                .at(Anchor::topLeft, {inner.x, inner.y});
   card.newImage("Images/icon/shareEditIcon.png")
       .at(Anchor::bottomRight, {frame.right() - 16, frame.bottom() - 14});
@@ -34,8 +62,7 @@ TextCard::TextCard(App& app, const Group& parent, Rect frame, Action onTap) : ap
 }
 
 void TextCard::show(const std::string& text) const {
-  label_.setText(text.empty() ? core::tr(app_, "SharePlaceholder")
-                              : core::utf8Prefix(text, kLongestShown));
+  label_.setText(text.empty() ? "自己紹介" : core::utf8Prefix(text, kLongestShown));
   label_.setTextColor(text.empty() ? ui::rgbFunction(4) : ui::kTextColor);
 }
 
@@ -57,16 +84,16 @@ void newLineButton(App& app, const Group& parent, double y, Action action) {
   newWideButton(app, parent, "Images/Btn/linePostBtn.jpg", y, std::move(action));
 }
 
-void newNote(App& app, const Group& parent, double y, std::string_view key) {
-  parent.newText({core::tr(app, key), 22, ui::kSubTextColor, false, W - 80, 0, Align::center})
+void newNote(const Group& parent, double y, const std::string& text) {
+  parent.newText({text, 22, ui::kSubTextColor, false, W - 80, 0, Align::center})
       .at(Anchor::center, {W / 2, y});
 }
 
-void newDivider(App& app, const Group& parent, double y, std::string_view key) {
-  const Rect word =
-      parent.newText({core::tr(app, key), 24, ui::kSubTextColor}).at({W / 2, y}).bounds().grown(20);
-  const double length = word.x - 2 * kSideMargin;
-  for (const double x : {2 * kSideMargin, word.right()}) {
+void newDivider(const Group& parent, double y, const std::string& word) {
+  const Rect bounds =
+      parent.newText({word, 24, ui::kSubTextColor}).at({W / 2, y}).bounds().grown(20);
+  const double length = bounds.x - 2 * kSideMargin;
+  for (const double x : {2 * kSideMargin, bounds.right()}) {
     parent.newRect({x, y, length, 2}, ui::rgbFunction(5));
   }
 }

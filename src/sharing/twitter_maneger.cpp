@@ -33,10 +33,15 @@ std::optional<std::string> serverTypeOf(const std::string& type) {
 }  // namespace
 
 void TwitterManeger::connect(Lifetime owner, Action endAction) {
-  if (app_.userInfoData.connectTwitter) return;
+  loginEndAction_.set(std::move(owner), std::move(endAction));
+  login();
+}
+
+bool TwitterManeger::login() {
+  if (tokenCheck()) return true;
   page_.remove();
-  loginEndAction_.set(owner, std::move(endAction));
   openPage();
+  return false;
 }
 
 void TwitterManeger::whenConnected(Lifetime owner, const Action& action) {
@@ -62,7 +67,7 @@ void TwitterManeger::follow(Lifetime owner,
   connect(std::move(owner), send);
 }
 
-void TwitterManeger::post(const NetworkPost& share) const {
+void TwitterManeger::post(const NetworkPost& share) {
   const UserInfoData& user = app_.userInfoData;
   if (!user.connectTwitter) return;
   app_.get<core::Vxnetwork>().networkRequest2(app_.lifetime(),
@@ -81,9 +86,8 @@ void TwitterManeger::share(const std::string& type, const std::string& status,
   const auto postAction = [this, type = serverTypeOf(type), status](const std::string& text) {
     if (type) post({.type = *type, .status = status, .msg = text});
   };
-  whenConnected(app_.get<core::Session>().lifetime(), [=, this] {
-    app_.get<VxTextField>().share({Sns::twitter, defaultText, postAction});
-  });
+  whenConnected(app_.get<core::Session>().lifetime(),
+                [=, this] { app_.get<VxTextField>().share(tweetEditor(defaultText, postAction)); });
 }
 
 // The address carries the user's id alone: the server asks the user's consent on the page.
@@ -113,6 +117,23 @@ bool TwitterManeger::shouldLoad(const std::string& url) {
   }
   loginEndAction_.runOnce();
   return false;
+}
+
+std::optional<std::vector<std::string>> split(std::string_view text, std::string_view separator) {
+  if (text.empty() || separator.empty()) return std::nullopt;
+  const char mark = separator.front();
+  std::vector<std::string> fields;
+  for (std::size_t at = 0; at < text.size();) {
+    if (text[at] == mark) {
+      fields.emplace_back();
+      ++at;
+      continue;
+    }
+    const std::size_t end = std::min(text.find(mark, at), text.size());
+    fields.emplace_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return fields;
 }
 
 }  // namespace vx::sharing

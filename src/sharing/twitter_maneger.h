@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "contracts/app.h"
 #include "core/vxnetwork.h"
@@ -12,13 +14,19 @@
 
 namespace vx::sharing {
 
-class TwitterManeger {
+class TwitterManeger : public NetworkShares {
  public:
   explicit TwitterManeger(App& app) : app_(app) {}
 
   // Does nothing when the account is connected. `endAction` runs when the page ends by itself,
   // with or without a connection, and not when the user backs out of it.
   void connect(Lifetime owner, Action endAction);
+  // True when the account is connected; otherwise opens the page and gives false.
+  bool login();
+  // Only forgets the connection here: the server keeps its tokens until told otherwise.
+  void logout() { app_.userInfoData.connectTwitter = false; }
+  bool tokenCheck() const { return app_.userInfoData.connectTwitter; }
+  bool loginCheck() const { return tokenCheck(); }
   // Follows the official account, once the user's own is connected. `endAction` hears the reply.
   void follow(Lifetime owner, std::function<void(const core::ServerReply&)> endAction = {});
   void follow(Lifetime owner, const Action& endAction) {
@@ -27,7 +35,7 @@ class TwitterManeger {
     });
   }
   // Dropped while the account is not connected.
-  void post(const NetworkPost& share) const;
+  void post(const NetworkPost& share) override;
   // Opens the editor, once the account is connected. `type` is the template type of a space or of a
   // post; with any other nothing is sent.
   void share(const std::string& type, const std::string& status,
@@ -46,5 +54,9 @@ class TwitterManeger {
   bool sawToken_ = false;
   bool sawSecret_ = false;
 };
+
+// Splits at each one-character separator; one at the very end adds no empty field. Nothing for an
+// empty text or separator.
+std::optional<std::vector<std::string>> split(std::string_view text, std::string_view separator);
 
 }  // namespace vx::sharing

@@ -11,6 +11,7 @@ namespace vx::sharing {
 namespace {
 
 constexpr double kBoxDelay = 150;
+constexpr auto kFallbackText = "Voxiro（ヴォクシロ）で声を届けよう";
 constexpr Rect kPanel{20, SH + 90, W - 40, 480};
 constexpr double kHeaderHeight = 104;
 constexpr double kHeaderY = kPanel.y + kHeaderHeight / 2;
@@ -34,25 +35,33 @@ class Editor {
 
  private:
   void addHeader(const Group& group) {
-    const bool tweets = options_.sns == Sns::twitter;
-    group.newImage(tweets ? "Images/SNS/postTwitter.png" : "Images/SNS/postFacebook.png")
-        .at(Anchor::center, {kPanel.x + 226, kHeaderY});
+    if (options_.image) {
+      group
+          .newImage(*options_.image == Sns::twitter ? "Images/SNS/postTwitter.png"
+                                                    : "Images/SNS/postFacebook.png")
+          .at(Anchor::center, {kPanel.x + 226, kHeaderY});
+    }
     ui::newPushImage(app_, {.group = group,
                             .image = "Images/Btn/shareDeleteBtn.png",
                             .focus = Point{kPanel.x + 52, kHeaderY},
                             .filter = Rect{kPanel.x, kPanel.y, 104, kHeaderHeight},
                             .action = sheet_.closer()});
-    ui::newButton(app_, {.group = group,
-                         .str = core::tr(app_, tweets ? "PostTweet" : "Post"),
-                         .frame = {kPanel.right() - 230, kHeaderY - 34, 210, 68},
-                         .action = [this] { post(); }});
+    const Rect button{kPanel.right() - 230, kHeaderY - 34, 210, 68};
+    ui::newRect(app_, {.group = group,
+                       .str = options_.postStr.value_or(core::tr(app_, "Post")),
+                       .frame = button,
+                       .rounded = button.height / 2,
+                       .color = ui::kGreen,
+                       .fontSize = options_.postSize,
+                       .fontColor = kWhite,
+                       .action = [this] { post(); }});
     group.newRect({kPanel.x, kPanel.y + kHeaderHeight, kPanel.width, 2}, ui::kHairline);
   }
 
   void addBox() {
     box_ = newTextBox(sheet_.group(),
                       {.frame = kBox,
-                       .text = options_.defaultText.value_or(core::tr(app_, "ShareFallbackText")),
+                       .text = options_.defaultText.value_or(kFallbackText),
                        .textColor = ui::kTextColor,
                        .listener = [this](const TextFieldEvent& event) { edited(event); }});
     ui::removeWith(sheet_.lifetime(), box_);
@@ -68,6 +77,7 @@ class Editor {
     if (event.phase == began) return;
     counter_.setText(countOf(event.text));
     if (event.phase == editing || event.text.empty()) hint_.setVisible(event.phase != editing);
+    if (event.phase != editing) app_.stage().dismissKeyboard();
   }
 
   void post() const {

@@ -10,18 +10,35 @@
 
 namespace vx::sharing {
 
+// What the opener chooses; all is forgotten when the editor closes.
 struct EditorOptions {
-  Sns sns = Sns::twitter;  // chooses the header and the post button's label
-  std::optional<std::string> defaultText;
+  std::optional<Sns> image;  // the network whose header shows; none shows none
+  // The post button's label and size, "Post" at 35 by default.
+  std::optional<std::string> postStr;
+  double postSize = 35;
+  std::optional<std::string> defaultText;  // what the box starts with
   // Runs, as the editor closes, with a text that is neither empty nor too long.
   std::function<void(const std::string& text)> postAction;
 };
+
+// The editor of a tweet, whose button says so.
+inline EditorOptions tweetEditor(std::optional<std::string> defaultText,
+                                 std::function<void(const std::string&)> postAction) {
+  return {.image = Sns::twitter,
+          .postStr = "ツイートする",
+          .postSize = 28,
+          .defaultText = std::move(defaultText),
+          .postAction = std::move(postAction)};
+}
 
 class VxTextField {
  public:
   explicit VxTextField(App& app) : app_(app) {}
 
+  // Opens the editor, in place of one that is open.
   void share(EditorOptions options);
+  // Closes it without posting.
+  void remove() { sheet_.close(); }
 
  private:
   App& app_;

@@ -465,7 +465,7 @@ TEST_F(Kill, HarvestPointsThatTheAppDiedWhileSendingArePaidOnce) {
   for (const int moment : kAppMoments) {
     SCOPED_TRACE(moment);
     ann.tap("leftMenuBtn.png");
-    ann.tap("Harvest");
+    ann.tap("leftMenu/Harvest.png");
     ann.waitForScene("Controller.harbest");
     ann.waitFor("melo");
     for (int pick = 0; pick < 3; ++pick) ann.tap(ann.find("melo").contentBounds().center());

@@ -154,7 +154,7 @@ TEST_F(Editors, LightModeShowsRoundPicturesInPlaceOfNewAvatars) {
   settle();
   ann.drag({150, 1000}, {0, -800});
   settle();
-  ann.tap(ann.shows("LightModeOn") ? "LightModeOn" : "LightMode");
+  ann.tap("leftMenu/LightMode.png");
   ann.waitFor("LightModeTurnedOn");
   settle();
   EXPECT_EQ(post(ann, "/users/show.php",

@@ -75,7 +75,7 @@ TEST_F(JourneyTest, HarvestPointsReachTheAccountOnceEvenWhenTheAppWasKilled) {
   Phone& ann = newUser("Ann");
   const std::int64_t start = pointsOf(*this, ann);
   ann.tap("leftMenuBtn.png");
-  ann.tap("Harvest");
+  ann.tap("leftMenu/Harvest.png");
   ann.waitForScene("Controller.harbest");
   ann.waitFor("melo");
   const auto pick = [&] { ann.tap(ann.find("melo").contentBounds().center()); };
@@ -90,8 +90,8 @@ TEST_F(JourneyTest, HarvestPointsReachTheAccountOnceEvenWhenTheAppWasKilled) {
   ann.tap("leftMenuBtn.png");
   ann.settle();
   // Back from a page that it opened, the menu may take a second tap to open.
-  if (!ann.shows("Harvest")) ann.tap("leftMenuBtn.png");
-  ann.tap("Harvest");
+  if (!ann.shows("leftMenu/Harvest.png")) ann.tap("leftMenuBtn.png");
+  ann.tap("leftMenu/Harvest.png");
   ann.waitForScene("Controller.harbest");
   ann.waitFor("melo");
   for (int i = 0; i < 4; ++i) pick();

@@ -37,10 +37,12 @@ TEST_F(Knock, AFollowerIsCalledAndComesInFromTheNotice) {
   ann.waitUntilGone("knock/knock.png");
   ann.waitUntilGone("toast");
 
+  // The drawer asks for newer notices every 30 seconds.
+  ben.wait(30'000);
   ben.waitFor("notice badge");
   ben.settle();
   ben.tap("rightMenuBtn.png");
-  ben.tap("Ann is calling you into a space!");
+  ben.tap("Annさんがあなたを呼んでいます！");
   ben.waitForScene(openspace::RoomScene::kName);
   waitUntil([&] { return ann.count(kHead) == 2 && ben.count(kHead) == 2; });
 

@@ -46,10 +46,12 @@ TEST_F(JourneyTest, AFollowBringsABannerAndANoticeThatTheNextAccountDoesNotSee) 
   ben.waitFor("@" + ann.alias());
   settle();
   ben.back();
-  ben.waitFor("notice badge");
   settle();
+  // A pull brings the notice ahead of the drawer's own refresh.
   ben.tap("rightMenuBtn.png");
-  ben.tap("followOffBtn.png");
+  ben.settle();
+  ben.drag({400, 400}, {0, 300});
+  ben.tap("newsFollowIcon.png");
   EXPECT_TRUE(ben.shows("Ann followed you."));
   ann.waitFor("Ben followed you");
   ben.back();

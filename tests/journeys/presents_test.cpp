@@ -114,7 +114,7 @@ TEST_F(JourneyTest, TheBannerAndTheOwnWallAreStandInsThatClose) {
   EXPECT_NE(ann.device().openedUrls.back().find("/ads/store.php"), std::string::npos);
   EXPECT_NE(ann.webView().url.find("/ads/banner.php"), std::string::npos);  // loaded again
 
-  openLeftMenuRow(ann, "RecommendedApps");
+  openLeftMenuRow(ann, "leftMenu/RecommendedApps.png");
   ann.waitUntil([&] { return ann.webView().url.find("/ads/vxwall.php") != std::string::npos; });
   EXPECT_EQ(ann.views().openWebViews(), 1U);  // the banner has made way
   EXPECT_NE(ann.webView().html.find("These are samples"), std::string::npos);
@@ -124,7 +124,7 @@ TEST_F(JourneyTest, TheBannerAndTheOwnWallAreStandInsThatClose) {
   EXPECT_NE(ann.webView().url.find("/ads/banner.php"), std::string::npos);  // back again
 
   // Closed, the wall opens again, and the back key closes it too.
-  ann.tap("RecommendedApps");  // the left menu is still open beneath
+  ann.tap("leftMenu/RecommendedApps.png");  // the left menu is still open beneath
   ann.waitUntil([&] { return ann.webView().url.find("/ads/vxwall.php") != std::string::npos; });
   ann.back();
   ann.settle();

@@ -144,7 +144,7 @@ TEST_F(JourneyTest, AnOwnersEndedSpacesPlayBackAndOnlyTheOwnerDeletesThem) {
   Phone& owner = newUser(eve);
   owner.tap("leftMenuBtn.png");
   owner.wait(1000);
-  owner.tap("MyEndedSpaces");
+  owner.tap("leftMenu/MyEndedSpaces.png");
   owner.waitForScene(groupspace::kMySpaceManagePage);
   owner.waitFor("Cake");
   owner.tap(nth(0, "menuBtn"));

@@ -3,9 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "account/accounts.h"
+#include "contracts/ads.h"
 #include "contracts/drawers.h"
 #include "core/session.h"
 #include "notifications/banner/notification_model.h"
+#include "notifications/banner/notification_view.h"
+#include "notifications/drawers/drawers.h"
+#include "notifications/drawers/right_menu.h"
 #include "support/test_app.h"
 #include "ui/palette.h"
 
@@ -47,12 +51,14 @@ TEST_F(Banners, EventsOfANewHashAreShownOnceAndInTurn) {
   EXPECT_EQ(unread, 12);
   EXPECT_TRUE(shows("one"));
   EXPECT_EQ(count("banner"), 1);
-  // At rest its card begins right under the title bar, inside the screen's sides.
+  // At rest it hangs right under the title bar from the screen's left edge, and its text begins
+  // 140 units in.
   wait(1000);
-  const Rect card = find("banner").bounds();
+  const Rect card = find("notificationBar.png").contentBounds();
   EXPECT_DOUBLE_EQ(card.y, ui::kTitleBarHeight);
-  EXPECT_GE(card.x, 0);
+  EXPECT_LT(card.x, 0);
   EXPECT_LE(card.right(), W);
+  EXPECT_DOUBLE_EQ(find("one").contentBounds().x, 140);
   wait(3500);
   EXPECT_TRUE(shows("two"));
   wait(4500);
@@ -82,9 +88,10 @@ TEST_F(Banners, OnePollIsOutAtATimeAndAFailedOrHungOneOnlySlowsTheLoop) {
 TEST_F(Banners, TheyWaitForSheetsAndEditorsAndSkipTheSpaceOnScreen) {
   Scope sheet;
   get<contracts::Notifications>().stop.hold(sheet);
-  answer("a",
-         {event("here", "x?page=closespace&status=7"), event("other", "x?page=closespace&status=8"),
-          event("room", "x?page=openspcae&status=12"), event("last")});
+  answer("a", {event("here", "x?page=closespace&status=7"),
+               event("scene name", "x?page=closeSpaceTweet&status=7"),
+               event("other", "x?page=closespace&status=8"),
+               event("room", "x?page=openspcae&status=12"), event("last")});
   sheet.end();
   app().G.nowPage = "editThread";
   wait(4000);
@@ -93,11 +100,36 @@ TEST_F(Banners, TheyWaitForSheetsAndEditorsAndSkipTheSpaceOnScreen) {
   app().G.nowPage = "closeSpaceTweet";
   app().G.closespace_id = SpaceId(7);
   wait(3000);
+  EXPECT_TRUE(shows("scene name"));
+  wait(4500);
   EXPECT_TRUE(shows("other"));
   app().G.nowPage = "openspace";
   app().G.openspace_id = SpaceId(12);
   wait(4500);
   EXPECT_TRUE(shows("last"));
+}
+
+TEST_F(Banners, OneAboutTheRoomOnScreenIsLeftOutAndTheNextMayCome) {
+  int ended = 0;
+  auto& banner = get<notifications::NotificationView>();
+  banner.notificationEndEvent.set(lifetime(), [&] { ++ended; });
+  const notifications::AppNotificationRecord post{.message = "post",
+                                                  .url = "x?page=tweet&status=12"};
+  app().G.nowPage = "openspace";
+  for (const Json& id : {Json(12), Json("12")}) {
+    app().G.openspace_id = id.id<SpaceId>();
+    EXPECT_FALSE(banner.create(post));
+    EXPECT_FALSE(banner.getShowed());
+  }
+  EXPECT_EQ(ended, 2);
+  // Only a post link is left out here: the poller drops the others.
+  EXPECT_TRUE(banner.create({.message = "room", .url = "x?page=openspace&status=12"}));
+  wait(4600);
+  EXPECT_EQ(ended, 3);
+  app().G.nowPage = "home";
+  EXPECT_TRUE(banner.create(post));
+  wait(300);
+  EXPECT_TRUE(shows("post"));
 }
 
 TEST_F(Banners, ATapClosesTheOverlayAndFollowsPageLinksOnly) {
@@ -191,6 +223,48 @@ TEST_F(Drawers, TheBadgeCountsWhatIsAboveTheReadMarkUntilTheDrawerHasBeenClosed)
   EXPECT_EQ(files().readText(kReadMark), "126");
 }
 
+TEST_F(Drawers, EachNewerNoticeIsUnreadWhateverTheReadMark) {
+  files().writeText(kReadMark, "120");
+  http().replyOnce(kNotices, Json::object({{"notifications", Json::array()}}));
+  open("home");
+  settle();
+  wait(30'000);
+  http().last(kNotices).reply(page({notice(121), notice(119)}));
+  EXPECT_EQ(device().badgeNumber, 2);
+  // Nothing was on show before them, so there is no range to tell.
+  tap("rightMenuBtn.png");
+  settle();
+  EXPECT_EQ(http().count(kShown), 0);
+}
+
+TEST_F(Drawers, TheRefreshCanBeStoppedAndTheListBegunAgain) {
+  files().writeText(kReadMark, "1");
+  http().replyOnce(kNotices, page({notice(5)}));
+  open("home");
+  settle();
+  auto& menu = *get<notifications::Drawers>().rightMenu();
+  http().reply(kNotices, page({notice(5)}));
+  const int sent = http().count(kNotices);
+  menu.cancel();
+  wait(60'000);
+  EXPECT_EQ(http().count(kNotices), sent);
+
+  EXPECT_EQ(device().badgeNumber, 1);
+  menu.newReload();
+  settle();
+  // A first page, which counts from the read mark again, and no refresh until the timer's.
+  EXPECT_EQ(http().count(kNotices), sent + 1);
+  EXPECT_FALSE(http().last(kNotices).has("since_id"));
+  EXPECT_EQ(device().badgeNumber, 1);
+  wait(30'000);
+  EXPECT_EQ(http().count(kNotices), sent + 2);
+
+  EXPECT_FALSE(menu.OpenMenu());
+  menu.open();
+  settle();
+  EXPECT_TRUE(menu.OpenMenu() && shows("Notifications_2"));
+}
+
 TEST_F(Drawers, APullRefreshesAndTheBottomLoadsOlderPagesUntilOneIsEmpty) {
   openNotices({notice(9)});
   const double top = find("unread").contentBounds().y;
@@ -223,10 +297,13 @@ TEST_F(Drawers, MessagesAreFilledInOnePass) {
   openNotices({notice(4, "timeline_favorite", {"Al", "Bo", "numa"}),
                notice(3, "favorite_openspace").with("data", Json::object({{"title", "num%"}})),
                notice(2, "timeline_comment").with("comment", "username 100%"),
-               notice(1, "official").with("detail", "A comment on your username")});
+               notice(1, "official").with("detail", "A comment on your username"),
+               notice(0, "knock")});
+  // The space notices have one text in every language.
   for (const char* message :
        {"numa and 2 more liked your post.", "Benさんが「num%」に「いいね！」と言っています。",
-        "Ben wrote on your post: username 100%", "A comment on your username"}) {
+        "Ben wrote on your post: username 100%", "A comment on your username",
+        "Benさんがあなたを呼んでいます！"}) {
     EXPECT_TRUE(shows(message));
   }
 }
@@ -270,15 +347,20 @@ TEST_F(Drawers, ATapOpensWhatTheNoticeIsAboutOrSaysThatItIsGone) {
 
 TEST_F(Drawers, TheOneUserOfANoticeCanBeFollowedBack) {
   const auto stranger = [](const Json& n) {
-    return n.with("following", false).with("user_id", 10);
+    return n.with("following", false).with("user_id", 10).with("user_name", "Ben");
   };
-  openNotices({stranger(notice(2)), stranger(notice(1, "follow", {"Al", "Bo"}))});
-  EXPECT_EQ(count("followOffBtn.png"), 1);
-  tap("followOffBtn.png");
-  tap("followOnBtn.png");
+  openNotices(
+      {stranger(notice(3)), stranger(notice(2)), stranger(notice(1, "follow", {"Al", "Bo"}))});
+  EXPECT_EQ(count("newsFollowIcon.png"), 2);
+  tap(nth(0, "newsFollowIcon.png"));
+  // Each cell keeps the choice made in it.
+  EXPECT_EQ(count("newsFollowIcon.png"), 1);
+  tap("newsFollowedIcon.png");
+  waitFor("Ben");
   tap("UnFollow");
   settle();
-  EXPECT_TRUE(shows("followOffBtn.png"));
+  EXPECT_EQ(count("newsFollowIcon.png"), 2);
+  EXPECT_FALSE(shows("newsFollowedIcon.png"));
   EXPECT_EQ(http().count("/friendships/create.php"), 1);
   EXPECT_EQ(http().count("/friendships/destroy.php"), 1);
   EXPECT_EQ(scene(), "home");
@@ -327,6 +409,26 @@ TEST_F(Drawers, TheLeftMenuFollowsTheSessionRecordAndANewHomeBeginsClosed) {
   openLink("voxiro://open?page=home&status=3");
   settle();
   EXPECT_FALSE(shows("Search"));
+}
+
+TEST_F(Drawers, TheLeftMenuRowsOfTheirOwnTextsShowThemInEveryLanguage) {
+  open("home");
+  tap("leftMenuBtn.png");
+  settle();
+  // The drawer is built for iOS here, which has no row of recommended apps.
+  EXPECT_TRUE(shows("メロ収集") && shows("マイ終了スペース"));
+  scrollTo("leftMenu/LightMode.png");
+  EXPECT_TRUE(shows("軽量モードONにする") && shows("利用規約"));
+  EXPECT_FALSE(shows("おすすめアプリ"));
+  app().userInfoData.lightMode = true;
+  get<contracts::Drawers>().changeInfo();
+  EXPECT_TRUE(shows("軽量モードOFFにする"));
+
+  // Only the word that the wall is back changes the terms row.
+  get<contracts::Ads>().dispatchEvent({"hidden_wall", true});
+  EXPECT_TRUE(shows("利用規約"));
+  get<contracts::Ads>().dispatchEvent({"hidden_wall", false});
+  EXPECT_TRUE(shows("ヴォクロ関連アプリ"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "sharing/advertise_page.h"
 #include "sharing/facebook_maneger.h"
 #include "sharing/share_model.h"
+#include "sharing/share_page_view.h"
 #include "sharing/twitter_maneger.h"
 #include "sharing/vx_text_field.h"
 #include "support/test_app.h"
@@ -70,7 +71,7 @@ TEST_F(Sharing, TemplatesAreFilledInOrder) {
 
   get<core::Session>().logout();
   EXPECT_EQ(model().createDefaultCommet({.type = "a"}),
-            "It's lively again today! http://server.test/info / Enjoy voice posts on Voxiro!");
+            "今日も盛り上がってます！ http://server.test/info / Voxiroで声の投稿を楽しもう！");
 }
 
 TEST_F(Sharing, ARefusalIsNeverReportedAsSuccess) {
@@ -130,7 +131,7 @@ TEST_F(Sharing, EachNetworksOwnShareConnectsFirstAndSendsTheServersType) {
   get<sharing::TwitterManeger>().post({.type = "popup"});
   get<sharing::TwitterManeger>().share("another_openspace_comment", "7", "Hi");
   visit({std::string(kSite) + "?oauth_token=a&oauth_token_secret=b"});
-  tap("PostTweet");
+  tap("ツイートする");
   EXPECT_EQ(http().last(kPost).fields, (Fields{{"token", "test-token"},
                                                {"uid", "1"},
                                                {"type", "openspaceComment"},
@@ -141,7 +142,7 @@ TEST_F(Sharing, EachNetworksOwnShareConnectsFirstAndSendsTheServersType) {
   http().reply("/account/post_facebook_info.php", Reply::success());
   get<sharing::FacebookManeger>().share("timelineComment", "8");
   device().choose(0);
-  waitFor("ShareFallbackText");
+  waitFor("Voxiro（ヴォクシロ）で声を届けよう");
   type("Edited");
   tap("Post");
   EXPECT_EQ(http().last(kPost).field("postFacebook"), "1");
@@ -149,7 +150,7 @@ TEST_F(Sharing, EachNetworksOwnShareConnectsFirstAndSendsTheServersType) {
 
   get<sharing::TwitterManeger>().share("playlist", "9", "Not for this editor");
   waitFor("Not for this editor");
-  tap("PostTweet");
+  tap("ツイートする");
   EXPECT_EQ(http().count(kPost), 2);
   EXPECT_FALSE(holds());
 }
@@ -180,7 +181,7 @@ TEST_F(Sharing, BothValuesSeenInTheRunConnectTwitter) {
 TEST_F(Sharing, NothingGoesOnWithoutTheTwitterAccount) {
   model().sharePopup({.sns = Sns::twitter}, "text");
   visit({kSite});
-  EXPECT_FALSE(shows("PostTweet"));
+  EXPECT_FALSE(shows("ツイートする"));
   // The follow goes once the page has ended by itself, and not when the user backs out of it.
   get<sharing::TwitterManeger>().follow(lifetime(), counted);
   visit({kSite});
@@ -231,15 +232,15 @@ TEST_F(Sharing, TheEditorPostsOnlyATextThatFits) {
   waitFor("Hear U  #x");
   EXPECT_TRUE(shows("10/118"));
   type("");
-  tap("PostTweet");
+  tap("ツイートする");
   EXPECT_TRUE(shows("PleaseInputYourPost"));
   type(kana(119));
-  tap("PostTweet");
+  tap("ツイートする");
   EXPECT_TRUE(shows("TextVoice_OverCharacters2"));
   EXPECT_EQ(http().count(kPost), 0);
 
   type(kana(118));
-  tap("PostTweet");
+  tap("ツイートする");
   EXPECT_EQ(http().last(kPost).fields, (Fields{{"token", "test-token"},
                                                {"uid", "1"},
                                                {"language", "en"},
@@ -260,10 +261,10 @@ TEST_F(Sharing, AQuickCloseLeavesNoBoxAndSparesTheNextOpening) {
   EXPECT_FALSE(shows("first"));
 
   std::string posted;
-  editor.share({.sns = Sns::facebook, .postAction = [&](const auto& text) { posted = text; }});
+  editor.share({.image = Sns::facebook, .postAction = [&](const auto& text) { posted = text; }});
   settle();
   tap("Post");
-  EXPECT_EQ(posted, tr("ShareFallbackText"));
+  EXPECT_EQ(posted, "Voxiro（ヴォクシロ）で声を届けよう");
 }
 
 TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
@@ -282,7 +283,9 @@ TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
   settle();
   tap("twitterSharePostBtn.jpg");
   EXPECT_TRUE(shows("NumberOfCharactersIsOver"));
-  EXPECT_EQ(http().count(kPost) + runs, 0);
+  // The caller hears of the press, though nothing is sent.
+  EXPECT_EQ(http().count(kPost), 0);
+  EXPECT_EQ(runs, 1);
   tap("linePostBtn.jpg");
   EXPECT_TRUE(device().openedUrls.at(0).ends_with("&message=" + core::url_encode(kana(119))));
   EXPECT_TRUE(shows("shareSheet"));
@@ -296,7 +299,7 @@ TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
   tap("twitterSharePostBtn.jpg");
   settle();
   EXPECT_EQ(http().last(kPost).field("message"), kana(110) + " #rain #");
-  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(runs, 2);
   EXPECT_FALSE(holds());
 }
 
@@ -317,6 +320,52 @@ TEST_F(Sharing, EveryCloseOfTheSheetReleasesWhatItHeld) {
     EXPECT_FALSE(shows("shareSheet"));
     EXPECT_EQ(runs, 1);
   }
+}
+
+TEST_F(Sharing, TheBodyOffersTheNetworksThatItWasAskedFor) {
+  openSheet({.type = "openspace", .sns = Sns::line});
+  EXPECT_TRUE(shows("スペースを告知") && shows("linePostBtn.jpg"));
+  EXPECT_FALSE(shows("twitterConnectBtn.jpg") || shows("twitterSharePostBtn.jpg"));
+  back();
+  settle();
+
+  const Group group = stage().newGroup();
+  auto view = group.attach<sharing::SharePageView>(
+      app(), sharing::SharePageOptions{.type = "openspace", .status = "4"});
+  view->createShare(group);
+  EXPECT_TRUE(shows("自己紹介") && shows("twitterConnectBtn.jpg"));
+  view->fakeTextReload("Come in");
+  EXPECT_TRUE(shows("Come in"));
+
+  // Neither network is connected, so the LINE area stands 30 above where it began.
+  const auto lineY = [this] { return find("linePostBtn.jpg").contentBounds().y; };
+  const double y = lineY();
+  view->hiddenRecBtn();
+  EXPECT_DOUBLE_EQ(lineY(), y - 140);
+  view->showRecBtn();
+  twitter() = true;
+  view->checkConnect();
+  EXPECT_DOUBLE_EQ(lineY(), y - 30 + 110);
+
+  view->commentTmpText = "Come in";
+  tap("linePostBtn.jpg");
+  EXPECT_TRUE(
+      device().openedUrls.at(0).ends_with("&status=4&message=" + core::url_encode("Come in")));
+}
+
+TEST_F(Sharing, ThePageTellsWhatASharedPresentBrought) {
+  const Group group = stage().newGroup();
+  auto view = group.attach<sharing::SharePageView>(app(), sharing::SharePageOptions{});
+  view->insentiveUsers();
+  wait(150);
+  EXPECT_TRUE(shows("投稿しました"));
+  wait(1800);
+  EXPECT_TRUE(shows("プレゼントをGETしました"));
+  wait(1900);
+  EXPECT_FALSE(shows("プレゼントをGETしました"));
+  view->insentiveUsers();
+  wait(150);
+  EXPECT_TRUE(view->posted && shows("送信済みです"));
 }
 
 TEST_F(Sharing, TheFirstPostPopupConnectsAndThenTweetsATextThatFits) {
@@ -357,6 +406,74 @@ TEST_F(Sharing, ThePageSendsTheTextThatItShows) {
   settle();
   tap("linePostBtn.jpg");
   EXPECT_TRUE(device().openedUrls.at(0).ends_with("&message=Mine"));
+}
+
+TEST(TextSplitter, AnEndingSeparatorAddsNoEmptyField) {
+  using Split = std::optional<std::vector<std::string>>;
+  const std::pair<const char*, Split> kCases[] = {
+      {"2014-05-06-12-30-00", Split{{"2014", "05", "06", "12", "30", "00"}}},
+      {"a--b", Split{{"a", "", "b"}}},
+      {"-a", Split{{"", "a"}}},
+      {"a-", Split{{"a"}}},
+      {"-", Split{{""}}},
+      {"a\\-b", Split{{"a\\", "b"}}},
+      {"", std::nullopt}};
+  for (const auto& [text, fields] : kCases) EXPECT_EQ(sharing::split(text, "-"), fields) << text;
+  EXPECT_EQ(sharing::split("a-b", ""), std::nullopt);
+}
+
+TEST_F(Sharing, EachNetworksPostsGoUnderTheirServerTypes) {
+  twitter() = true;
+  app().userInfoData.connectFacebook = true;
+  auto& twitterShares = get<sharing::TwitterManeger>();
+  auto& facebookShares = get<sharing::FacebookManeger>();
+  for (sharing::NetworkShares* network :
+       std::initializer_list<sharing::NetworkShares*>{&twitterShares, &facebookShares}) {
+    network->openspacePost("1", "a");
+    network->openspaceCommentPost("2", "b");
+    network->timelineCommentPost("3", "c");
+    network->registerPost("d");
+    network->postInPopup("e", "4", "5");
+    network->presentPopup("f", "6", "7");
+  }
+  const auto sent = http().sent(kPost);
+  ASSERT_EQ(sent.size(), 12U);
+  const Fields kExpected[] = {
+      {{"type", "openspace"}, {"status", "1"}, {"message", "a"}},
+      {{"type", "openspaceComment"}, {"status", "2"}, {"message", "b"}},
+      {{"type", "timelineComment"}, {"status", "3"}, {"message", "c"}},
+      {{"type", "register"}, {"message", "d"}},
+      {{"type", "popup"}, {"status", "4"}, {"sub_status", "5"}, {"message", "e"}},
+      {{"type", "present"}, {"status", "6"}, {"sub_status", "7"}, {"message", "f"}}};
+  for (std::size_t i = 0; i < sent.size(); ++i) {
+    Fields fields = sent[i]->fields;
+    // Twitter's goes without the language.
+    EXPECT_EQ(fields.erase("language"), i < 6 ? 0U : 1U) << i;
+    EXPECT_EQ(fields.erase(i < 6 ? "postTwitter" : "postFacebook"), 1U) << i;
+    fields.erase("token");
+    fields.erase("uid");
+    EXPECT_EQ(fields, kExpected[i % 6]) << i;
+  }
+}
+
+TEST_F(Sharing, AFacebookLogOutForgetsTheLogInAndAMessageLogInPostsNothing) {
+  auto& facebook = get<sharing::FacebookManeger>();
+  files().writeText("facebook.txt", "old token");
+  facebook.facebookLogOut();
+  EXPECT_FALSE(files().readText("facebook.txt"));
+
+  facebook.facebookPostMsg("Hello");
+  device().choose(0);
+  settle();
+  EXPECT_EQ(http().count("/account/post_facebook_info.php"), 0);
+  EXPECT_FALSE(facebook.checkLogin());
+
+  facebook.login(lifetime(), counted);
+  device().choose(0);
+  settle();
+  http().last("/account/post_facebook_info.php").reply(Reply::success());
+  EXPECT_TRUE(facebook.loginCheck());
+  EXPECT_EQ(runs, 1);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_P(Tour, PointPopups) {
 TEST_P(Tour, Harvest) {
   Phone& phone = newUser(say("はなこ", "Hannah"));
   phone.tap("leftMenuBtn.png");
-  phone.tap("Harvest");
+  phone.tap("leftMenu/Harvest.png");
   shot("harvest", 2000);
   for (int i = 0; i < 3; ++i) phone.tap(phone.find("melo").contentBounds().center());
   shot("harvest-picked", 300);

@@ -45,7 +45,7 @@ TEST_P(Tour, LeftMenu) {
   Phone& phone = newUser(say("あん", "Ann"));
   phone.tap("leftMenuBtn.png");
   shot("left-menu", 2000);
-  phone.scrollTo("LightModeOn");
+  phone.scrollTo("leftMenu/LightMode.png");
   shot("left-menu-end");
 }
 

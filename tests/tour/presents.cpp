@@ -53,7 +53,7 @@ TEST_P(Tour, WebAds) {
   phone.tap("HomeTabPortal");
   phone.scrollTo(say("プレゼント", "Presents"));
   shot("portal-banner");
-  openLeftMenuRow(phone, "RecommendedApps");
+  openLeftMenuRow(phone, "leftMenu/RecommendedApps.png");
   shot("own-wall");
   phone.webView().click(say("閉じる", "Close"));
   settle();

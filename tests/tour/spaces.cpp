@@ -102,7 +102,7 @@ TEST_P(Tour, EndedSpaces) {
   }
   phone.tap("leftMenuBtn.png");
   phone.wait(1000);
-  phone.tap("MyEndedSpaces");
+  phone.tap("leftMenu/MyEndedSpaces.png");
   phone.waitForScene(groupspace::kMySpaceManagePage);
   shot("ended-spaces", 1500);
   phone.tap(nth(1, "menuBtn"));

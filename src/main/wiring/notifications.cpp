@@ -32,13 +32,9 @@ void wireNotifications(App& app) {
 
   auto& poller = app.get<NotificationModel>();
   auto& banner = app.get<NotificationView>();
-  const Action showNextNotification = [&app, &poller, &banner] {
+  const Action showNextNotification = [&poller, &banner] {
     if (banner.getShowed()) return;
-    const auto event = poller.popEvent();
-    if (!event) return;
-    banner.create(*event);
-    // Whoever has seen a banner expects its notice in the drawer.
-    app.get<Drawers>().refreshNewer();
+    if (const auto event = poller.popEvent()) banner.create(*event);
   };
   poller.getedEvents.set(app.lifetime(), showNextNotification);
   banner.notificationEndEvent.set(app.lifetime(), showNextNotification);

@@ -22,8 +22,7 @@ bool concernsSpaceOnScreen(const SharedState& G, const AppNotificationRecord& ev
   if (G.nowPage == "tweet" || G.nowPage == "openspace") {
     return (page == "tweet" || page == "openspace" || page == "openspcae") && sid == G.openspace_id;
   }
-  return G.nowPage == "closeSpaceTweet" && (page == "closespace" || page == "closeSpaceTweet") &&
-         sid == G.closespace_id;
+  return G.nowPage == "closeSpaceTweet" && page == "closespace" && sid == G.closespace_id;
 }
 
 }  // namespace
@@ -63,7 +62,7 @@ void NotificationModel::getNotification() {
   send("/notification/get_app_notification.php",
        [this, run = run_.lifetime()](const NetworkEvent& event) {
          // The reply of an earlier run still brings its events, but does not set the pace.
-         if (run_.alive()) take(Json::parse(event.response));
+         if (!isStoped()) take(Json::parse(event.response));
          if (run) pollIn(event.ok() ? kPollGap : kGapAfterFailure);
          getedEvents();
        });
@@ -107,7 +106,7 @@ void NotificationModel::tellUnread(const Json& reply) const {
 
 bool NotificationModel::isHeld() const {
   const std::string& page = app_.G.nowPage;
-  return stop || page == "editThread" || page == "myProfileSettingPage" || !run_.alive();
+  return stop || page == "editThread" || page == "myProfileSettingPage" || isStoped();
 }
 
 std::optional<AppNotificationRecord> NotificationModel::popEvent() {

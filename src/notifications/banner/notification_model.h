@@ -27,6 +27,7 @@ class NotificationModel : public contracts::Notifications {
   // Ends the run that is going on, if any, and begins the next. The queue outlives both.
   void pollingStart();
   void pollingStop() override { run_.end(); }
+  bool isStoped() const { return !run_.alive(); }
   void getClosespaceBadge() override;
 
   // The oldest event that does not concern the space on screen. Nothing while banners have to

@@ -13,12 +13,14 @@ namespace {
 
 constexpr double kSlideTime = 250;
 constexpr double kRestTime = 4000;
-// Where the banner starts and ends, from its place of rest.
-constexpr double kStartX = -(W + 70);
-constexpr double kEndX = W + 170;
+// Of the background's left edge, which lies off screen even at rest.
+constexpr double kStartX = -(W + 240);
+constexpr double kRestX = -170;
+constexpr double kEndX = W;
 
-constexpr double kMargin = 6;
+constexpr auto kBackground = "Images/background/notificationBar.png";
 constexpr double kPadding = 14;
+// From the screen's left edge at rest.
 constexpr double kIconX = 15;
 constexpr double kTextX = 140;
 constexpr Size kMessageBox{W - 190, 120};
@@ -29,7 +31,19 @@ NotificationView::NotificationView(App& app) : app_(app) {
   app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { banner_.removeSelf(); });
 }
 
-void NotificationView::create(const AppNotificationRecord& event) {
+bool NotificationView::isAboutSpaceOnScreen(const AppNotificationRecord& event) const {
+  const std::string& page = app_.G.nowPage;
+  if (page != "tweet" && page != "openspace") return false;
+  const core::DeepLink link(event.url);
+  const auto sid = link.status<SpaceId>();
+  return link.page() == "tweet" && sid && sid == app_.G.openspace_id;
+}
+
+Group NotificationView::create(const AppNotificationRecord& event) {
+  if (isAboutSpaceOnScreen(event)) {
+    notificationEndEvent();
+    return {};
+  }
   banner_ = app_.stage().newGroup().at({kStartX, ui::kTitleBarHeight}).named("banner");
   draw(event);
   banner_.swallowInput();
@@ -39,9 +53,10 @@ void NotificationView::create(const AppNotificationRecord& event) {
     app_.get<core::Links>().gotoPage(url);
   });
   banner_.transitionTo(
-      {.time = kSlideTime, .x = 0, .easing = Easing::outExpo, .onComplete = [this] {
+      {.time = kSlideTime, .x = kRestX, .easing = Easing::outExpo, .onComplete = [this] {
          slideOutLater();
        }});
+  return banner_;
 }
 
 void NotificationView::draw(const AppNotificationRecord& event) const {
@@ -55,14 +70,14 @@ void NotificationView::draw(const AppNotificationRecord& event) const {
   texts.newText({core::diffTime(app_, event.date), 22, ui::rgbFunction(13)})
       .at(Anchor::topLeft, {0, messageBottom});
 
-  // The card's top is the banner's, right below the title bar.
-  const Rect card{kMargin, 0, W - 2 * kMargin,
-                  std::max(texts.height(), ui::kIconSize) + 2 * kPadding};
-  banner_.newRoundedRect(card, ui::kCardRadius, ui::kToastColor.withAlpha(255)).toBack();
-  texts.place(Anchor::centerLeft, {kTextX, card.center().y});
+  const double height = std::max(texts.height(), ui::kIconSize) + 2 * kPadding;
+  const Image background = banner_.newImage(kBackground).at(Anchor::topLeft, {});
+  background.setSize({background.width(), height});
+  background.toBack();
+  texts.place(Anchor::centerLeft, {-kRestX + kTextX, height / 2});
   ui::newCircle(app_, {.group = banner_,
                        .image_url = event.userimage_url,
-                       .position = {kIconX, card.center().y - ui::kIconSize / 2}});
+                       .position = {-kRestX + kIconX, (height - ui::kIconSize) / 2}});
 }
 
 void NotificationView::slideOutLater() {

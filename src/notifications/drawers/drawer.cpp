@@ -68,8 +68,8 @@ void Drawer::touchMenu() {
 }
 
 bool Drawer::touch(const TouchEvent& event) {
+  if (options_.side == Side::left) app_.get<contracts::Stamps>().close();
   if (event.phase == TouchPhase::began) {
-    if (options_.side == Side::left) app_.get<contracts::Stamps>().close();
     tracking_ = app_.G.swipe;
   } else if (tracking_) {
     const double travel = event.travel().x * inward();

@@ -14,10 +14,6 @@ void Drawers::reload() {
   if (rightMenu_) rightMenu_->reload();
 }
 
-void Drawers::refreshNewer() {
-  if (rightMenu_) rightMenu_->refreshNewer();
-}
-
 bool Drawers::isOpen() {
   return leftMenu_ && (leftMenu_->drawer().isOpen() || rightMenu_->drawer().isOpen());
 }

@@ -20,8 +20,8 @@ class Drawers : public contracts::Drawers {
   void changeInfo() override;
   void createUserMenu() override;
 
-  // Asks for newer notices ahead of the timer.
-  void refreshNewer();
+  // That of the home scene that is there now; null when there is none.
+  RightMenu* rightMenu() { return rightMenu_ ? &*rightMenu_ : nullptr; }
 
  private:
   App& app_;

@@ -38,27 +38,38 @@ enum class Row {
   harvest,
 };
 
+// The rows' own texts, the same in every language.
+constexpr auto kTermsText = "利用規約";
+constexpr auto kRelatedAppsText = "ヴォクロ関連アプリ";
+constexpr auto kLightModeText = "軽量モード";
+constexpr auto kLightModeOnText = "軽量モードONにする";
+constexpr auto kLightModeOffText = "軽量モードOFFにする";
+
 struct LeftMenuEntry {
   Row id;
-  const char* str;               // a text key, which also names the icon
+  const char* icon;  // the name of its picture
+  const char* str;   // a text, or a text key when `isKey`
+  bool isKey = true;
   const char* screen = nullptr;  // for the analytics
   const char* page = nullptr;
 };
 
 constexpr LeftMenuEntry kEntries[] = {
-    {Row::favorites, "Favorites", "good_voice", "lib.favoriteVoicePage"},
-    {Row::gacha, "GachaList", "gachaList", "Controller.gachaList"},
-    {Row::harvest, "Harvest", nullptr, "Controller.harbest"},
-    {Row::mySpaces, "MyEndedSpaces", "control_myspace", "leftMenu_lib.mySpaceManagePage"},
-    {Row::advertisement, "Advertisement", "advertise", "leftMenu_lib.advertisePage"},
-    {Row::presents, "Presents", "present", "leftMenu_lib.presentListPage"},
-    {Row::terms, "Terms"},
-    {Row::recommendedApps, "RecommendedApps"},
-    {Row::settings, "Settings", "setting_control", kSettingManagePage},
-    {Row::help, "Help", "helppage", "leftMenu_lib.inquiryPage"},
-    {Row::officialTweets, "OfficialTweets", "twitterFollowPage",
+    {Row::favorites, "Favorites", "Favorites", true, "good_voice", "lib.favoriteVoicePage"},
+    {Row::gacha, "GachaList", "GachaList", true, "gachaList", "Controller.gachaList"},
+    {Row::harvest, "Harvest", "メロ収集", false, nullptr, "Controller.harbest"},
+    {Row::mySpaces, "MyEndedSpaces", "マイ終了スペース", false, "control_myspace",
+     "leftMenu_lib.mySpaceManagePage"},
+    {Row::advertisement, "Advertisement", "Advertisement", true, "advertise",
+     "leftMenu_lib.advertisePage"},
+    {Row::presents, "Presents", "Presents", true, "present", "leftMenu_lib.presentListPage"},
+    {Row::terms, "Terms", kTermsText, false},
+    {Row::recommendedApps, "RecommendedApps", "おすすめアプリ", false},
+    {Row::settings, "Settings", "Settings", true, "setting_control", kSettingManagePage},
+    {Row::help, "Help", "Help", true, "helppage", "leftMenu_lib.inquiryPage"},
+    {Row::officialTweets, "OfficialTweets", "OfficialTweets", true, "twitterFollowPage",
      "leftMenu_lib.twitterAccountFollowPage"},
-    {Row::lightMode, "LightMode"},
+    {Row::lightMode, "LightMode", kLightModeText, false},
 };
 
 void openPage(App& app, const char* page, Effect effect = Effect::fromRight) {
@@ -69,7 +80,7 @@ void openTerms(App& app) {
   auto& ads = app.get<contracts::Ads>();
   if (!ads.hidden_wall) return ads.showVxWall();
   if (app.config.productSiteUrls.empty()) return;
-  ui::newWebPage(app, core::tr(app, "Terms"), app.config.productSiteUrls.front() + "/terms.php");
+  ui::newWebPage(app, kTermsText, app.config.productSiteUrls.front() + "/terms.php");
 }
 
 void choose(App& app, const LeftMenuEntry& entry) {
@@ -123,7 +134,7 @@ void LeftMenu::createContent() {
   app_.runtime().addEventListener<UserInfoReloadEvent>(lifetime,
                                                        [this](const auto&) { changeInfo(); });
   app_.get<contracts::Ads>().addEventListener(lifetime, [this](const AdsEvent& event) {
-    if (event.name == "hidden_wall") changeInfo();
+    if (event.name == "hidden_wall" && !event.result) wallBtnVisible();
   });
   app_.runtime().addEventListener<users::UpdateProfileEvent>(lifetime, [this](const auto&) {
     if (header_) createUserMenu();
@@ -149,9 +160,15 @@ void LeftMenu::changeInfo() {
   const UserInfoData& user = app_.userInfoData;
   if (header_) header_->changeInfo(users::ownProfile(app_));
   point_.setText(std::to_string(user.point));
-  lightModeLabel_.setText(core::tr(app_, user.lightMode ? "LightModeOff" : "LightModeOn"));
-  termsLabel_.setText(
-      core::tr(app_, app_.get<contracts::Ads>().hidden_wall ? "Terms" : "RelatedApps"));
+  changeLightModeText(user.lightMode ? kLightModeOffText : kLightModeOnText);
+}
+
+void LeftMenu::changeLightModeText(const std::string& text) { lightModeLabel_.setText(text); }
+
+void LeftMenu::wallBtnVisible() { termsLabel_.setText(kRelatedAppsText); }
+
+void LeftMenu::setProfile() {
+  if (headerHolder_) createUserMenu();
 }
 
 void LeftMenu::addSearchBar() {
@@ -188,12 +205,16 @@ void LeftMenu::addRows(const Group& content) {
   for (const LeftMenuEntry& entry : kEntries) {
     if (entry.id == Row::recommendedApps && app_.osIos()) continue;
     const Group row = ui::newRect(app_, {.group = content,
-                                         .frame = {0, y, kWidth, kRowHeight},
+                                         .frame = {0, y, kWidth - 1, kRowHeight},
                                          .pushedColor = ui::kPaleGreen,
                                          .action = [this, entry] { choose(app_, entry); }});
-    row.newImage(std::string("Images/leftMenu/") + entry.str + ".png").at({52, kRowHeight / 2});
-    const Text label = row.newText({core::tr(app_, entry.str), 28, ui::kTextColor})
-                           .at(Anchor::centerLeft, {100, kRowHeight / 2});
+    row.newImage(std::string("Images/leftMenu/") + entry.icon + ".png").at({52, kRowHeight / 2});
+    const std::string text = entry.isKey ? core::tr(app_, entry.str) : entry.str;
+    const Text label =
+        row.newText({text, 28, ui::kTextColor}).at(Anchor::centerLeft, {100, kRowHeight / 2});
+    if (entry.id == Row::terms && !app_.get<contracts::Ads>().hidden_wall) {
+      label.setText(kRelatedAppsText);
+    }
     row.newRect({100, kRowHeight - 1, kWidth - 100, 1}, ui::kHairline);
     if (entry.id == Row::terms) termsLabel_ = label;
     if (entry.id == Row::lightMode) lightModeLabel_ = label;

@@ -12,12 +12,22 @@ class LeftMenu {
   LeftMenu(App& app, const contracts::DrawerLayers& layers);
 
   Drawer& drawer() { return drawer_; }
+  bool OpenMenu() const { return drawer_.isOpen(); }
+  // Both slide it open, or closed when it is open.
+  void open() { drawer_.touchMenu(); }
+  void touchMenu() { drawer_.touchMenu(); }
+
   // Rewrites the texts that come from the session record.
   void changeInfo();
   // Builds the profile header again, when the menu has been shown.
   void rebuildUserMenu() {
     if (header_) createUserMenu();
   }
+  // Builds the profile header again while the menu's content is there.
+  void setProfile();
+  void changeLightModeText(const std::string& text);
+  // The terms row becomes the way to the related apps.
+  void wallBtnVisible();
 
  private:
   void createContent();

@@ -35,26 +35,33 @@ RightMenu::RightMenu(App& app, const contracts::DrawerLayers& layers)
                     .onOpen =
                         [this](bool swiped) {
                           setAppBadge(app_, 0);
-                          if (!swiped) model_.notify();
+                          if (!swiped) model_->notify();
                         },
                     .onClose =
                         [this] {
                           setBadge(0);
-                          model_.writeText();
+                          model_->writeText();
                         }}),
-      model_(app),
-      scrollView_(drawer_.panel(),
-                  {.frame = {0, ui::kTitleBarHeight, Drawer::kWidth, app.H - ui::kTitleBarHeight}}),
-      table_(app, {.group = scrollView_.content(), .y = 0}) {
+      scrollView_(drawer_.panel(), {.frame = {0, ui::kTitleBarHeight, Drawer::kWidth,
+                                              app.H - ui::kTitleBarHeight}}) {
   addHeader();
   addScrolling();
   setBadge(0);
+  buildList();
+}
 
-  const Lifetime lifetime = drawer_.panel().lifetime();
-  model_.addEventListener(lifetime, [this](const NoticesEvent& event) { show(event); });
-  model_.newIcon.set(lifetime, [this](int count) { setBadge(count); });
-  model_.eneded.set(lifetime, [this] { endRefresh(); });
-  model_.first();
+void RightMenu::buildList() {
+  scrollView_.scrollToStart(0);
+  if (table_) table_->group().removeSelf();
+  noGroup_.removeSelf();
+  table_.emplace(app_, ui::TableViewOptions{.group = scrollView_.content(), .y = 0});
+  model_ = std::make_unique<Notification>(app_);
+
+  const Lifetime lifetime = table_->group().lifetime();
+  model_->addEventListener(lifetime, [this](const NoticesEvent& event) { show(event); });
+  model_->newIcon.set(lifetime, [this](int count) { setBadge(count); });
+  model_->eneded.set(lifetime, [this] { endRefresh(); });
+  model_->first();
 }
 
 void RightMenu::addHeader() {
@@ -76,7 +83,7 @@ void RightMenu::addScrolling() {
   const Action pulled = [this] {
     // The list stays pulled down until the refresh ends.
     const double beyond = scrollView_.getContentPosition() - kPullDistance;
-    scrollView_.scrollToPosition(kPullDistance, std::max(100.0, 400 * beyond / kPullDistance));
+    scrollView_.scrollToPosition(kPullDistance, 400 * std::max(0.0, beyond) / kPullDistance);
     refreshNewer();
   };
   pullArrow_ = ui::pullToRefresh(app_, {.scrollView = scrollView_,
@@ -87,24 +94,24 @@ void RightMenu::addScrolling() {
       app_, {.group = scrollView_.content(), .position = {kMiddle, kSignOffset}, .size = 48});
   loadingIcon_.setVisible(false);
   scrollView_.addListener(scrollView_.lifetime(), [this](const ScrollEvent& event) {
-    if (event.phase == ScrollEvent::Phase::endLimit) loadingIcon_.setVisible(model_.more());
+    if (event.phase == ScrollEvent::Phase::endLimit) loadingIcon_.setVisible(model_->more());
   });
 }
 
 void RightMenu::show(const NoticesEvent& event) {
   std::vector<ui::TableCell> cells;
   for (const NoticeRecord& notice : event.notices) {
-    cells.push_back(createNoticeCell(app_, table_.group(), notice));
+    cells.push_back(createNoticeCell(app_, table_->group(), notice));
   }
   if (event.page == NoticesEvent::Page::newer) {
-    table_.newly(std::move(cells), scrollView_);
+    table_->newly(std::move(cells), scrollView_);
   } else {
-    table_.more(std::move(cells));
+    table_->more(std::move(cells));
   }
-  loadingIcon_.hidden().setY(table_.bottom() + kSignOffset);
+  loadingIcon_.hidden().setY(table_->bottom() + kSignOffset);
 
   noGroup_.removeSelf();
-  if (!table_.cells().empty()) return;
+  if (!table_->cells().empty()) return;
   noGroup_ = ui::newEmptyState({.group = scrollView_.content(),
                                 .position = {kMiddle, 400},
                                 .image = "Images/ver3_image/noPushIcon.png",
@@ -121,13 +128,23 @@ void RightMenu::endRefresh() const {
 }
 
 void RightMenu::reload() {
+  startTimer();
+  refreshNewer();
+}
+
+void RightMenu::newReload() {
+  setBadge(0);
+  buildList();
+  startTimer();
+}
+
+void RightMenu::startTimer() {
   const Action tick = [this] {
     if (app_.G.nowPage == "home") refreshNewer();
   };
   refreshTimer_.cancel();
   refreshTimer_ =
       app_.timers().performWithDelay(scrollView_.lifetime(), kRefreshTime, tick, Timers::kForever);
-  refreshNewer();
 }
 
 void RightMenu::setBadge(int count) {

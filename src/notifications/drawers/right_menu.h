@@ -1,6 +1,9 @@
 // The drawer of notices on the right of home, with the unread count on its handle.
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "notifications/drawers/drawer.h"
 #include "notifications/list/notification.h"
 #include "ui/table_view.h"
@@ -12,11 +15,23 @@ class RightMenu {
   RightMenu(App& app, const contracts::DrawerLayers& layers);
 
   Drawer& drawer() { return drawer_; }
+  bool OpenMenu() const { return drawer_.isOpen(); }
+  // Both slide it open, or closed when it is open.
+  void open() { drawer_.touchMenu(); }
+  void touchMenu() { drawer_.touchMenu(); }
+
   // Refreshes now, and every 30 seconds while home is on show.
   void reload();
-  void refreshNewer() { model_.newly(); }
+  void cancel() { refreshTimer_.cancel(); }
+  // Starts again from the first page, with the timer but without a refresh now.
+  void newReload();
+  // The list loads older pages by itself, so there is nothing to do here.
+  void newLoad() {}
+  void refreshNewer() { model_->newly(); }
 
  private:
+  void buildList();
+  void startTimer();
   void addHeader();
   void addScrolling();
   void show(const NoticesEvent& event);
@@ -25,9 +40,9 @@ class RightMenu {
 
   App& app_;
   Drawer drawer_;
-  Notification model_;
   ScrollView scrollView_;
-  ui::TableView table_;
+  std::unique_ptr<Notification> model_;
+  std::optional<ui::TableView> table_;
   ui::PullArrow pullArrow_;
   Image loadingIcon_;
   Group noGroup_;

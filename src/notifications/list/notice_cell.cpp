@@ -1,6 +1,7 @@
 #include "notifications/list/notice_cell.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/library.h"
 #include "core/translations.h"
@@ -8,10 +9,10 @@
 #include "notifications/drawers/drawer.h"
 #include "notifications/list/notice_targets.h"
 #include "ui/btn.h"
+#include "ui/menu.h"
 #include "ui/screen_helpers.h"
 #include "ui/userimage.h"
 #include "users/relations/follow_model.h"
-#include "users/relations/follow_toggle.h"
 
 namespace vx::notifications {
 namespace {
@@ -21,8 +22,9 @@ constexpr Color kUnreadTint{237, 244, 228};
 constexpr Color kAgeColor{197, 198, 202};
 constexpr double kFontSize = 22;
 constexpr double kNameWidth = 96;
-constexpr Point kMessagePosition{120, 14};
-constexpr Size kMessageBox{348, 66};
+constexpr Point kTypeIcon{65, 22};
+constexpr Point kMessagePosition{120, 20};
+constexpr Size kMessageBox{348, 56};
 constexpr Size kOfficialBox{356, 140};
 constexpr double kAgeWidth = 70;
 
@@ -32,32 +34,57 @@ constexpr double kFacePitch = 75;
 constexpr Point kFirstFace{110, 80};
 constexpr double kLargeFaceSize = 115;
 
+constexpr Point kFollowButton{W - 142, 120};  // the centre of its picture
+constexpr Rect kFollowArea{W - 170, 86, 84, 75};
+
+// A template is a text key, whose plural is the key with "s" behind it, or a text of its own,
+// which is shown as it is in every language.
+struct Template {
+  std::string_view one;
+  std::string_view several;  // for more than one user; empty when `one` serves for all
+  bool isKey = true;
+};
+
+constexpr Template key(std::string_view name, bool hasPlural) {
+  return {name, hasPlural ? name : std::string_view()};
+}
+
 struct Kind {
   std::string_view type;
-  std::string_view text;  // the key of the template; with "s" added, of that for several users
-  bool hasPlural = false;
+  Template text;
   std::string_view icon;
   NoticeTarget target = NoticeTarget::none;
 };
 
 using enum NoticeTarget;
 constexpr Kind kKinds[] = {
-    {"timeline_favorite", "Good_push", true, "good", post},
-    {"timeline_reply", "Reply_push", true, "replay", post},
-    {"timeline_comment", "Comment_push", true, "comment", post},
-    {"timeline_comment_reply", "Comment_reply_push", true, "replay", post},
-    {"timeline_revoice", "Revoice_push", true, "revoice", post},
-    {"message", "Message_push", false, "", groupSpace},
-    {"closespace_invite", "Invite_push", false, "invaite", groupSpace},
-    {"closespace_post", "PostSpace_push", false, "comment", groupSpace},
-    {"closespace_reply", "Reply_push", true, "replay", groupSpace},
-    {"favorite_closespacetweet", "GoodInGroup_push", true, "good", groupSpace},
-    {"openspace_reply", "ReplySpace_push", true, "replay", spacePost},
-    {"favorite_openspace", "GoodSpace_push", true, "good", openSpace},
-    {"favorite_openspacetweet", "Good_push", true, "good", spacePost},
-    {"openspace_create", "CreateSpace_push", false, "space", openSpace},
-    {"knock", "Knock_push", false, "knock", openSpace},
-    {"follow", "Follow_push", true, "follow", followers},
+    {"timeline_favorite", key("Good_push", true), "good", post},
+    {"timeline_reply", key("Reply_push", true), "replay", post},
+    {"timeline_comment", key("Comment_push", true), "comment", post},
+    {"timeline_comment_reply", key("Comment_reply_push", true), "replay", post},
+    {"timeline_revoice", key("Revoice_push", true), "revoice", post},
+    {"message", key("Message_push", false), "", groupSpace},
+    {"closespace_invite", key("Invite_push", false), "invaite", groupSpace},
+    {"closespace_post", key("PostSpace_push", false), "comment", groupSpace},
+    {"closespace_reply", key("Reply_push", true), "replay", groupSpace},
+    {"favorite_closespacetweet",
+     {"usernameさんがspace_titleであなたの投稿に「いいね！」と言っています。",
+      "usernameさんと他num人がspace_titleであなたの投稿に「いいね！」と言っています。", false},
+     "good",
+     groupSpace},
+    {"openspace_reply", key("ReplySpace_push", true), "replay", spacePost},
+    {"favorite_openspace",
+     {"usernameさんがspace_titleに「いいね！」と言っています。",
+      "usernameさんと他num人がspace_titleに「いいね！」と言っています。", false},
+     "good",
+     openSpace},
+    {"favorite_openspacetweet", key("Good_push", true), "good", spacePost},
+    {"openspace_create",
+     {"usernameさんがspace_titleを作りました。", "", false},
+     "space",
+     openSpace},
+    {"knock", {"usernameさんがあなたを呼んでいます！", "", false}, "knock", openSpace},
+    {"follow", key("Follow_push", true), "follow", followers},
 };
 
 Kind kindOf(const NoticeRecord& notice) {
@@ -96,8 +123,11 @@ std::string messageOf(App& app, const NoticeRecord& notice, const Kind& kind) {
   }
   if (notice.comment) values.emplace_back("comment", *notice.comment);
 
-  const bool plural = kind.hasPlural && notice.users.size() > 1;
-  return fill(core::tr(app, std::string(kind.text) + (plural ? "s" : "")), values);
+  const Template& text = kind.text;
+  const bool plural = !text.several.empty() && notice.users.size() > 1;
+  if (!text.isKey) return fill(plural ? text.several : text.one, values);
+  if (text.one.empty()) return "";
+  return fill(core::tr(app, std::string(text.one) + (plural ? "s" : "")), values);
 }
 
 void addFaces(App& app, const Group& cell, const NoticeRecord& notice) {
@@ -105,7 +135,7 @@ void addFaces(App& app, const Group& cell, const NoticeRecord& notice) {
   for (std::size_t i = 0; i < faceCount(notice); ++i) {
     ui::newCircle(app, {.group = cell,
                         .image_url = notice.users[i].user_image,
-                        .position = large ? Point(2, (kCell.height - kLargeFaceSize) / 2)
+                        .position = large ? Point(0, (kCell.height - kLargeFaceSize) / 2)
                                           : kFirstFace + Point(kFacePitch * i, 0),
                         .size = large ? kLargeFaceSize : kFaceSize,
                         .notBackground = true,
@@ -113,19 +143,42 @@ void addFaces(App& app, const Group& cell, const NoticeRecord& notice) {
   }
 }
 
+// The choice made here stays in this cell: other rows about the same user keep theirs.
 void addFollowButton(App& app, const Group& cell, const NoticeRecord& notice) {
-  const auto send = [&app, uid = notice.user_id](bool follow) {
-    auto& model = app.get<users::FollowModel>();
-    follow ? model.following(uid) : model.unfollow(uid);
-    model.moveCount(follow);
-    app.get<core::Vxanalysis>().session(follow ? "follow_switch" : "deffolt_follow");
+  struct Pair {
+    Group follow;
+    Group followed;
+    void show(bool following) const {
+      follow.setVisible(!following);
+      followed.setVisible(following);
+    }
   };
-  users::FollowToggle(app, {.group = cell,
-                            .position = {W - 150, 112},
-                            .uid = notice.user_id,
-                            .username = notice.user_name,
-                            .registeredOnly = false,
-                            .send = send});
+  const auto pair = std::make_shared<Pair>();
+  const UserId uid = notice.user_id;
+  const auto button = [&](const char* image, Action action) {
+    return ui::newPushImage(app, {.group = cell,
+                                  .image = image,
+                                  .focus = kFollowButton,
+                                  .filter = kFollowArea,
+                                  .action = std::move(action)});
+  };
+  pair->follow = button("Images/icon/newsFollowIcon.png", [&app, pair, uid] {
+    pair->show(true);
+    app.get<users::FollowModel>().following(uid);
+    app.get<core::Vxanalysis>().session("follow_switch");
+  });
+  const Action unfollow = [&app, pair, uid] {
+    pair->show(false);
+    app.get<users::FollowModel>().unfollow(uid);
+    app.get<core::Vxanalysis>().session("deffolt_follow");
+  };
+  pair->followed = button("Images/icon/newsFollowedIcon.png", [&app, cell, unfollow,
+                                                               name = notice.user_name] {
+    ui::newMenu(app, cell.lifetime(),
+                {{.str = name, .fontSize = 30, .fontColor = ui::rgbFunction(9)},
+                 {.str = core::tr(app, "UnFollow"), .fontColor = ui::kRed, .action = unfollow}});
+  });
+  pair->show(false);
 }
 
 }  // namespace
@@ -147,7 +200,8 @@ ui::TableCell createNoticeCell(App& app, const Group& parent, const NoticeRecord
 
   addFaces(app, cell, notice);
   if (!kind.icon.empty()) {
-    cell.newImage("Images/icon/push_" + std::string(kind.icon) + ".png").at({65, 46});
+    cell.newImage("Images/icon/push_" + std::string(kind.icon) + ".png")
+        .at(Anchor::topLeft, kTypeIcon);
   }
   const Size box = notice.type == "official" ? kOfficialBox : kMessageBox;
   cell.newText({.text = messageOf(app, notice, kind),

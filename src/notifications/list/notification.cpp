@@ -67,9 +67,8 @@ void Notification::newerArrived(NoticePage page) {
   dropSeen(page);
   if (!page.notifications.empty()) {
     advance(page);
-    // After an empty first page, this one tells where the older notices begin.
-    if (lastId_ == 0) lastId_ = firstLastId_ = page.last_id;
-    unreadCount_ += countUnread(app_, page);
+    // Newer than the newest taken, so unread whatever the read mark says.
+    unreadCount_ += static_cast<int>(page.notifications.size());
     newIcon(unreadCount_);
     dispatchEvent({NoticesEvent::Page::newer, std::move(page.notifications)});
   }
