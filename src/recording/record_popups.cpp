@@ -112,6 +112,11 @@ ui::Sheet recordSettingPopup(App& app, Lifetime owner, Action onClose) {
                               .motion = ui::Motion::fromBottom,
                               .time = sceneTimer[1],
                               .holdAutoPlay = true,
+                              .onShown =
+                                  [&app] {
+                                    if (HostPage::now(app).isHome())
+                                      app.G.filter_bar.setVisible(true);
+                                  },
                               .onClose = std::move(onClose)});
   const ui::PageView page = ui::newPageView(app, {.group = sheet.group(),
                                                   .title = core::tr(app, "MicrophoneSettings"),

@@ -34,6 +34,7 @@ struct TimeOverOptions {
 void timeOverPopup(App& app, const TimeOverOptions& options);
 // `onClosed` runs once it has gone.
 void tooShortPopup(App& app, Lifetime owner, Action onClosed = {});
+// On home the bar's filter shows once it is in.
 ui::Sheet recordSettingPopup(App& app, Lifetime owner, Action onClose);
 
 }  // namespace vx::recording

@@ -308,8 +308,17 @@ void RecordingFlow::openSettings() {
   recButton_.recCancelAction();
   settings_ = recordSettingPopup(app_, take_, [this] {
     recButton_.changeBtn();
+    SharedState& G = app_.G;
+    if (G.picVoice) return;
+    if (page_.isHome()) {
+      // Home's bar stays dimmed only for a reply whose filter still shows.
+      const bool dim = G.replyID && G.filter_mytimeline_reply.isVisible();
+      G.filter_bar.setVisible(dim);
+      if (!dim && G.replyID && !limitFlag_) abandonReply(app_);
+      return;
+    }
     // Under the settings the time-over popup still waits for its answer.
-    if (app_.G.picVoice || limitFlag_) return;
+    if (limitFlag_) return;
     // The switch popup closed the reply box on its way here.
     if (isHold() && app_.userInfoData.micType == MicType::hold) return;
     abandonReply(app_);

@@ -76,9 +76,9 @@ double AudioPlayer::currentTime() const {
 
 void AudioPlayer::sendEvent(AudioPlayerEvent event) {
   App& app = audio_.app_;
-  app.timers().performWithDelay(app.lifetime(), kEventDelay, [event = std::move(event)] {
-    if (event.player) event.player->handler_(event);
-  });
+  app.timers().performWithDelay(
+      app.lifetime(), kEventDelay,
+      [self = shared_from_this(), event = std::move(event)] { self->handler_(event); });
 }
 
 void AudioPlayer::sendEvent(Phase phase, std::string reason) {

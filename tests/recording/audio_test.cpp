@@ -87,7 +87,7 @@ TEST_F(AudioFacade, APlayerThatNeverPlayedAnswersWithoutAPlayback) {
 TEST_F(AudioFacade, AnEventGoesToTheHandlerThePlayerHoldsWhenItIsDelivered) {
   const AudioPlayerPtr voice = newPlayer(toneWav(1));
   std::vector<Phase> later;
-  voice->sendEvent({Phase::finished, voice});
+  voice->sendEvent(AudioPlayerEvent{Phase::finished});
   voice->setEventHandler(lifetime(),
                          [&](const AudioPlayerEvent& event) { later.push_back(event.phase); });
   wait(1);

@@ -215,6 +215,30 @@ TEST_F(Recording, CancelAtTheLimitFollowsAModeThatWasChosenMeanwhile) {
   expectIdle();
 }
 
+TEST_F(Recording, HomesBarIsDimmedUnderTheSettingsAndOnlyForAReplyAfterThem) {
+  showPage("home");
+  SharedState& G = app().G;
+  G.filter_bar = page.newRect({0, 0, W, 100}, Color::grey(0, 100)).hidden();
+  G.filter_mytimeline_reply = page.newRect({0, 100, W, 100}, Color::grey(0, 100)).hidden();
+  for (const bool reply : {false, true}) {
+    SCOPED_TRACE(reply);
+    G.replyID = reply ? PostId(7) : PostId();
+    get<RecButton>().recTimeLimit = 1000;
+    tap("recButton");
+    tap("Recording_Start");
+    tap("icon/recordOverBg.png");
+    settle();
+    EXPECT_TRUE(G.filter_bar.isVisible());
+    // The reply box's own filter, which the page shows again around a reply.
+    G.filter_mytimeline_reply.setVisible(reply);
+    back();
+    settle();
+    EXPECT_EQ(G.filter_bar.isVisible(), reply);
+    back();
+    settle();
+  }
+}
+
 TEST_F(Recording, EveryWayOutOfASwitchRecordingLeavesNothingBehind) {
   const std::vector<std::pair<std::string, Action>> ways{
       {"cancel", [&] { tap("Cancel"); }},
