@@ -23,6 +23,9 @@ Timeline::Timeline(App& app) : app_(app) {
   auto& pipeline = app.get<recording::PostComment>();
   pipeline.postedAction.add(app.lifetime(), [this] { getNewly(); });
   pipeline.revoiceAction.set(app.lifetime(), [this] { isReload = true; });
+  app.get<TimelineCommentView>().addEventListener(app.lifetime(), [this](const CardEvent& event) {
+    if (list_ && !list_->deletesHeld) dispatchEvent(event);
+  });
   app.get<core::Session>().logoutActions.add(app.lifetime(), [this] {
     init();
     topCommentMid_ = bottomCommentMid_ = {};

@@ -6,6 +6,7 @@
 
 #include "contracts/app.h"
 #include "contracts/post_record.h"
+#include "timeline/card/timeline_comment_view.h"
 
 namespace vx::core {
 struct ServerReply;
@@ -15,7 +16,8 @@ namespace vx::timeline {
 
 class CardList;
 
-class Timeline {
+// Passes on what the user does on any post card, except while a page holds the deletes.
+class Timeline : public Vxobject<CardEvent> {
  public:
   enum class Mode { first = 1, older, newer };
 

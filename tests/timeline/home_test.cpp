@@ -298,6 +298,25 @@ TEST_F(HomeTimeline, ThePostingBarClosesWhenThePostIsRefused) {
   EXPECT_FALSE(shows("Loading_2"));
 }
 
+// What is done on a card reaches the timeline's listeners, but not while a post page handles it.
+TEST_F(HomeTimeline, PassesOnTheCardsNewsExceptFromAPostPage) {
+  using Name = timeline::CardEvent::Name;
+  openTimeline({post(7)});
+  std::vector<Name> heard;
+  get<Timeline>().addEventListener(
+      lifetime(), [&](const timeline::CardEvent& event) { heard.push_back(event.name); });
+  tap("timeline/goodicon.png");
+  EXPECT_EQ(heard, std::vector<Name>({Name::favorite}));
+  wait(1500);  // for the toast
+
+  choose("VoicePage");
+  tap("timeline/goodiconpushed.png");
+  back();
+  settle();
+  tap("timeline/goodicon.png");
+  EXPECT_EQ(heard, std::vector<Name>({Name::favorite, Name::favorite}));
+}
+
 TEST_F(HomeTimeline, ALongListLaysOutNoMoreThanAShortOne) {
   const auto nodesWhileReading = [&](int posts) {
     scenes().clear();

@@ -466,6 +466,17 @@ TEST_F(Details, AShareOffersOnlyTheTagsOfItsOwnPostAndReportsItsEnd) {
   EXPECT_EQ(heard, "7 link done");
 }
 
+// As the flip-book composer shares the book that it has just posted.
+TEST_F(Details, AShareRightAfterAPostOffersThatPostsTags) {
+  tap("a");
+  wait(1500);  // for the toast
+  tap("Post");
+  settle();
+  get<contracts::Timeline>().share(PostId(7), "link");
+  settle();
+  EXPECT_TRUE(shows(containing("#a")));
+}
+
 TEST_F(Details, TheBackKeyPostsNothingAndLetsGoOfAllItHeld) {
   EXPECT_TRUE(get<recording::PostComment>().is_Recoding);
   EXPECT_TRUE(get<contracts::Timeline>().scrollControllerPause);

@@ -42,7 +42,9 @@ Lifetime TimelineCommentView::openPostDetails(std::function<void(const PostDetai
 }
 
 void TimelineCommentView::share(PostId mid, std::string share_url) {
-  app_.get<TimelineCommentOption>().share({.status = mid, .share_url = std::move(share_url)});
+  // Opened right after a post from the details sheet, so it offers that post's tags.
+  auto& details = app_.get<TimelineCommentOption>();
+  details.share({.status = mid, .share_url = std::move(share_url), .tag = details.postedTags});
 }
 
 void TimelineCommentView::leave(Lifetime visit) {

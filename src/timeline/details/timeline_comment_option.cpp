@@ -13,6 +13,10 @@
 
 namespace vx::timeline {
 
+TimelineCommentOption::TimelineCommentOption(App& app) : app_(app) {
+  app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { postedTags.clear(); });
+}
+
 Lifetime TimelineCommentOption::open() {
   auto& pipeline = app_.get<recording::PostComment>();
   auto& tags = app_.get<contracts::Discovery>();
@@ -29,6 +33,7 @@ Lifetime TimelineCommentOption::open() {
   const auto details = std::make_shared<PostEvent>();
   const Action post = [this, sheet, details, &tags] {
     if (!tags.data.empty()) details->tags = core::join(tags.data, ", ");
+    postedTags = tags.data;
     dispatchEvent(*details);
     sheet.close();
   };

@@ -35,13 +35,16 @@ class TimelineCommentOption : public EventDispatcher {
     Action onComplete;             // after the event; guard it with Lifetime::guard
   };
 
-  explicit TimelineCommentOption(App& app) : app_(app) {}
+  explicit TimelineCommentOption(App& app);
 
   // Opens the sheet. The lifetime ends when it closes, which makes it the owner for listeners.
   Lifetime open();
 
   // Opens the share sheet once the caller has returned.
   void share(Share post);
+
+  // The tags of the last post handed over, for a share of that post that follows it.
+  std::vector<std::string> postedTags;
 
  private:
   App& app_;
