@@ -35,8 +35,8 @@ void FollowPage::layOut(const Json& params) {
   // Carried through, for the page below when this one goes back.
   list_uid_ = params["list_uid"];
   paramsData_ = params["paramsData"];
-  remember("list_uid", list_uid_);
-  remember("paramsData", paramsData_);
+  if (list_uid_.exists()) remember("list_uid", list_uid_);
+  if (paramsData_.exists()) remember("paramsData", paramsData_);
   newPage(type_ == "follower" ? "Followers" : "Following");
 }
 

@@ -32,7 +32,7 @@ UserPostsPage::UserPostsPage(App& app, UserTimelineModel::Kind kind)
 void UserPostsPage::layOut(const Json& params) {
   // Handed back to the page below, which may have saved nothing of its own.
   paramsData_ = params["paramsData"];
-  remember("paramsData", paramsData_);
+  if (paramsData_.exists()) remember("paramsData", paramsData_);
   // The voices of nobody in particular are the signed-in user's, who then stands on the stack.
   if (showsVoices() && app_.G.target_uid.empty()) app_.G.target_uid.push_back(uid_);
   newPage(showsVoices() ? "Voices" : "Photos");
