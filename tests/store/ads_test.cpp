@@ -87,6 +87,28 @@ TEST_F(Ads, DisplayBringsBackBannersButNoVideoThatHasEnded) {
   EXPECT_NEAR(find(containing("AdMob")).contentBounds().center().y, 270, 1);
 }
 
+struct RecordedChartboost : ChartboostStandIn {
+  using ChartboostStandIn::ChartboostStandIn;
+  void init(const std::string& appId, const std::string& signature, Lifetime owner,
+            AdListener listener) override {
+    inits.push_back(appId + " " + signature);
+    ChartboostStandIn::init(appId, signature, std::move(owner), std::move(listener));
+  }
+  std::vector<std::string> inits;
+};
+
+TEST_F(Ads, EveryReplyStartsTheServicesInUseWithWhatTheRepliesSaid) {
+  app().provide<ChartboostPlugin, RecordedChartboost>();
+  ads().init();
+  ads().init();  // as a second profile load before the first reply would
+  const std::vector<test::SentRequest*> asked = http().pending(kInit);
+  ASSERT_EQ(asked.size(), 2U);
+  asked[0]->reply(R"({"ads": [{"type": "rewardedVideo", "service": "chartboost",
+      "appID": "cb", "appSignature": "sig"}, {"type": "banner", "service": "admob"}]})");
+  asked[1]->reply(R"({"ads": [{"type": "header", "service": "admob"}]})");
+  EXPECT_THAT(get<RecordedChartboost>().inits, testing::ElementsAre("cb sig", "cb sig"));
+}
+
 TEST_F(Ads, EachUserAsksForTheirOwnDealToken) {
   http().reply(kInit, kSlots);
   startSignedIn();
@@ -275,25 +297,45 @@ TEST_F(Ads, ASlotThatTheServerGivesANetworkWithoutSuchAdsShowsNothingAndStopsNot
 
 using DealJournal = Ads;
 
-TEST_F(DealJournal, AnEntryStaysUntilTheServerLetsItsOwnerDeleteIt) {
+TEST_F(DealJournal, AnEntryStaysUntilTheServerLetsItBeDeleted) {
   const Transaction& journal = get<Transaction>();
-  EXPECT_TRUE(journal.save("t1", "a"));
-  EXPECT_FALSE(journal.save("t2", "a"));
-  files().writeText("deal/.DS_Store", "junk");
-
-  signIn(Json::object({{"uid", 2}}));
   journal.check();
-  journal.destroy("a");
+  EXPECT_TRUE(files().existsDirectory("deal"));
   EXPECT_EQ(http().count(kRestore), 0);
 
-  signIn();
-  for (const char* reply : {"<html>", R"({"deletable": false, "deal_token": "a"})",
-                            R"({"deletable": true, "deal_token": "a"})", "{}"}) {
+  EXPECT_TRUE(journal.save("t1", "a"));
+  EXPECT_FALSE(journal.save("t2", "a"));
+  EXPECT_EQ(Json::parse(*files().readText("deal/a.json")),
+            Json::object({{"transaction_id", "t1"}, {"deal_token", "a"}}));
+  files().writeText("deal/.DS_Store", "junk");
+
+  // The folder belongs to the device: whoever is signed in reports it, and the server decides.
+  signIn(Json::object({{"uid", 2}}));
+  for (const char* reply : {"<html>", R"({"deletable": false, "deal_token": "a"})", "{}",
+                            R"({"deletable": true, "deal_token": "a"})"}) {
     journal.check();
     for (auto* request : http().pending(kRestore)) request->reply(reply);
   }
-  EXPECT_EQ(http().count(kRestore), 3);
+  EXPECT_EQ(http().count(kRestore), 4);
   EXPECT_EQ(http().last(kRestore).field("transaction_id"), "t1");
+  EXPECT_EQ(http().last(kRestore).field("uid"), "2");
+  EXPECT_FALSE(files().checkDocument("deal/a.json"));
+  journal.destroy("a");  // gone already, which is no error
+}
+
+TEST_F(DealJournal, EveryEntryIsReportedAtOnce) {
+  const Transaction& journal = get<Transaction>();
+  for (const char* token : {"a", "b", "c"}) journal.save(std::string("t") + token, token);
+  journal.check();
+  EXPECT_EQ(http().pending(kRestore).size(), 3U);
+}
+
+TEST_F(DealJournal, AnEntryNeedsBothValues) {
+  configure([](Vxconfig& config) { config.isDebug = true; });
+  signIn();
+  EXPECT_THROW(get<Transaction>().save("", "a"), std::logic_error);
+  EXPECT_THROW(get<Transaction>().save("t", ""), std::logic_error);
+  EXPECT_FALSE(files().checkDocument("deal/a.json"));
 }
 
 TEST_F(DealJournal, ATransactionIdDigestsTimeCountUserAndChance) {
@@ -309,7 +351,7 @@ TEST_F(DealJournal, ATransactionIdDigestsTimeCountUserAndChance) {
 }
 
 TEST_F(DealJournal, NoTokenLeadsOutOfTheFolder) {
-  for (const char* token : {"../x", "sub/x", "sub\\x", ""}) {
+  for (const char* token : {"../x", "sub/x", "sub\\x"}) {
     EXPECT_FALSE(get<Transaction>().save("t", token)) << token;
   }
   files().writeText("deal/sub/x.json", R"({"transaction_id": "t", "deal_token": "x", "uid": 1})");
