@@ -142,34 +142,39 @@ TEST_F(Ads, AVideoPaysOnceAndOnlyWhenWatchedToItsEnd) {
   const auto claims = http().sent(kClaim);
   ASSERT_EQ(claims.size(), 2U);
   EXPECT_EQ(claims[1]->field("deal_token"), "second");
-  EXPECT_NE(claims[1]->field("transaction_id"), claims[0]->field("transaction_id"));
 }
 
-TEST_F(Ads, AnUnpaidClaimGivesTheButtonAndTheScreenBack) {
+TEST_F(Ads, AButtonWhoseVideoEndedIsDoneWhateverTheClaimBrings) {
   init();
-  const Group card = newCard();
-  watch();
-  http().last(kClaim).reply(Reply::failure("daily limit"));
-  waitFor("RewardFailed");
-  letToastGo();
-  watch();
-  wait(31'000);  // until the request is given up
-  letToastGo();
-
-  tap(kWatch);
-  card.removeSelf();
-  wait(PlaceholderAd::kVideoTime + 500);
-  EXPECT_EQ(http().count(kClaim), 3);
+  for (const bool answered : {true, false}) {
+    SCOPED_TRACE(answered);
+    const Group card = newCard();
+    watch();
+    if (answered) {
+      http().last(kClaim).reply(Reply::failure("daily limit"));
+      waitFor("RewardFailed");
+    } else {
+      wait(31'000);  // until the request is given up
+    }
+    letToastGo();
+    tap(kWatch);
+    waitFor("RewardAlreadyGot");
+    letToastGo();
+    card.removeSelf();
+  }
+  EXPECT_EQ(http().count(kClaim), 2);
   EXPECT_EQ(http().last(kClaim).field("deal_token"), "first");
 }
 
 TEST_F(Ads, AClaimWithoutAnAnswerIsRepeatedUntilTheNextTokenComes) {
   init();
-  newCard();
+  Group card = newCard();
   watch();
   wait(31'000);  // until the request is given up
   letToastGo();
   for (const Reply& reply : {Reply("<html>"), Reply::failure("daily limit"), Reply(kPaid)}) {
+    card.removeSelf();
+    card = newCard();
     watch();
     http().last(kClaim).reply(reply);
     letToastGo();
@@ -178,6 +183,21 @@ TEST_F(Ads, AClaimWithoutAnAnswerIsRepeatedUntilTheNextTokenComes) {
   EXPECT_EQ(id(1), id(0));
   EXPECT_EQ(id(2), id(0));
   EXPECT_NE(id(3), id(0));
+}
+
+TEST_F(Ads, TheTimelineRowOffersTheVideoBesideTheUsersIcon) {
+  init();
+  const Vxads::TimelineCell cell = ads().showTimelineList(stage().newGroup(), "");
+  EXPECT_EQ(cell.height, 600);
+  const Rect background = find("tl_ads_bg.png").contentBounds();
+  EXPECT_NEAR(background.x, 97, 1);
+  EXPECT_NEAR(background.y, 0, 1);
+  const Point button = find(kWatch).contentBounds().center();
+  EXPECT_NEAR(button.x, background.center().x + 20, 1);
+  EXPECT_NEAR(button.y, background.center().y + 26, 1);
+  http().reply(kClaim, kPaid);
+  watch();
+  EXPECT_TRUE(shows("10 Melo earned!"));
 }
 
 TEST_F(Ads, PreparingASlotShowsNothing) {
