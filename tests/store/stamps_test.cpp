@@ -111,6 +111,24 @@ TEST_F(Stamps, TheSentStampRidesUpInItsBubble) {
   EXPECT_EQ(count(thumbnail(1)), 0);
 }
 
+TEST_F(Stamps, AStampFromAUserPageGoesToTheTimelineAndTurnsItsReplyToolsOverTogether) {
+  http().reply(kList, stamps(1));
+  SharedState& G = app().G;
+  G.nowPage = "userpage";
+  G.userpagePictureGroup = stage().newGroup();
+  G.userpageReplyGroup = stage().newGroup();
+  for (const auto& [picture, reply, after] :
+       {std::tuple{true, true, false}, {false, true, false}, {false, false, true}}) {
+    G.userpagePictureGroup.setVisible(picture);
+    G.userpageReplyGroup.setVisible(reply);
+    postStamp(1);
+    EXPECT_EQ(G.userpagePictureGroup.isVisible(), after);
+    EXPECT_EQ(G.userpageReplyGroup.isVisible(), after);
+  }
+  EXPECT_EQ(http().count("/timeline/update.php"), 3);
+  EXPECT_EQ(http().last("/timeline/update.php").field("sid"), "");
+}
+
 TEST_F(Stamps, TheEndActionFollowsEachPostUntilItsPageIsGone) {
   http().reply(kList, stamps(1));
   app().G.nowPage = "openspace";

@@ -25,6 +25,8 @@ using recording::PostOption;
 constexpr double kMenuCloseTime = 110;
 constexpr Size kBubbleStamp{124, 112};  // inside the bubble, above its tail
 constexpr Point kBubbleStampCentre{0, -8};
+constexpr double kBubbleRise = 1000;
+constexpr double kBubbleLife = 1100;
 
 }  // namespace
 
@@ -65,7 +67,13 @@ void StampArea::postStamp(const StampRecord& stamp) {
   app_.get<contracts::Postcells>().replyRemove(false);
   model_.pushStampIDLog(stamp);
   G.recEndAction.clear();
-  if (G.userpagePictureGroup) recording::hideReplyTools(app_);
+  if (G.userpagePictureGroup) {
+    // The user page's reply tools come back when both were put away, and go otherwise.
+    const bool bothHidden =
+        !G.userpagePictureGroup.isVisible() && !G.userpageReplyGroup.isVisible();
+    G.userpagePictureGroup.setVisible(bothHidden);
+    G.userpageReplyGroup.setVisible(bothHidden);
+  }
   endAction();
 }
 
@@ -83,9 +91,8 @@ void StampArea::raiseBubble(const StampRecord& stamp) const {
         ui::scaleToFit(kBubbleStamp, picture);
         picture.at(Anchor::center, kBubbleStampCentre);
       });
-  bubble.transitionTo({.time = 1000, .y = -200, .easing = Easing::inQuad, .onComplete = [bubble] {
-                         bubble.removeSelf();
-                       }});
+  bubble.transitionTo({.time = kBubbleRise, .y = -200, .easing = Easing::inQuad});
+  app_.timers().performWithDelay(bubble.lifetime(), kBubbleLife, [bubble] { bubble.removeSelf(); });
 }
 
 PostOption StampArea::optionFor(PostKind type) const {
