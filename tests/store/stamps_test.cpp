@@ -288,6 +288,33 @@ TEST_F(Stamps, AFileThatIsNoPictureOpensNoCard) {
   EXPECT_FALSE(shows("AddSound"));
 }
 
+TEST_F(Stamps, ClosingPutsAwayEveryHostsDimmingAndTheBarUnlessAReplyOrItsFilterNeedsIt) {
+  SharedState& G = app().G;
+  G.filter_bar = stage().newGroup();
+  G.filter_openspace_setVoice = stage().newGroup();
+  G.filter_mytimeline_setVoice = stage().newGroup().hidden();
+  G.replyID = PostId(4);
+  area().close();
+  EXPECT_TRUE(G.filter_bar.isVisible());
+  EXPECT_FALSE(G.filter_openspace_setVoice.isVisible());
+  G.replyID = {};
+  area().close();
+  EXPECT_FALSE(G.filter_bar.isVisible());
+
+  G.nowPage = "home";
+  G.filter_mytimeline_reply = stage().newGroup();
+  for (const bool replying : {true, false}) {
+    G.filter_mytimeline_reply.setVisible(replying);
+    pickPicture();
+    tap("AddSound");
+    settle();
+    EXPECT_TRUE(G.filter_bar.isVisible() && G.filter_mytimeline_setVoice.isVisible());
+    area().closeSetVoice();
+    EXPECT_EQ(G.filter_bar.isVisible(), replying);
+    EXPECT_FALSE(G.filter_mytimeline_setVoice.isVisible());
+  }
+}
+
 TEST_F(Stamps, EveryEndOfThePromptGivesThePageBackAndOnlyAVoiceKeepsThePicture) {
   const std::pair<Action, bool> ends[] = {
       {[&] { tap("Cancel"); }, false},
