@@ -44,9 +44,11 @@ StyleRecord StyleRecord::read(const Json& json) {
           .bgm = json["bgm"].textOr()};
 }
 
-Style::Style(App& app) : app_(app) {
+Style::Style(App& app) : app_(app) { newCreateDirectory(); }
+
+void Style::newCreateDirectory() const {
   for (const char* folder : {kRoomFolder, kCellFolder, kTextFolder}) {
-    app_.files().createDirectory(folder);
+    if (!app_.files().existsDirectory(folder)) app_.files().createDirectory(folder);
   }
 }
 
@@ -71,10 +73,10 @@ void Style::fetchRoomPicture(const Group& group, int style) {
       }));
 }
 
-Group Style::indexShow(const Group& parent, int style, const std::string& index_bgi) {
+Group Style::indexShow(const Group& parent, int style, const std::string& cellImageUrl) {
   const Group group = parent.newGroup();
-  if (style == kOwnPicture && !index_bgi.empty()) {
-    showOwnCellPicture(group, index_bgi);
+  if (style == kOwnPicture && !cellImageUrl.empty()) {
+    showOwnCellPicture(group, cellImageUrl);
     return group;
   }
   if (style == kOwnPicture) style = kPlainStyle;
@@ -201,7 +203,8 @@ void Style::store(std::int64_t number, const StyleRecord& style) const {
                                     {"bgi", core::basename(style.bgi)},
                                     {"index_url", style.index_bgi},
                                     {"bgi_url", style.bgi}});
-  files.writeText(recordFile(number), record.dump());
+  // Nothing is written this time when the folder has gone; the next fetch finds it again.
+  if (!files.writeText(recordFile(number), record.dump())) newCreateDirectory();
 }
 
 }  // namespace vx::store

@@ -34,8 +34,10 @@ class Style : public contracts::Styles {
 
   Group styleShow(const Group& parent, int style) override;
   Group showBgi(const Group& parent, int style) override;
-  Group indexShow(const Group& parent, int style, const std::string& index_bgi) override;
+  Group indexShow(const Group& parent, int style, const std::string& cellImageUrl) override;
   void fetchStyle() override;
+  // Makes the cache's folders where they are missing.
+  void newCreateDirectory() const;
 
  private:
   using StyleListener = std::function<void(const StyleRecord&)>;

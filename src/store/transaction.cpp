@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "core/library.h"
 #include "core/vxnetwork.h"
 
 namespace vx::store {
@@ -33,11 +34,17 @@ std::optional<std::string> Transaction::newId(std::int64_t count) const {
 }
 
 bool Transaction::save(const std::string& transaction_id, const std::string& deal_token) const {
+  if (transaction_id.empty()) {
+    core::programmingError(app_, "ERROR : not found transaction_id!");
+    return false;
+  }
+  if (deal_token.empty()) {
+    core::programmingError(app_, "ERROR : not found deal_token!");
+    return false;
+  }
   const auto file = fileOf(deal_token);
   if (!file || app_.files().checkDocument(*file)) return false;
-  const Json entry = Json::object({{"transaction_id", transaction_id},
-                                   {"deal_token", deal_token},
-                                   {"uid", app_.userInfoData.id}});
+  const Json entry = Json::object({{"transaction_id", transaction_id}, {"deal_token", deal_token}});
   return app_.files().writeText(*file, entry.dump());
 }
 
@@ -47,33 +54,35 @@ bool Transaction::holds(const std::string& deal_token) const {
 }
 
 void Transaction::check() const {
-  app_.files().createDirectory(kDir);
+  if (!app_.files().existsDirectory(kDir)) {
+    app_.files().createDirectory(kDir);
+    return;
+  }
   for (const std::string& name : app_.files().list(kDir)) {
-    if (const auto entry = readOwn(inDir(name))) restore(*entry);
+    if (name.empty() || name == "." || name == ".." || name == ".DS_Store") continue;
+    if (const auto entry = read(inDir(name))) restore(entry->transaction_id, entry->deal_token);
   }
 }
 
 void Transaction::destroy(const std::string& deal_token) const {
-  const auto file = fileOf(deal_token);
-  if (file && readOwn(*file)) app_.files().deleteDocument(*file);
+  if (const auto file = fileOf(deal_token)) app_.files().deleteDocument(*file);
 }
 
-std::optional<Transaction::DealJournalEntry> Transaction::readOwn(const std::string& file) const {
+std::optional<Transaction::DealJournalEntry> Transaction::read(const std::string& file) const {
   const Json entry = Json::parse(app_.files().readText(file).value_or(""));
   const auto transaction_id = entry["transaction_id"].text();
   const auto deal_token = entry["deal_token"].text();
-  if (!transaction_id || !deal_token || entry["uid"].id<UserId>() != app_.userInfoData.id)
-    return {};
+  if (!transaction_id || !deal_token) return {};
   return DealJournalEntry{*transaction_id, *deal_token};
 }
 
-void Transaction::restore(const DealJournalEntry& entry) const {
+void Transaction::restore(const std::string& transaction_id, const std::string& deal_token) const {
   app_.get<core::Vxnetwork>().request(app_.lifetime(),
                                       {.url = "/deal/restore.php",
                                        .fields = {{"token", app_.userInfoData.token},
                                                   {"uid", app_.userInfoData.id},
-                                                  {"transaction_id", entry.transaction_id},
-                                                  {"deal_token", entry.deal_token}},
+                                                  {"transaction_id", transaction_id},
+                                                  {"deal_token", deal_token}},
                                        .listener = [this](const core::ServerReply& reply) {
                                          if (reply["deletable"].boolean() == true) {
                                            destroy(reply["deal_token"].textOr());

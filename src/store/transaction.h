@@ -20,8 +20,10 @@ class Transaction {
   bool save(const std::string& transaction_id, const std::string& deal_token) const;
   // Whether the token has an entry already, as a draw sent again with it has.
   bool holds(const std::string& deal_token) const;
-  // Reports every entry of the signed-in user to the server.
+  // Reports every entry on the device to the server, under the user signed in now.
   void check() const;
+  // Asks the server to settle one operation; the entry goes once the server says it may.
+  void restore(const std::string& transaction_id, const std::string& deal_token) const;
   void destroy(const std::string& deal_token) const;
 
  private:
@@ -30,9 +32,8 @@ class Transaction {
     std::string deal_token;
   };
 
-  // Nothing for a file that is damaged or another user's.
-  std::optional<DealJournalEntry> readOwn(const std::string& file) const;
-  void restore(const DealJournalEntry& entry) const;
+  // Nothing for a file that is damaged.
+  std::optional<DealJournalEntry> read(const std::string& file) const;
 
   App& app_;
 };

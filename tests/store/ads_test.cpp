@@ -87,6 +87,28 @@ TEST_F(Ads, DisplayBringsBackBannersButNoVideoThatHasEnded) {
   EXPECT_NEAR(find(containing("AdMob")).contentBounds().center().y, 270, 1);
 }
 
+struct RecordedChartboost : ChartboostStandIn {
+  using ChartboostStandIn::ChartboostStandIn;
+  void init(const std::string& appId, const std::string& signature, Lifetime owner,
+            AdListener listener) override {
+    inits.push_back(appId + " " + signature);
+    ChartboostStandIn::init(appId, signature, std::move(owner), std::move(listener));
+  }
+  std::vector<std::string> inits;
+};
+
+TEST_F(Ads, EveryReplyStartsTheServicesInUseWithWhatTheRepliesSaid) {
+  app().provide<ChartboostPlugin, RecordedChartboost>();
+  ads().init();
+  ads().init();  // as a second profile load before the first reply would
+  const std::vector<test::SentRequest*> asked = http().pending(kInit);
+  ASSERT_EQ(asked.size(), 2U);
+  asked[0]->reply(R"({"ads": [{"type": "rewardedVideo", "service": "chartboost",
+      "appID": "cb", "appSignature": "sig"}, {"type": "banner", "service": "admob"}]})");
+  asked[1]->reply(R"({"ads": [{"type": "header", "service": "admob"}]})");
+  EXPECT_THAT(get<RecordedChartboost>().inits, testing::ElementsAre("cb sig", "cb sig"));
+}
+
 TEST_F(Ads, EachUserAsksForTheirOwnDealToken) {
   http().reply(kInit, kSlots);
   startSignedIn();
@@ -120,34 +142,39 @@ TEST_F(Ads, AVideoPaysOnceAndOnlyWhenWatchedToItsEnd) {
   const auto claims = http().sent(kClaim);
   ASSERT_EQ(claims.size(), 2U);
   EXPECT_EQ(claims[1]->field("deal_token"), "second");
-  EXPECT_NE(claims[1]->field("transaction_id"), claims[0]->field("transaction_id"));
 }
 
-TEST_F(Ads, AnUnpaidClaimGivesTheButtonAndTheScreenBack) {
+TEST_F(Ads, AButtonWhoseVideoEndedIsDoneWhateverTheClaimBrings) {
   init();
-  const Group card = newCard();
-  watch();
-  http().last(kClaim).reply(Reply::failure("daily limit"));
-  waitFor("RewardFailed");
-  letToastGo();
-  watch();
-  wait(31'000);  // until the request is given up
-  letToastGo();
-
-  tap(kWatch);
-  card.removeSelf();
-  wait(PlaceholderAd::kVideoTime + 500);
-  EXPECT_EQ(http().count(kClaim), 3);
+  for (const bool answered : {true, false}) {
+    SCOPED_TRACE(answered);
+    const Group card = newCard();
+    watch();
+    if (answered) {
+      http().last(kClaim).reply(Reply::failure("daily limit"));
+      waitFor("RewardFailed");
+    } else {
+      wait(31'000);  // until the request is given up
+    }
+    letToastGo();
+    tap(kWatch);
+    waitFor("RewardAlreadyGot");
+    letToastGo();
+    card.removeSelf();
+  }
+  EXPECT_EQ(http().count(kClaim), 2);
   EXPECT_EQ(http().last(kClaim).field("deal_token"), "first");
 }
 
 TEST_F(Ads, AClaimWithoutAnAnswerIsRepeatedUntilTheNextTokenComes) {
   init();
-  newCard();
+  Group card = newCard();
   watch();
   wait(31'000);  // until the request is given up
   letToastGo();
   for (const Reply& reply : {Reply("<html>"), Reply::failure("daily limit"), Reply(kPaid)}) {
+    card.removeSelf();
+    card = newCard();
     watch();
     http().last(kClaim).reply(reply);
     letToastGo();
@@ -156,6 +183,21 @@ TEST_F(Ads, AClaimWithoutAnAnswerIsRepeatedUntilTheNextTokenComes) {
   EXPECT_EQ(id(1), id(0));
   EXPECT_EQ(id(2), id(0));
   EXPECT_NE(id(3), id(0));
+}
+
+TEST_F(Ads, TheTimelineRowOffersTheVideoBesideTheUsersIcon) {
+  init();
+  const Vxads::TimelineCell cell = ads().showTimelineList(stage().newGroup(), "");
+  EXPECT_EQ(cell.height, 600);
+  const Rect background = find("tl_ads_bg.png").contentBounds();
+  EXPECT_NEAR(background.x, 97, 1);
+  EXPECT_NEAR(background.y, 0, 1);
+  const Point button = find(kWatch).contentBounds().center();
+  EXPECT_NEAR(button.x, background.center().x + 20, 1);
+  EXPECT_NEAR(button.y, background.center().y + 26, 1);
+  http().reply(kClaim, kPaid);
+  watch();
+  EXPECT_TRUE(shows("10 Melo earned!"));
 }
 
 TEST_F(Ads, PreparingASlotShowsNothing) {
@@ -275,25 +317,45 @@ TEST_F(Ads, ASlotThatTheServerGivesANetworkWithoutSuchAdsShowsNothingAndStopsNot
 
 using DealJournal = Ads;
 
-TEST_F(DealJournal, AnEntryStaysUntilTheServerLetsItsOwnerDeleteIt) {
+TEST_F(DealJournal, AnEntryStaysUntilTheServerLetsItBeDeleted) {
   const Transaction& journal = get<Transaction>();
-  EXPECT_TRUE(journal.save("t1", "a"));
-  EXPECT_FALSE(journal.save("t2", "a"));
-  files().writeText("deal/.DS_Store", "junk");
-
-  signIn(Json::object({{"uid", 2}}));
   journal.check();
-  journal.destroy("a");
+  EXPECT_TRUE(files().existsDirectory("deal"));
   EXPECT_EQ(http().count(kRestore), 0);
 
-  signIn();
-  for (const char* reply : {"<html>", R"({"deletable": false, "deal_token": "a"})",
-                            R"({"deletable": true, "deal_token": "a"})", "{}"}) {
+  EXPECT_TRUE(journal.save("t1", "a"));
+  EXPECT_FALSE(journal.save("t2", "a"));
+  EXPECT_EQ(Json::parse(*files().readText("deal/a.json")),
+            Json::object({{"transaction_id", "t1"}, {"deal_token", "a"}}));
+  files().writeText("deal/.DS_Store", "junk");
+
+  // The folder belongs to the device: whoever is signed in reports it, and the server decides.
+  signIn(Json::object({{"uid", 2}}));
+  for (const char* reply : {"<html>", R"({"deletable": false, "deal_token": "a"})", "{}",
+                            R"({"deletable": true, "deal_token": "a"})"}) {
     journal.check();
     for (auto* request : http().pending(kRestore)) request->reply(reply);
   }
-  EXPECT_EQ(http().count(kRestore), 3);
+  EXPECT_EQ(http().count(kRestore), 4);
   EXPECT_EQ(http().last(kRestore).field("transaction_id"), "t1");
+  EXPECT_EQ(http().last(kRestore).field("uid"), "2");
+  EXPECT_FALSE(files().checkDocument("deal/a.json"));
+  journal.destroy("a");  // gone already, which is no error
+}
+
+TEST_F(DealJournal, EveryEntryIsReportedAtOnce) {
+  const Transaction& journal = get<Transaction>();
+  for (const char* token : {"a", "b", "c"}) journal.save(std::string("t") + token, token);
+  journal.check();
+  EXPECT_EQ(http().pending(kRestore).size(), 3U);
+}
+
+TEST_F(DealJournal, AnEntryNeedsBothValues) {
+  configure([](Vxconfig& config) { config.isDebug = true; });
+  signIn();
+  EXPECT_THROW(get<Transaction>().save("", "a"), std::logic_error);
+  EXPECT_THROW(get<Transaction>().save("t", ""), std::logic_error);
+  EXPECT_FALSE(files().checkDocument("deal/a.json"));
 }
 
 TEST_F(DealJournal, ATransactionIdDigestsTimeCountUserAndChance) {
@@ -309,7 +371,7 @@ TEST_F(DealJournal, ATransactionIdDigestsTimeCountUserAndChance) {
 }
 
 TEST_F(DealJournal, NoTokenLeadsOutOfTheFolder) {
-  for (const char* token : {"../x", "sub/x", "sub\\x", ""}) {
+  for (const char* token : {"../x", "sub/x", "sub\\x"}) {
     EXPECT_FALSE(get<Transaction>().save("t", token)) << token;
   }
   files().writeText("deal/sub/x.json", R"({"transaction_id": "t", "deal_token": "x", "uid": 1})");

@@ -111,6 +111,24 @@ TEST_F(Stamps, TheSentStampRidesUpInItsBubble) {
   EXPECT_EQ(count(thumbnail(1)), 0);
 }
 
+TEST_F(Stamps, AStampFromAUserPageGoesToTheTimelineAndTurnsItsReplyToolsOverTogether) {
+  http().reply(kList, stamps(1));
+  SharedState& G = app().G;
+  G.nowPage = "userpage";
+  G.userpagePictureGroup = stage().newGroup();
+  G.userpageReplyGroup = stage().newGroup();
+  for (const auto& [picture, reply, after] :
+       {std::tuple{true, true, false}, {false, true, false}, {false, false, true}}) {
+    G.userpagePictureGroup.setVisible(picture);
+    G.userpageReplyGroup.setVisible(reply);
+    postStamp(1);
+    EXPECT_EQ(G.userpagePictureGroup.isVisible(), after);
+    EXPECT_EQ(G.userpageReplyGroup.isVisible(), after);
+  }
+  EXPECT_EQ(http().count("/timeline/update.php"), 3);
+  EXPECT_EQ(http().last("/timeline/update.php").field("sid"), "");
+}
+
 TEST_F(Stamps, TheEndActionFollowsEachPostUntilItsPageIsGone) {
   http().reply(kList, stamps(1));
   app().G.nowPage = "openspace";
@@ -268,6 +286,33 @@ TEST_F(Stamps, AFileThatIsNoPictureOpensNoCard) {
   pickPicture("not a picture");
   EXPECT_TRUE(shows("PictureUnreadable"));
   EXPECT_FALSE(shows("AddSound"));
+}
+
+TEST_F(Stamps, ClosingPutsAwayEveryHostsDimmingAndTheBarUnlessAReplyOrItsFilterNeedsIt) {
+  SharedState& G = app().G;
+  G.filter_bar = stage().newGroup();
+  G.filter_openspace_setVoice = stage().newGroup();
+  G.filter_mytimeline_setVoice = stage().newGroup().hidden();
+  G.replyID = PostId(4);
+  area().close();
+  EXPECT_TRUE(G.filter_bar.isVisible());
+  EXPECT_FALSE(G.filter_openspace_setVoice.isVisible());
+  G.replyID = {};
+  area().close();
+  EXPECT_FALSE(G.filter_bar.isVisible());
+
+  G.nowPage = "home";
+  G.filter_mytimeline_reply = stage().newGroup();
+  for (const bool replying : {true, false}) {
+    G.filter_mytimeline_reply.setVisible(replying);
+    pickPicture();
+    tap("AddSound");
+    settle();
+    EXPECT_TRUE(G.filter_bar.isVisible() && G.filter_mytimeline_setVoice.isVisible());
+    area().closeSetVoice();
+    EXPECT_EQ(G.filter_bar.isVisible(), replying);
+    EXPECT_FALSE(G.filter_mytimeline_setVoice.isVisible());
+  }
 }
 
 TEST_F(Stamps, EveryEndOfThePromptGivesThePageBackAndOnlyAVoiceKeepsThePicture) {

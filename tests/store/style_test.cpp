@@ -108,5 +108,13 @@ TEST_F(Styles, ANewCatalogueReplacesTheCachedPicturesThatMoved) {
   EXPECT_EQ(files().readText("secret.txt"), "{}");
 }
 
+TEST_F(Styles, TheCacheFoldersAreMadeAgainWhereTheyHaveGone) {
+  files().deleteDocument("styleIndex");
+  files().writeText("styleText/3.txt", "damaged");
+  style.newCreateDirectory();
+  EXPECT_TRUE(files().existsDirectory("styleIndex"));
+  EXPECT_EQ(files().readText("styleText/3.txt"), "damaged");  // what is there stays
+}
+
 }  // namespace
 }  // namespace vx::store

@@ -1,4 +1,5 @@
 #include "platform/crypto.h"
+#include "store/ads/promotion.h"
 #include "store/ads/vxads.h"
 #include "store/ads/webview_ads.h"
 #include "support/test_app.h"
@@ -222,6 +223,39 @@ TEST_F(WebAds, ALayoutShowsItsSlotAndOpensAStampSetAndAProduct) {
   EXPECT_EQ(scene(), "leftMenu_lib.storePage");
   EXPECT_EQ(http().last("/store/show.php").field("type"), "stamp");
   EXPECT_EQ(http().last("/store/show.php").field("type_id"), "2");
+}
+
+TEST_F(WebAds, TheOfferWallOpensOnceUntilItsWayOutOrAStoreLink) {
+  Promotion& wall = get<Promotion>();
+  const auto openWall = [&] {
+    wall.show();
+    settle();
+    ASSERT_EQ(openViews(), 1U);
+    EXPECT_EQ(webView().url, "http://server.test/ads/ad_wall_01.html");
+    EXPECT_NEAR(webView().object.contentBounds().y, SH, 1);
+  };
+  openWall();
+  webView().navigate("http://ads.test/ads/wall.php");
+  settle();
+  EXPECT_TRUE(wall.isVisible());
+  wall.show();
+  settle();
+  EXPECT_EQ(openViews(), 1U);
+  webView().navigate("http://ads.test/ads/wall.php?close=1");
+  settle();
+  EXPECT_EQ(openViews(), 0U);
+  EXPECT_FALSE(wall.isVisible());
+
+  openWall();
+  webView().navigate("http://ads.test/ads/open.php");
+  settle();
+  EXPECT_EQ(openViews(), 0U);
+  EXPECT_EQ(opened(), std::vector<std::string>{"http://ads.test/ads/open.php"});
+
+  views().fetch = [](const std::string&) { return test::WebPage{.status = -1}; };
+  wall.show();
+  settle();
+  EXPECT_EQ(openViews(), 0U);
 }
 
 }  // namespace

@@ -47,21 +47,19 @@ void AdHub::init() {
 }
 
 void AdHub::assign(const Json& reply) {
-  Json lastChartboost;
-  Json lastAdmob;
-  Admob::Units units;
-  std::map<std::string, std::string> webPages;
-  std::map<std::string, std::string> ownPages;
   for (const Json& entry : reply["ads"].items()) {
     const std::string slot = entry["type"].textOr();
     const std::string service = entry["service"].textOr();
     const std::string url = entry["url"].textOr();
     assignments_[slot] = {service, url};
-    if (!url.empty()) (service == "zmira" ? ownPages : webPages)[slot] = url;
-    if (service == "chartboost") lastChartboost = entry;
+    if (!url.empty()) (service == "zmira" ? option_.ownPages : option_.webPages)[slot] = url;
+    if (service == "chartboost") {
+      option_.chartboost_appID = entry["appID"].textOr();
+      option_.chartboost_appSignature = entry["appSignature"].textOr();
+    }
     if (service == "admob") {
-      lastAdmob = entry;
-      units[slot] = {entry["appID"].textOr(), entry["testMode"].truthy()};
+      option_.admobAppId = entry["appID"].textOr();
+      option_.admobUnits[slot] = {entry["appID"].textOr(), entry["testMode"].truthy()};
     }
   }
 
@@ -74,12 +72,12 @@ void AdHub::assign(const Json& reply) {
     return std::ranges::any_of(assignments_,
                                [&](const auto& slot) { return serviceOf(slot.first) == service; });
   };
-  if (lastChartboost.exists()) {
-    chartboost_.init(lastChartboost["appID"].textOr(), lastChartboost["appSignature"].textOr());
+  if (inUse(Service::chartboost)) {
+    chartboost_.init(option_.chartboost_appID, option_.chartboost_appSignature);
   }
-  if (lastAdmob.exists()) admob_.init(lastAdmob["appID"].textOr(), std::move(units));
-  if (inUse(Service::webview)) webview_.init(webPages);
-  if (inUse(Service::zmira)) zmira_.init(ownPages);
+  if (inUse(Service::admob)) admob_.init(option_.admobAppId, option_.admobUnits);
+  if (inUse(Service::webview)) webview_.init(option_.webPages);
+  if (inUse(Service::zmira)) zmira_.init(option_.ownPages);
   is_initialized_ = true;
 }
 

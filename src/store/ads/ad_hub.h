@@ -49,6 +49,15 @@ class AdHub : public contracts::Ads {
     Timer retry;
   };
   using Frames = std::map<std::string, Shown>;  // by slot
+  // What the server's replies told of the services, kept for each later reply.
+  struct Option {
+    std::string chartboost_appID;
+    std::string chartboost_appSignature;
+    std::string admobAppId;  // of the last slot given to the network
+    Admob::Units admobUnits;
+    std::map<std::string, std::string> webPages;  // by slot
+    std::map<std::string, std::string> ownPages;
+  };
 
   void assign(const Json& reply);
   Service serviceOf(const std::string& slot) const;
@@ -64,6 +73,7 @@ class AdHub : public contracts::Ads {
   ZmiraAds zmira_;
   bool is_initialized_ = false;
   std::map<std::string, Assignment> assignments_;
+  Option option_;
   std::map<std::string, PendingShow> pending_;
   Frames showing_ads_;
   Frames hidden_;

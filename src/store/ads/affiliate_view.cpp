@@ -31,8 +31,9 @@ Group newAffiliateView(App& app, const Group& parent, const AffiliateItem& item)
       .at(Anchor::centerLeft, {200, 68});
   const Text clicks =
       cell.newText({.text = std::to_string(item.click_num) + core::tr(app, "AffiliateClicks"),
+                    .size = 28,
                     .color = ui::kSubTextColor});
-  ui::shrinkToWidth(220, clicks.at(Anchor::topLeft, {200, 127}));
+  ui::shrinkToWidth(220, clicks.at(Anchor::topLeft, {220, 127}));
 
   const auto buy = [&app, id = item.id] {
     app.get<core::Links>().openURL(app.config.urlBase +

@@ -19,6 +19,11 @@ namespace {
 constexpr int kHighestCount = 99999;
 constexpr double kLoadingTop = 120;
 constexpr double kSpaceIconY = 420;
+constexpr Point kTimelineBackground{97, 0};
+constexpr Point kTimelineButtonOffset{20, 26};
+constexpr double kTimelineIconX = 65;
+constexpr double kTimelineIconRise = 47;
+constexpr double kWallTime = 200;
 
 bool mentions(const std::string& url, const char* word) { return url.find(word) != url.npos; }
 
@@ -33,8 +38,22 @@ Group Vxads::newAdsCard(const Group& parent, Rect frame) {
   const Image background =
       card.newImage("Images/ads/tl_ads_bg.png").at(Anchor::topCenter, frame.at(Anchor::topCenter));
   background.swallowInput();
-  addRewardButton(card, "Images/ads/tl_ads_btn.png", background.bounds().center() + Point(20, 26));
+  addRewardButton(card, "Images/ads/tl_ads_btn.png",
+                  background.bounds().center() + kTimelineButtonOffset);
   return card;
+}
+
+Vxads::TimelineCell Vxads::showTimelineList(const Group& parent, const std::string& imageUrl) {
+  const Group cell = parent.newGroup();
+  const Image background =
+      cell.newImage("Images/ads/tl_ads_bg.png").at(Anchor::topLeft, kTimelineBackground);
+  background.swallowInput();
+  const Rect bounds = background.bounds();
+  addRewardButton(cell, "Images/ads/tl_ads_btn.png", bounds.center() + kTimelineButtonOffset);
+  const Point iconCenter{kTimelineIconX, bounds.center().y - kTimelineIconRise};
+  const Rect icon = Rect::around(iconCenter, {ui::kIconSize, ui::kIconSize});
+  ui::newCircle(app_, {.group = cell, .image_url = imageUrl, .position = icon.at(Anchor::topLeft)});
+  return {cell, bounds.height};
 }
 
 Group Vxads::showSpaceList(const Group& parent, const std::string& imageUrl) {
@@ -68,8 +87,8 @@ Action Vxads::newRewardAction(const Group& cell) {
 
 void Vxads::tapRewardBtn(const Ref<RewardButton>& button) {
   getTransactionId();
-  reward_btn_ = button;
   show("rewardedVideo");
+  reward_btn_ = button;
 }
 
 void Vxads::nullItem() const { ui::toast(app_, core::tr(app_, "RewardAlreadyGot")); }
@@ -77,35 +96,26 @@ void Vxads::nullItem() const { ui::toast(app_, core::tr(app_, "RewardAlreadyGot"
 void Vxads::getTransactionId() {
   const int count = app_.random().between(0, kHighestCount);
   transaction_id_ = app_.get<Transaction>().newId(count).value_or("-1");
-  transactionIsFresh_ = true;
 }
 
 void Vxads::adsListener(const AdsEvent& event) {
-  if (event.name == "reward") endRewardedVideo();
-  // A video that the server started is a deal of its own, and belongs to no button.
-  if (event.name == "willDisplay" && !transactionIsFresh_) {
-    getTransactionId();
-    reward_btn_ = {};
-  }
+  if (event.name != "reward") return;
+  // The button has done its work, whatever the claim brings.
+  if (reward_btn_) reward_btn_->claimed = true;
+  endRewardedVideo();
 }
 
 void Vxads::endRewardedVideo() {
-  transactionIsFresh_ = false;
   // The server may have spent the token on a claim whose answer was lost. Only that same claim gets
   // the next token then, and it is paid once either way.
   if (!unanswered_ || unanswered_->deal_token != deal_token_) {
     unanswered_ = {deal_token_, transaction_id_};
   }
   const Claim claim = *unanswered_;
-  const auto setClaimed = [button = reward_btn_](bool claimed) {
-    if (button) button->claimed = claimed;
-  };
-  setClaimed(true);
   const Group loading =
       ui::loadingModal(app_, {.frame = Rect(0, kLoadingTop, W, app_.H - kLoadingTop)});
-  const auto unpaid = [this, loading, setClaimed] {
+  const auto unpaid = [this, loading] {
     loading.removeSelf();
-    setClaimed(false);
     ui::toast(app_, core::tr(app_, "RewardFailed"));
   };
   const auto answered = [this, loading, unpaid](const core::ServerReply& reply) {
@@ -129,7 +139,8 @@ void Vxads::endRewardedVideo() {
 }
 
 void Vxads::showVxWall() {
-  const ui::Sheet wall(app_, {.motion = ui::Motion::fromRight});
+  const ui::Sheet wall(
+      app_, {.motion = ui::Motion::fromRight, .time = kWallTime, .easeIn = Easing::inQuad});
   const std::string page = app_.config.urlBase + "/ads/vxwall.php?token=";
   const std::string address = page + core::url_encode(app_.userInfoData.token);
   const auto follow = [this, wall, page](const std::string& url) {

@@ -16,6 +16,12 @@ class Vxads : public AdHub {
   void showVxWall() override;
   Group newAdsCard(const Group& parent, Rect frame) override;
   Group showSpaceList(const Group& parent, const std::string& imageUrl) override;
+  struct TimelineCell {
+    Group group;
+    double height;
+  };
+  // The reward cell in the shape of a timeline's row.
+  TimelineCell showTimelineList(const Group& parent, const std::string& imageUrl);
   Group newAffiliateCell(const Group& parent, const AffiliateItem& item) override;
 
   // The tap action of a reward button in `cell`: plays the video, until that has paid once.
@@ -39,7 +45,6 @@ class Vxads : public AdHub {
   void endRewardedVideo();
 
   std::string transaction_id_;  // of the video being watched
-  bool transactionIsFresh_ = false;
   Ref<RewardButton> reward_btn_;
   std::optional<Claim> unanswered_;
 };

@@ -78,7 +78,7 @@ void WebviewAds::show(const std::string& name, std::optional<Rect> frame, const 
     // The server can name such a slot, so this is no reason to stop.
     return core::vxprint(app_, "ERROR : 座標、サイズが指定されていません: " + name);
   }
-  if (isAdHost(slot.url) || slot.visible) return;
+  if (isAdHost(app_.config, slot.url) || slot.visible) return;
   slot.frame = frame;
   slot.group = group;
   open(name, slot, *place);
@@ -129,7 +129,7 @@ void WebviewAds::reload(const std::string& name) {
 bool WebviewAds::follow(const std::string& name, const std::string& url) {
   Slot& slot = slots_.at(name);
   if (url == slot.url) return true;
-  if (isAdHost(url)) {
+  if (isAdHost(app_.config, url)) {
     bool closing = false;
     if (mentions(url, "wall")) {
       closing = slot.wallMark;
@@ -154,7 +154,7 @@ bool WebviewAds::follow(const std::string& name, const std::string& url) {
 void WebviewAds::loadFailed(const std::string& name, const std::string& url) {
   slots_.at(name).wallMark = false;
   // A page that could not be had must not cover the app.
-  if (isAdHost(url) || isFullScreen(name)) closeFullScreen();
+  if (isAdHost(app_.config, url) || isFullScreen(name)) closeFullScreen();
 }
 
 void WebviewAds::closeFullScreen() {
@@ -163,8 +163,8 @@ void WebviewAds::closeFullScreen() {
   }
 }
 
-bool WebviewAds::isAdHost(const std::string& url) const {
-  return !app_.config.adHost.empty() && hostOf(url) == app_.config.adHost;
+bool isAdHost(const Vxconfig& config, const std::string& url) {
+  return !config.adHost.empty() && hostOf(url) == config.adHost;
 }
 
 void WebviewAds::showRewardedVideo(const std::string& url) {

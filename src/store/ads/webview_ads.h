@@ -12,6 +12,9 @@
 
 namespace vx::store {
 
+// Whether a link leads to the ad network whose pages are read by their host.
+bool isAdHost(const Vxconfig& config, const std::string& url);
+
 // Links of the pages go out only as web or app-store addresses.
 class WebviewAds : public Vxobject<AdsEvent> {
  public:
@@ -46,7 +49,6 @@ class WebviewAds : public Vxobject<AdsEvent> {
   bool follow(const std::string& name, const std::string& url);
   void loadFailed(const std::string& name, const std::string& url);
   void closeFullScreen();
-  bool isAdHost(const std::string& url) const;
   std::optional<Rect> frameOf(const std::string& slot) const;
 
   App& app_;

@@ -53,16 +53,14 @@ void raisePicVoice(App& app, const Lifetime& shown) {
   shown.onEnd(app.lifetime().guard([&app] { app.G.picVoice = false; }));
 }
 
-// The page's own filters dim it, because they leave its recording tools in reach.
+// The page's own filters dim it, because they leave its recording tools in reach. They go with
+// the prompt, however it ends.
 void dimPage(App& app, const Lifetime& shown) {
   SharedState& G = app.G;
   const DisplayObject filter = G.setVoiceFilter();
   filter.setVisible(true);
   if (G.nowPage == "home") G.filter_bar.setVisible(true);
-  shown.onEnd(app.lifetime().guard([&G, filter] {
-    filter.setVisible(false);
-    G.filter_bar.setVisible(G.filter_mytimeline_reply.isVisible());
-  }));
+  shown.onEnd(app.lifetime().guard([filter] { filter.setVisible(false); }));
 }
 
 }  // namespace
@@ -89,20 +87,22 @@ ui::Sheet showPictureCard(App& app, const PictureCardOptions& options) {
   return card;
 }
 
-ui::Sheet setVoice(App& app) {
+ui::Sheet setVoice(App& app, const Action& closeSetVoice) {
   const ui::Sheet prompt(app, {.filter = std::nullopt, .backEntry = false});
   auto& pipeline = app.get<recording::PostComment>();
   pipeline.voicePic = true;
   raisePicVoice(app, prompt.lifetime());
   dimPage(app, prompt.lifetime());
-  app.G.recEndAction.add(prompt.lifetime(), prompt.closer());
+  app.G.recEndAction.add(prompt.lifetime(), closeSetVoice);
   auto& back = app.get<core::BackLibrary>();
-  back.save(prompt.lifetime(), [&app, &pipeline, prompt] {
+  back.save(prompt.lifetime(), [&app, &pipeline, closeSetVoice] {
     pipeline.voicePic = false;
-    prompt.close();
+    closeSetVoice();
     auto& cells = app.get<contracts::Postcells>();
-    cells.replyGroup().setVisible(true);
-    cells.cancelBtnVisible(true);
+    if (const Group reply = cells.replyGroup()) {
+      reply.setVisible(true);
+      cells.cancelBtnVisible(true);
+    }
   });
 
   const Group group = prompt.group();

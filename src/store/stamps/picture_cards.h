@@ -15,8 +15,8 @@ struct PictureCardOptions {
 };
 ui::Sheet showPictureCard(App& app, const PictureCardOptions& options);
 
-// Marks the picture as the next voice's. Only the prompt's own cancel takes that back; every way
-// of closing it gives the page back.
-ui::Sheet setVoice(App& app);
+// Marks the picture as the next voice's. Only the prompt's own cancel takes that back. Its cancel
+// and the recording tools end it through `closeSetVoice`, which gives the page back.
+ui::Sheet setVoice(App& app, const Action& closeSetVoice);
 
 }  // namespace vx::store

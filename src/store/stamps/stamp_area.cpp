@@ -25,6 +25,8 @@ using recording::PostOption;
 constexpr double kMenuCloseTime = 110;
 constexpr Size kBubbleStamp{124, 112};  // inside the bubble, above its tail
 constexpr Point kBubbleStampCentre{0, -8};
+constexpr double kBubbleRise = 1000;
+constexpr double kBubbleLife = 1100;
 
 }  // namespace
 
@@ -44,7 +46,24 @@ void StampArea::close() {
   // Without a prompt the flag belongs to a voice that has already been recorded.
   if (prompt_) app_.get<PostComment>().voicePic = false;
   page_.renew();
-  for (const ui::Sheet& sheet : {prompt_, card_, preview_, panel_}) sheet.close();
+  closeSetVoice();
+  for (const ui::Sheet& sheet : {card_, preview_, panel_}) sheet.close();
+}
+
+void StampArea::closeSetVoice() {
+  SharedState& G = app_.G;
+  // The home title bar stays dimmed only for a reply that is still being written.
+  if (!G.picVoice) {
+    if (!G.replyID) G.filter_bar.setVisible(false);
+  } else {
+    G.filter_bar.setVisible(G.filter_mytimeline_reply.isVisible());
+  }
+  for (const DisplayObject& filter :
+       {G.filter_mytimeline_setVoice, G.filter_openspace_setVoice, G.filter_closespace_setVoice,
+        G.filter_userTimeline_setVoice}) {
+    filter.setVisible(false);
+  }
+  prompt_.close();
 }
 
 void StampArea::showPreview(const StampRecord& stamp) {
@@ -65,7 +84,13 @@ void StampArea::postStamp(const StampRecord& stamp) {
   app_.get<contracts::Postcells>().replyRemove(false);
   model_.pushStampIDLog(stamp);
   G.recEndAction.clear();
-  if (G.userpagePictureGroup) recording::hideReplyTools(app_);
+  if (G.userpagePictureGroup) {
+    // The user page's reply tools come back when both were put away, and go otherwise.
+    const bool bothHidden =
+        !G.userpagePictureGroup.isVisible() && !G.userpageReplyGroup.isVisible();
+    G.userpagePictureGroup.setVisible(bothHidden);
+    G.userpageReplyGroup.setVisible(bothHidden);
+  }
   endAction();
 }
 
@@ -83,9 +108,8 @@ void StampArea::raiseBubble(const StampRecord& stamp) const {
         ui::scaleToFit(kBubbleStamp, picture);
         picture.at(Anchor::center, kBubbleStampCentre);
       });
-  bubble.transitionTo({.time = 1000, .y = -200, .easing = Easing::inQuad, .onComplete = [bubble] {
-                         bubble.removeSelf();
-                       }});
+  bubble.transitionTo({.time = kBubbleRise, .y = -200, .easing = Easing::inQuad});
+  app_.timers().performWithDelay(bubble.lifetime(), kBubbleLife, [bubble] { bubble.removeSelf(); });
 }
 
 PostOption StampArea::optionFor(PostKind type) const {
@@ -129,8 +153,9 @@ void StampArea::showManga(const Action& done) {
 void StampArea::pick(MediaSource source) {
   recording::pickPicture(app_, page_, source, [this] {
     close();
-    card_ = showPictureCard(app_, {.onAddSound = [this] { prompt_ = setVoice(app_); },
-                                   .onNoSound = [this] { postPicture(); }});
+    card_ = showPictureCard(
+        app_, {.onAddSound = [this] { prompt_ = setVoice(app_, [this] { closeSetVoice(); }); },
+               .onNoSound = [this] { postPicture(); }});
   });
 }
 
@@ -138,7 +163,6 @@ void StampArea::postPicture() {
   const PostOption option = optionFor(PostKind::picture);
   // The option knows what it answers; were its details sheet cancelled, the next post must not.
   recording::abandonReply(app_);
-  if (app_.G.userpagePictureGroup) recording::hideReplyTools(app_);
   app_.G.filter_bar.setVisible(false);
   option.place == Place::timeline ? addCommentPage(option) : app_.get<PostComment>().post(option);
   endAction();

@@ -16,7 +16,7 @@ class StampArea : public contracts::Stamps {
 
   void open() override;
   void close() override;
-  void closeSetVoice() override { prompt_.close(); }
+  void closeSetVoice() override;
   void openCameraMenu() override;
   void genreDownload() override { model_.genreDownload(); }
 
