@@ -220,6 +220,8 @@ TEST_F(Sharing, FacebookIsConnectedOnlyWhenUserAndServerAgree) {
   for (const int button : {1, 0}) {
     model().apprequest();
     device().choose(0);
+    // The request goes in the user's language.
+    EXPECT_TRUE(device().alerts.back().message.starts_with("Come and play with me on Voxiro!"));
     device().choose(button);
   }
   EXPECT_EQ(http().count("/share/invite_log.php"), 1);
