@@ -302,7 +302,7 @@ TEST_F(Drawers, MessagesAreFilledInOnePass) {
                notice(2, "timeline_comment").with("comment", "username 100%"),
                notice(1, "official").with("detail", "A comment on your username"),
                notice(0, "knock")});
-  for (const char* message : {"numa and 2 more liked your post.", "Ben liked 「num%」.",
+  for (const char* message : {"numa and 2 more liked your post.", "Ben liked \"num%\".",
                               "Ben wrote on your post: username 100%", "A comment on your username",
                               "Ben is calling you into a space!"}) {
     EXPECT_TRUE(shows(message));
@@ -458,8 +458,8 @@ TEST_F(Drawers, TheLeftMenuAndTheSpaceNoticesSpeakEnglishToAnEnglishUser) {
                          .lightModeOff = "Turn light mode off",
                          .terms = "Terms of use",
                          .relatedApps = "Related apps",
-                         .spaceLiked = "Ben liked 「Tea」.",
-                         .spaceCreated = "Ben created 「Tea」."});
+                         .spaceLiked = "Ben liked \"Tea\".",
+                         .spaceCreated = "Ben created \"Tea\"."});
 }
 
 struct DrawersInJapanese : Drawers {

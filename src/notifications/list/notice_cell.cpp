@@ -95,7 +95,11 @@ std::string messageOf(App& app, const NoticeRecord& notice, const Kind& kind) {
     return core::textTruncate(app, name, "...", kNameWidth, kFontSize);
   };
   Placeholders values{{"num", std::to_string(std::ssize(notice.users) - 1)}};
-  if (notice.title) values.emplace_back("space_title", "「" + cut(*notice.title) + "」");
+  if (notice.title) {
+    // Between the quotation marks of the user's language.
+    values.emplace_back("space_title",
+                        fill(core::tr(app, "QuotedSpaceTitle"), {{"title", cut(*notice.title)}}));
+  }
   if (!notice.users.empty()) {
     values.emplace_back("username", cut(notice.users[faceCount(notice) - 1].user_name));
   }
