@@ -111,7 +111,7 @@ void CommentShare::createPopup(Lifetime owner, ShareOptions options) {
                             .onClose = onClose});
   const ui::PageView page = ui::newPageView(
       app_, {.group = sheet_.group().named("shareSheet"),
-             .title = options.type == "openspace" ? "スペースを告知" : core::tr(app_, "Share"),
+             .title = core::tr(app_, options.type == "openspace" ? "AnnounceSpace" : "Share"),
              .back = ui::BackStyle::cross,
              .backAction = sheet_.closer()});
   page.content.attach<ShareBody>(app_, sheet_, page.content, options);

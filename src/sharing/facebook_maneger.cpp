@@ -118,8 +118,8 @@ void FacebookManeger::apprequest() {
   library.login(session, app_.config.facebookAppId, {}, [=, this, &library](const auto& loggedIn) {
     if (!loggedIn) return;
     library.showRequestDialog(session,
-                              {{"message", "Voxiroで一緒に遊ぼう！"},
-                               {"title", "Voxiroで一緒に遊ぼう"},
+                              {{"message", core::tr(app_, "AppRequest_Message")},
+                               {"title", core::tr(app_, "AppRequest_Title")},
                                {"filters", "app_non_users"},
                                {"data", facebookRequestData}},
                               log);

@@ -62,7 +62,8 @@ TextCard::TextCard(App& app, const Group& parent, Rect frame, double fontSize, A
 }
 
 void TextCard::show(const std::string& text) const {
-  label_.setText(text.empty() ? "自己紹介" : core::utf8Prefix(text, kLongestShown));
+  label_.setText(text.empty() ? core::tr(app_, "SharePlaceholder")
+                              : core::utf8Prefix(text, kLongestShown));
   label_.setTextColor(text.empty() ? ui::rgbFunction(4) : ui::kTextColor);
 }
 

@@ -45,9 +45,8 @@ void ShareModel::setTemplates(const Json& templates) {
 std::optional<std::string> ShareModel::createDefaultCommet(const ShareOptions& options) const {
   if (options.type.empty()) return std::nullopt;
   if (!default_comment) {
-    // The same words in every language, as the server's templates have them.
-    return "今日も盛り上がってます！ " + app_.config.infoSiteUrl +
-           " / Voxiroで声の投稿を楽しもう！";
+    return core::tr(app_, "ShareFixed_1") + ' ' + app_.config.infoSiteUrl + " / " +
+           core::tr(app_, "ShareFixed_2");
   }
   const auto found = default_comment->find(options.type);
   if (found == default_comment->end()) return std::nullopt;
@@ -186,7 +185,7 @@ void ShareModel::sharePopup(const ShareOptions& options, std::optional<std::stri
   whenConnected(session(), sns, [=, this] {
     app_.get<VxTextField>().share(
         sns == Sns::twitter
-            ? tweetEditor(defaultText, postAction)
+            ? tweetEditor(app_, defaultText, postAction)
             : EditorOptions{.image = sns, .defaultText = defaultText, .postAction = postAction});
   });
 }

@@ -84,9 +84,9 @@ void SharePageView::addLineArea(const Group& parent, double y, bool forBody) {
     return;
   }
   underLineArea_.newRect({0, 0, W, kLineAreaHeight}, ui::kBackground).swallowInput();
-  newNote(underLineArea_, 28, "※勝手に投稿することはありません");
+  newNote(underLineArea_, 28, core::tr(app_, "NeverPostsUnasked"));
   newDivider(underLineArea_, 70, core::tr(app_, "Or"));
-  newNote(underLineArea_, 124, "LINEで告知する場合、上のテキストエリアの内容\nは反映されません。");
+  newNote(underLineArea_, 124, core::tr(app_, "LineIgnoresText"));
   newLineButton(app_, underLineArea_, 215, [this] {
     app_.get<ShareModel>().post({.type = options_.type,
                                  .status = options_.status,
@@ -145,9 +145,9 @@ void SharePageView::share(bool line) {
 }
 
 void SharePageView::insentiveUsers() {
-  if (std::exchange(posted, true)) return showNotice(app_, "送信済みです");
-  showNotice(app_, "投稿しました", false,
-             [&app = app_] { showNotice(app, "プレゼントをGETしました"); });
+  if (std::exchange(posted, true)) return showNotice(app_, core::tr(app_, "invite_AlreadySent"));
+  showNotice(app_, core::tr(app_, "SharePosted"), false,
+             [&app = app_] { showNotice(app, core::tr(app, "invite_GotPresent")); });
 }
 
 }  // namespace vx::sharing

@@ -49,7 +49,7 @@ class TextPage {
                             .image = "Images/btn/hashTagBtn.png",
                             .position = {kMargin, 10},
                             .action = [this] { appendTag(""); }});
-    content.newText({"おすすめタグ", 26, ui::kSubTextColor, true})
+    content.newText({core::tr(app_, "RecommendedTags"), 26, ui::kSubTextColor, true})
         .at(Anchor::centerLeft, {kMargin + 8, 124});
     app_.get<discovery::TagModel>().inputTag(
         {.group = content, .position = {kMargin + 8, 164}, .action = [this](const auto& tag) {

@@ -86,8 +86,9 @@ void TwitterManeger::share(const std::string& type, const std::string& status,
   const auto postAction = [this, type = serverTypeOf(type), status](const std::string& text) {
     if (type) post({.type = *type, .status = status, .msg = text});
   };
-  whenConnected(app_.get<core::Session>().lifetime(),
-                [=, this] { app_.get<VxTextField>().share(tweetEditor(defaultText, postAction)); });
+  whenConnected(app_.get<core::Session>().lifetime(), [=, this] {
+    app_.get<VxTextField>().share(tweetEditor(app_, defaultText, postAction));
+  });
 }
 
 // The address carries the user's id alone: the server asks the user's consent on the page.

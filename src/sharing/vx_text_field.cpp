@@ -11,7 +11,6 @@ namespace vx::sharing {
 namespace {
 
 constexpr double kBoxDelay = 150;
-constexpr auto kFallbackText = "Voxiro（ヴォクシロ）で声を届けよう";
 constexpr Rect kPanel{20, SH + 90, W - 40, 480};
 constexpr double kHeaderHeight = 104;
 constexpr double kHeaderY = kPanel.y + kHeaderHeight / 2;
@@ -61,7 +60,7 @@ class Editor {
   void addBox() {
     box_ = newTextBox(sheet_.group(),
                       {.frame = kBox,
-                       .text = options_.defaultText.value_or(kFallbackText),
+                       .text = options_.defaultText.value_or(core::tr(app_, "ShareFallbackText")),
                        .textColor = ui::kTextColor,
                        .listener = [this](const TextFieldEvent& event) { edited(event); }});
     ui::removeWith(sheet_.lifetime(), box_);
@@ -105,6 +104,15 @@ class Editor {
 };
 
 }  // namespace
+
+EditorOptions tweetEditor(App& app, std::optional<std::string> defaultText,
+                          std::function<void(const std::string&)> postAction) {
+  return {.image = Sns::twitter,
+          .postStr = core::tr(app, "PostTweet"),
+          .postSize = 28,
+          .defaultText = std::move(defaultText),
+          .postAction = std::move(postAction)};
+}
 
 void VxTextField::share(EditorOptions options) {
   sheet_.remove();

@@ -22,14 +22,8 @@ struct EditorOptions {
 };
 
 // The editor of a tweet, whose button says so.
-inline EditorOptions tweetEditor(std::optional<std::string> defaultText,
-                                 std::function<void(const std::string&)> postAction) {
-  return {.image = Sns::twitter,
-          .postStr = "ツイートする",
-          .postSize = 28,
-          .defaultText = std::move(defaultText),
-          .postAction = std::move(postAction)};
-}
+EditorOptions tweetEditor(App& app, std::optional<std::string> defaultText,
+                          std::function<void(const std::string&)> postAction);
 
 class VxTextField {
  public:

@@ -20,7 +20,7 @@ TEST_F(Invitations, TheCodeIsSharedAndASignUpWithItIsCounted) {
   ann.webView().click("Allow");
   settle();
   ann.waitFor(containing("invite code " + code));
-  ann.tap("ツイートする");
+  ann.tap("PostTweet");
   ann.waitFor("res_Shared");  // once the server has recorded the tweet
   ann.waitUntilGone("toast");
 

@@ -42,7 +42,7 @@ TEST_F(Knock, AFollowerIsCalledAndComesInFromTheNotice) {
   ben.waitFor("notice badge");
   ben.settle();
   ben.tap("rightMenuBtn.png");
-  ben.tap("Annさんがあなたを呼んでいます！");
+  ben.tap("Ann is calling you into a space!");
   ben.waitForScene(openspace::RoomScene::kName);
   waitUntil([&] { return ann.count(kHead) == 2 && ben.count(kHead) == 2; });
 

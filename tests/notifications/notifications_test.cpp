@@ -184,7 +184,10 @@ Json page(const std::vector<Json>& notices) {
 }
 
 struct Drawers : AppTest {
-  Drawers() : AppTest({.platform = PlatformKind::ios}) { signIn(); }
+  explicit Drawers(const std::string& language = "en")
+      : AppTest({.language = language, .platform = PlatformKind::ios}) {
+    signIn();
+  }
 
   void openNotices(const std::vector<Json>& notices) {
     http().replyOnce(kNotices, page(notices));
@@ -299,11 +302,9 @@ TEST_F(Drawers, MessagesAreFilledInOnePass) {
                notice(2, "timeline_comment").with("comment", "username 100%"),
                notice(1, "official").with("detail", "A comment on your username"),
                notice(0, "knock")});
-  // The space notices have one text in every language.
-  for (const char* message :
-       {"numa and 2 more liked your post.", "Benさんが「num%」に「いいね！」と言っています。",
-        "Ben wrote on your post: username 100%", "A comment on your username",
-        "Benさんがあなたを呼んでいます！"}) {
+  for (const char* message : {"numa and 2 more liked your post.", "Ben liked \"num%\".",
+                              "Ben wrote on your post: username 100%", "A comment on your username",
+                              "Ben is calling you into a space!"}) {
     EXPECT_TRUE(shows(message));
   }
 }
@@ -411,24 +412,69 @@ TEST_F(Drawers, TheLeftMenuFollowsTheSessionRecordAndANewHomeBeginsClosed) {
   EXPECT_FALSE(shows("Search"));
 }
 
-TEST_F(Drawers, TheLeftMenuRowsOfTheirOwnTextsShowThemInEveryLanguage) {
-  open("home");
-  tap("leftMenuBtn.png");
-  settle();
+// The texts that the left menu and the notices show in one language.
+struct OwnTexts {
+  const char* harvest;
+  const char* mySpaces;
+  const char* lightModeOn;
+  const char* lightModeOff;
+  const char* terms;
+  const char* relatedApps;
+  const char* spaceLiked;
+  const char* spaceCreated;
+};
+
+void expectOwnTexts(Drawers& t, const OwnTexts& texts) {
+  t.open("home");
+  t.tap("leftMenuBtn.png");
+  t.settle();
   // The drawer is built for iOS here, which has no row of recommended apps.
-  EXPECT_TRUE(shows("メロ収集") && shows("マイ終了スペース"));
-  scrollTo("leftMenu/LightMode.png");
-  EXPECT_TRUE(shows("軽量モードONにする") && shows("利用規約"));
-  EXPECT_FALSE(shows("おすすめアプリ"));
-  app().userInfoData.lightMode = true;
-  get<contracts::Drawers>().changeInfo();
-  EXPECT_TRUE(shows("軽量モードOFFにする"));
+  EXPECT_TRUE(t.shows(texts.harvest) && t.shows(texts.mySpaces));
+  t.scrollTo("leftMenu/LightMode.png");
+  EXPECT_TRUE(t.shows(texts.lightModeOn) && t.shows(texts.terms));
+  EXPECT_FALSE(t.shows("RecommendedApps"));
+  t.app().userInfoData.lightMode = true;
+  t.get<contracts::Drawers>().changeInfo();
+  EXPECT_TRUE(t.shows(texts.lightModeOff));
 
   // Only the word that the wall is back changes the terms row.
-  get<contracts::Ads>().dispatchEvent({"hidden_wall", true});
-  EXPECT_TRUE(shows("利用規約"));
-  get<contracts::Ads>().dispatchEvent({"hidden_wall", false});
-  EXPECT_TRUE(shows("ヴォクロ関連アプリ"));
+  t.get<contracts::Ads>().dispatchEvent({"hidden_wall", true});
+  EXPECT_TRUE(t.shows(texts.terms));
+  t.get<contracts::Ads>().dispatchEvent({"hidden_wall", false});
+  EXPECT_TRUE(t.shows(texts.relatedApps));
+  t.tap("leftMenuBtn.png");
+  t.settle();
+
+  const Json space = Json::object({{"title", "Tea"}});
+  t.openNotices({notice(2, "favorite_openspace").with("data", space),
+                 notice(1, "openspace_create").with("data", space)});
+  EXPECT_TRUE(t.shows(texts.spaceLiked) && t.shows(texts.spaceCreated));
+}
+
+TEST_F(Drawers, TheLeftMenuAndTheSpaceNoticesSpeakEnglishToAnEnglishUser) {
+  expectOwnTexts(*this, {.harvest = "Collect Melo",
+                         .mySpaces = "My ended spaces",
+                         .lightModeOn = "Turn light mode on",
+                         .lightModeOff = "Turn light mode off",
+                         .terms = "Terms of use",
+                         .relatedApps = "Related apps",
+                         .spaceLiked = "Ben liked \"Tea\".",
+                         .spaceCreated = "Ben created \"Tea\"."});
+}
+
+struct DrawersInJapanese : Drawers {
+  DrawersInJapanese() : Drawers("ja") {}
+};
+
+TEST_F(DrawersInJapanese, TheLeftMenuAndTheSpaceNoticesSpeakJapaneseToAJapaneseUser) {
+  expectOwnTexts(*this, {.harvest = "メロ収集",
+                         .mySpaces = "マイ終了スペース",
+                         .lightModeOn = "軽量モードONにする",
+                         .lightModeOff = "軽量モードOFFにする",
+                         .terms = "利用規約",
+                         .relatedApps = "ヴォクロ関連アプリ",
+                         .spaceLiked = "Benさんが「Tea」に「いいね！」と言っています。",
+                         .spaceCreated = "Benさんが「Tea」を作りました。"});
 }
 
 }  // namespace

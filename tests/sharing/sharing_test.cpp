@@ -71,7 +71,7 @@ TEST_F(Sharing, TemplatesAreFilledInOrder) {
 
   get<core::Session>().logout();
   EXPECT_EQ(model().createDefaultCommet({.type = "a"}),
-            "今日も盛り上がってます！ http://server.test/info / Voxiroで声の投稿を楽しもう！");
+            "It's lively again today! http://server.test/info / Enjoy voice posts on Voxiro!");
 }
 
 TEST_F(Sharing, ARefusalIsNeverReportedAsSuccess) {
@@ -131,7 +131,7 @@ TEST_F(Sharing, EachNetworksOwnShareConnectsFirstAndSendsTheServersType) {
   get<sharing::TwitterManeger>().post({.type = "popup"});
   get<sharing::TwitterManeger>().share("another_openspace_comment", "7", "Hi");
   visit({std::string(kSite) + "?oauth_token=a&oauth_token_secret=b"});
-  tap("ツイートする");
+  tap("PostTweet");
   EXPECT_EQ(http().last(kPost).fields, (Fields{{"token", "test-token"},
                                                {"uid", "1"},
                                                {"type", "openspaceComment"},
@@ -142,7 +142,7 @@ TEST_F(Sharing, EachNetworksOwnShareConnectsFirstAndSendsTheServersType) {
   http().reply("/account/post_facebook_info.php", Reply::success());
   get<sharing::FacebookManeger>().share("timelineComment", "8");
   device().choose(0);
-  waitFor("Voxiro（ヴォクシロ）で声を届けよう");
+  waitFor("Let your voice be heard on Voxiro");
   type("Edited");
   tap("Post");
   EXPECT_EQ(http().last(kPost).field("postFacebook"), "1");
@@ -150,7 +150,7 @@ TEST_F(Sharing, EachNetworksOwnShareConnectsFirstAndSendsTheServersType) {
 
   get<sharing::TwitterManeger>().share("playlist", "9", "Not for this editor");
   waitFor("Not for this editor");
-  tap("ツイートする");
+  tap("PostTweet");
   EXPECT_EQ(http().count(kPost), 2);
   EXPECT_FALSE(holds());
 }
@@ -181,7 +181,7 @@ TEST_F(Sharing, BothValuesSeenInTheRunConnectTwitter) {
 TEST_F(Sharing, NothingGoesOnWithoutTheTwitterAccount) {
   model().sharePopup({.sns = Sns::twitter}, "text");
   visit({kSite});
-  EXPECT_FALSE(shows("ツイートする"));
+  EXPECT_FALSE(shows("PostTweet"));
   // The follow goes once the page has ended by itself, and not when the user backs out of it.
   get<sharing::TwitterManeger>().follow(lifetime(), counted);
   visit({kSite});
@@ -220,6 +220,8 @@ TEST_F(Sharing, FacebookIsConnectedOnlyWhenUserAndServerAgree) {
   for (const int button : {1, 0}) {
     model().apprequest();
     device().choose(0);
+    // The request goes in the user's language.
+    EXPECT_TRUE(device().alerts.back().message.starts_with("Come and play with me on Voxiro!"));
     device().choose(button);
   }
   EXPECT_EQ(http().count("/share/invite_log.php"), 1);
@@ -232,15 +234,15 @@ TEST_F(Sharing, TheEditorPostsOnlyATextThatFits) {
   waitFor("Hear U  #x");
   EXPECT_TRUE(shows("10/118"));
   type("");
-  tap("ツイートする");
+  tap("PostTweet");
   EXPECT_TRUE(shows("PleaseInputYourPost"));
   type(kana(119));
-  tap("ツイートする");
+  tap("PostTweet");
   EXPECT_TRUE(shows("TextVoice_OverCharacters2"));
   EXPECT_EQ(http().count(kPost), 0);
 
   type(kana(118));
-  tap("ツイートする");
+  tap("PostTweet");
   EXPECT_EQ(http().last(kPost).fields, (Fields{{"token", "test-token"},
                                                {"uid", "1"},
                                                {"language", "en"},
@@ -264,7 +266,7 @@ TEST_F(Sharing, AQuickCloseLeavesNoBoxAndSparesTheNextOpening) {
   editor.share({.image = Sns::facebook, .postAction = [&](const auto& text) { posted = text; }});
   settle();
   tap("Post");
-  EXPECT_EQ(posted, "Voxiro（ヴォクシロ）で声を届けよう");
+  EXPECT_EQ(posted, "Let your voice be heard on Voxiro");
 }
 
 TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
@@ -324,7 +326,7 @@ TEST_F(Sharing, EveryCloseOfTheSheetReleasesWhatItHeld) {
 
 TEST_F(Sharing, TheBodyOffersTheNetworksThatItWasAskedFor) {
   openSheet({.type = "openspace", .sns = Sns::line});
-  EXPECT_TRUE(shows("スペースを告知") && shows("linePostBtn.jpg"));
+  EXPECT_TRUE(shows("Announce your space") && shows("linePostBtn.jpg"));
   EXPECT_FALSE(shows("twitterConnectBtn.jpg") || shows("twitterSharePostBtn.jpg"));
   back();
   settle();
@@ -333,7 +335,7 @@ TEST_F(Sharing, TheBodyOffersTheNetworksThatItWasAskedFor) {
   auto view = group.attach<sharing::SharePageView>(
       app(), sharing::SharePageOptions{.type = "openspace", .status = "4"});
   view->createShare(group);
-  EXPECT_TRUE(shows("自己紹介") && shows("twitterConnectBtn.jpg"));
+  EXPECT_TRUE(shows("Introduce yourself") && shows("twitterConnectBtn.jpg"));
   view->fakeTextReload("Come in");
   EXPECT_TRUE(shows("Come in"));
 
@@ -358,14 +360,14 @@ TEST_F(Sharing, ThePageTellsWhatASharedPresentBrought) {
   auto view = group.attach<sharing::SharePageView>(app(), sharing::SharePageOptions{});
   view->insentiveUsers();
   wait(150);
-  EXPECT_TRUE(shows("投稿しました"));
+  EXPECT_TRUE(shows("Posted"));
   wait(1800);
-  EXPECT_TRUE(shows("プレゼントをGETしました"));
+  EXPECT_TRUE(shows("invite_GotPresent"));
   wait(1900);
-  EXPECT_FALSE(shows("プレゼントをGETしました"));
+  EXPECT_FALSE(shows("invite_GotPresent"));
   view->insentiveUsers();
   wait(150);
-  EXPECT_TRUE(view->posted && shows("送信済みです"));
+  EXPECT_TRUE(view->posted && shows("invite_AlreadySent"));
 }
 
 TEST_F(Sharing, TheFirstPostPopupConnectsAndThenTweetsATextThatFits) {

@@ -18,6 +18,10 @@ TEST_P(Tour, Notices) {
   phone.waitFor("banner");
   shot("banner");
 
+  // A space notice, whose text is the app's own.
+  post(phone, "/friendships/create.php", {{"my_uid", phone.uid()}, {"uid", ben.uid()}});
+  post(ben, "/openspace/create.php", {{"title", say("朝の部屋", "Morning room")}, {"type", "1"}});
+
   const std::string sid =
       post(phone, "/openspace/create.php",
            {{"title", say("夜ふかしの部屋", "Night owls")}, {"type", "1"}})["sid"]

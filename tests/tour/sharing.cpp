@@ -47,7 +47,7 @@ TEST_P(Tour, Sharing) {
   shot("share-menu");
   phone.tap("Twitter");
   shot("share-editor-twitter");
-  phone.tap("ツイートする");
+  phone.tap("PostTweet");
   shot("share-done");
   phone.waitUntilGone("toast");
 

@@ -1,5 +1,7 @@
 #include "notifications/drawers/left_menu.h"
 
+#include <algorithm>
+
 #include "account/tutorial.h"
 #include "avatar/preavatar.h"
 #include "contracts/ads.h"
@@ -38,39 +40,36 @@ enum class Row {
   harvest,
 };
 
-// The rows' own texts, the same in every language.
-constexpr auto kTermsText = "利用規約";
-constexpr auto kRelatedAppsText = "ヴォクロ関連アプリ";
-constexpr auto kLightModeText = "軽量モード";
-constexpr auto kLightModeOnText = "軽量モードONにする";
-constexpr auto kLightModeOffText = "軽量モードOFFにする";
-
 struct LeftMenuEntry {
   Row id;
-  const char* icon;  // the name of its picture
-  const char* str;   // a text, or a text key when `isKey`
-  bool isKey = true;
+  const char* icon;              // the name of its picture
+  const char* str;               // the key of its label
   const char* screen = nullptr;  // for the analytics
   const char* page = nullptr;
+  const char* str_sub = nullptr;  // the key of its second label
 };
 
 constexpr LeftMenuEntry kEntries[] = {
-    {Row::favorites, "Favorites", "Favorites", true, "good_voice", "lib.favoriteVoicePage"},
-    {Row::gacha, "GachaList", "GachaList", true, "gachaList", "Controller.gachaList"},
-    {Row::harvest, "Harvest", "メロ収集", false, nullptr, "Controller.harbest"},
-    {Row::mySpaces, "MyEndedSpaces", "マイ終了スペース", false, "control_myspace",
+    {Row::favorites, "Favorites", "Favorites", "good_voice", "lib.favoriteVoicePage"},
+    {Row::gacha, "GachaList", "GachaList", "gachaList", "Controller.gachaList"},
+    {Row::harvest, "Harvest", "Harvest", nullptr, "Controller.harbest"},
+    {Row::mySpaces, "MyEndedSpaces", "MyEndedSpaces", "control_myspace",
      "leftMenu_lib.mySpaceManagePage"},
-    {Row::advertisement, "Advertisement", "Advertisement", true, "advertise",
+    {Row::advertisement, "Advertisement", "Advertisement", "advertise",
      "leftMenu_lib.advertisePage"},
-    {Row::presents, "Presents", "Presents", true, "present", "leftMenu_lib.presentListPage"},
-    {Row::terms, "Terms", kTermsText, false},
-    {Row::recommendedApps, "RecommendedApps", "おすすめアプリ", false},
-    {Row::settings, "Settings", "Settings", true, "setting_control", kSettingManagePage},
-    {Row::help, "Help", "Help", true, "helppage", "leftMenu_lib.inquiryPage"},
-    {Row::officialTweets, "OfficialTweets", "OfficialTweets", true, "twitterFollowPage",
+    {Row::presents, "Presents", "Presents", "present", "leftMenu_lib.presentListPage"},
+    {.id = Row::terms, .icon = "Terms", .str = "Terms", .str_sub = "RelatedApps"},
+    {Row::recommendedApps, "RecommendedApps", "RecommendedApps"},
+    {Row::settings, "Settings", "Settings", "setting_control", kSettingManagePage},
+    {Row::help, "Help", "Help", "helppage", "leftMenu_lib.inquiryPage"},
+    {Row::officialTweets, "OfficialTweets", "OfficialTweets", "twitterFollowPage",
      "leftMenu_lib.twitterAccountFollowPage"},
-    {Row::lightMode, "LightMode", kLightModeText, false},
+    {Row::lightMode, "LightMode", "LightMode"},
 };
+
+const LeftMenuEntry& entryOf(Row id) {
+  return *std::ranges::find(kEntries, id, &LeftMenuEntry::id);
+}
 
 void openPage(App& app, const char* page, Effect effect = Effect::fromRight) {
   app.get<core::SceneLibrary>().gotoScene(page, {}, effect);
@@ -80,7 +79,7 @@ void openTerms(App& app) {
   auto& ads = app.get<contracts::Ads>();
   if (!ads.hidden_wall) return ads.showVxWall();
   if (app.config.productSiteUrls.empty()) return;
-  ui::newWebPage(app, kTermsText, app.config.productSiteUrls.front() + "/terms.php");
+  ui::newWebPage(app, core::tr(app, "Terms"), app.config.productSiteUrls.front() + "/terms.php");
 }
 
 void choose(App& app, const LeftMenuEntry& entry) {
@@ -160,12 +159,14 @@ void LeftMenu::changeInfo() {
   const UserInfoData& user = app_.userInfoData;
   if (header_) header_->changeInfo(users::ownProfile(app_));
   point_.setText(std::to_string(user.point));
-  changeLightModeText(user.lightMode ? kLightModeOffText : kLightModeOnText);
+  changeLightModeText(core::tr(app_, user.lightMode ? "LightModeOff" : "LightModeOn"));
 }
 
 void LeftMenu::changeLightModeText(const std::string& text) { lightModeLabel_.setText(text); }
 
-void LeftMenu::wallBtnVisible() { termsLabel_.setText(kRelatedAppsText); }
+void LeftMenu::wallBtnVisible() {
+  termsLabel_.setText(core::tr(app_, entryOf(Row::terms).str_sub));
+}
 
 void LeftMenu::setProfile() {
   if (headerHolder_) createUserMenu();
@@ -209,12 +210,10 @@ void LeftMenu::addRows(const Group& content) {
                                          .pushedColor = ui::kPaleGreen,
                                          .action = [this, entry] { choose(app_, entry); }});
     row.newImage(std::string("Images/leftMenu/") + entry.icon + ".png").at({52, kRowHeight / 2});
-    const std::string text = entry.isKey ? core::tr(app_, entry.str) : entry.str;
+    const bool sub = entry.str_sub && !app_.get<contracts::Ads>().hidden_wall;
     const Text label =
-        row.newText({text, 28, ui::kTextColor}).at(Anchor::centerLeft, {100, kRowHeight / 2});
-    if (entry.id == Row::terms && !app_.get<contracts::Ads>().hidden_wall) {
-      label.setText(kRelatedAppsText);
-    }
+        row.newText({core::tr(app_, sub ? entry.str_sub : entry.str), 28, ui::kTextColor})
+            .at(Anchor::centerLeft, {100, kRowHeight / 2});
     row.newRect({100, kRowHeight - 1, kWidth - 100, 1}, ui::kHairline);
     if (entry.id == Row::terms) termsLabel_ = label;
     if (entry.id == Row::lightMode) lightModeLabel_ = label;

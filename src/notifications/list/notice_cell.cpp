@@ -37,54 +37,32 @@ constexpr double kLargeFaceSize = 115;
 constexpr Point kFollowButton{W - 142, 120};  // the centre of its picture
 constexpr Rect kFollowArea{W - 170, 86, 84, 75};
 
-// A template is a text key, whose plural is the key with "s" behind it, or a text of its own,
-// which is shown as it is in every language.
-struct Template {
-  std::string_view one;
-  std::string_view several;  // for more than one user; empty when `one` serves for all
-  bool isKey = true;
-};
-
-constexpr Template key(std::string_view name, bool hasPlural) {
-  return {name, hasPlural ? name : std::string_view()};
-}
-
 struct Kind {
   std::string_view type;
-  Template text;
+  std::string_view text;  // the key of the template; with "s" added, of that for several users
+  bool hasPlural = false;
   std::string_view icon;
   NoticeTarget target = NoticeTarget::none;
 };
 
 using enum NoticeTarget;
 constexpr Kind kKinds[] = {
-    {"timeline_favorite", key("Good_push", true), "good", post},
-    {"timeline_reply", key("Reply_push", true), "replay", post},
-    {"timeline_comment", key("Comment_push", true), "comment", post},
-    {"timeline_comment_reply", key("Comment_reply_push", true), "replay", post},
-    {"timeline_revoice", key("Revoice_push", true), "revoice", post},
-    {"message", key("Message_push", false), "", groupSpace},
-    {"closespace_invite", key("Invite_push", false), "invaite", groupSpace},
-    {"closespace_post", key("PostSpace_push", false), "comment", groupSpace},
-    {"closespace_reply", key("Reply_push", true), "replay", groupSpace},
-    {"favorite_closespacetweet",
-     {"usernameさんがspace_titleであなたの投稿に「いいね！」と言っています。",
-      "usernameさんと他num人がspace_titleであなたの投稿に「いいね！」と言っています。", false},
-     "good",
-     groupSpace},
-    {"openspace_reply", key("ReplySpace_push", true), "replay", spacePost},
-    {"favorite_openspace",
-     {"usernameさんがspace_titleに「いいね！」と言っています。",
-      "usernameさんと他num人がspace_titleに「いいね！」と言っています。", false},
-     "good",
-     openSpace},
-    {"favorite_openspacetweet", key("Good_push", true), "good", spacePost},
-    {"openspace_create",
-     {"usernameさんがspace_titleを作りました。", "", false},
-     "space",
-     openSpace},
-    {"knock", {"usernameさんがあなたを呼んでいます！", "", false}, "knock", openSpace},
-    {"follow", key("Follow_push", true), "follow", followers},
+    {"timeline_favorite", "Good_push", true, "good", post},
+    {"timeline_reply", "Reply_push", true, "replay", post},
+    {"timeline_comment", "Comment_push", true, "comment", post},
+    {"timeline_comment_reply", "Comment_reply_push", true, "replay", post},
+    {"timeline_revoice", "Revoice_push", true, "revoice", post},
+    {"message", "Message_push", false, "", groupSpace},
+    {"closespace_invite", "Invite_push", false, "invaite", groupSpace},
+    {"closespace_post", "PostSpace_push", false, "comment", groupSpace},
+    {"closespace_reply", "Reply_push", true, "replay", groupSpace},
+    {"favorite_closespacetweet", "GoodInGroup_push", true, "good", groupSpace},
+    {"openspace_reply", "ReplySpace_push", true, "replay", spacePost},
+    {"favorite_openspace", "GoodSpace_push", true, "good", openSpace},
+    {"favorite_openspacetweet", "Good_push", true, "good", spacePost},
+    {"openspace_create", "CreateSpace_push", false, "space", openSpace},
+    {"knock", "Knock_push", false, "knock", openSpace},
+    {"follow", "Follow_push", true, "follow", followers},
 };
 
 Kind kindOf(const NoticeRecord& notice) {
@@ -117,17 +95,18 @@ std::string messageOf(App& app, const NoticeRecord& notice, const Kind& kind) {
     return core::textTruncate(app, name, "...", kNameWidth, kFontSize);
   };
   Placeholders values{{"num", std::to_string(std::ssize(notice.users) - 1)}};
-  if (notice.title) values.emplace_back("space_title", "「" + cut(*notice.title) + "」");
+  if (notice.title) {
+    // Between the quotation marks of the user's language.
+    values.emplace_back("space_title",
+                        fill(core::tr(app, "QuotedSpaceTitle"), {{"title", cut(*notice.title)}}));
+  }
   if (!notice.users.empty()) {
     values.emplace_back("username", cut(notice.users[faceCount(notice) - 1].user_name));
   }
   if (notice.comment) values.emplace_back("comment", *notice.comment);
 
-  const Template& text = kind.text;
-  const bool plural = !text.several.empty() && notice.users.size() > 1;
-  if (!text.isKey) return fill(plural ? text.several : text.one, values);
-  if (text.one.empty()) return "";
-  return fill(core::tr(app, std::string(text.one) + (plural ? "s" : "")), values);
+  const bool plural = kind.hasPlural && notice.users.size() > 1;
+  return fill(core::tr(app, std::string(kind.text) + (plural ? "s" : "")), values);
 }
 
 void addFaces(App& app, const Group& cell, const NoticeRecord& notice) {
