@@ -143,6 +143,9 @@ TEST_F(Settings, AGroupHeadOffClosesUpTheGroupsAndTheMasterCoversThemAll) {
   tap("TimelineNotification");
   wait(300);
   EXPECT_TRUE(shows("ReVoicedNotification"));
+  // Every row speaks the user's language.
+  EXPECT_TRUE(shows("Comments"));
+  EXPECT_TRUE(shows("Replies to comments"));
   EXPECT_GT(find("SpaceNotification").contentBounds().y, closed);
   EXPECT_EQ(http().last(kSetSetting).field("timeline"), "1");
 

@@ -18,9 +18,8 @@ constexpr double kCoverTime = 200;
 
 struct RowLook {
   const char* key;
-  const char* label;  // a text key, or a literal where `literal` is set
+  const char* label;  // a text key
   const char* icon = nullptr;
-  bool literal = false;
 };
 
 constexpr RowLook kLooks[] = {
@@ -28,8 +27,8 @@ constexpr RowLook kLooks[] = {
     {"timeline", "TimelineNotification"},
     {"timeline_favorite", "GoodedNotification", "Images/icon/push_good.png"},
     {"timeline_revoice", "ReVoicedNotification", "Images/icon/push_revoice.png"},
-    {"timeline_comment", "コメント通知", "Images/icon/push_comment.png", true},
-    {"timeline_comment_reply", "コメント返信通知", "Images/icon/push_replay.png", true},
+    {"timeline_comment", "CommentNotification", "Images/icon/push_comment.png"},
+    {"timeline_comment_reply", "CommentReplyNotification", "Images/icon/push_replay.png"},
     {"openspace", "SpaceNotification"},
     {"openspace_favorite", "GoodedNotification", "Images/icon/push_good.png"},
     {"openspace_reply", "ReplyNotification", "Images/icon/push_replay.png"},
@@ -127,8 +126,7 @@ void PushSettingPage::addSection(const Group& content, std::vector<const char*> 
       group.newImage(look->icon).scaled(0.75).at(Anchor::center, {48, kRowHeight / 2});
       left = 84;
     }
-    const std::string label =
-        look ? (look->literal ? look->label : core::tr(app_, look->label)) : "";
+    const std::string label = look ? core::tr(app_, look->label) : "";
     Row row{.key = key,
             .group = group,
             .check = group.newImage("Images/ver3_image/checkIcon.png")
