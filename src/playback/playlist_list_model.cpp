@@ -23,16 +23,20 @@ void PlaylistListModel::newly() {
 
 void PlaylistListModel::more() {
   if (request_.alive()) return;
-  request(pl_pageNum_ + 1, [this](const std::vector<PlaylistRecord>& playlists) {
-    if (!playlists.empty()) ++pl_pageNum_;
-    moreResponse(playlists);
-  });
+  // Even an empty page counts; one that never came is asked again next time.
+  request(
+      ++pl_pageNum_,
+      [this](const std::vector<PlaylistRecord>& playlists) { moreResponse(playlists); },
+      [this] { --pl_pageNum_; });
 }
 
-void PlaylistListModel::request(int page, Listener listener) {
-  const auto answered = [this, listener = std::move(listener)](const Json& list) {
+void PlaylistListModel::request(int page, Listener listener, Action lost) {
+  const auto answered = [this, listener = std::move(listener), lost](const Json& list) {
     request_.end();
-    if (!list.isArray()) return failed();
+    if (!list.isArray()) {
+      if (lost) lost();
+      return failed();
+    }
     const auto playlists = PlaylistRecord::readList(list);
     app_.get<PlaylistModel>().createListTable(playlists);
     listener(playlists);

@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kStartDelay = 500;
 constexpr double kClockTick = 1000;
+constexpr double kKnobLeft = 85;     // the knob's x at the first track
+constexpr double kTrackWidth = 470;  // the seek bar's length
 
 void askForPage(App& app, Lifetime owner, const core::Fields& fields,
                 const PlaylistModel::PageListener& listener) {
@@ -32,13 +34,17 @@ PlaylistModel::PlaylistModel(App& app)
   queue_.ended.set(scope_, [this] { callNextListener(); });
   queue_.started.set(scope_, [this](const Track& track) {
     app_.get<core::Vxlisten>().playStart(track.id);
-    clock_ = app_.timers().performWithDelay(
-        queue_.requests(), kClockTick, [this] { changed(); }, Timers::kForever);
-    if (queue_.status() == Status::pause) clock_.pause();
+    seconds_ = 0;
+    timers_.push_back(app_.timers().performWithDelay(
+        queue_.requests(), kClockTick, [this] { addTimer(); }, Timers::kForever));
+    // A track that began during a pause counts its time from the resume.
+    if (queue_.status() == Status::pause) pauseTimer();
   });
   queue_.left.set(scope_, [this](const Track& track) {
     app_.get<core::Vxlisten>().isset(track.id, track.duration, "playlist");
-    clock_.cancel();
+    removeTimer();
+    // The next track shows where it starts until it sounds and its clock counts on.
+    seconds_ = 0;
   });
 }
 
@@ -73,47 +79,98 @@ void PlaylistModel::changeList(Lifetime owner, PlaylistId id, PageListener liste
 void PlaylistModel::start(PlaylistId id) {
   finalize();
   pl_id_ = id;
-  queue_.begin();
-  auto& listens = app_.get<core::Vxlisten>();
-  listens.playLocation = listens.playType = "playlist";
+  initialize();
+  refresh();
   app_.timers().performWithDelay(queue_.requests(), kStartDelay, [this] {
     // The first of these counts the play; whichever is answered first starts it.
-    requestTracks(0, /*update=*/true);
+    setAudio(true);
     requestTracks(0);
   });
 }
 
+void PlaylistModel::initialize() {
+  queue_.initialize();
+  auto& listens = app_.get<core::Vxlisten>();
+  listens.playLocation = listens.playType = "playlist";
+}
+
 void PlaylistModel::finalize() {
-  pl_list_.clear();
+  removeTimer();
   queue_.finalize();
+}
+
+void PlaylistModel::refresh() {
+  pl_list_.clear();
+  queue_.refresh();
 }
 
 void PlaylistModel::pause() {
   if (pl_status() != Status::play) return;
   app_.get<core::Vxanalysis>().session("playlist_pause");
-  clock_.pause();
+  pauseTimer();
   queue_.pause();
 }
 
 void PlaylistModel::resume() {
   if (pl_status() == Status::stop) return start(pl_id_);
   app_.get<core::Vxanalysis>().session("playlist_resume");
-  clock_.resume();
+  resumeTimer();
   queue_.resume();
+}
+
+void PlaylistModel::setList(const PlaylistVoiceRecord& voice) {
+  pl_list_[voice.track] = voice;
+  queue_.setList({.track = voice.track,
+                  .id = voice.player_id,
+                  .url = voice.status,
+                  .duration = voice.duration});
+}
+
+void PlaylistModel::removeList() {
+  pl_list_.clear();
+  queue_.removeList();
+}
+
+void PlaylistModel::setAudio(bool first) {
+  if (first) return requestTracks(0, /*update=*/true);
+  queue_.setAudio();
+}
+
+void PlaylistModel::setSeek() const {
+  if (!pl_controller) return;
+  const int sum = queue_.sum();
+  const double share = sum == 0 ? 0 : static_cast<double>(queue_.nowTrack()) / sum;
+  pl_controller.setX(kKnobLeft + kTrackWidth * share);
+}
+
+void PlaylistModel::addTimer() {
+  const auto track = pl_list_.find(queue_.nowTrack());
+  if (track == pl_list_.end() || pl_status() != Status::play) return removeTimer();
+  ++seconds_;
+  changed();
+  if (seconds_ >= track->second.duration) removeTimer();
+}
+
+void PlaylistModel::removeTimer() {
+  for (const Timer& timer : timers_) timer.cancel();
+  timers_.clear();
+}
+
+void PlaylistModel::pauseTimer() const {
+  if (!timers_.empty()) timers_.back().pause();
+}
+
+void PlaylistModel::resumeTimer() const {
+  if (!timers_.empty()) timers_.back().resume();
 }
 
 void PlaylistModel::seek(double fraction) {
   queue_.playFrom(static_cast<int>(queue_.sum() * std::clamp(fraction, 0.0, 1.0)));
 }
 
-double PlaylistModel::progress() const {
-  const int sum = queue_.sum();
-  return sum == 0 ? 0 : std::min(1.0, static_cast<double>(queue_.nowTrack()) / sum);
-}
-
 double PlaylistModel::elapsedSeconds() const {
   const auto track = pl_list_.find(queue_.nowTrack());
-  return track == pl_list_.end() ? 0 : track->second.duration_count + queue_.currentTime();
+  return track == pl_list_.end() ? 0 : track->second.duration_count + seconds_;
 }
 
 void PlaylistModel::requestTracks(int num, bool update) {
@@ -128,18 +185,15 @@ void PlaylistModel::requestTracks(int num, bool update) {
 }
 
 void PlaylistModel::requestListener(int num, const Json& playlist) {
-  std::optional<std::vector<Track>> tracks;
-  if (playlist.isObject()) {
-    tracks.emplace();
+  const bool received = playlist.isObject();
+  if (received) {
     for (const PlaylistVoiceRecord& voice : PlaylistVoiceRecord::readList(playlist["voice"])) {
-      pl_list_[voice.track] = voice;
-      tracks->push_back({.track = voice.track,
-                         .id = voice.player_id,
-                         .url = voice.status,
-                         .duration = voice.duration});
+      setList(voice);
     }
   }
-  queue_.answered(num, tracks, toInt(playlist["voice_num"].integer()));
+  const auto sum = toInt(playlist["voice_num"].integer());
+  queue_.answered(num, received, sum);
+  if (sum) setSeek();
 }
 
 }  // namespace vx::playback
