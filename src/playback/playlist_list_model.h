@@ -33,11 +33,10 @@ class PlaylistListModel {
 
  private:
   using Listener = std::function<void(const std::vector<PlaylistRecord>&)>;
-  // `lost` runs when the page did not come.
-  void request(int page, Listener listener, Action lost = {});
+  // A list request of the type "first", "new" or "more".
+  void request(std::string_view type, Listener listener);
 
   App& app_;
-  int pl_pageNum_ = 1;  // the last page asked for
   Scope request_;
 };
 

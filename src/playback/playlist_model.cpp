@@ -14,15 +14,10 @@ constexpr double kClockTick = 1000;
 constexpr double kKnobLeft = 85;     // the knob's x at the first track
 constexpr double kTrackWidth = 470;  // the seek bar's length
 
-void askForPage(App& app, Lifetime owner, const core::Fields& fields,
-                const PlaylistModel::PageListener& listener) {
-  app.get<core::Vxnetwork>().networkRequest2(
-      std::move(owner),
-      {.url = "/playlist/playlist_view.php",
-       .fields = core::userFields(app, fields),
-       .listener =
-           [=](const core::ServerReply& reply) { listener(PlaylistPageRecord::read(reply.json)); },
-       .gaveUp = [=] { listener(std::nullopt); }});
+const char* pathOf(std::string_view view) {
+  if (view == "list") return "/playlist/playlist_listview.php";
+  if (view == "page") return "/playlist/playlist_view.php";
+  return "/playlist/playlist_play.php";
 }
 
 }  // namespace
@@ -48,8 +43,54 @@ PlaylistModel::PlaylistModel(App& app)
   });
 }
 
+void PlaylistModel::request(RequestOptions options) {
+  core::Fields fields{{"playlist_id", options.playlist_id}, {"num", options.num}};
+  Action lost;
+  if (options.type == "first") pl_pageNum_ = 1;
+  if (options.type == "more") {
+    const int page = ++pl_pageNum_;
+    fields.push_back({"page", page});
+    // A page that never came is asked for again next time.
+    lost = [this, page] {
+      if (pl_pageNum_ == page) --pl_pageNum_;
+    };
+  }
+  fields.push_back({"update", options.update});
+
+  auto listener = std::move(options.listener);
+  if (!listener) {
+    listener = [this, num = options.num.value_or(0)](const Json& reply) {
+      requestListener(num, reply["playlist"]);
+    };
+  }
+  app_.get<core::Vxnetwork>().networkRequest2(
+      std::move(options.owner), {.url = pathOf(options.view),
+                                 .fields = core::userFields(app_, fields),
+                                 .listener =
+                                     [listener, lost](const core::ServerReply& reply) {
+                                       if (lost && !reply["playlist"].isArray()) lost();
+                                       listener(reply.json);
+                                     },
+                                 .gaveUp =
+                                     [listener, lost] {
+                                       if (lost) lost();
+                                       listener({});
+                                     }});
+}
+
 void PlaylistModel::requestPage(Lifetime owner, PlaylistId id, PageListener listener) {
-  askForPage(app_, std::move(owner), {{"playlist_id", id}}, listener);
+  askForPage(std::move(owner), id, /*update=*/false, std::move(listener));
+}
+
+void PlaylistModel::askForPage(Lifetime owner, PlaylistId id, bool update, PageListener listener) {
+  request({.owner = std::move(owner),
+           .playlist_id = id,
+           .num = update ? std::optional(0) : std::nullopt,
+           .update = update ? std::optional(1) : std::nullopt,
+           .view = "page",
+           .listener = [listener = std::move(listener)](const Json& reply) {
+             listener(PlaylistPageRecord::read(reply));
+           }});
 }
 
 void PlaylistModel::createListTable(const std::vector<PlaylistRecord>& playlists) {
@@ -73,7 +114,7 @@ void PlaylistModel::prevList(Lifetime owner, PageListener listener) {
 
 void PlaylistModel::changeList(Lifetime owner, PlaylistId id, PageListener listener) {
   finalize();
-  askForPage(app_, std::move(owner), {{"playlist_id", id}, {"num", 0}, {"update", 1}}, listener);
+  askForPage(std::move(owner), id, /*update=*/true, std::move(listener));
 }
 
 void PlaylistModel::start(PlaylistId id) {
@@ -174,14 +215,10 @@ double PlaylistModel::elapsedSeconds() const {
 }
 
 void PlaylistModel::requestTracks(int num, bool update) {
-  core::Fields fields{{"playlist_id", pl_id_}, {"num", num}};
-  if (update) fields.push_back({"update", 1});
-  app_.get<core::Vxnetwork>().networkRequest2(
-      queue_.requests(),
-      {.url = "/playlist/playlist_play.php",
-       .fields = core::userFields(app_, fields),
-       .listener = [this, num](auto& reply) { requestListener(num, reply["playlist"]); },
-       .gaveUp = [this, num] { requestListener(num, {}); }});
+  request({.owner = queue_.requests(),
+           .playlist_id = pl_id_,
+           .num = num,
+           .update = update ? std::optional(1) : std::nullopt});
 }
 
 void PlaylistModel::requestListener(int num, const Json& playlist) {

@@ -16,8 +16,23 @@ class PlaylistModel {
   // Gets nothing when the playlist could not be had.
   using PageListener = std::function<void(std::optional<PlaylistPageRecord>)>;
 
+  // One request of the three that the playlists know, by its `view`: "list" (the list of
+  // playlists, page by page), "page" (one playlist's page) or none (its tracks).
+  struct RequestOptions {
+    Lifetime owner;
+    std::optional<PlaylistId> playlist_id;
+    std::optional<int> num;
+    // For the list: "first" starts the page count over, "more" asks for the next page.
+    std::string_view type;
+    std::optional<int> update;
+    std::string_view view;
+    // Gets the answer, or the absent value when none came. None: requestListener().
+    std::function<void(const Json& reply)> listener;
+  };
+
   explicit PlaylistModel(App& app);
 
+  void request(RequestOptions options);
   void requestPage(Lifetime owner, PlaylistId id, PageListener listener);
 
   // Adds the playlists that are new to the ring.
@@ -64,6 +79,7 @@ class PlaylistModel {
   int nowTrack() const { return queue_.nowTrack(); }
   int lastCom() const { return queue_.lastCom(); }
   int pl_sum() const { return queue_.sum(); }
+  int pl_pageNum() const { return pl_pageNum_; }
   bool hasTrack(int track) const { return pl_list_.contains(track); }
   Status pl_status() const { return queue_.status(); }
   double elapsedSeconds() const;
@@ -76,12 +92,14 @@ class PlaylistModel {
 
  private:
   void changeList(Lifetime owner, PlaylistId id, PageListener listener);
+  void askForPage(Lifetime owner, PlaylistId id, bool update, PageListener listener);
   void requestTracks(int num, bool update = false);
   void requestListener(int num, const Json& playlist);
 
   App& app_;
   std::vector<PlaylistId> pl_idList_;
   PlaylistId pl_id_;
+  int pl_pageNum_ = 1;                          // the page of the list last asked for
   std::map<int, PlaylistVoiceRecord> pl_list_;  // by track number
   std::vector<Timer> timers_;                   // the elapsed-time clocks, newest last
   int seconds_ = 0;                             // counted since the current track started

@@ -96,6 +96,30 @@ TEST_F(Playlists, ATrackThatWasNotListedYetStartsWithItsAnswer) {
   hear("3_3");
 }
 
+TEST_F(Playlists, ARequestGoesWhereItsViewSaysWithItsFieldsInOrder) {
+  const auto send = [&](playback::PlaylistModel::RequestOptions options,
+                        const char* path) -> const SentRequest& {
+    options.owner = lifetime();
+    model().request(std::move(options));
+    settle();
+    return http().last(path);
+  };
+  const SentRequest& more = send({.type = "more", .view = "list"}, kList);
+  expectFieldOrder(more, {"token", "uid", "language", "page"});
+  EXPECT_EQ(more.field("page"), "2");
+  expectFieldOrder(
+      send({.playlist_id = PlaylistId(8), .num = 0, .update = 1, .view = "page"}, kPage),
+      {"token", "uid", "language", "playlist_id", "num", "update"});
+  const SentRequest& play = send({.playlist_id = PlaylistId(8), .num = 4}, kPlay);
+  expectFieldOrder(play, {"token", "uid", "language", "playlist_id", "num"});
+  EXPECT_FALSE(play.has("update") || play.has("page"));
+  // With no listener the play answer goes to the tracks.
+  EXPECT_TRUE(model().hasTrack(5));
+
+  EXPECT_FALSE(send({.type = "first", .view = "list"}, kList).has("page"));
+  EXPECT_EQ(model().pl_pageNum(), 1);
+}
+
 // The steps of a fresh start, one by one: what each keeps and what it forgets.
 TEST_F(Playlists, FinalizeInitializeAndRefreshPrepareAFreshStart) {
   tracks = 10;
