@@ -62,6 +62,8 @@ class PlaylistModel {
   // Goes on with the next track, asks for it, or ends the playlist; `first` asks for the first
   // tracks instead.
   void setAudio(bool first = false);
+  // Downloads and plays a track that has come, as the cursor's.
+  void play(int track) { queue_.play(track); }
   // Places the knob, where the page has one, for the cursor.
   void setSeek() const;
 

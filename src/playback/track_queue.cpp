@@ -88,16 +88,23 @@ void TrackQueue::setAudio() {
   awaitsTrack_ = false;
   if (nowTrack_ >= sum_) return ended();
 
-  if (const auto next = list_.find(nowTrack_ + 1); next != list_.end()) {
-    ++nowTrack_;
-    current_ = next->second;
-    sound_.download(current_->url);
+  if (list_.contains(nowTrack_ + 1)) {
+    play(++nowTrack_);
   } else {
     awaitsTrack_ = true;
     request_(nowTrack_);
   }
   // Played or asked for, the next batch is asked for five tracks before the last one received.
   if (nowTrack_ + kPrefetchLead == lastCom_) request_(nowTrack_);
+  changed();
+}
+
+void TrackQueue::play(int track) {
+  const auto entry = list_.find(track);
+  if (entry == list_.end()) return;
+  leaveTrack();
+  current_ = entry->second;
+  sound_.download(current_->url);
   changed();
 }
 

@@ -53,6 +53,8 @@ class TrackQueue {
   // Goes on with the track after the cursor, asks for it when it has not come yet, asks ahead
   // when the cursor nears the last track received, and at the end runs `ended`.
   void setAudio();
+  // Downloads and plays a track that has come: setAudio() gives it the cursor.
+  void play(int track);
 
   Status status() const { return status_; }
   int nowTrack() const { return nowTrack_; }

@@ -190,6 +190,20 @@ TEST_F(Playlists, SetAudioAtTheEndGoesOnToTheNextPlaylist) {
   EXPECT_EQ(http().last(kPage).field("playlist_id"), "3");
 }
 
+TEST_F(Playlists, PlayStartsATrackThatHasCome) {
+  tap("No. 8");
+  hear("8_1");
+  model().finalize();
+  model().initialize();
+  model().refresh();
+  model().setList({.track = 3, .status = "http://server.test/5" + file(3)});
+  model().play(4);  // not come
+  settle();
+  EXPECT_FALSE(speaker().isPlaying());
+  model().play(3);
+  hear("5_3");
+}
+
 TEST_F(Playlists, TheKnobStandsForTheCursor) {
   tracks = 10;
   tap("No. 5");
