@@ -113,7 +113,9 @@ void PlaylistModel::prevList(Lifetime owner, PageListener listener) {
 }
 
 void PlaylistModel::changeList(Lifetime owner, PlaylistId id, PageListener listener) {
+  pl_id_ = id;
   finalize();
+  refresh();
   askForPage(std::move(owner), id, /*update=*/true, std::move(listener));
 }
 

@@ -175,9 +175,11 @@ class PlaylistPage {
       grabbedAt_ = pl_controller_.x();
       target_.reset();
     } else if (grabbedAt_ && event.phase == TouchPhase::moved) {
+      // Off the bar the knob stays where it was last on it.
       const double x = *grabbedAt_ + event.travel().x;
-      target_ = std::clamp((x - kSeekBar.x) / kSeekBar.width, 0.0, 1.0);
-      pl_controller_.setX(kSeekBar.x + kSeekBar.width * *target_);
+      if (x < kSeekBar.x || x > kSeekBar.right()) return;
+      target_ = (x - kSeekBar.x) / kSeekBar.width;
+      pl_controller_.setX(x);
       fillBar();
     } else if (std::exchange(grabbedAt_, {})) {
       target_ ? model_.seek(*target_) : update();

@@ -204,6 +204,26 @@ TEST_F(Playlists, PlayStartsATrackThatHasCome) {
   hear("5_3");
 }
 
+TEST_F(Playlists, NextAndPreviousGoRoundTheRing) {
+  struct Case {
+    int from;
+    bool next;
+    int to;
+  };
+  for (const Case c : {Case{5, true, 3}, Case{5, false, 8}, Case{3, false, 5}, Case{9, true, 3},
+                       Case{9, false, 5}}) {
+    model().start(PlaylistId(c.from));
+    std::optional<playback::PlaylistPageRecord> shown;
+    const auto listener = [&](auto record) { shown = std::move(record); };
+    c.next ? model().nextList(lifetime(), listener) : model().prevList(lifetime(), listener);
+    EXPECT_EQ(model().pl_id(), PlaylistId(c.to));
+    waitUntil([&] { return shown.has_value(); });
+    EXPECT_EQ(shown->playlist.playlist_id, PlaylistId(c.to))
+        << c.from << (c.next ? " next" : " prev");
+    EXPECT_EQ(http().last(kPage).field("update"), "1");
+  }
+}
+
 TEST_F(Playlists, TheKnobStandsForTheCursor) {
   tracks = 10;
   tap("No. 5");
@@ -260,7 +280,10 @@ TEST_F(Playlists, TheKnobSeeksAndItsRightEndSkipsToTheNextPlaylist) {
   tap("playlist_play.jpg");
   EXPECT_TRUE(speaker().isPlaying("5_7.wav"));
 
+  // Past the end the knob stops on the bar's last track; at its very end it skips.
   drag("playlist knob", {200, 0});
+  hear("5_10");
+  drag("playlist knob", {47, 0});
   hear("3_1");
   tap("previous playlist");
   waitUntil([&] { return speaker().timesPlayed("5_1.wav") == 2; });
