@@ -69,13 +69,12 @@ void AutoPlayer::answered(int num, const Json& reply) {
     sum = *count;
     commentCountChanged(*sum);
   }
-  std::optional<std::vector<Track>> tracks;
-  if (reply["tweets"].isArray()) {
-    tracks.emplace();
+  const bool received = reply["tweets"].isArray();
+  if (received) {
     for (const Json& record : reply["tweets"].items()) {
       const auto track = toInt(record["track"].integer());
       if (!track) continue;
-      tracks->push_back(
+      queue_.setList(
           {.track = *track,
            .id = record["tweet_id"].id<PostId>(),
            .url = soundOf(toInt(std::floor(record["type"].numberOr(0))), record["status"].textOr()),
@@ -84,7 +83,7 @@ void AutoPlayer::answered(int num, const Json& reply) {
            .username = record["user_name"].textOr()});
     }
   }
-  queue_.answered(num, tracks, sum);
+  queue_.answered(num, received, sum);
 }
 
 void AutoPlayer::playFrom(int cursor) {

@@ -1,6 +1,5 @@
 #include "playback/playlist_list_model.h"
 
-#include "core/vxnetwork.h"
 #include "playback/playlist_model.h"
 
 namespace vx::playback {
@@ -10,39 +9,36 @@ PlaylistListModel::PlaylistListModel(App& app) : app_(app), request_(app.lifetim
 }
 
 void PlaylistListModel::first() {
-  pl_pageNum_ = 1;
-  request(1, [this](const std::vector<PlaylistRecord>& playlists) {
+  request("first", [this](const std::vector<PlaylistRecord>& playlists) {
     firstResponse(playlists);
     app_.runtime().dispatchEvent(PlaylistListEvent{playlists});
   });
 }
 
 void PlaylistListModel::newly() {
-  request(1, [this](const std::vector<PlaylistRecord>& playlists) { newlyResponse(playlists); });
+  request("new",
+          [this](const std::vector<PlaylistRecord>& playlists) { newlyResponse(playlists); });
 }
 
 void PlaylistListModel::more() {
   if (request_.alive()) return;
-  request(pl_pageNum_ + 1, [this](const std::vector<PlaylistRecord>& playlists) {
-    if (!playlists.empty()) ++pl_pageNum_;
-    moreResponse(playlists);
-  });
+  request("more",
+          [this](const std::vector<PlaylistRecord>& playlists) { moreResponse(playlists); });
 }
 
-void PlaylistListModel::request(int page, Listener listener) {
-  const auto answered = [this, listener = std::move(listener)](const Json& list) {
-    request_.end();
-    if (!list.isArray()) return failed();
-    const auto playlists = PlaylistRecord::readList(list);
-    app_.get<PlaylistModel>().createListTable(playlists);
-    listener(playlists);
-  };
-  app_.get<core::Vxnetwork>().networkRequest2(
-      request_.renew(),
-      {.url = "/playlist/playlist_listview.php",
-       .fields = core::userFields(app_, {{"page", page > 1 ? std::optional(page) : std::nullopt}}),
-       .listener = [=](const core::ServerReply& reply) { answered(reply["playlist"]); },
-       .gaveUp = [=] { answered({}); }});
+void PlaylistListModel::request(std::string_view type, Listener listener) {
+  auto& model = app_.get<PlaylistModel>();
+  model.request({.owner = request_.renew(),
+                 .type = type,
+                 .view = "list",
+                 .listener = [this, &model, listener = std::move(listener)](const Json& reply) {
+                   request_.end();
+                   const Json& list = reply["playlist"];
+                   if (!list.isArray()) return failed();
+                   const auto playlists = PlaylistRecord::readList(list);
+                   model.createListTable(playlists);
+                   listener(playlists);
+                 }});
 }
 
 }  // namespace vx::playback

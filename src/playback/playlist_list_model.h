@@ -21,7 +21,7 @@ class PlaylistListModel {
   explicit PlaylistListModel(App& app);
 
   void first();
-  // Does nothing while a page is on its way.
+  // Asks for the page after the last one asked for. Does nothing while a page is on its way.
   void more();
   // The first page again, for newly made playlists: it keeps the page count, and sends no event.
   void newly();
@@ -33,10 +33,10 @@ class PlaylistListModel {
 
  private:
   using Listener = std::function<void(const std::vector<PlaylistRecord>&)>;
-  void request(int page, Listener listener);
+  // A list request of the type "first", "new" or "more".
+  void request(std::string_view type, Listener listener);
 
   App& app_;
-  int pl_pageNum_ = 1;  // the last page that brought playlists
   Scope request_;
 };
 

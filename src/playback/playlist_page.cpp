@@ -99,6 +99,7 @@ class PlaylistPage {
     pl_controller_.newImage("Images/playlist/playlist_seek.png").at({0, 0});
     loadingMark_ = ui::newSpinner(app_, {.group = pl_controller_, .size = 26, .color = kWhite});
     pl_controller_.onTouch([this](const TouchEvent& event) { return seek(event), true; });
+    model_.pl_controller = pl_controller_;
   }
 
   // Answers the title's middle line, from which the rest is placed.
@@ -174,17 +175,20 @@ class PlaylistPage {
       grabbedAt_ = pl_controller_.x();
       target_.reset();
     } else if (grabbedAt_ && event.phase == TouchPhase::moved) {
+      // Off the bar the knob stays where it was last on it.
       const double x = *grabbedAt_ + event.travel().x;
-      target_ = std::clamp((x - kSeekBar.x) / kSeekBar.width, 0.0, 1.0);
-      setSeek(*target_);
+      if (x < kSeekBar.x || x > kSeekBar.right()) return;
+      target_ = (x - kSeekBar.x) / kSeekBar.width;
+      pl_controller_.setX(x);
+      fillBar();
     } else if (std::exchange(grabbedAt_, {})) {
       target_ ? model_.seek(*target_) : update();
     }
   }
 
-  void setSeek(double fraction) const {
-    pl_controller_.setX(kSeekBar.x + kSeekBar.width * fraction);
-    played_.setSize({std::max(kSeekBar.height, kSeekBar.width * fraction), kSeekBar.height});
+  // The played part of the bar ends under the knob.
+  void fillBar() const {
+    played_.setSize({std::max(kSeekBar.height, pl_controller_.x() - kSeekBar.x), kSeekBar.height});
   }
 
   void update() const {
@@ -194,7 +198,8 @@ class PlaylistPage {
     loadingMark_.setVisible(model_.isLoading());
     if (grabbedAt_) return;
     pl_time_.setText(core::changeSeconds(model_.elapsedSeconds()));
-    setSeek(model_.progress());
+    model_.setSeek();
+    fillBar();
   }
 
   App& app_;

@@ -17,20 +17,36 @@ TrackQueue::TrackQueue(App& app, Lifetime owner, Request request)
 
 void TrackQueue::begin() {
   finalize();
-  status_ = Status::play;
-  awaitsTrack_ = true;
-  changed();
+  initialize();
+  refresh();
+}
+
+void TrackQueue::initialize() {
+  leaveTrack();
+  nowTrack_ = 0;
 }
 
 void TrackQueue::finalize() {
   leaveTrack();
   playback_.renew();
   status_ = Status::stop;
-  list_.clear();
-  sum_ = nowTrack_ = lastCom_ = 0;
+  sum_ = 0;
   awaitsTrack_ = false;
   changed();
 }
+
+void TrackQueue::refresh() {
+  list_.clear();
+  sum_ = lastCom_ = nowTrack_ = 0;
+  status_ = Status::play;
+  // Nothing has played yet, so the first answer starts the playback.
+  awaitsTrack_ = true;
+  changed();
+}
+
+void TrackQueue::setList(const Track& track) { list_[lastCom_ = track.track] = track; }
+
+void TrackQueue::removeList() { list_.clear(); }
 
 void TrackQueue::pause() {
   if (status_ != Status::play) return;
@@ -53,18 +69,14 @@ void TrackQueue::playFrom(int cursor) {
   setAudio();
 }
 
-void TrackQueue::answered(int num, const std::optional<std::vector<Track>>& tracks,
-                          std::optional<int> sum) {
+void TrackQueue::answered(int num, bool received, std::optional<int> sum) {
   if (sum) sum_ = std::max(0, *sum);
-  for (const Track& track : tracks.value_or(std::vector<Track>())) {
-    list_[lastCom_ = track.track] = track;
-  }
   if (!awaitsTrack_) return changed();
 
   // The track that is waited for has come, in this answer or an earlier one.
   if (list_.contains(nowTrack_ + 1)) return setAudio();
   if (num != nowTrack_) return changed();  // the answer that is waited for is still to come
-  if (!tracks) return finalize();
+  if (!received) return finalize();
   // The server does not have the track, so asking again would never end.
   const auto later = list_.upper_bound(nowTrack_);
   nowTrack_ = later == list_.end() ? sum_ : later->first - 1;
@@ -76,15 +88,23 @@ void TrackQueue::setAudio() {
   awaitsTrack_ = false;
   if (nowTrack_ >= sum_) return ended();
 
-  if (const auto next = list_.find(nowTrack_ + 1); next != list_.end()) {
-    ++nowTrack_;
-    current_ = next->second;
-    sound_.download(current_->url);
-    if (nowTrack_ + kPrefetchLead == lastCom_) request_(nowTrack_);
+  if (list_.contains(nowTrack_ + 1)) {
+    play(++nowTrack_);
   } else {
     awaitsTrack_ = true;
     request_(nowTrack_);
   }
+  // Played or asked for, the next batch is asked for five tracks before the last one received.
+  if (nowTrack_ + kPrefetchLead == lastCom_) request_(nowTrack_);
+  changed();
+}
+
+void TrackQueue::play(int track) {
+  const auto entry = list_.find(track);
+  if (entry == list_.end()) return;
+  leaveTrack();
+  current_ = entry->second;
+  sound_.download(current_->url);
   changed();
 }
 

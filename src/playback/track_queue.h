@@ -28,28 +28,43 @@ class TrackQueue {
 
   TrackQueue(App& app, Lifetime owner, Request request);
 
-  // Plays from the first track, once a batch has been answered.
+  // Plays from the first track, once a batch has been answered: finalize(), initialize() and
+  // refresh() in turn.
   void begin();
-  // Stops, and forgets the tracks. A request or download that is still out no longer counts.
+  // Puts the cursor before the first track. A player that is still out no longer leads on.
+  void initialize();
+  // Stops, and forgets the number of tracks. A request or download that is still out no longer
+  // counts.
   void finalize();
+  // Forgets the tracks and the cursor, ready to play from the first track that arrives.
+  void refresh();
   void pause();
   // Plays a track that arrived during the pause.
   void resume();
   // Goes on with the track after `cursor`. At the end, or beyond it, the queue ends.
   void playFrom(int cursor);
 
-  // The answer to a request for the tracks after `num`: nothing when it failed, and the number of
-  // all tracks when the answer tells it.
-  void answered(int num, const std::optional<std::vector<Track>>& tracks, std::optional<int> sum);
+  // Keeps a track that an answer brought; it becomes the last one received.
+  void setList(const Track& track);
+  void removeList();
+  // The answer to a request for the tracks after `num`, once its tracks are in setList(): whether
+  // it came at all, and the number of all tracks when the answer tells it.
+  void answered(int num, bool received, std::optional<int> sum);
+  // Goes on with the track after the cursor, asks for it when it has not come yet, asks ahead
+  // when the cursor nears the last track received, and at the end runs `ended`.
+  void setAudio();
+  // Downloads and plays a track that has come: setAudio() gives it the cursor.
+  void play(int track);
 
   Status status() const { return status_; }
   int nowTrack() const { return nowTrack_; }
   int sum() const { return sum_; }
+  int lastCom() const { return lastCom_; }
+  bool hasTrack(int track) const { return list_.contains(track); }
   // For the owner's requests: it ends with finalize().
   Lifetime requests() const { return playback_; }
   const std::optional<Track>& current() const { return current_; }
   bool isLoading() const { return awaitsTrack_ || sound_.state() == Sound::State::loading; }
-  double currentTime() const { return sound_.currentTime(); }
 
   Hook<> changed;              // any of the above may have changed
   Hook<> ended;                // the last track has ended
@@ -57,7 +72,6 @@ class TrackQueue {
   Hook<const Track&> left;     // a track is left, played or not
 
  private:
-  void setAudio();
   void handleTrack(Sound::Phase phase);
   void leaveTrack();
 

@@ -4,7 +4,9 @@
 #include "contracts/players.h"
 #include "core/back_library.h"
 #include "core/session.h"
+#include "core/vxanalysis.h"
 #include "playback/playlist_list_model.h"
+#include "playback/playlist_model.h"
 #include "support/spied_sharing.h"
 #include "support/test_app.h"
 
@@ -49,7 +51,7 @@ struct Playlists : AppTest {
       voices.push_back(Json::object(
           {{"track", track},
            {"status", "http://server.test/" + request.field("playlist_id") + file(track)},
-           {"duration", 1},
+           {"duration", track == 1 ? firstDuration : 1},
            {"duration_count", track - 1}}));
     }
     return Json::object(
@@ -66,8 +68,13 @@ struct Playlists : AppTest {
     return values;
   }
 
+  double knobX() { return find("playlist knob").contentBounds().center().x; }
+
+  playback::PlaylistModel& model() { return get<playback::PlaylistModel>(); }
+
   int tracks = 12;
   int batchSize = 10;
+  int firstDuration = 1;
 };
 
 TEST_F(Playlists, TracksFollowOneAnotherAndTheNextBatchIsFetchedAhead) {
@@ -89,6 +96,179 @@ TEST_F(Playlists, ATrackThatWasNotListedYetStartsWithItsAnswer) {
   hear("3_3");
 }
 
+TEST_F(Playlists, ARequestGoesWhereItsViewSaysWithItsFieldsInOrder) {
+  const auto send = [&](playback::PlaylistModel::RequestOptions options,
+                        const char* path) -> const SentRequest& {
+    options.owner = lifetime();
+    model().request(std::move(options));
+    settle();
+    return http().last(path);
+  };
+  const SentRequest& more = send({.type = "more", .view = "list"}, kList);
+  expectFieldOrder(more, {"token", "uid", "language", "page"});
+  EXPECT_EQ(more.field("page"), "2");
+  expectFieldOrder(
+      send({.playlist_id = PlaylistId(8), .num = 0, .update = 1, .view = "page"}, kPage),
+      {"token", "uid", "language", "playlist_id", "num", "update"});
+  const SentRequest& play = send({.playlist_id = PlaylistId(8), .num = 4}, kPlay);
+  expectFieldOrder(play, {"token", "uid", "language", "playlist_id", "num"});
+  EXPECT_FALSE(play.has("update") || play.has("page"));
+  // With no listener the play answer goes to the tracks.
+  EXPECT_TRUE(model().hasTrack(5));
+
+  EXPECT_FALSE(send({.type = "first", .view = "list"}, kList).has("page"));
+  EXPECT_EQ(model().pl_pageNum(), 1);
+}
+
+// The steps of a fresh start, one by one: what each keeps and what it forgets.
+TEST_F(Playlists, FinalizeInitializeAndRefreshPrepareAFreshStart) {
+  tracks = 10;
+  tap("No. 8");
+  hear("8_2");
+  auto& listens = get<core::Vxlisten>();
+  listens.playLocation = listens.playType = "space";
+
+  model().finalize();
+  EXPECT_EQ(model().pl_status(), playback::PlaylistModel::Status::stop);
+  EXPECT_EQ(model().pl_sum(), 0);
+  EXPECT_EQ(model().nowTrack(), 2);
+  EXPECT_TRUE(model().hasTrack(3));
+  wait(3000);  // the stopped track leads nowhere
+  EXPECT_FALSE(speaker().isPlaying());
+
+  model().initialize();
+  EXPECT_EQ(model().nowTrack(), 0);
+  EXPECT_EQ(listens.playLocation, "playlist");
+  EXPECT_EQ(listens.playType, "playlist");
+
+  model().refresh();
+  EXPECT_EQ(model().pl_status(), playback::PlaylistModel::Status::play);
+  EXPECT_FALSE(model().hasTrack(3));
+  EXPECT_EQ(model().lastCom(), 0);
+  model().setSeek();
+  EXPECT_DOUBLE_EQ(knobX(), 85);
+
+  // setAudio(true) asks for the first tracks, and the answer starts the first of them.
+  const std::size_t sent = http().count(kPlay);
+  model().setAudio(true);
+  hear("8_1");
+  EXPECT_EQ(http().count(kPlay), sent + 1);
+  EXPECT_EQ(http().last(kPlay).field("num"), "0");
+  EXPECT_EQ(http().last(kPlay).field("update"), "1");
+}
+
+TEST_F(Playlists, SetListKeepsTracksByNumberAndTheLastOneCounts) {
+  tap("No. 3");
+  hear("3_1");
+  model().refresh();
+  for (int track : {4, 2}) {
+    model().setList({.track = track, .status = "http://server.test/3" + file(track)});
+  }
+  EXPECT_TRUE(model().hasTrack(4));
+  EXPECT_TRUE(model().hasTrack(2));
+  EXPECT_FALSE(model().hasTrack(3));
+  EXPECT_EQ(model().lastCom(), 2);
+  model().removeList();
+  EXPECT_FALSE(model().hasTrack(4));
+  EXPECT_FALSE(model().hasTrack(2));
+}
+
+// With no track count, as after a play answer that gives none, the cursor stands at the end.
+TEST_F(Playlists, SetAudioAtTheEndGoesOnToTheNextPlaylist) {
+  tracks = 0;
+  tap("No. 8");
+  waitUntil([&] { return http().count(kPage) == 2; });
+  EXPECT_EQ(http().last(kPage).field("playlist_id"), "5");
+  EXPECT_EQ(http().last(kPage).field("update"), "1");
+  tracks = 10;
+  hear("5_1");
+
+  model().finalize();
+  model().refresh();
+  model().setAudio();
+  waitUntil([&] { return http().count(kPage) == 3; });
+  EXPECT_EQ(http().last(kPage).field("playlist_id"), "3");
+}
+
+TEST_F(Playlists, PlayStartsATrackThatHasCome) {
+  tap("No. 8");
+  hear("8_1");
+  model().finalize();
+  model().initialize();
+  model().refresh();
+  model().setList({.track = 3, .status = "http://server.test/5" + file(3)});
+  model().play(4);  // not come
+  settle();
+  EXPECT_FALSE(speaker().isPlaying());
+  model().play(3);
+  hear("5_3");
+}
+
+TEST_F(Playlists, NextAndPreviousGoRoundTheRing) {
+  struct Case {
+    int from;
+    bool next;
+    int to;
+  };
+  for (const Case c : {Case{5, true, 3}, Case{5, false, 8}, Case{3, false, 5}, Case{9, true, 3},
+                       Case{9, false, 5}}) {
+    model().start(PlaylistId(c.from));
+    std::optional<playback::PlaylistPageRecord> shown;
+    const auto listener = [&](auto record) { shown = std::move(record); };
+    c.next ? model().nextList(lifetime(), listener) : model().prevList(lifetime(), listener);
+    EXPECT_EQ(model().pl_id(), PlaylistId(c.to));
+    waitUntil([&] { return shown.has_value(); });
+    EXPECT_EQ(shown->playlist.playlist_id, PlaylistId(c.to))
+        << c.from << (c.next ? " next" : " prev");
+    EXPECT_EQ(http().last(kPage).field("update"), "1");
+  }
+}
+
+TEST_F(Playlists, TheKnobStandsForTheCursor) {
+  tracks = 10;
+  tap("No. 5");
+  hear("5_1");
+  EXPECT_NEAR(knobX(), 85 + 47, 1e-9);
+  hear("5_5");
+  EXPECT_NEAR(knobX(), 85 + 470 / 2, 1e-9);
+}
+
+// Track 1 lasts three seconds by the answer, ten by its sound.
+TEST_F(Playlists, TheClockCountsTheSecondsOfTheTrackUpToItsLength) {
+  firstDuration = 3;
+  http().serve("/8_1.wav", toneWav(10));
+  tap("No. 8");
+  hear("8_1");
+  wait(1200);
+  EXPECT_TRUE(shows("0:01"));
+  model().pauseTimer();
+  wait(1500);
+  EXPECT_TRUE(shows("0:01"));
+  model().resumeTimer();
+  wait(1000);
+  EXPECT_TRUE(shows("0:02"));
+  wait(1000);
+  EXPECT_TRUE(shows("0:03"));
+  wait(2000);  // it has reached the track's length
+  EXPECT_TRUE(shows("0:03"));
+
+  model().addTimer();
+  EXPECT_TRUE(shows("0:04"));
+  tap("playlist_stop.jpg");
+  model().addTimer();  // a paused playlist counts nothing
+  EXPECT_TRUE(shows("0:04"));
+}
+
+TEST_F(Playlists, RemoveTimerStopsTheClock) {
+  http().serve("/8_1.wav", toneWav(10));
+  firstDuration = 10;
+  tap("No. 8");
+  hear("8_1");
+  model().removeTimer();
+  wait(2500);
+  EXPECT_FALSE(shows("0:01"));
+}
+
 TEST_F(Playlists, TheKnobSeeksAndItsRightEndSkipsToTheNextPlaylist) {
   tracks = 10;
   tap("No. 5");
@@ -100,7 +280,10 @@ TEST_F(Playlists, TheKnobSeeksAndItsRightEndSkipsToTheNextPlaylist) {
   tap("playlist_play.jpg");
   EXPECT_TRUE(speaker().isPlaying("5_7.wav"));
 
+  // Past the end the knob stops on the bar's last track; at its very end it skips.
   drag("playlist knob", {200, 0});
+  hear("5_10");
+  drag("playlist knob", {47, 0});
   hear("3_1");
   tap("previous playlist");
   waitUntil([&] { return speaker().timesPlayed("5_1.wav") == 2; });
@@ -194,6 +377,25 @@ TEST_F(Playlists, TheListLoadsMoreAtItsEndAndStartsOverAfterAPull) {
   EXPECT_EQ(count("No. 3"), 1);
   pull(-300);
   EXPECT_THAT(sentValues(kList, "page"), ElementsAre("", "2", "", "2"));
+}
+
+TEST_F(Playlists, AnEmptyPageCountsAndALostOneIsAskedAgain) {
+  http().replyWith(kList, [](const SentRequest& request) {
+    const bool first = request.field("page").empty();
+    return Json::object({{"playlist", first ? Json::array({playlist(3)}) : Json::array({})}});
+  });
+  auto& list = get<playback::PlaylistListModel>();
+  const auto step = [&](Action action) {
+    action();
+    settle();
+  };
+  step([&] { list.more(); });  // empty
+  http().replyOnce(kList, Reply::failure());
+  step([&] { list.more(); });  // lost
+  step([&] { list.more(); });
+  step([&] { list.first(); });
+  step([&] { list.more(); });
+  EXPECT_THAT(sentValues(kList, "page"), ElementsAre("", "2", "3", "3", "", "2"));
 }
 
 TEST_F(Playlists, NewlyAsksTheFirstPageAgainAndLeavesTheListAndThePagesAlone) {
