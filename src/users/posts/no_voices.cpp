@@ -49,8 +49,10 @@ Group newNoVoices(App& app, const NoVoicesOptions& options) {
                 .width = options.messageWidth,
                 .align = Align::center})
       .at(Anchor::topCenter, {shift, y});
-  texts.at(Anchor::center, options.frame.center() - Point(0, kStateRise));
-  texts.setX(options.frame.center().x);
+  // Centred on the icon, which the message may stand off.
+  const Rect bounds = texts.bounds();
+  texts.setPosition({options.frame.center().x,
+                     options.frame.center().y - kStateRise - bounds.height / 2 - bounds.y});
   if (!options.own) return state;
   ui::newButton(app, {.group = state,
                       .str = core::tr(app, "GoToTimeline"),

@@ -98,9 +98,13 @@ void UserTimelineModel::settingNewest(const std::vector<PostPtr>& posts) {
   }
   list_.prepend(posts);
   if (!toPlay) return;
-  for (const timeline::TimelineCellEntry& entry : list_.showing()) {
-    if (entry.cid == toPlay && entry.cell->hasPlayer()) entry.cell->play();
-  }
+  // It plays once the new cards have slid in; a card that has gone by then is passed over.
+  constexpr double kSlideInTime = 300;
+  app_.timers().performWithDelay(scope_, kSlideInTime, [this, toPlay] {
+    for (const timeline::TimelineCellEntry& entry : list_.showing()) {
+      if (entry.cid == toPlay && entry.cell->hasPlayer()) entry.cell->play();
+    }
+  });
 }
 
 void UserTimelineModel::notFoundVoice(const Group& group) const {
