@@ -2,12 +2,12 @@
 
 #include "core/scene_library.h"
 #include "core/session.h"
-#include "openspace/list/pastspacelist_view.h"
 #include "discovery/message_tag_list.h"
 #include "discovery/portal_view.h"
 #include "discovery/search/search_lists.h"
 #include "discovery/tag_model.h"
 #include "discovery/tag_section.h"
+#include "openspace/list/pastspacelist_view.h"
 
 namespace vx::discovery {
 

@@ -37,7 +37,9 @@ void UserPage::layOut(const Json& params) {
     set_uid_ = uid ? std::optional(uid) : std::nullopt;
     if (set_uid_) {
       uid_ = *set_uid_;
-    } else if (!params.exists() && shown_) {
+    } else if (shown_ && !given("list_uid") && !given("paramsData")) {
+      // An entry that brings none of the opener's params, as a return to the page's own saved
+      // ones, is for the same user as before.
       uid_ = *shown_;
     }
     shown_ = uid_;

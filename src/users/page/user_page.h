@@ -17,7 +17,8 @@ class UserPage : public UserScene {
  protected:
   // The plain page shows the user that its params name, when they name one, and leaves the
   // voices on the post cards playing when it comes in.
-  UserPage(App& app, bool plain) : UserScene(app, plain ? kPlainUserPage : kUserPage, true), plain_(plain) {}
+  UserPage(App& app, bool plain)
+      : UserScene(app, plain ? kPlainUserPage : kUserPage, true), plain_(plain) {}
 
  private:
   void layOut(const Json& params) override;

@@ -29,19 +29,16 @@ Group newNoVoices(App& app, const NoVoicesOptions& options) {
   const Group state = options.group.newGroup();
   state.newRect(options.frame);
   const Group texts = state.newGroup();
-  double y = texts.newImage("Images/message/noTweetIcon.png")
-                 .at(Anchor::topCenter, {})
-                 .bounds()
-                 .bottom() +
-             32;
+  double y =
+      texts.newImage("Images/message/noTweetIcon.png").at(Anchor::topCenter, {}).bounds().bottom() +
+      32;
   y = texts.newText({core::tr(app, "NoVoices"), 36, ui::kDarkGreen, true})
           .at(Anchor::topCenter, {0, y})
           .bounds()
           .bottom() +
       12;
-  const double shift =
-      app.isLanguage.empty() || app.isLanguage == "ja" ? options.messageShift
-                                                       : options.messageShiftOther;
+  const double shift = app.isLanguage.empty() || app.isLanguage == "ja" ? options.messageShift
+                                                                        : options.messageShiftOther;
   texts
       .newText({.text = core::tr(app, "VoicesToTheTimeLineIsDisplayedHere"),
                 .size = 28,
@@ -54,12 +51,11 @@ Group newNoVoices(App& app, const NoVoicesOptions& options) {
   texts.setPosition({options.frame.center().x,
                      options.frame.center().y - kStateRise - bounds.height / 2 - bounds.y});
   if (!options.own) return state;
-  ui::newButton(app, {.group = state,
-                      .str = core::tr(app, "GoToTimeline"),
-                      .frame = {30, texts.bounds().bottom() + kButtonGap, W - 60, kButtonHeight},
-                      .action = [&app, clears = options.clearsHistory] {
-                        goToTimeline(app, clears);
-                      }});
+  ui::newButton(app,
+                {.group = state,
+                 .str = core::tr(app, "GoToTimeline"),
+                 .frame = {30, texts.bounds().bottom() + kButtonGap, W - 60, kButtonHeight},
+                 .action = [&app, clears = options.clearsHistory] { goToTimeline(app, clears); }});
   return state;
 }
 
