@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ids.h"
 #include "platform/display/display.h"
 
 namespace vx {
@@ -39,6 +40,10 @@ class Discovery {
   // tap opens the tag's timeline.
   virtual Group newPostTags(const Group& group, Point position,
                             const std::vector<std::string>& tags) = 0;
+
+  // The first page of one user's ended spaces, as the plain list of past spaces shows them, drawn
+  // into a new group of `parent` when it comes.
+  virtual Group newPastSpaceList(const Group& parent, UserId target) = 0;
 
   // The tags picked for the next post, without "#".
   std::vector<std::string> data;

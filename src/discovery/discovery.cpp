@@ -4,8 +4,10 @@
 #include "core/session.h"
 #include "discovery/message_tag_list.h"
 #include "discovery/portal_view.h"
+#include "discovery/search/search_lists.h"
 #include "discovery/tag_model.h"
 #include "discovery/tag_section.h"
+#include "openspace/list/pastspacelist_view.h"
 
 namespace vx::discovery {
 
@@ -38,6 +40,19 @@ void Discovery::openTagTimeline(const std::string& tag) {
 Group Discovery::newPostTags(const Group& group, Point position,
                              const std::vector<std::string>& tags) {
   return app_.get<TagModel>().singleComment(tags, {.group = group, .position = position});
+}
+
+Group Discovery::newPastSpaceList(const Group& parent, UserId target) {
+  const Group group = parent.newGroup();
+  const auto model = group.attach<PastspacelistModel>(app_);
+  const auto view = group.attach<openspace::PastspacelistView>(app_);
+  app_.runtime().addEventListener<PastFirstEvent>(
+      group.lifetime(), [group, model, view](const PastFirstEvent& event) {
+        if (model && event.model == model.get()) view->createList(group, event.data);
+      });
+  model->setTargetUid(target);
+  model->first();
+  return group;
 }
 
 }  // namespace vx::discovery

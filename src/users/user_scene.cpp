@@ -67,7 +67,7 @@ void UserScene::willEnterScene(const Json& params) {
 }
 
 void UserScene::enterScene(const Json& /*params*/) {
-  app_.get<contracts::Timeline>().stopAllCard();
+  if (stopsCardsOnEntry()) app_.get<contracts::Timeline>().stopAllCard();
   app_.G.nowPage = name_;
   load();
 }

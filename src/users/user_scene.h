@@ -10,6 +10,8 @@
 namespace vx::users {
 
 inline constexpr auto kUserPage = "lib.userpageCreate";
+// The same page under another name, which is shown for the user that its params name.
+inline constexpr auto kPlainUserPage = "lib.userPage";
 inline constexpr auto kFollowPage = "leftMenu_lib.followPage";
 inline constexpr auto kNoticeUserListPage = "leftMenu_lib.noticeUserListPage";
 inline constexpr auto kUserTimelinePage = "userTimelinePage";
@@ -45,6 +47,7 @@ class UserScene : public Scene {
   virtual void load() = 0;
   // What the page below gets when it goes back, if it saved nothing of its own.
   virtual Json backParams() const { return {}; }
+  virtual bool stopsCardsOnEntry() const { return true; }
 
   void newPage(const std::string& titleKey);
   // Keeps a value among the params that this page gets back after a page above it.

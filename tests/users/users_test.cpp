@@ -7,6 +7,7 @@
 #include "support/test_app.h"
 #include "timeline/card/timeline_comment_view.h"
 #include "users/lists/set_user.h"
+#include "users/page/user_pastspace.h"
 #include "users/profile/profile_view.h"
 #include "users/profile/user_model.h"
 #include "users/relations/block_model.h"
@@ -502,6 +503,64 @@ TEST_F(Users, OnlyAFollowingOfNoughtOrOneShowsARelationButton) {
       EXPECT_EQ(shows(each), button && each == std::string_view(button)) << following.dump();
     }
   }
+}
+
+// The second user page shows whom its params name, keeps that user when it comes back, hands
+// the user back, and leaves the cards playing when it comes in.
+TEST_F(Users, ThePlainUserPageShowsTheUserOfItsParams) {
+  std::vector<Json> below;
+  std::vector<Json> above;
+  scenes().add("below", [&] { return std::make_unique<Recorder>(app(), "below", below); });
+  scenes().add("above", [&] { return std::make_unique<Recorder>(app(), "above", above); });
+  open("below");
+  int stops = 0;
+  get<timeline::TimelineCommentView>().players.add(app().lifetime(), [&] { ++stops; });
+  auto& scenes = get<core::SceneLibrary>();
+  const auto openPlain = [&](int uid) {
+    app().G.target_uid = {UserId(2)};
+    scenes.gotoScene(users::kPlainUserPage, Json::object({{"target_uid", uid}}));
+    wait(1500);
+  };
+
+  openPlain(4);
+  EXPECT_EQ(http().last(kShow).field("uid"), "4");
+  EXPECT_TRUE(shows("User 4"));
+  EXPECT_EQ(app().G.nowPage, users::kPlainUserPage);
+  EXPECT_EQ(scenes.sceneTable.back().page, users::kPlainUserPage);
+  goBack();
+  EXPECT_EQ(below.back()["set_uid"].intOr(), 4);
+  EXPECT_EQ(below.back()["target_uid"].intOr(), 4);
+  EXPECT_EQ(stack(), Ids{});
+
+  // The cards play on as it comes in, and stop as it goes.
+  const int stopsBefore = stops;
+  openPlain(3);
+  EXPECT_EQ(stops, stopsBefore);
+  // First in the history, the page stays as it is under the pages above it, and a return to it
+  // with its own params is for the same user.
+  scenes.sceneTable.erase(scenes.sceneTable.begin(), std::prev(scenes.sceneTable.end()));
+  scenes.gotoScene("above");
+  wait(1500);
+  EXPECT_EQ(stops, stopsBefore + 1);
+  goBack();
+  EXPECT_EQ(http().count(kShow), 3);
+  EXPECT_EQ(http().last(kShow).field("uid"), "3");
+  EXPECT_TRUE(shows("User 3"));
+}
+
+TEST_F(Users, AUsersEndedSpacesListInlineOnceTheyCome) {
+  constexpr auto kPast = "/openspace/past_spaces.php";
+  http().reply(kPast, Json::parse(R"({"spaces": [{"sid": 5, "title": "Old talk"}]})"));
+  const Group listGroup = stage().newGroup();
+  const Group list = users::createUserPastspace(app(), listGroup, UserId(7));
+  EXPECT_FALSE(shows("Old talk"));
+  settle();
+  EXPECT_EQ(http().last(kPast).field("target_uid"), "7");
+  EXPECT_FALSE(http().last(kPast).has("count"));
+  EXPECT_TRUE(shows("Old talk"));
+  EXPECT_EQ(find("pastSpace").contentBounds().y, 30);
+  list.removeSelf();
+  EXPECT_FALSE(shows("Old talk"));
 }
 
 }  // namespace

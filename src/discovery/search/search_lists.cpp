@@ -165,6 +165,7 @@ void PastspacelistModel::send(Lifetime owner, Mode /*mode*/, core::Request reque
   if (sort != fields.end() && page != fields.end() && page < sort) std::iter_swap(page, sort);
   if (searchWord_) fields.push_back({"word", core::url_encode(*searchWord_)});
   if (count_) fields.push_back({"count", *count_});
+  if (target_uid_) fields.push_back({"target_uid", *target_uid_});
   request.url = "/openspace/past_spaces.php";
   app_.get<core::Vxnetwork>().networkRequest2(std::move(owner), std::move(request));
 }

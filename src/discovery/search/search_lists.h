@@ -129,12 +129,15 @@ class PastspacelistModel : public openspace::ListPager<openspace::OpenSpaceRecor
 
   void first() override { first(std::nullopt); }
   void first(std::optional<int> count);
+  // Lists only the spaces that this user made.
+  void setTargetUid(UserId uid) { target_uid_ = uid; }
 
  private:
   void send(Lifetime owner, Mode mode, core::Request request) override;
   void receive(Mode mode, const Json& reply, Records records) override;
 
   std::optional<int> count_;
+  std::optional<UserId> target_uid_;
 };
 
 }  // namespace vx::discovery

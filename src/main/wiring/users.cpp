@@ -20,6 +20,7 @@ void wireUsers(App& app) {
   app.provide<contracts::MemberPicker, MemberPicker>();
 
   addScene<UserPage>(app, kUserPage);
+  addScene<PlainUserPage>(app, kPlainUserPage);
   addScene<FollowPage>(app, kFollowPage);
   addScene<NoticeUserListPage>(app, kNoticeUserListPage);
   addScene<UserTimelinePage>(app, kUserTimelinePage);

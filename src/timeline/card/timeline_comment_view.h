@@ -28,6 +28,10 @@ class TimelineCommentView : public contracts::Timeline, public Vxobject<CardEven
 
   // How to stop each card that is laid out.
   CallbackList<> players;
+  // For a list that plays its cards one after another; no card tells of its voice yet.
+  Hook<PostId> playerStartAction;
+  Hook<PostId> playerStopAction;        // the voice ended by itself
+  Hook<PostId> forcedPlayerStopAction;  // it was stopped, or another voice took its place
 
  private:
   App& app_;

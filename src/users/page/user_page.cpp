@@ -32,6 +32,18 @@ void UserPage::layOut(const Json& params) {
   const auto given = [&](std::string_view key) {
     return params[key].exists() ? std::optional(params[key]) : std::nullopt;
   };
+  if (plain_) {
+    const auto uid = params["target_uid"].id<UserId>();
+    set_uid_ = uid ? std::optional(uid) : std::nullopt;
+    if (set_uid_) {
+      uid_ = *set_uid_;
+    } else if (shown_ && !given("list_uid") && !given("paramsData")) {
+      // An entry that brings none of the opener's params, as a return to the page's own saved
+      // ones, is for the same user as before.
+      uid_ = *shown_;
+    }
+    shown_ = uid_;
+  }
   if (params["target_uid"].exists()) app_.get<ParamsData>().value = given("paramsData");
   list_uid_ = given("list_uid");
   if (list_uid_) remember("list_uid", *list_uid_);
@@ -66,7 +78,8 @@ void UserPage::load() {
 Json UserPage::backParams() const {
   const Json params =
       Json::object({{"target_uid", uid_}, {"paramsData", app_.get<ParamsData>().orEmpty()}});
-  return list_uid_ ? params.with("list_uid", *list_uid_) : params;
+  const Json withList = list_uid_ ? params.with("list_uid", *list_uid_) : params;
+  return set_uid_ ? withList.with("set_uid", *set_uid_) : withList;
 }
 
 void UserPage::show(const CachedProfile& profile) {

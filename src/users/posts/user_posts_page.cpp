@@ -1,26 +1,19 @@
 #include "users/posts/user_posts_page.h"
 
-#include "contracts/drawers.h"
 #include "contracts/postcells.h"
 #include "core/scene_library.h"
 #include "core/services.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
+#include "postcells/reply_tools.h"
 #include "timeline/card/scroll_play_controller.h"
-#include "ui/btn.h"
-#include "ui/empty_state.h"
 #include "ui/loading.h"
+#include "users/posts/no_voices.h"
 
 namespace vx::users {
 namespace {
 
 constexpr double kListTop = 16;
-constexpr int kTimelineTab = 3;
-
-void goToTimeline(App& app) {
-  app.get<contracts::Drawers>().close();
-  app.get<core::SceneLibrary>().goHome(Json::object({{"isPage", 1}, {"showTab", kTimelineTab}}));
-}
 
 }  // namespace
 
@@ -60,7 +53,17 @@ void UserPostsPage::load() {
     loading.removeSelf();
     if (listed && model->list().empty()) showEmpty();
   });
-  if (showsVoices()) playWhileScrolling(model->list());
+  if (showsVoices()) return playWhileScrolling(model->list());
+  addReplyTools(*model);
+}
+
+// The pictures' list may answer a picture with a voice: the tools stay hidden until the list asks
+// for them, and the run of voices has its stop button.
+void UserPostsPage::addReplyTools(UserTimelineModel& model) const {
+  constexpr double kStopButtonRise = 122;
+  const Group tools = postcells::newReplyTools(app_, visit(), postcells::ReplyToolsLook::backing);
+  model.replyBtn.set(visit(), [tools] { tools.setVisible(!tools.isVisible()); });
+  model.setStopBtn(page_.content).at({W / 2, app_.H - kStopButtonRise});
 }
 
 void UserPostsPage::playWhileScrolling(timeline::CardList& list) const {
@@ -75,17 +78,7 @@ void UserPostsPage::playWhileScrolling(timeline::CardList& list) const {
 }
 
 void UserPostsPage::showEmpty() const {
-  const Group state =
-      ui::newEmptyState({.group = page_.content,
-                         .position = page_.body.center() - Point(0, 100),
-                         .image = "Images/message/noTweetIcon.png",
-                         .title = core::tr(app_, "NoVoices"),
-                         .message = core::tr(app_, "VoicesToTheTimeLineIsDisplayedHere")});
-  if (!isOwn()) return;
-  ui::newButton(app_, {.group = page_.content,
-                       .str = core::tr(app_, "GoToTimeline"),
-                       .frame = {30, state.bounds().bottom() + 60, W - 60, 90},
-                       .action = [&app = app_] { goToTimeline(app); }});
+  newNoVoices(app_, {.group = page_.content, .frame = page_.body, .own = isOwn()});
 }
 
 }  // namespace vx::users

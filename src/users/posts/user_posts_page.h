@@ -16,6 +16,7 @@ class UserPostsPage : public UserScene {
   void load() override;
   Json backParams() const override;
   void playWhileScrolling(timeline::CardList& list) const;
+  void addReplyTools(UserTimelineModel& model) const;
   void showEmpty() const;
 
   const UserTimelineModel::Kind kind_;

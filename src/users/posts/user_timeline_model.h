@@ -30,18 +30,44 @@ class UserTimelineModel {
   void firstTimeRequest(std::optional<int> count, std::function<void(bool listed)> onFinish);
   // Does nothing before the first page, after the last, and while a page is on its way.
   void moreRequest();
+  // Posts newer than the first page, put above the list; the newest voice among them plays.
+  // Does nothing before the first page has named its newest post.
+  void getNewestSpaces();
+
+  // The button that stops the run of voices, hanging from the middle of its top edge. It shows
+  // while a voice of the run plays, and the run goes on from a voice that ends to the next
+  // newer one.
+  Group setStopBtn(const Group& parent);
+  // What the list shows when it holds nothing, drawn into `group`: the voices scenes' empty
+  // state, with a narrower message, and a way to the timeline that leaves the history as it is.
+  void notFoundVoice(const Group& group) const;
+
+  // Hosts may set them; the list itself never runs them.
+  Hook<> replyBtn;
+  Hook<> blockBtn;
 
   timeline::CardList& list() { return list_; }
+  const timeline::CardList& list() const { return list_; }
 
  private:
-  void getSpaceLists(core::Fields fields, const std::function<void(bool)>& onFinish);
-  void settingLists(const core::ServerReply& reply, bool isFirst);
+  enum class Mode { firsttime, more, newly };
+
+  void getSpaceLists(core::Fields fields, Mode mode, const std::function<void(bool)>& onFinish);
+  void settingLists(const core::ServerReply& reply, Mode mode);
+  void settingNewest(const std::vector<PostPtr>& posts);
+  void takeCardHooks();
+  void playNext();
+  void setCurrentPlay(PostId id);
 
   App& app_;
   const Options options_;
   timeline::CardList list_;
   std::optional<std::int64_t> olderKey_;
+  std::optional<std::int64_t> newerKey_;
   bool waiting_ = false;
+  PostId topId_;        // the newest post among those put above the list
+  PostId currentPlay_;  // of the run of voices; none while it plays nothing
+  Group autoStopBtn_;
   Scope scope_;
 };
 
