@@ -36,10 +36,12 @@ struct SharedState {
   std::optional<std::string> DownloadType;
   std::optional<std::string> DownloadID;
 
-  PostId replyID;                 // what the next post answers
-  CallbackList<> recEndAction;    // run once, after the next voice is handed to the pipeline
-  bool isCheckRecording = false;  // a hold recording runs, and the back stack waits
-  bool picVoice = false;          // a picture waits for its voice
+  PostId replyID;                  // what the next post answers
+  CallbackList<> recEndAction;     // run once, after the next voice is handed to the pipeline
+  bool isCheckRecording = false;   // a hold recording runs, and the back stack waits
+  bool picVoice = false;           // a picture waits for its voice
+  CallbackList<> postEndedAction;  // every post list runs these after each merge of a page
+  bool tableSwich = false;         // the plain group rows are in their edit mode
 
   // Pages lay these out hidden; the reply and recording tools show them.
   DisplayObject filter_bar;

@@ -1,12 +1,20 @@
 // The older list of the user's groups, which counts its own pages.
 #include "groupspace/list/close_space.h"
 
+#include "groupspace/closespace_model.h"
+#include "support/media.h"
 #include "support/test_app.h"
 
 namespace vx::test {
 namespace {
 
 constexpr auto kJoined = "/closespace/joined_spaces.php";
+constexpr auto kLeave = "/closespace/leave.php";
+constexpr auto kMenuBtn = "Images/btn/menuBtn.png";
+
+constexpr auto kGroup =
+    R"({"sid":31,"title":"G31","unread_num":3,"member_count":4,"is_message":false,
+  "update_date":"2026-01-01 00:00:00","users":[{"userimage_url":"http://server.test/f.png"}]})";
 
 Reply groups(std::initializer_list<int> sids) {
   std::vector<Json> spaces;
@@ -80,6 +88,59 @@ TEST_F(OlderGroupList, WithoutGroupsItOffersToMakeOne) {
   EXPECT_FALSE(app().files().readText(app().userInfoData.file("closeSpace.json")));
   tap("NewGroup_2");
   EXPECT_EQ(app().G.editThread, "private_first");
+}
+
+TEST_F(OlderGroupList, ARowOutsideTheEditModeShowsItsFiguresAndNoMenu) {
+  http().serve("/f.png", png());
+  list_->first();
+  answer(Json::object({{"spaces", Json::array({Json::parse(kGroup)})}}));
+  EXPECT_TRUE(shows("3"));
+  EXPECT_TRUE(shows("1/4"));
+  EXPECT_EQ(count("face"), 1);
+  EXPECT_FALSE(shows(kMenuBtn));
+  tap({W - 40, 200 + 74});
+  EXPECT_FALSE(shows("Leave this group"));
+}
+
+TEST_F(OlderGroupList, InTheEditModeARowsMenuLeavesTheGroupThroughTheList) {
+  app().G.tableSwich = true;
+  list_->first();
+  answer(Json::object(
+      {{"spaces", Json::array({Json::parse(kGroup),
+                               Json::parse(kGroup).with("sid", 32).with("title", "G32")})}}));
+  EXPECT_TRUE(shows(kMenuBtn));
+  EXPECT_FALSE(shows("3"));
+  EXPECT_FALSE(shows("1/4"));
+  EXPECT_FALSE(shows("face"));
+
+  tap(nth(1, "menuBtn"));
+  settle();
+  EXPECT_TRUE(shows("Edit group"));
+  EXPECT_TRUE(shows("Add members"));
+  tap("Leave this group");
+  settle();
+  EXPECT_FALSE(shows("G32"));
+  EXPECT_TRUE(shows("G31"));
+  SentRequest& leave = http().last(kLeave);
+  expectFieldOrder(leave, {"token", "uid", "language", "sid"});
+  EXPECT_EQ(leave.field("sid"), "32");
+}
+
+TEST_F(OlderGroupList, InTheEditModeAnEditedGroupIsDrawnAgainFromWhatWasSaved) {
+  app().G.tableSwich = true;
+  list_->first();
+  answer(Json::object({{"spaces", Json::array({Json::parse(kGroup)})}}));
+  http().reply("/closespace/get_info.php", R"({"sid":31,"title":"Hikers","type":"1"})");
+  tap("menuBtn");
+  tap("Edit group");
+  wait(500);
+  EXPECT_EQ(app().G.closespace_id, SpaceId(31));
+  tap("Save");
+  http()
+      .last("/closespace/update.php")
+      .reply(R"({"result":"success","spaces":[{"sid":31,"title":"Hikers","type":1}]})");
+  settle();
+  EXPECT_EQ(count("Hikers"), 1) << "the sheet has closed and the row shows the saved name";
 }
 
 }  // namespace

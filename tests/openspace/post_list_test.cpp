@@ -131,6 +131,28 @@ TEST_F(OpenspaceColumn, ThePollWaitsAfterAFailureOrAPauseAndEndsForAnotherSpace)
   EXPECT_FALSE(shows("presentUser"));
 }
 
+TEST_F(OpenspaceColumn, WhatFollowsAMergeRunsAfterEveryPageThatCameUntilItsOwnerGoes) {
+  Scope owner;
+  int runs = 0;
+  app().G.postEndedAction.add(owner, [&] { ++runs; });
+  poll(R"({"tweets":[]})");
+  poll(R"({"tweets":[{"tweet_id":4,"type":2,"user_id":2,"user_name":"Newer"}]})");
+  EXPECT_TRUE(shows("Newer"));
+  EXPECT_EQ(runs, 2) << "also after a merge that kept nothing";
+
+  list_->moreRequest();
+  http().last(kPage).reply(Reply::httpError(500));
+  wait(5000);
+  EXPECT_EQ(runs, 2) << "a page that failed merges nothing";
+  list_->moreRequest();
+  http().last(kPage).reply(R"({"tweets":[{"tweet_id":4,"type":2,"user_id":2}],"max_id":""})");
+  EXPECT_EQ(runs, 3);
+
+  owner.end();
+  poll(R"({"tweets":[]})");
+  EXPECT_EQ(runs, 3);
+}
+
 TEST_F(OpenspaceColumn, APostingBarGoesWithItsList) {
   auto& pipeline = get<recording::PostComment>();
   list_->postingBar(page_);

@@ -6,12 +6,15 @@
 #include "core/back_library.h"
 #include "core/library.h"
 #include "core/scene_library.h"
+#include "openspace/openspace_cache.h"
 #include "openspace/room/avatar_comment_view.h"
 #include "openspace/room/last_match.h"
 #include "openspace/room/openspace_comment_model.h"
 #include "openspace/room/openspace_model.h"
 #include "openspace/room/room_scene.h"
 #include "openspace/room/user_option.h"
+#include "playback/player.h"
+#include "postcells/set_comment.h"
 #include "support/test_app.h"
 
 namespace vx::openspace {
@@ -168,6 +171,39 @@ TEST_F(Room, LateRepliesForTheRoomJustLeftDoNotReachTheNext) {
 
   http().last(kPage).reply(Reply::failure());
   EXPECT_FALSE(shows("loading"));
+}
+
+TEST_F(Room, AnEndedSpaceHoldsThePostCellsHooksOnlyForItsVisit) {
+  auto& cells = get<postcells::SetComment>();
+  int before = 0;
+  cells.deleteAction.set(lifetime(), [&](PostId) { ++before; });
+  get<OpenspaceCache>().data[kSid] = *OpenSpaceRecord::read(Json::parse(R"({"sid":7})"));
+  enterRoom(app(), {.sid = kSid, .pastSpace = true});
+  settle();
+  ASSERT_EQ(scene(), RoomScene::kName);
+  cells.deleteAction(PostId(1));
+  EXPECT_EQ(before, 0);
+  EXPECT_EQ(http().count(kPage) + http().count(kPoll) + http().count(kStatus), 0);
+
+  back();
+  settle();
+  EXPECT_FALSE(cells.deleteAction);
+  EXPECT_FALSE(cells.playerStopAction);
+}
+
+TEST_F(Room, ASuspensionStopsTheQueueAlsoWhileAPageOpenedFromTheRoomShows) {
+  enter();
+  open("first");
+  settle();
+  ASSERT_EQ(scene(), "first");
+  const Scope owner;
+  const auto voice = get<playback::Player>().newPlayer(owner, "http://server.test/" + voiceFile(1),
+                                                       [](playback::VoicePhase) {});
+  voice->play();
+  waitUntil([&] { return hears(1); });
+  suspend();
+  settle();
+  EXPECT_FALSE(speaker().isPlaying());
 }
 
 TEST_F(Room, AnEndFlagLeadsOutOnceAndNeverPastTheNextPage) {

@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "core/library.h"
+#include "core/translations.h"
+#include "groupspace/closespace_model.h"
+#include "groupspace/edit/closespace_edit.h"
 #include "groupspace/list/closespacecell_view.h"
+#include "groupspace/member_invitation.h"
+#include "ui/menu.h"
 #include "ui/palette.h"
 #include "ui/userimage.h"
 
@@ -36,14 +41,25 @@ constexpr double kTitleSize = 28;
 constexpr double kOneLineRise = 10;
 constexpr double kTwoLinesRise = 32;
 
+constexpr double kMenuTapWidth = 110;
+
 }  // namespace
 
 CreateCloseCell::CreateCloseCell(App& app, const Group& group, const GroupSpaceRecord& record)
-    : group(group), space(group.newGroup()), cellID(++app.get<CloseCells>().lastCellID), app_(app) {
+    : group(group),
+      space(group.newGroup()),
+      delete_(group.newGroup()),
+      cellID(++app.get<CloseCells>().lastCellID),
+      app_(app) {
   space.newRect({0, 0, W, kBackingHeight}, kClear);
   space.newHitArea({0, 0, W, kCellHeight});
   group.newLine({{150, 130}, {W - 20, 130}}, kRuleColor);
   changing_ = group.newGroup();
+  delete_.toFront();
+  delete_.newImage("Images/btn/menuBtn.png").at({W - kMenuTapWidth / 2, kMiddle});
+  delete_.newHitArea({W - kMenuTapWidth, 0, kMenuTapWidth, kCellHeight})
+      .named("menuBtn")
+      .onTap([this] { openMenu(); });
   reload(record);
 }
 
@@ -61,11 +77,12 @@ void CreateCloseCell::reload(const GroupSpaceRecord& record) {
                                    .size = kLogoSize});
 
   double offset = 0;
+  const Group count = changing_.newGroup();
   if (record.member_count) {
     const Rect box = kCountBox;
-    changing_.newRoundedRect(box, 6, record.users.empty() ? kCountWithoutFaces : kCountWithFaces)
+    count.newRoundedRect(box, 6, record.users.empty() ? kCountWithoutFaces : kCountWithFaces)
         .setName("member count");
-    changing_
+    count
         .newText({std::to_string(record.users.size()) + "/" + std::to_string(*record.member_count),
                   22, kWhite, true})
         .at(box.center());
@@ -90,6 +107,45 @@ void CreateCloseCell::reload(const GroupSpaceRecord& record) {
   if (!oneLine) options.width = kTitleWidth;
   title = changing_.newText(options).at(
       Anchor::centerLeft, {kTitleX, kMiddle - (oneLine ? kOneLineRise : kTwoLinesRise)});
+
+  const bool editing = app_.G.tableSwich;
+  delete_.setVisible(editing);
+  for (const DisplayObject& part :
+       {DisplayObject(date), DisplayObject(noRead), DisplayObject(users), DisplayObject(count)}) {
+    part.setVisible(!editing);
+  }
+}
+
+void CreateCloseCell::openMenu() {
+  const auto item = [this](const char* key, Action action, Color color = ui::kDarkGreen) {
+    return ui::MenuItem{
+        .str = core::tr(app_, key), .fontColor = color, .action = std::move(action)};
+  };
+  ui::newMenu(app_, group.lifetime(),
+              {item("EditGroup", [this] { editGroup(); }),
+               item("AddNewMember",
+                    [this] { showInvitation(app_, {.owner = group.lifetime(), .sid = sid}); }),
+               item(
+                   "LeaveThisGroup", [this] { leaveGroup(); }, ui::kWarningColor)});
+}
+
+// The sheet edits the group that `closespace_id` names, and keeps what the server saved in the
+// group's cached record, which the row is then drawn from.
+void CreateCloseCell::editGroup() {
+  app_.G.closespace_id = sid;
+  ClosespaceEdit::show(app_, {.owner = group.lifetime(), .action = [this] {
+                                if (const auto* record = app_.get<ClosespaceModel>().find(sid)) {
+                                  reload(*record);
+                                }
+                              }});
+}
+
+// The list takes the row away first; the request outlives it.
+void CreateCloseCell::leaveGroup() const {
+  const SpaceId leaving = sid;
+  App& app = app_;
+  app.get<CloseCells>().deleteAction(leaving);
+  app.get<ClosespaceModel>().leaveSpace(app.lifetime(), leaving);
 }
 
 }  // namespace vx::groupspace

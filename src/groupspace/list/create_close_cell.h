@@ -19,11 +19,14 @@ class CreateCloseCell {
  public:
   CreateCloseCell(App& app, const Group& group, const GroupSpaceRecord& record);
 
-  // Draws all but the base and the rule anew.
+  // Draws all but the base and the rule anew. While the shared state's `tableSwich` is on, the
+  // row is in its edit mode: a menu control takes the place of the age, the badge, the faces and
+  // the count.
   void reload(const GroupSpaceRecord& record);
 
   const Group group;
-  const Group space;  // the base, the width of the screen
+  const Group space;    // the base, the width of the screen
+  const Group delete_;  // the edit mode's menu control, hidden in the normal mode
   const int cellID;
   SpaceId sid;
   Text date;
@@ -33,6 +36,11 @@ class CreateCloseCell {
   Text title;
 
  private:
+  // The edit mode's menu: edit the group, invite into it, or leave it.
+  void openMenu();
+  void editGroup();
+  void leaveGroup() const;
+
   App& app_;
   Group changing_;
 };

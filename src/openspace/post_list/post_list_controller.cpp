@@ -134,10 +134,17 @@ void PostListController::settingLists(const Json& tweets, Mode mode) {
       postingBar_.close();
     }
   }
-  if (posts.empty()) return;
-  topCommentMid_ = std::max(topCommentMid_, *ids.rbegin());
-  bottomCommentMid_ = bottomCommentMid_ ? std::min(bottomCommentMid_, *ids.begin()) : *ids.begin();
+  if (!posts.empty()) {
+    topCommentMid_ = std::max(topCommentMid_, *ids.rbegin());
+    bottomCommentMid_ =
+        bottomCommentMid_ ? std::min(bottomCommentMid_, *ids.begin()) : *ids.begin();
+    placeBatch(posts, mode);
+  }
+  // Also after a merge that kept nothing.
+  app_.G.postEndedAction();
+}
 
+void PostListController::placeBatch(const std::vector<PostPtr>& posts, Mode mode) {
   const postcells::CellOptions cellOptions{.widthType = options_.commentType,
                                            .replyBtn = lifetime_.guard([this] { replyBtn(); })};
   if (mode != Mode::newly) return column_.append(posts, cellOptions);

@@ -113,6 +113,7 @@ class PostListController {
   void getSpaceLists(std::function<void(const core::ServerReply&)> listener, core::Fields form);
   void getThread(Lifetime owner, PostId reply, PostColumn::ThreadListener listener) const;
   void settingLists(const Json& tweets, Mode mode);
+  void placeBatch(const std::vector<PostPtr>& posts, Mode mode);
   bool isWanted(const PostRecord& post, Mode mode) const;
   void changeCommentCount(int change);
 

@@ -8,6 +8,7 @@
 #include "core/vxanalysis.h"
 #include "core/vxnetwork.h"
 #include "openspace/openspace_cache.h"
+#include "openspace/post_list/openspace_post_list.h"
 #include "openspace/room/live_room.h"
 #include "openspace/space_summary.h"
 #include "platform/device.h"
@@ -43,6 +44,15 @@ void enterRoom(App& app, const RoomParams& params, Effect effect, double time) {
   app.get<core::SceneLibrary>().gotoScene(RoomScene::kName, params.toJson(), effect, time);
 }
 
+// Between visits too, though the queue holds only the room's own voices.
+void RoomScene::createScene(const Json& /*params*/) {
+  app_.runtime().addEventListener<SystemEvent>(lifetime(), [this](const SystemEvent& event) {
+    if (event.type == SystemEvent::Type::applicationSuspend) {
+      app_.get<contracts::Players>().stopPlayerTable();
+    }
+  });
+}
+
 void RoomScene::willEnterScene(const Json& params) {
   params_ = RoomParams::read(params);
   // First of all, because the posting tools look at the page as they are built.
@@ -66,12 +76,14 @@ void RoomScene::enterScene(const Json& /*params*/) {
   auto& listens = app_.get<core::Vxlisten>();
   listens.playType = listens.playLocation = kPage;
 
+  if (params_.pastSpace) {
+    const Group list = view().newGroup();
+    pastList_ = list.attach<OpenspacePostList>(app_, list);
+  }
+
   auto& players = app_.get<contracts::Players>();
   players.bgClose(true);
   players.stopPlayerTable();
-  app_.runtime().addEventListener<SystemEvent>(visit(), [&players](const SystemEvent& event) {
-    if (event.type == SystemEvent::Type::applicationSuspend) players.stopPlayerTable();
-  });
   app_.get<core::IdleTimer>().set(false, kPage);
 
   // Last, because a timed space whose time is up is left at once.
@@ -81,6 +93,7 @@ void RoomScene::enterScene(const Json& /*params*/) {
 void RoomScene::exitScene() {
   app_.get<core::Vxanalysis>().session("leave_open");
   if (params_.pastSpace) app_.get<playback::AutoPlayer>().destroy();
+  if (pastList_) std::exchange(pastList_, {})->removeCommentData();
   if (room_) std::exchange(room_, {})->leave();
   app_.get<contracts::Players>().stopPlayerTable();
   app_.get<core::IdleTimer>().set(true, kPage);

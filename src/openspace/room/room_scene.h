@@ -9,6 +9,7 @@
 namespace vx::openspace {
 
 class LiveRoom;
+class OpenspacePostList;
 
 struct RoomParams {
   static constexpr int kTimed = 3;  // the `permission` of a space made by matching
@@ -34,6 +35,7 @@ class RoomScene : public Scene {
 
   explicit RoomScene(App& app) : app_(app) {}
 
+  void createScene(const Json& params) override;
   void willEnterScene(const Json& params) override;
   void enterScene(const Json& params) override;
   void exitScene() override;
@@ -47,6 +49,8 @@ class RoomScene : public Scene {
   App& app_;
   RoomParams params_;
   Ref<LiveRoom> room_;
+  // Made for an ended space only for the post cells' hooks, which it takes over while it lasts.
+  Ref<OpenspacePostList> pastList_;
 };
 
 }  // namespace vx::openspace
