@@ -28,7 +28,8 @@ class UserTimelineModel {
 
   // `onFinish` is told whether the server has answered with a list, be it an empty one.
   void firstTimeRequest(std::optional<int> count, std::function<void(bool listed)> onFinish);
-  // Does nothing before the first page, after the last, and while a page is on its way.
+  // Goes on from the start (`since_id` 0) until the first page names its end. Does nothing after
+  // the last page, and while an older page is on its way.
   void moreRequest();
   // Posts newer than the first page, put above the list; the newest voice among them plays.
   // Does nothing before the first page has named its newest post.
@@ -52,8 +53,10 @@ class UserTimelineModel {
  private:
   enum class Mode { firsttime, more, newly };
 
-  void getSpaceLists(core::Fields fields, Mode mode, const std::function<void(bool)>& onFinish);
-  void settingLists(const core::ServerReply& reply, Mode mode);
+  void getSpaceLists(core::Fields fields, Mode mode, const std::function<void(bool)>& onFinish,
+                     std::optional<int> count = {});
+  void settingLists(const core::ServerReply& reply, Mode mode, std::optional<int> count);
+  void takeOlderKey(const core::ServerReply& reply, const std::vector<PostPtr>& posts, Mode mode);
   void settingNewest(const std::vector<PostPtr>& posts);
   void takeCardHooks();
   void playNext();
@@ -62,9 +65,11 @@ class UserTimelineModel {
   App& app_;
   const Options options_;
   timeline::CardList list_;
-  std::optional<std::int64_t> olderKey_;
+  std::optional<std::int64_t> olderKey_ = 0;
   std::optional<std::int64_t> newerKey_;
-  bool waiting_ = false;
+  bool waiting_ = false;  // for an older page
+  // The key that the older page on its way was asked with.
+  std::optional<std::int64_t> sentOlderKey_;
   PostId topId_;        // the newest post among those put above the list
   PostId currentPlay_;  // of the run of voices; none while it plays nothing
   Group autoStopBtn_;
