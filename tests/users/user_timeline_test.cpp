@@ -116,12 +116,10 @@ TEST_F(UserTimeline, AnOlderPageBeforeTheFirstAsksFromNought) {
 // Only the user page's four voices lie on a screen-sized ground, from just above the list, when
 // there are none.
 TEST_F(UserTimeline, AnEmptyFourVoiceListLiesOnAGround) {
-  const auto grounds = [](const UserTimelineModel& model) {
-    const Group group = model.list().group();
-    const double top = group.localToContent({}).y;
-    return std::ranges::count_if(group.children(), [top](const DisplayObject& child) {
-      return child.contentBounds() == Rect{0, top - 20, W, child.contentBounds().height} &&
-             child.contentBounds().height > 1000;
+  const auto grounds = [this](const UserTimelineModel& model) {
+    const double top = model.list().group().localToContent({}).y;
+    return std::ranges::count_if(view.content().children(), [&](const DisplayObject& child) {
+      return child.contentBounds() == Rect{0, top - 20, W, double(app().H)};
     });
   };
   http().replyOnce(kVoices, page({}));
@@ -129,6 +127,7 @@ TEST_F(UserTimeline, AnEmptyFourVoiceListLiesOnAGround) {
   settle();
   EXPECT_EQ(grounds(list), 1);
 
+  view.content().removeChildren();
   UserTimelineModel whole{app(), view, {.uid = UserId(2)}};
   http().replyOnce(kVoices, page({}));
   whole.firstTimeRequest({}, [](bool) {});

@@ -23,6 +23,7 @@ bool hasVoice(const PostRecord& post) {
 UserTimelineModel::UserTimelineModel(App& app, const ScrollView& scrollView, Options options)
     : app_(app),
       options_(std::move(options)),
+      scrollView_(scrollView),
       list_(app, scrollView,
             [list = options_.list]() mutable {
               list.laterCopyReplaces = true;
@@ -93,7 +94,9 @@ void UserTimelineModel::settingLists(const core::ServerReply& reply, Mode mode,
   takeOlderKey(reply, posts, mode);
   list_.append(posts);
   if (mode == Mode::firsttime && count == kLatestVoices && posts.empty()) {
-    list_.group().newRect({0, -kEmptyGroundRise, W, app_.H}, kEmptyGround).toBack();
+    // Behind what the host has put below the list.
+    const double top = options_.list.top - kEmptyGroundRise;
+    scrollView_.content().newRect({0, top, W, app_.H}, kEmptyGround).toBack();
   }
 }
 

@@ -64,6 +64,7 @@ class UserTimelineModel {
 
   App& app_;
   const Options options_;
+  const ScrollView scrollView_;
   timeline::CardList list_;
   std::optional<std::int64_t> olderKey_ = 0;
   std::optional<std::int64_t> newerKey_;
