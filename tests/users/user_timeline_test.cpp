@@ -229,6 +229,20 @@ TEST_F(UserTimeline, NotFoundVoiceShowsOnlyOnAnEmptyListInItsNarrowBox) {
   list.notFoundVoice(host);
 }
 
+TEST_F(UserTimeline, ThePictureListsSenderAsksTheVoicePathAndLeavesTheList) {
+  UserTimelineModel pictures{
+      app(), view, {.uid = UserId(2), .kind = UserTimelineModel::Kind::pictures}};
+  http().replyOnce(kVoices, page({7}));
+  std::optional<std::int64_t> newest;
+  pictures.getPicLists([&](const core::ServerReply& reply) { newest = reply["max_id"].integer(); },
+                       {{"token", app().userInfoData.token}, {"target_uid", UserId(2)}});
+  settle();
+  EXPECT_EQ(http().last(kVoices).order, (std::vector<std::string>{"token", "target_uid"}));
+  EXPECT_EQ(newest, 7);
+  EXPECT_TRUE(pictures.list().empty());
+  EXPECT_EQ(http().count("/timeline/get_pictures.php"), 0);
+}
+
 struct PicturesPage : AppTest {
   PicturesPage() {
     signIn();

@@ -67,6 +67,13 @@ void UserTimelineModel::getNewestSpaces() {
       Mode::newly, [](bool) {});
 }
 
+void UserTimelineModel::getPicLists(std::function<void(const core::ServerReply&)> listener,
+                                    core::Fields fields) {
+  app_.get<core::Vxnetwork>().networkRequest2(scope_, {.url = "/timeline/user_timeline.php",
+                                                       .fields = std::move(fields),
+                                                       .listener = std::move(listener)});
+}
+
 void UserTimelineModel::getSpaceLists(core::Fields fields, Mode mode,
                                       const std::function<void(bool)>& onFinish,
                                       std::optional<int> count) {

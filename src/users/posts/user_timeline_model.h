@@ -35,6 +35,10 @@ class UserTimelineModel {
   // Does nothing before the first page has named its newest post.
   void getNewestSpaces();
 
+  // Sends `fields` to the voice timeline's path, whatever the list's kind, and hands over the
+  // answer; the list itself is left as it is.
+  void getPicLists(std::function<void(const core::ServerReply&)> listener, core::Fields fields);
+
   // The button that stops the run of voices, hanging from the middle of its top edge. It shows
   // while a voice of the run plays, and the run goes on from a voice that ends to the next
   // newer one.
