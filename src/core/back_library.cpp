@@ -48,6 +48,10 @@ void BackLibrary::action() {
   top.run();
 }
 
+void BackLibrary::keepBottom() {
+  if (check() > 1) entries_.resize(1);
+}
+
 int BackLibrary::check() {
   std::erase_if(entries_, [](const auto& entry) { return !entry->owner; });
   return static_cast<int>(entries_.size());

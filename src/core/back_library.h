@@ -42,6 +42,8 @@ class BackLibrary {
   bool isAside() const { return aside_; }
   // The number of entries.
   int check();
+  // Takes off every entry above the bottom one, for a way out that leaves all the pages behind.
+  void keepBottom();
   void initFunc() {
     entries_.clear();
     aside_ = false;

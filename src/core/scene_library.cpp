@@ -58,12 +58,18 @@ void SceneLibrary::goScene(GoSceneOptions options) {
   capture.transitionTo(std::move(away));
 }
 
-void SceneLibrary::goHome(Json params) {
+void SceneLibrary::goHome(Json params, double fadeTime) {
   sceneTable = {{"home"}};
+  // The pages left are destroyed at once, so what fades out is a picture of them.
+  const Image capture = fadeTime > 0 ? coverWithCapture() : Image{};
   if (app_.scenes().getCurrentSceneName() != "home" || params.exists()) {
     app_.scenes().gotoScene("home", {.params = std::move(params)});
   }
   app_.scenes().removeAll();
+  if (capture) {
+    capture.transitionTo(
+        {.time = fadeTime, .alpha = 0, .onComplete = [capture] { capture.removeSelf(); }});
+  }
 }
 
 Image SceneLibrary::coverWithCapture() {

@@ -35,8 +35,8 @@ class SceneLibrary {
   // Goes back one page and destroys the scene left. Does nothing at home; a page that is the only
   // one in the history goes home.
   void goScene(GoSceneOptions options = {});
-  // Destroys every page above home and shows that.
-  void goHome(Json params = {});
+  // Destroys every page above home and shows that, at once or with a cross-fade lasting `fadeTime`.
+  void goHome(Json params = {}, double fadeTime = 0);
 
   std::vector<SceneEntry> sceneTable;
 

@@ -72,6 +72,69 @@ struct UserTimeline : AppTest {
   UserTimelineModel list{app(), view, {.uid = UserId(2)}};
 };
 
+// A post that comes again in a later page stands once, as its later copy, and goes with it.
+TEST_F(UserTimeline, APostThatComesAgainKeepsOnlyItsLaterCopy) {
+  firstPage({10, 9});
+  const Json renewed = voice(9).with("comment", "renewed 9");
+  http().replyOnce(kVoices, page({9, 8}).with("tweets", Json::array({renewed, voice(8)})));
+  list.moreRequest();
+  settle();
+  EXPECT_EQ(keys(), (Keys{10, 9, 8}));
+  EXPECT_TRUE(shows("renewed 9"));
+  EXPECT_FALSE(shows("post 9"));
+  EXPECT_LT(find("post 10").contentBounds().bottom(), find("renewed 9").contentBounds().y);
+
+  cards().dispatchEvent({timeline::CardEvent::Name::deleted, PostRecord::read(renewed)});
+  settle();
+  EXPECT_FALSE(shows("renewed 9"));
+  EXPECT_EQ(keys(), (Keys{10, 8}));
+}
+
+// Paging starts from nought, so an older page may be asked for before the first has come; its
+// answer, coming last, does not end the paging that the first page has set going.
+TEST_F(UserTimeline, AnOlderPageBeforeTheFirstAsksFromNought) {
+  http().stall(kVoices);
+  list.firstTimeRequest({}, [](bool) {});
+  list.moreRequest();
+  ASSERT_EQ(http().count(kVoices), 2);
+  EXPECT_EQ(http().last(kVoices).field("since_id"), "0");
+  EXPECT_EQ(http().last(kVoices).order,
+            (std::vector<std::string>{"token", "since_id", "uid", "target_uid"}));
+  list.moreRequest();  // one older page at a time
+  EXPECT_EQ(http().count(kVoices), 2);
+
+  const auto sent = http().sent(kVoices);
+  sent[0]->reply(page({10, 9}));
+  sent[1]->reply(Json::object({{"tweets", Json::array({})}}));
+  settle();
+  EXPECT_EQ(keys(), (Keys{10, 9}));
+  list.moreRequest();
+  ASSERT_EQ(http().count(kVoices), 3);
+  EXPECT_EQ(http().last(kVoices).field("since_id"), "9");
+}
+
+// Only the user page's four voices lie on a screen-sized ground, from just above the list, when
+// there are none.
+TEST_F(UserTimeline, AnEmptyFourVoiceListLiesOnAGround) {
+  const auto grounds = [this](const UserTimelineModel& model) {
+    const double top = model.list().group().localToContent({}).y;
+    return std::ranges::count_if(view.content().children(), [&](const DisplayObject& child) {
+      return child.contentBounds() == Rect{0, top - 20, W, double(app().H)};
+    });
+  };
+  http().replyOnce(kVoices, page({}));
+  list.firstTimeRequest(4, [](bool) {});
+  settle();
+  EXPECT_EQ(grounds(list), 1);
+
+  view.content().removeChildren();
+  UserTimelineModel whole{app(), view, {.uid = UserId(2)}};
+  http().replyOnce(kVoices, page({}));
+  whole.firstTimeRequest({}, [](bool) {});
+  settle();
+  EXPECT_EQ(grounds(whole), 0);
+}
+
 TEST_F(UserTimeline, NewerPostsComeAboveAndOnlyANewVoicePlays) {
   list.getNewestSpaces();  // nothing is known to be newer than yet
   EXPECT_EQ(http().count(kVoices), 0);
@@ -164,6 +227,20 @@ TEST_F(UserTimeline, NotFoundVoiceShowsOnlyOnAnEmptyListInItsNarrowBox) {
   EXPECT_FALSE(shows("NoVoices"));
   host.removeSelf();
   list.notFoundVoice(host);
+}
+
+TEST_F(UserTimeline, ThePictureListsSenderAsksTheVoicePathAndLeavesTheList) {
+  UserTimelineModel pictures{
+      app(), view, {.uid = UserId(2), .kind = UserTimelineModel::Kind::pictures}};
+  http().replyOnce(kVoices, page({7}));
+  std::optional<std::int64_t> newest;
+  pictures.getPicLists([&](const core::ServerReply& reply) { newest = reply["max_id"].integer(); },
+                       {{"token", app().userInfoData.token}, {"target_uid", UserId(2)}});
+  settle();
+  EXPECT_EQ(http().last(kVoices).order, (std::vector<std::string>{"token", "target_uid"}));
+  EXPECT_EQ(newest, 7);
+  EXPECT_TRUE(pictures.list().empty());
+  EXPECT_EQ(http().count("/timeline/get_pictures.php"), 0);
 }
 
 struct PicturesPage : AppTest {

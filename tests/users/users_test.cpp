@@ -116,6 +116,26 @@ TEST_F(Users, LeavingAUserPageTakesAllItsUsersOffTheStack) {
   EXPECT_TRUE(stack().empty());
 }
 
+// The own empty list's way to the timeline leaves every page behind, and of the back stack only
+// its bottom entry, whoever saved the rest.
+TEST_F(Users, TheWayToTheTimelineLeavesOneBackEntry) {
+  open("home");
+  settle();
+  auto& back = get<core::BackLibrary>();
+  const Group keeper = stage().newGroup();
+  back.save(keeper.lifetime(), [] {});
+  back.save(keeper.lifetime(), [] {});
+  users::openForUser(app(), users::kUserTimelinePage, app().userInfoData.id);
+  wait(1500);
+  tapAndSettle("GoToTimeline");
+  EXPECT_EQ(scene(), "home");
+  EXPECT_EQ(back.check(), 1);
+  const auto& history = get<core::SceneLibrary>().sceneTable;
+  ASSERT_EQ(history.size(), 1U);
+  EXPECT_EQ(history.front().page, "home");
+  EXPECT_TRUE(stack().empty());
+}
+
 TEST_F(Users, AListComesBackWithItsOwnKindAndUser) {
   http().reply(kFollowers, userList(3, 3));
   http().reply(kFollowing, userList(4, 4));

@@ -50,7 +50,13 @@ std::vector<TimelineCellEntry> CardList::newEntries(const std::vector<PostPtr>& 
   for (const PostPtr& post : posts) {
     const PostId cid = post->original_mid ? post->original_mid : post->mid;
     if (post->type != PostType::ad) {
-      if (!rows_.insert(cid).second) continue;
+      if (!rows_.insert(cid).second) {
+        if (!options_.laterCopyReplaces) continue;
+        std::erase_if(entries, [cid](const TimelineCellEntry& entry) { return entry.cid == cid; });
+        for (std::size_t i = cells_.size(); i-- > 0;) {
+          if (cells_[i].cid == cid) eraseRow(i);
+        }
+      }
       app_.get<TimelineModel>().putComment(post->mid, post);
     }
     entries.push_back({.cid = cid, .cell = std::make_unique<PostCard>(app_, post, cardOptions)});
@@ -88,9 +94,7 @@ void CardList::commentDelete(PostId id) {
   for (std::size_t i = before; i-- > 0;) {
     if (cells_[i].cid != id && cells_[i].cell->record()->mid != id) continue;
     rows_.erase(cells_[i].cid);
-    cells_.erase(cells_.begin() + static_cast<std::ptrdiff_t>(i));
-    if (i < firstShown_) --firstShown_;
-    if (i < endShown_) --endShown_;
+    eraseRow(i);
   }
   if (cells_.size() == before) return;
   restack(kCloseGapTime);
@@ -98,6 +102,12 @@ void CardList::commentDelete(PostId id) {
     scrollView_.scrollToEnd(kCloseGapTime);
   }
   app_.get<TimelineCommentView>().stopAllCard();
+}
+
+void CardList::eraseRow(std::size_t index) {
+  cells_.erase(cells_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (index < firstShown_) --firstShown_;
+  if (index < endShown_) --endShown_;
 }
 
 void CardList::clear() {

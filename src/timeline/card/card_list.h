@@ -29,6 +29,9 @@ struct CardListOptions {
   double top = 0;  // where the list begins in the scroll view's content
   double gap = 0;  // between two cards
   bool offersPostPage = true;
+  // Whether a post that comes again takes the place of the card it had: its earlier card goes and
+  // the later copy stands where its page puts it. Otherwise the later copy is passed over.
+  bool laterCopyReplaces = false;
   // Runs when the list's height has changed. Without it the list sets the scroll view's content
   // length to its own bottom.
   Action onResize;
@@ -38,7 +41,8 @@ class CardList {
  public:
   CardList(App& app, ScrollView scrollView, CardListOptions options = {});
 
-  // Both skip the rows that the list has already, and answer how many they added.
+  // Both skip the rows that the list has already (or replace them, as the options say), and answer
+  // how many they added.
   int append(const std::vector<PostPtr>& posts);
   int prepend(const std::vector<PostPtr>& posts);
   // Takes out every row that has `id` as its `mid` or its `original_mid`.
@@ -58,6 +62,7 @@ class CardList {
 
  private:
   std::vector<TimelineCellEntry> newEntries(const std::vector<PostPtr>& posts);
+  void eraseRow(std::size_t index);
   void restack(double time);
   void showCells();
 

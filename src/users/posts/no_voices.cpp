@@ -15,12 +15,15 @@ constexpr double kStateRise = 100;  // of the icon and texts above the page's mi
 constexpr double kButtonHeight = 90;
 constexpr double kButtonGap = 60;
 
+// Home opens on its timeline tab. Leaving the history behind, only the bottom back entry stays.
 void goToTimeline(App& app, bool clearsHistory) {
   app.get<contracts::Drawers>().close();
   const Json params = Json::object({{"isPage", 1}, {"showTab", kTimelineTab}});
   auto& scenes = app.get<core::SceneLibrary>();
-  if (clearsHistory) return scenes.goHome(params);
-  scenes.gotoScene("home", params, Effect::crossFade, sceneTimer[0]);
+  if (!clearsHistory)
+    return void(scenes.gotoScene("home", params, Effect::crossFade, sceneTimer[0]));
+  app.get<core::BackLibrary>().keepBottom();
+  scenes.goHome(params, sceneTimer[0]);
 }
 
 }  // namespace
@@ -32,7 +35,7 @@ Group newNoVoices(App& app, const NoVoicesOptions& options) {
   double y =
       texts.newImage("Images/message/noTweetIcon.png").at(Anchor::topCenter, {}).bounds().bottom() +
       32;
-  y = texts.newText({core::tr(app, "NoVoices"), 36, ui::kDarkGreen, true})
+  y = texts.newText({core::tr(app, "NoVoices"), 40, ui::kDarkGreen, true})
           .at(Anchor::topCenter, {0, y})
           .bounds()
           .bottom() +
@@ -41,7 +44,7 @@ Group newNoVoices(App& app, const NoVoicesOptions& options) {
                                                                         : options.messageShiftOther;
   texts
       .newText({.text = core::tr(app, "VoicesToTheTimeLineIsDisplayedHere"),
-                .size = 28,
+                .size = 32,
                 .color = ui::kSubTextColor,
                 .width = options.messageWidth,
                 .align = Align::center})

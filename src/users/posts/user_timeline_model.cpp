@@ -8,6 +8,11 @@
 namespace vx::users {
 namespace {
 
+// The user page's four voices, which stand on a lighter ground when there are none.
+constexpr int kLatestVoices = 4;
+constexpr double kEmptyGroundRise = 20;
+constexpr Color kEmptyGround = Color::grey(250);
+
 bool hasVoice(const PostRecord& post) {
   return post.type == PostType::voice || post.type == PostType::stamp ||
          post.type == PostType::pictureWithVoice;
@@ -18,27 +23,35 @@ bool hasVoice(const PostRecord& post) {
 UserTimelineModel::UserTimelineModel(App& app, const ScrollView& scrollView, Options options)
     : app_(app),
       options_(std::move(options)),
-      list_(app, scrollView, options_.list),
+      scrollView_(scrollView),
+      list_(app, scrollView,
+            [list = options_.list]() mutable {
+              list.laterCopyReplaces = true;
+              return list;
+            }()),
       scope_(scrollView.lifetime()) {
   takeCardHooks();
 }
 
 void UserTimelineModel::firstTimeRequest(std::optional<int> count,
                                          std::function<void(bool)> onFinish) {
-  getSpaceLists({{"token", app_.userInfoData.token},
-                 {"uid", app_.userInfoData.id},
-                 {"target_uid", options_.uid},
-                 {"count", count}},
-                Mode::firsttime,
-                [&app = app_, uid = options_.uid, onFinish = std::move(onFinish)](bool listed) {
-                  onFinish(listed);
-                  app.runtime().dispatchEvent(FirstTimeRequestFinishEvent{uid});
-                });
+  getSpaceLists(
+      {{"token", app_.userInfoData.token},
+       {"uid", app_.userInfoData.id},
+       {"target_uid", options_.uid},
+       {"count", count}},
+      Mode::firsttime,
+      [&app = app_, uid = options_.uid, onFinish = std::move(onFinish)](bool listed) {
+        onFinish(listed);
+        app.runtime().dispatchEvent(FirstTimeRequestFinishEvent{uid});
+      },
+      count);
 }
 
 // An older page names its key before the ids.
 void UserTimelineModel::moreRequest() {
   if (!olderKey_ || waiting_) return;
+  sentOlderKey_ = olderKey_;
   getSpaceLists({{"token", app_.userInfoData.token},
                  {"since_id", olderKey_},
                  {"uid", app_.userInfoData.id},
@@ -54,16 +67,24 @@ void UserTimelineModel::getNewestSpaces() {
       Mode::newly, [](bool) {});
 }
 
+void UserTimelineModel::getPicLists(std::function<void(const core::ServerReply&)> listener,
+                                    core::Fields fields) {
+  app_.get<core::Vxnetwork>().networkRequest2(scope_, {.url = "/timeline/user_timeline.php",
+                                                       .fields = std::move(fields),
+                                                       .listener = std::move(listener)});
+}
+
 void UserTimelineModel::getSpaceLists(core::Fields fields, Mode mode,
-                                      const std::function<void(bool)>& onFinish) {
-  const auto finish = [this, mode, onFinish](const core::ServerReply& reply) {
-    if (mode != Mode::newly) waiting_ = false;
+                                      const std::function<void(bool)>& onFinish,
+                                      std::optional<int> count) {
+  const auto finish = [this, mode, onFinish, count](const core::ServerReply& reply) {
+    if (mode == Mode::more) waiting_ = false;
     const bool listed = reply["tweets"].isArray();
-    if (listed) settingLists(reply, mode);
+    if (listed) settingLists(reply, mode, count);
     onFinish(listed);
   };
-  // A request for newer posts leaves the paging of older ones alone.
-  if (mode != Mode::newly) waiting_ = true;
+  // Only older pages wait for one another: the first may still be on its way.
+  if (mode == Mode::more) waiting_ = true;
   app_.get<core::Vxnetwork>().networkRequest2(
       scope_, {.url = options_.kind == Kind::pictures ? "/timeline/get_pictures.php"
                                                       : "/timeline/user_timeline.php",
@@ -72,10 +93,25 @@ void UserTimelineModel::getSpaceLists(core::Fields fields, Mode mode,
                .gaveUp = [finish] { finish({}); }});
 }
 
-void UserTimelineModel::settingLists(const core::ServerReply& reply, Mode mode) {
+void UserTimelineModel::settingLists(const core::ServerReply& reply, Mode mode,
+                                     std::optional<int> count) {
   const auto posts = PostRecord::readList(reply["tweets"]);
   if (mode != Mode::more) newerKey_ = reply["max_id"].integer();
   if (mode == Mode::newly) return settingNewest(posts);
+  takeOlderKey(reply, posts, mode);
+  list_.append(posts);
+  if (mode == Mode::firsttime && count == kLatestVoices && posts.empty()) {
+    // Behind what the host has put below the list.
+    const double top = options_.list.top - kEmptyGroundRise;
+    scrollView_.content().newRect({0, top, W, app_.H}, kEmptyGround).toBack();
+  }
+}
+
+void UserTimelineModel::takeOlderKey(const core::ServerReply& reply,
+                                     const std::vector<PostPtr>& posts, Mode mode) {
+  // An older page asked for before the first page came may answer after it: the key that the
+  // first page has set since then stays, or the paging would end too soon.
+  if (mode == Mode::more && olderKey_ != sentOlderKey_) return;
   olderKey_ = reply["since_id"].integer();
   if (options_.kind == Kind::pictures) {
     // Pictures go on from the last one, until the server names that very one as the end.
@@ -83,7 +119,6 @@ void UserTimelineModel::settingLists(const core::ServerReply& reply, Mode mode) 
         posts.empty() || (mode == Mode::more && olderKey_ == posts.back()->mid.value);
     olderKey_ = ended ? std::nullopt : std::optional(posts.back()->mid.value);
   }
-  list_.append(posts);
 }
 
 // The page comes newest first. Only a post newer than every one put above the list so far may
