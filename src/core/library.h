@@ -16,6 +16,11 @@ namespace vx::core {
 int utf8len(std::string_view text);
 std::string utf8Prefix(std::string_view text, int count);
 
+// Whether `word` stands anywhere in `text`, as the ad pages mark their links.
+inline bool mentions(std::string_view text, std::string_view word) {
+  return text.find(word) != std::string_view::npos;
+}
+
 // Line breaks become CR LF, blanks "+", and every byte but a letter or digit "%XX".
 std::string url_encode(std::string_view text);
 std::string url_decode(std::string_view text);

@@ -25,8 +25,6 @@ constexpr double kTimelineIconX = 65;
 constexpr double kTimelineIconRise = 47;
 constexpr double kWallTime = 200;
 
-bool mentions(const std::string& url, const char* word) { return url.find(word) != url.npos; }
-
 }  // namespace
 
 Vxads::Vxads(App& app) : AdHub(app) {
@@ -145,11 +143,11 @@ void Vxads::showVxWall() {
   const std::string address = page + core::url_encode(app_.userInfoData.token);
   const auto follow = [this, wall, page](const std::string& url) {
     if (url.starts_with(page)) return true;  // whatever words the server's name or the token hold
-    if (mentions(url, "store")) {
+    if (core::mentions(url, "store")) {
       if (app_.get<core::Links>().openURL(url)) wall.remove();
       return false;
     }
-    if (mentions(url, "close")) wall.close();
+    if (core::mentions(url, "close")) wall.close();
     return static_cast<bool>(wall);
   };
   const auto failed = [this, wall](const std::string&) {

@@ -16,8 +16,6 @@ constexpr auto kName = "webviewAds";
 constexpr double kIconHeight = 140;
 constexpr double kBannerHeight = 100;
 
-bool mentions(const std::string& url, const char* word) { return url.find(word) != url.npos; }
-
 bool isFullScreen(const std::string& slot) { return slot == "wall" || slot == "interstatial"; }
 
 // The run of letters and digits after `key`; nothing when the key is absent or nothing follows.
@@ -131,10 +129,10 @@ bool WebviewAds::follow(const std::string& name, const std::string& url) {
   if (url == slot.url) return true;
   if (isAdHost(app_.config, url)) {
     bool closing = false;
-    if (mentions(url, "wall")) {
+    if (core::mentions(url, "wall")) {
       closing = slot.wallMark;
       slot.wallMark = !slot.wallMark;
-    } else if (mentions(url, "open")) {
+    } else if (core::mentions(url, "open")) {
       app_.get<core::Links>().openURL(url);
       closing = true;
     }
@@ -143,7 +141,7 @@ bool WebviewAds::follow(const std::string& name, const std::string& url) {
     closeFullScreen();
     return false;
   }
-  if (mentions(url, "html#")) return true;
+  if (core::mentions(url, "html#")) return true;
   // A tap on an ad leaves the app; the slot shows its own page again.
   app_.get<core::Links>().openURL(url);
   slot.wallMark = false;
@@ -171,7 +169,7 @@ void WebviewAds::showRewardedVideo(const std::string& url) {
   if (app_.device().info().platform == PlatformKind::simulator) return;
   const std::string session = randomText(7);
   app_.files().writeText(kSessionFile, session);
-  const char* joint = mentions(url, "?") ? "&" : "?";
+  const char* joint = core::mentions(url, "?") ? "&" : "?";
   app_.get<core::Links>().openURL(url + joint + "session=" + session);
 }
 

@@ -14,8 +14,6 @@ constexpr Color kAffiliateDim = Color::grey(0, 220);
 constexpr Point kCloseButton{W - 110, 80};
 constexpr Size kCloseArea{90, 90};
 
-bool mentions(const std::string& url, const char* word) { return url.find(word) != url.npos; }
-
 ui::Motion motionFrom(const std::string& direction) {
   if (direction == "left") return ui::Motion::fromLeft;
   if (direction == "top") return ui::Motion::fromTop;
@@ -57,12 +55,12 @@ void ZmiraAds::showVxWall(const std::string& direction) {
 
 bool ZmiraAds::followWall(const std::string& url) {
   if (url == urlOf("wall")) return true;
-  if (mentions(url, "store")) {
+  if (core::mentions(url, "store")) {
     app_.get<core::Links>().openURL(url);
     wall_.remove();
     return false;
   }
-  if (mentions(url, "close")) {
+  if (core::mentions(url, "close")) {
     wall_.close();
     return false;
   }
@@ -105,12 +103,12 @@ void ZmiraAds::showAffiliate(const AffiliateOption& option) {
 }
 
 bool ZmiraAds::followAffiliate(const std::string& url) {
-  if (mentions(url, "product")) {
+  if (core::mentions(url, "product")) {
     app_.get<core::Links>().openURL(url);
     removeAffiliate();
     return false;
   }
-  if (mentions(url, "close")) {
+  if (core::mentions(url, "close")) {
     removeAffiliate();
     return false;
   }
