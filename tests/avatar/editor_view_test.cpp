@@ -257,5 +257,40 @@ TEST_F(Editor, TheGachaButtonAsksFirstWhenThereAreChanges) {
   waitForScene("Controller.gachaList");
 }
 
+// A stored figure that cannot be built asks the server's list once; when that cannot be had either,
+// the editor stops waiting instead of asking again and again.
+TEST_F(Editor, AFigureThatCannotBeBuiltAsksForRecoveryOnceAndThenStopsWaiting) {
+  const Json faceless = Json::array({piece("nose"), piece("mouth")});
+  const std::vector<std::pair<const char*, Reply>> cases = {
+      {"a list that cannot be built", Json::object({{"contents", faceless.dump()}}).dump()},
+      {"a bad answer", Reply{"not json"}},
+      {"a refusal", Reply::failure("no avatar")},
+      {"a transport error", Reply::transportError()},
+  };
+  for (const auto& [what, recovery] : cases) {
+    SCOPED_TRACE(what);
+    http().reply("/avatar/get_avatar.php", Json::object({{"contents", faceless.dump()}}).dump());
+    http().reply("/avatar/recovery.php", recovery);
+    const int before = http().count("/avatar/recovery.php");
+    get<core::SceneLibrary>().gotoScene(kFaceEditor);
+    waitFor("part-101");
+    wait(10'000);
+    const int sent = http().count("/avatar/recovery.php") - before;
+    // The request frame resends one request after a transport error before it gives up.
+    if (recovery.status >= 0) {
+      EXPECT_EQ(sent, 1);
+    }
+    wait(10'000);
+    EXPECT_EQ(http().count("/avatar/recovery.php") - before, sent);
+    EXPECT_FALSE(shows("Loading"));
+    if (recovery.status < 0) {
+      tap("Refresh");  // the request frame's word on the connection
+      takeErrors();
+    }
+    back();
+    waitForScene("home");
+  }
+}
+
 }  // namespace
 }  // namespace vx::avatar

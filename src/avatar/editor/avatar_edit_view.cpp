@@ -249,7 +249,7 @@ void AvatarEditView::addCell(const std::shared_ptr<std::vector<AvatarPartOfferRe
 
 void AvatarEditView::placed() {
   row_.transitionTo({.time = 500, .alpha = 1});
-  if (figureReady_) ui::removeLoadingModal(app_);
+  if (figureReady_ || figureGivenUp_) ui::removeLoadingModal(app_);
 }
 
 void AvatarEditView::showMarks(std::size_t index, bool shown) {
@@ -375,19 +375,29 @@ void AvatarEditView::tapSwatch(std::size_t index) {
 
 void AvatarEditView::listenForFigure() {
   const Lifetime listening = figureScope_.renew();
+  figureGivenUp_ = false;
   actor_->addEventListener<AvatarCreatedEvent>(
       listening, [this](const AvatarCreatedEvent& event) { createdAvatar(event); });
   figureAwaited_ = listening;
   actor_->addEventListener<AvatarFailedEvent>(listening, [this](const AvatarFailedEvent&) {
     app_.get<AvatarEditModule>().saving = {};
     holder_.removeChildren();
-    actor_->recovery(holder_, app_.userInfoData.id);
+    if (!recoveryAsked_) {
+      recoveryAsked_ = true;
+      actor_->recovery(holder_, app_.userInfoData.id);
+      return;
+    }
+    // The server's own list could not be built either: stop waiting, and let the user try again.
+    figureScope_.renew();
+    figureGivenUp_ = redrawAllowed_ = resetEnabled_ = true;
+    ui::removeLoadingModal(app_);
   });
 }
 
 void AvatarEditView::createdAvatar(const AvatarCreatedEvent& event) {
   if (!group_) return event.group.removeSelf();
   figureScope_.renew();
+  recoveryAsked_ = false;
   figure_ = event.group;
   figure_.setReferencePoint(Anchor::bottomCenter);
   figure_.setPosition(options_.position);
