@@ -143,6 +143,10 @@ TEST_F(Gacha, ServerPicturesAreWebAddressesOrPlainResources) {
                                          {Json(12), 5},
                                          {Json("4"), 4},
                                          {Json("rare"), 1},
+                                         {Json(3e9), 5},
+                                         {Json(-3e9), 1},
+                                         {Json("3000000000"), 5},
+                                         {Json(2.7), 2},
                                          {Json(), 1}}) {
     EXPECT_EQ(clampRarity(reality), clamped) << reality.dump();
   }
