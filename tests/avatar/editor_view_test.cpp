@@ -159,6 +159,32 @@ TEST_F(Editor, ASaveIsDoneOnlyWhenThePartsAndTheIconAreBothThrough) {
   EXPECT_EQ(app().userInfoData.userImageUrl, "https://server.test/icon.png");
 }
 
+// The new icon becomes the profile's only when the profile update has gone through.
+TEST_F(Editor, ARefusedOrLostProfileUpdateKeepsTheOldIcon) {
+  http().reply(kUpload, R"({"status":"OK","url":"https://server.test/icon.png"})");
+  const std::string oldIcon = app().userInfoData.userImageUrl;
+  open();
+  const Reply saved =
+      Json::object({{"result", "success"}, {"contents", ownAvatar().dump()}}).dump();
+  http().reply(kUpdateProfile, Reply::failure("busy"));
+  pick("tab-eyes", "part-322", offers({offer(321, "eyes"), offer(322, "eyes")})).reply(saved);
+  waitFor("AvatarNotSaved");
+  EXPECT_EQ(http().last(kUpdateProfile).field("userimage_url"), "https://server.test/icon.png");
+  EXPECT_EQ(app().userInfoData.userImageUrl, oldIcon);
+  waitUntilGone("AvatarNotSaved");
+  waitUntilGone("Loading");
+
+  http().reply(kUpdateProfile, Reply::transportError());
+  tap("btn/saveBtn.jpg");
+  http().last(kPostParts).reply(saved);
+  // While the update is on its way, and after the request frame has given it up.
+  EXPECT_EQ(app().userInfoData.userImageUrl, oldIcon);
+  waitFor("AvatarNotSaved");
+  tap("Refresh");
+  takeErrors();
+  EXPECT_EQ(app().userInfoData.userImageUrl, oldIcon);
+}
+
 TEST_F(Editor, TheSavedIconIsTheFaceMirroredUnderTheRoundMask) {
   // A red nose left of the face's middle, where an unmirrored figure has its front.
   std::vector<Json> list = ownAvatar().items();
