@@ -97,6 +97,9 @@ TEST_F(Editor, TheGridTakesOnlyItsCategorysAnswerAndShowsWhatItCan) {
   settle();
   EXPECT_FALSE(shows("part-901"));
   EXPECT_TRUE(shows("Loading"));
+  // Below the back and gacha buttons, which stay usable; its word stands under the spinner.
+  EXPECT_DOUBLE_EQ(find("loading").contentBounds().y, 120);
+  EXPECT_EQ(find("Loading").contentBounds().center(), Point(W / 2, app().H / 2 + 80 + 54));
 
   // A part without thumbnail or rarity, and a thumbnail that cannot be had, still make cells.
   http().serve("/gone.png", Reply::httpError(404).body);
@@ -112,6 +115,25 @@ TEST_F(Editor, TheGridTakesOnlyItsCategorysAnswerAndShowsWhatItCan) {
   http().last(kGetParts).reply(R"({"result":"success"})");
   waitUntilGone("Loading");
   EXPECT_EQ(count("Images/avatar/noitem.png"), 8);
+}
+
+TEST_F(Editor, NinePartsMakeTwoPagesWithADotEachThatShowsThePageOnShow) {
+  std::vector<Json> nine;
+  for (int pid = 101; pid <= 109; ++pid) nine.push_back(offer(pid, "skinColor"));
+  http().reply(kGetParts, offers(nine));
+  open();
+  const Point first{W / 2 - 17.5, app().H - 110}, second{W / 2 + 17.5, app().H - 110};
+  ASSERT_EQ(count("pointGreen"), 1);
+  ASSERT_EQ(count("pointGray"), 1);
+  EXPECT_EQ(find("pointGreen").contentBounds().center(), first);
+  EXPECT_DOUBLE_EQ(find("pointGreen").contentBounds().width, 14);
+  EXPECT_EQ(find("pointGray").contentBounds().center(), second);
+
+  drag({W / 2, app().H - 300}, {-100, 0});
+  settle();
+  EXPECT_EQ(find("pointGreen").contentBounds().center(), second);
+  EXPECT_EQ(find("pointGray").contentBounds().center(), first);
+  EXPECT_TRUE(shows("part-109"));
 }
 
 TEST_F(Editor, ASaveIsDoneOnlyWhenThePartsAndTheIconAreBothThrough) {

@@ -14,6 +14,7 @@
 #include "ui/btn.h"
 #include "ui/loading.h"
 #include "ui/response_popup.h"
+#include "ui/screen_helpers.h"
 #include "ui/sheet.h"
 #include "ui/vxpopup.h"
 
@@ -114,8 +115,10 @@ Group AvatarEditView::create(const Group& parent) {
 }
 
 void AvatarEditView::loading() const {
-  ui::loadingModal(
-      app_, {.group = group_, .frame = Rect{0, 120, W, app_.H - 120}, .owner = group_.lifetime()});
+  ui::loadingModal(app_, {.group = group_,
+                          .frame = Rect{0, 120, W, app_.H - 120},
+                          .centre = Point{W / 2, app_.H / 2 + 80},
+                          .owner = group_.lifetime()});
 }
 
 void AvatarEditView::focusCategory(std::size_t index) {
@@ -197,8 +200,8 @@ void AvatarEditView::showPage(int page, bool slide) {
   dots_.removeChildren();
   const double left = W / 2 - kDotGap * (pages_ - 1) / 2;
   for (int i = 0; i < pages_; ++i) {
-    dots_.newCircle({left + kDotGap * i, app_.H - 110}, 7,
-                    i == page ? ui::kGreen : Color::grey(200));
+    const char* colour = i == page ? "pointGreen" : "pointGray";
+    ui::Func(colour, dots_.newCircle({left + kDotGap * i, app_.H - 110}, 7).named(colour));
   }
 }
 
