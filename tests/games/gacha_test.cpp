@@ -97,6 +97,13 @@ TEST_F(Gacha, TheListLeadsToADetailWithFramesOwnedMarksAndThePrice) {
       600, 1)
       << "the seventh prize starts the third row, where 0 counts as 1";
   EXPECT_LT(find("rality2.png").contentBounds().y, secondRow);
+
+  // Each page's back button takes the back entry: the detail's back to the list, the list's home.
+  tap("back");
+  waitForScene(kGachaList);
+  settle();
+  tap("back");
+  waitForScene("home");
 }
 
 TEST_F(Gacha, BadRepliesLeaveNoModalAndALateReplyForAnotherGachaIsIgnored) {
