@@ -251,7 +251,9 @@ TEST_F(Gacha, EveryHopOfTheLadderLandsWithItsNoteItsSquashAndItsSparkles) {
   std::vector<std::string> notes;
   for (const std::string& path : speaker().played()) {
     const std::string name = std::filesystem::path(path).stem().string();
-    if (path.find("gacha") != std::string::npos && name != "melody") notes.push_back(name);
+    if (path.find("gacha/animation/sounds/") != std::string::npos && name != "melody") {
+      notes.push_back(name);
+    }
   }
   EXPECT_EQ(notes, (std::vector<std::string>{"c1", "d", "e", "f", "g", "a", "b", "c2"}));
   EXPECT_EQ(squashes, 8);
