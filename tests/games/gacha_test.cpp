@@ -387,6 +387,23 @@ TEST_F(Gacha, WithoutATokenNoDrawIsSent) {
   EXPECT_TRUE(files().readText("deal/deal1.json").value_or("").find("first") != std::string::npos);
 }
 
+TEST_F(Gacha, TheStageTellsItsGachaAndKeepsTheLoadingTreeUntilItIsReset) {
+  DrawStage stage(app());
+  std::vector<std::int64_t> plays;
+  stage.addEventListener<StagePlay>(lifetime(),
+                                    [&](const StagePlay& play) { plays.push_back(play.genre_id); });
+  stage.create(this->stage().newGroup(), 42);
+  settle();
+  stage.play();
+  EXPECT_EQ(plays, std::vector<std::int64_t>{42});
+  stage.cardLoadingAction();
+  stage.cardLoadingActionCancel();
+  EXPECT_TRUE(shows("animation/tree2.png"));
+  EXPECT_FALSE(shows("animation/tree1.png"));
+  stage.defaultView();
+  EXPECT_TRUE(shows("animation/tree1.png"));
+}
+
 TEST(DrawStageTimes, TheRarityDecidesTheStepsAndTheEnd) {
   EXPECT_EQ(DrawStage::endTime(1), 2670);
   EXPECT_EQ(DrawStage::endTime(2), 5900);

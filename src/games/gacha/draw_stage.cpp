@@ -143,8 +143,10 @@ void DrawStage::tapMelody(const Image& melody) {
   }
   setTree("Images/gacha/animation/tree2.png");
   app_.get<recording::Vxaudio>().playSound(kMelodySound);
-  dispatchEvent(StagePlay{genre_id_});
+  play();
 }
+
+void DrawStage::play() { dispatchEvent(StagePlay{genre_id_}); }
 
 void DrawStage::setTree(const char* picture) {
   if (!tree_) return;

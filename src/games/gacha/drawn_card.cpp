@@ -83,11 +83,6 @@ Group DrawnCards::createCard(const Group& parent, const GachaCardRecord& card) {
   group.newRect(app_.screen(), kBackdrop).swallowInput();
   createCardView(group, card, false);
   createCardView(group, card, true);
-  // A celebration around the card, for the rarer prizes the more.
-  for (int i = 0; i < card.reality; ++i) {
-    newEmitter(group, "Emitter/confetti.json",
-               {W / 2 + (i % 2 ? 1 : -1) * 60.0 * i, DrawnCards::kCardY - 260});
-  }
   const auto retried = std::make_shared<bool>(false);
   const auto button = [&](const char* image, double y, Action action) {
     const Group holder = group.newGroup();
@@ -127,7 +122,7 @@ Group DrawnCards::createCard(const Group& parent, const GachaCardRecord& card) {
   white.transitionTo(
       {.time = kWhiteFade, .alpha = 0, .onComplete = [white] { white.removeSelf(); }});
   group.keep(retried);
-  dispatchEvent(CardEnded{});
+  endedEffect();
   return group;
 }
 
