@@ -3,6 +3,7 @@
 
 #include "core/back_library.h"
 #include "games/gacha/draw_stage.h"
+#include "games/gacha/drawn_card.h"
 #include "games/gacha/gacha_list.h"
 #include "games/gacha/gacha_model.h"
 #include "games/gacha/gacha_page.h"
@@ -402,6 +403,17 @@ TEST_F(Gacha, TheStageTellsItsGachaAndKeepsTheLoadingTreeUntilItIsReset) {
   EXPECT_FALSE(shows("animation/tree1.png"));
   stage.defaultView();
   EXPECT_TRUE(shows("animation/tree1.png"));
+}
+
+TEST_F(Gacha, ALongPrizeNameStaysWithinTheCardsFrame) {
+  const std::string name = "Mint-green hooded sweatshirt with pockets";
+  app().get<DrawnCards>().createCard(stage().newGroup(),
+                                     {.reality = 2, .name = name, .name_isVisible = true});
+  wait(1000);
+  const Rect shown = find(name).contentBounds();
+  EXPECT_LE(shown.width, 400.5);
+  EXPECT_NEAR(shown.center().x, W / 2, 1);
+  EXPECT_NEAR(shown.center().y, DrawnCards::kCardY + 100, 1);
 }
 
 TEST(DrawStageTimes, TheRarityDecidesTheStepsAndTheEnd) {

@@ -1,9 +1,9 @@
 #include "games/gacha/drawn_card.h"
 
 #include "games/gacha/gacha_cell.h"
-#include "platform/particles/emitter.h"
 #include "recording/vxaudio.h"
 #include "ui/btn.h"
+#include "ui/screen_helpers.h"
 
 namespace vx::games {
 namespace {
@@ -25,6 +25,7 @@ constexpr double kLettersSpread = 700;
 constexpr double kWhiteFade = 900;
 constexpr double kRemoveTime = 200;
 constexpr Color kNameColor = Color::grey(90);
+constexpr double kNameWidth = 400;  // within the card's frame
 
 const char* baseOf(int reality) {
   return reality == 1   ? "Images/card/base1.png"
@@ -59,8 +60,10 @@ Group DrawnCards::createCardView(const Group& parent, const GachaCardRecord& car
                      image.at(Anchor::center, {0, y});
                    });
   if (named) {
-    view.newText({.text = card.name, .size = 40, .color = kNameColor, .bold = true})
-        .at(Anchor::center, {0, 100});
+    // A long name is narrowed rather than run over the card's frame.
+    ui::shrinkToWidth(
+        kNameWidth, view.newText({.text = card.name, .size = 40, .color = kNameColor, .bold = true})
+                        .at(Anchor::center, {0, 100}));
   }
   view.setScale(kGrowFrom);
   view.setAlpha(kGrowFrom);
