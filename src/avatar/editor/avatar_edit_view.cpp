@@ -217,13 +217,10 @@ void AvatarEditView::addCell(const std::shared_ptr<std::vector<AvatarPartOfferRe
         .at(Anchor::topCenter, {center.x - 50, center.y - 85});
   }
   const Size frame = halfSize_ ? kHalfFrame : kFrame;
-  // Rounded like the selection behind it, so that neighbouring thumbnails do not run together.
-  const Group tile = cell.newGroup();
-  tile.setMask("Images/avatar/thumbMask.png", center + kThumbnailOffset);
   const Image thumbnail =
       file.empty()
           ? Image()
-          : displayImage({.group = tile,
+          : displayImage({.group = cell,
                           .filePath = file,
                           .directory = Dir::documents,
                           .size = frame,
