@@ -99,8 +99,19 @@ struct RecordedChartboost : ChartboostStandIn {
   std::vector<std::string> inits;
 };
 
+struct RecordedAdmob : AdmobStandIn {
+  using AdmobStandIn::AdmobStandIn;
+  void init(const std::string& provider, const std::string& appId, Lifetime owner,
+            AdListener listener) override {
+    inits.push_back(provider + " " + appId);
+    AdmobStandIn::init(provider, appId, std::move(owner), std::move(listener));
+  }
+  std::vector<std::string> inits;
+};
+
 TEST_F(Ads, EveryReplyStartsTheServicesInUseWithWhatTheRepliesSaid) {
   app().provide<ChartboostPlugin, RecordedChartboost>();
+  app().provide<AdmobPlugin, RecordedAdmob>();
   ads().init();
   ads().init();  // as a second profile load before the first reply would
   const std::vector<test::SentRequest*> asked = http().pending(kInit);
@@ -109,6 +120,7 @@ TEST_F(Ads, EveryReplyStartsTheServicesInUseWithWhatTheRepliesSaid) {
       "appID": "cb", "appSignature": "sig"}, {"type": "banner", "service": "admob"}]})");
   asked[1]->reply(R"({"ads": [{"type": "header", "service": "admob"}]})");
   EXPECT_THAT(get<RecordedChartboost>().inits, testing::ElementsAre("cb sig", "cb sig"));
+  EXPECT_THAT(get<RecordedAdmob>().inits, testing::ElementsAre("admob ", "admob "));
 }
 
 TEST_F(Ads, EachUserAsksForTheirOwnDealToken) {
