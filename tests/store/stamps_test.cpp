@@ -305,13 +305,16 @@ TEST_F(Stamps, AVoiceKeepsItsPictureThoughThePageIsLeftDuringItsUpload) {
 
 TEST_F(Stamps, AMangaPageIsSavedWithoutACard) {
   int runs = 0;
-  for (const bool picked : {false, true}) {
-    device().pick(picked ? std::optional(fileOutside("page.png", test::png({50, 80})))
-                         : std::nullopt);
+  // Nothing picked, a page, then a file that is no picture: that one leaves no page behind.
+  for (const auto& [bytes, ran, kept] :
+       {std::tuple<std::optional<std::string>, int, bool>{std::nullopt, 0, false},
+        {test::png({50, 80}), 1, true},
+        {"not a picture", 1, false}}) {
+    device().pick(bytes ? std::optional(fileOutside("page.png", *bytes)) : std::nullopt);
     area().showManga([&] { ++runs; });
     settle();
-    EXPECT_EQ(runs, picked);
-    EXPECT_EQ(files().readText("Picture.jpg", Dir::temporary).has_value(), picked);
+    EXPECT_EQ(runs, ran);
+    EXPECT_EQ(files().readText("Picture.jpg", Dir::temporary).has_value(), kept);
   }
   EXPECT_FALSE(shows("AddSound"));
 }

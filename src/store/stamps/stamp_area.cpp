@@ -12,6 +12,8 @@
 #include "store/stamps/stamp_preview.h"
 #include "timeline/details/timeline_comment_option.h"
 #include "ui/menu.h"
+#include "ui/photo_pick.h"
+#include "ui/response_popup.h"
 #include "ui/screen_helpers.h"
 
 namespace vx::store {
@@ -134,7 +136,17 @@ Action StampArea::afterMenu(Action action) const {
 }
 
 void StampArea::showManga(const Action& done) {
-  recording::pickPicture(app_, page_, MediaSource::photoLibrary, done);
+  app_.device().pickMedia(
+      page_, MediaSource::photoLibrary, [this, done](const std::optional<std::string>& path) {
+        if (!path) return;
+        // A page that cannot be read must not bring back the last one.
+        app_.files().deleteDocument(recording::kPictureFile, Dir::temporary);
+        if (!ui::saveFittedPicture(app_, *path, {W - 10, app_.H - 10}, recording::kPictureFile)) {
+          ui::toast(app_, core::tr(app_, "PictureUnreadable"));
+          return;
+        }
+        if (done) done();
+      });
 }
 
 void StampArea::pick(MediaSource source) {
