@@ -248,8 +248,9 @@ TEST_F(Ads, TheWallAlwaysClosesAndHandsOnOnlyStoreLinks) {
 }
 
 TEST_F(Ads, AProductOpensInTheBrowser) {
-  ads().newAffiliateCell(stage().newGroup(), {.id = "7&x", .click_num = 3});
+  ads().newAffiliateCell(stage().newGroup(), {.id = "7&x", .name = "Frog\nmug", .click_num = 3});
   EXPECT_TRUE(shows("3 clicked"));
+  EXPECT_TRUE(shows("Frogmug"));  // on one line
   tap("buyBtn.png");
   EXPECT_EQ(device().openedUrls.at(0),
             "http://server.test/affiliate/open.php?id=7%26x&token=test%2Dtoken");
