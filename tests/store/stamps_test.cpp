@@ -261,6 +261,15 @@ TEST_F(Stamps, ThePreviewHoldsTheNoticesAndTakesItsSoundAlong) {
   settle();
   EXPECT_TRUE(noticesHeld());
   EXPECT_TRUE(speaker().isPlaying());
+  // The buttons from the middle of the screen: 240 x 140 each side of it, and Cancel below.
+  const Point middle = app().screen().center();
+  for (const auto& [label, center] : {std::pair{"Listen", middle + Point(-130, 125)},
+                                      {"Post", middle + Point(130, 125)},
+                                      {"Cancel", middle + Point(0, 255)}}) {
+    SCOPED_TRACE(label);
+    EXPECT_NEAR(find(label).contentBounds().center().x, center.x, 1);
+    EXPECT_NEAR(find(label).contentBounds().center().y, center.y, 1);
+  }
   tap("Cancel");
   settle();
   EXPECT_FALSE(noticesHeld());
