@@ -33,18 +33,18 @@ std::optional<std::string> Transaction::newId(std::int64_t count) const {
   return sha256(text.str());
 }
 
-bool Transaction::save(const std::string& transaction_id, const std::string& deal_token) const {
+int Transaction::save(const std::string& transaction_id, const std::string& deal_token) const {
   if (transaction_id.empty()) {
     core::programmingError(app_, "ERROR : not found transaction_id!");
-    return false;
+    return -1;
   }
   if (deal_token.empty()) {
     core::programmingError(app_, "ERROR : not found deal_token!");
-    return false;
+    return -1;
   }
   const auto file = fileOf(deal_token);
-  if (!file || app_.files().checkDocument(*file)) return false;
-  return write(*file, {transaction_id, deal_token, app_.userInfoData.id});
+  if (!file || app_.files().checkDocument(*file)) return -1;
+  return write(*file, {transaction_id, deal_token, app_.userInfoData.id}) ? 0 : -1;
 }
 
 bool Transaction::holds(const std::string& deal_token) const {

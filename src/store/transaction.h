@@ -16,8 +16,9 @@ class Transaction {
 
   // A new transaction id; nothing while nobody is signed in.
   std::optional<std::string> newId(std::int64_t count) const;
-  // False, and nothing is written, when the token has an entry already or cannot name a file.
-  bool save(const std::string& transaction_id, const std::string& deal_token) const;
+  // 0 when the entry was written; -1, and nothing is written, when the token has an entry already
+  // or cannot name a file.
+  int save(const std::string& transaction_id, const std::string& deal_token) const;
   // Whether the token has an entry already, as a draw sent again with it has.
   bool holds(const std::string& deal_token) const;
   // Reports the entries of the user signed in now to the server. The folder is the device's, and

@@ -340,8 +340,8 @@ TEST_F(DealJournal, AnEntryStaysUntilTheServerLetsItBeDeleted) {
   EXPECT_TRUE(files().existsDirectory("deal"));
   EXPECT_EQ(http().count(kRestore), 0);
 
-  EXPECT_TRUE(journal.save("t1", "a"));
-  EXPECT_FALSE(journal.save("t2", "a"));
+  EXPECT_EQ(journal.save("t1", "a"), 0);
+  EXPECT_EQ(journal.save("t2", "a"), -1);
   EXPECT_EQ(Json::parse(*files().readText("deal/a.json")),
             Json::object({{"transaction_id", "t1"}, {"deal_token", "a"}, {"uid", 1}}));
   files().writeText("deal/.DS_Store", "junk");
@@ -435,7 +435,7 @@ TEST_F(DealJournal, ATransactionIdDigestsTimeCountUserAndChance) {
 
 TEST_F(DealJournal, NoTokenLeadsOutOfTheFolder) {
   for (const char* token : {"../x", "sub/x", "sub\\x"}) {
-    EXPECT_FALSE(get<Transaction>().save("t", token)) << token;
+    EXPECT_EQ(get<Transaction>().save("t", token), -1) << token;
   }
   files().writeText("deal/sub/x.json", R"({"transaction_id": "t", "deal_token": "x", "uid": 1})");
   get<Transaction>().destroy("sub/x");
