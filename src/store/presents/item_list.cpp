@@ -17,6 +17,7 @@ namespace vx::store {
 namespace {
 
 constexpr double kTabHeight = 93;
+constexpr double kTabHitHeight = 95;  // a little over the band
 constexpr double kTabTop = ui::kTitleBarHeight;
 constexpr double kListTop = kTabTop + kTabHeight + 2;
 constexpr double kListBottomGap = 100;
@@ -141,7 +142,7 @@ void ItemListPage::createScene(const Json& /*params*/) {
   std::vector<ui::TabButton> buttons;
   double x = 0;
   for (const SortTab& tab : kTabs) {
-    buttons.push_back({.frame = {x, kTabTop, tab.width, kTabHeight},
+    buttons.push_back({.frame = {x, kTabTop, tab.width, kTabHitHeight},
                        .first = buttons.empty(),
                        .image = tab.image,
                        .pushed = tab.pushed,
