@@ -380,7 +380,7 @@ TEST_F(Gacha, WithoutATokenNoDrawIsSent) {
   EXPECT_EQ(http().count(kPlay), 0);
 
   // A token whose draw went out before without an answer is drawn with again, and its entry kept.
-  ASSERT_TRUE(get<store::Transaction>().save("first", "deal1"));
+  ASSERT_EQ(get<store::Transaction>().save("first", "deal1"), 0);
   startDraw();
   tap("melody1");
   EXPECT_EQ(http().last(kPlay).field("deal_token"), "deal1");
