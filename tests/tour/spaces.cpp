@@ -2,6 +2,7 @@
 #include "core/scene_library.h"
 #include "groupspace/closespace_model.h"
 #include "groupspace/list/ended_spaces.h"
+#include "groupspace/wizard/edited_thread.h"
 #include "openspace/list/ranking_page.h"
 #include "openspace/openspace_cache.h"
 #include "tour/tour.h"
@@ -73,6 +74,35 @@ TEST_P(Tour, GroupsTab) {
   settle();
   phone.waitUntilGone("banner");
   shot("groups");
+}
+
+// The group form with every row, which no button of the app opens.
+TEST_P(Tour, FullGroupForm) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  const Account ken = newAccount(say("けんた", "Ken"));
+  const Account mio = newAccount(say("みお", "Mia"));
+  post(phone, "/friendships/create.php",
+       {{"my_uid", phone.uid()}, {"uid", ken.uid() + "," + mio.uid()}});
+  staged = true;
+  phone.app().G.editThread = groupspace::kNewFullGroup;
+  groupspace::createEditedThread(phone.app());
+  settle();
+  phone.tap("Done2");
+  shot("full-group-unfilled");
+  phone.tap("editedSpace/memberIcon.png");
+  phone.tap(say("けんた", "Ken"));
+  phone.tap(say("みお", "Mia"));
+  phone.tap("Done");
+  settle();
+  phone.tap("name box");
+  phone.type(say("山歩きの会", "Hill walkers"));
+  phone.tap("detailIcon.png");
+  phone.type(say("週末に近くの山を歩きます。初めての方も歓迎です。お弁当を持ってきてください",
+                 "We walk the hills nearby at weekends. Newcomers welcome; bring a packed lunch"));
+  phone.tap("Done");
+  shot("full-group-filled");
+  phone.tap(say("みお", "Mia"));
+  shot("full-group-member-menu");
 }
 
 TEST_P(Tour, Matching) {

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr double kCellSize = 200;
-constexpr double kCellStep = 205;
+constexpr double kColumnStep = 205;  // left edges at 15, 220 and 425
+constexpr double kRowStep = 200;
 constexpr double kGridLeft = 15;
 constexpr double kCaptionHeight = 80;
 constexpr double kFadeTime = 1500;
@@ -43,7 +44,7 @@ void drawGrid(App& app, const Group& grid, double top, const Json& styles,
     const int id = style["id"].intOr();
     if (id <= 0) continue;
     const Group cell = grid.newGroup().named("theme").at(
-        {kGridLeft + index % kColumns * kCellStep, top + index / kColumns * kCellStep});
+        {kGridLeft + index % kColumns * kColumnStep, top + index / kColumns * kRowStep});
     ++index;
     drawTheme(app, cell, style);
     cell.onTap([choose, id, name = style["name"].textOr()] { choose(id, name); });
