@@ -118,10 +118,10 @@ void OpenSpaceWizard::check() {
 
   ui::showDialog(app_,
                  {.owner = wizard_.sheet().lifetime(),
-                  .title = core::tr(app_, "NewSpace"),
                   .message = core::tr(app_, "NewSpaceEndsTheOldOne"),
-                  .buttons = {{.str = core::tr(app_, "Done2"), .action = [this] { submit(); }},
-                              {.str = core::tr(app_, "Cancel"), .style = ui::ButtonStyle::quiet}}});
+                  .messageSize = 30,
+                  .buttons = {{.str = core::tr(app_, "Cancel"), .style = ui::ButtonStyle::quiet},
+                              {.str = core::tr(app_, "Done2"), .action = [this] { submit(); }}}});
 }
 
 void OpenSpaceWizard::submit() {
