@@ -5,6 +5,7 @@
 #include "groupspace/wizard/edited_thread.h"
 #include "openspace/list/ranking_page.h"
 #include "openspace/openspace_cache.h"
+#include "openspace/room/timed_popups.h"
 #include "tour/tour.h"
 
 namespace vx::test {
@@ -158,6 +159,11 @@ TEST_P(Tour, SpaceRanking) {
   fromHome(phone);
   phone.get<core::SceneLibrary>().gotoScene(openspace::kRankingPage);
   shot("space-ranking", 2500);
+
+  staged = true;
+  ui::Sheet notice;
+  openspace::endedSpace(phone.app(), phone.lifetime(), notice);
+  shot("space-ended-notice");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 namespace vx::openspace {
 
 struct MatchingEvent {
+  static constexpr auto name = "matching_model-matching";
   enum class Phase { started, finished };
   Phase phase;
   std::optional<RoomParams> room;  // the timed space, when the search has succeeded

@@ -50,7 +50,7 @@ OpenspaceView::OpenspaceView(App& app, const Options& options) : app_(app), grou
   }
 
   const Group row = group_.newGroup();
-  strip = row.attach<CommentStrip>(app, row, kStrip, options.onOldestEnd);
+  strip = row.attach<CommentStrip>(app, row, kStrip, [this] { dispatchEvent({}); });
   ui::newPushImage(app, {.group = group_,
                          .image = "Images/backBtn.png",
                          .focus = kBackCenter,
