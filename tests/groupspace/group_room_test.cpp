@@ -10,6 +10,7 @@
 #include "recording/rec_button.h"
 #include "support/media.h"
 #include "support/test_app.h"
+#include "ui/palette.h"
 
 namespace vx::test {
 namespace {
@@ -125,6 +126,17 @@ TEST_F(GroupRoom, PollsOneAtATimeFromTheFirstPageUntilItIsLeft) {
   settle();
   EXPECT_FALSE(shows("presentUser"));
   EXPECT_FALSE(shows("P9"));
+}
+
+// The grey arrow at the left of the header, with a touch area of 115 by 100 around it.
+TEST_F(GroupRoom, TheBackArrowLeavesFromAnywhereInItsArea) {
+  enter();
+  http().reply(kPage, page({voice(5)}));
+  settle();
+  EXPECT_TRUE(shows("image/backBtn.png"));
+  tap({108, ui::kTitleY + 45});
+  settle();
+  EXPECT_EQ(scene(), "home");
 }
 
 TEST_F(GroupRoom, NewPostsSlideInAreCountedAndPlayFromTheOldestUp) {
