@@ -152,6 +152,19 @@ TEST_F(Room, PullingTheStripPastItsOldestBubbleAsksForAnOlderPage) {
   EXPECT_EQ(http().last(kPage).field("max_id"), "1");
 }
 
+TEST_F(Room, OnlyATimedRoomShowsAndRunsItsClock) {
+  enter();
+  EXPECT_FALSE(shows("openspace/watchBg.png"));
+  EXPECT_TRUE(shows("openspace/menu.png"));
+  back();
+  settle();
+  enterTimed(900);
+  EXPECT_TRUE(shows("openspace/watchBg.png"));
+  EXPECT_TRUE(shows("15:00"));
+  wait(1000);
+  EXPECT_TRUE(shows("14:59"));
+}
+
 TEST_F(Room, ARefusedPollIsNotRepeatedButAsksWhetherTheSpaceIsGone) {
   enter();
   http().last(kInfo).reply(R"({"type": 1})");

@@ -61,7 +61,7 @@ void LiveRoom::enter() {
   model_.getComments();
   model_.startPolling();
 
-  if (!view_.watch) return;
+  if (!params_.isTimed() || !view_.watch) return;
   view_.watch->addEventListener(visit_, [this](const WatchEvent& event) { clockTicked(event); });
   view_.watch->start(visit_);
 }

@@ -34,7 +34,7 @@ class OpenspaceView : public Vxobject<OpenspaceScrollEvent> {
 
   Ref<Field> field;
   Ref<CommentStrip> strip;
-  Ref<Watch> watch;  // only in a timed space
+  Ref<Watch> watch;  // shown and started only in a timed space
 
  private:
   void showOwnPicture(const std::string& url) const;
