@@ -285,10 +285,17 @@ TEST_F(GroupRoom, ThePostingBarStaysUntilTheOwnPostArrives) {
   EXPECT_FALSE(shows("Loading_2"));
 }
 
+TEST_F(GroupRoom, MusicAtASecureAddressPlaysNothing) {
+  http().serve("/bgm.m4a", toneM4a(3));
+  http().reply(kInfo, info().with("bgm", "https://server.test/bgm.m4a"));
+  enterWith({});
+  wait(2000);
+  EXPECT_EQ(speaker().timesPlayed("bgm.m4a"), 0);
+}
+
 TEST_F(GroupRoom, TheMusicLoopsKeepsOutOfRecordingsAndEndsWithTheVisit) {
   http().serve("/bgm.m4a", toneM4a(3));
-  // Music from a secure address plays as well as from a plain one.
-  http().reply(kInfo, info().with("bgm", "https://server.test/bgm.m4a"));
+  http().reply(kInfo, info().with("bgm", "http://server.test/bgm.m4a"));
   enterWith({});
   waitUntil([&] { return speaker().timesPlayed("bgm.m4a") == 2; });
 
