@@ -102,9 +102,10 @@ TEST_F(Matching, ADiscardedHomeLeavesNoSearchBehind) {
 TEST_F(FromHome, AMatchingRowCanShowABannerFromTheServer) {
   http().serve("/banner.png", png({600, 153}));
   int taps = 0;
-  MatchingView::createCell(
-      app(), stage().sceneLayer().newGroup().at({0, 600}), [&] { ++taps; },
-      "http://server.test/banner.png");
+  get<MatchingViews>().addEventListener<MatchingTapCellEvent>(lifetime(),
+                                                              [&](const auto&) { ++taps; });
+  MatchingView::createCell(app(), stage().sceneLayer().newGroup().at({0, 600}),
+                           "http://server.test/banner.png");
   tap("banner.png");
   EXPECT_EQ(taps, 1);
 }

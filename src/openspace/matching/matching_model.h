@@ -7,6 +7,7 @@
 
 namespace vx::openspace {
 
+// Announced on the module, `app.get<MatchingModels>()`, whichever model searched.
 struct MatchingEvent {
   static constexpr auto name = "matching_model-matching";
   enum class Phase { started, finished };
@@ -14,7 +15,10 @@ struct MatchingEvent {
   std::optional<RoomParams> room;  // the timed space, when the search has succeeded
 };
 
-class MatchingModel : public Vxobject<MatchingEvent> {
+// The module of the matching models, on which each of them announces its search.
+class MatchingModels : public EventDispatcher {};
+
+class MatchingModel {
  public:
   explicit MatchingModel(App& app) : app_(app) {}
   ~MatchingModel() { request_.cancel(); }
@@ -28,6 +32,9 @@ class MatchingModel : public Vxobject<MatchingEvent> {
             void (MatchingModel::*listener)(const Json&));
   void searchAnswered(const Json& reply);
   void checkAnswered(const Json& reply);
+  void dispatchEvent(const MatchingEvent& event) const {
+    app_.get<MatchingModels>().dispatchEvent(event);
+  }
 
   App& app_;
   RequestHandle request_;
