@@ -28,7 +28,8 @@ class MatchingModel {
   void cancel();
 
  private:
-  void send(const char* path, const core::Fields& more,
+  // The reply counts only while `token` is still the one drawn for its request.
+  void send(const char* path, const core::Fields& more, std::string& token,
             void (MatchingModel::*listener)(const Json&));
   void searchAnswered(const Json& reply);
   void checkAnswered(const Json& reply);
@@ -37,6 +38,8 @@ class MatchingModel {
   }
 
   App& app_;
+  std::string searchToken_;
+  std::string checkToken_;
   RequestHandle request_;
   Scope scope_;
 };
