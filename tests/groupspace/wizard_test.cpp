@@ -123,6 +123,15 @@ TEST_F(FullGroupForm, ShowMemberPageOpensAndClosesThePage) {
   settle();
   EXPECT_FALSE(shows("1/4"));
   EXPECT_TRUE(shows("NewGroup"));
+  // Over another page it does nothing.
+  tap("Spaceinfo");
+  settle();
+  groupspace::showMemberPage(app());
+  settle();
+  EXPECT_FALSE(shows("1/4"));
+  back();
+  settle();
+  EXPECT_TRUE(shows("NewGroup"));
   back();
   settle();
   EXPECT_FALSE(shows("NewGroup"));

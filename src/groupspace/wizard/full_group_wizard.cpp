@@ -118,7 +118,8 @@ void FullGroupWizard::removeMember(UserId uid) {
 
 void FullGroupWizard::toggleMemberPage() {
   if (memberSheet_) return memberSheet_.close();
-  memberSheet_ = wizard_.openPage("member");
+  if (pageOpen_) return;
+  memberSheet_ = pageOpen_ = wizard_.openPage("member");
   memberPage_ = std::make_unique<MemberPage>(
       app_, memberSheet_,
       [this](const std::vector<UserId>&) {
@@ -161,7 +162,9 @@ void FullGroupWizard::setTheme(int id, const std::string& name) {
 }
 
 void FullGroupWizard::openDetailPage() {
-  showInfoPage(app_, wizard_.openPage("detail"),
+  if (pageOpen_) return;
+  pageOpen_ = wizard_.openPage("detail");
+  showInfoPage(app_, pageOpen_,
                {.title = core::tr(app_, "Spaceinfo"),
                 .text = detailDraft_,
                 .onEdited = [this](const TextFieldEvent& event) { detailDraft_ = event.text; },

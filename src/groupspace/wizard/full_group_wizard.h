@@ -43,6 +43,7 @@ class FullGroupWizard {
   Group photo_;
   FormRow themeRow_;
   FormRow detailRow_;
+  ui::Sheet pageOpen_;  // at most one of the theme, detail and member pages
   ui::Sheet memberSheet_;
   std::unique_ptr<MemberPage> memberPage_;
   MemberSelection selection_;
