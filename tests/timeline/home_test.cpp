@@ -147,6 +147,33 @@ TEST_F(HomeTabs, ARemovedPageTakesItsTabAndTabBarWithIt) {
   EXPECT_TRUE(shows("bar two"));
 }
 
+// The three hooks are optional; selecting the page on show again, by its tab or by a caller, takes
+// it to its top.
+TEST_F(HomeTabs, AHookLeftOutDoesNothingAndTheShownPageGoesBackToItsTop) {
+  using timeline::HomeTab;
+  timeline::HomeView frame(app(), stage().sceneLayer().newGroup());
+  int tops = 0;
+  frame.setContents({.id = HomeTab::portal,
+                     .title = "One",
+                     .offIcon = "Images/icon/openspace.png",
+                     .onIcon = "Images/icon/homeBtn.png"});
+  frame.setContents({.id = HomeTab::spaces,
+                     .title = "Two",
+                     .offIcon = "Images/icon/openspace.png",
+                     .onIcon = "Images/icon/homeBtn.png",
+                     .scrollTop = [&] { ++tops; }});
+  frame.contensSelect(HomeTab::portal, true);
+  tap("One");
+  tap("Two");
+  EXPECT_EQ(tops, 0);
+  tap("Two");
+  EXPECT_EQ(tops, 1);
+  frame.contensSelect(HomeTab::spaces);
+  EXPECT_EQ(tops, 2);
+  tap("One");
+  EXPECT_EQ(frame.getShowContents(), HomeTab::portal);
+}
+
 // The watch looks on every third frame and tells where the list is; a move of 10 px or less since
 // the last turn is no turn, and near the top the bars always come down.
 TEST_F(HomeTabs, TheScrollWatchTellsWhereTheListIsAndWhichWayItTurned) {
