@@ -1,7 +1,9 @@
 // The post card, and the pages and sheets of one post.
 #include "contracts/discovery.h"
 #include "core/back_library.h"
+#include "core/library.h"
 #include "core/session.h"
+#include "core/translations.h"
 #include "recording/post_comment.h"
 #include "timeline/card/card_buttons.h"
 #include "timeline/card/post_card.h"
@@ -446,6 +448,37 @@ TEST_F(Details, HandsOverTheCommentAndTheTags) {
   EXPECT_EQ(posted->comment, kana(140));
   EXPECT_EQ(posted->tags, "b, a");
   EXPECT_TRUE(get<contracts::Discovery>().data.empty());
+}
+
+// Both headers carry a 43-point title and the push image at their right, whose touch area is the
+// bar's last 160 units; the row shows the comment cut, in bold, to leave 140 units.
+TEST_F(Details, TheHeadersAndTheCommentRowHaveTheirOwnFigures) {
+  const auto titleHeight = [this](const char* key) {
+    const Text probe = stage().sceneLayer().newGroup().newText(
+        {.text = core::tr(app(), key), .size = 43, .color = kWhite, .bold = true});
+    const double height = probe.height();
+    probe.parent().removeSelf();
+    return height;
+  };
+  settle();
+  EXPECT_EQ(find("PostDetails").height(), titleHeight("PostDetails"));
+  EXPECT_TRUE(shows("icon/nextBtn.png"));
+  EXPECT_EQ(find("Btn/pushed1.png").size(), Size(100, 70));
+
+  tap("EnterComment");
+  settle();
+  EXPECT_EQ(find("EnterComment").height(), titleHeight("EnterComment"));
+  const std::string comment(100, 'w');
+  type(comment);
+  tap({W - 150, SH + 45});  // Done, beside its picture
+  settle();
+  const std::string cut = core::textTruncate(app(), comment, "...", W - 140, 30, true);
+  EXPECT_TRUE(shows(cut));
+  EXPECT_LT(find(cut).width(), W - 140);
+
+  tap({W - 150, SH + 45});  // Post
+  ASSERT_TRUE(posted);
+  EXPECT_EQ(posted->comment, comment);
 }
 
 TEST_F(Details, AShareOffersOnlyTheTagsOfItsOwnPostAndReportsItsEnd) {
