@@ -1,3 +1,4 @@
+#include "contracts/players.h"
 #include "core/back_library.h"
 #include "core/scene_library.h"
 #include "core/session.h"
@@ -221,10 +222,48 @@ TEST_F(HomeTabs, TheFlipBookShortcutStopsTheCardsBeforeTheComposerOpens) {
   EXPECT_EQ(stoppedOn, std::vector<std::string>(stoppedOn.size(), "home"));
 }
 
+// A first-run hint leaves the playlist bar answering above its dimming, whether the bar came up
+// before the hint or after it.
+TEST_F(HomeTabs, TheFirstRunHintLeavesThePlaylistBarAnswering) {
+  const Json list =
+      Json::object({{"playlist_id", "3"}, {"title", "No. 3"}, {"link", "http://s/3"}});
+  const Json track = Json::object({{"track", 1},
+                                   {"status", "http://server.test/3_1.wav"},
+                                   {"duration", 30},
+                                   {"duration_count", 0}});
+  http().reply("/playlist/playlist_listview.php",
+               Json::object({{"playlist", Json::array({list})}}));
+  http().reply("/playlist/playlist_view.php", Json::object({{"playlist", Json::array({list})}}));
+  http().reply("/playlist/playlist_play.php",
+               Json::object({{"playlist",
+                              Json::object({{"voice", Json::array({track})}, {"voice_num", 1}})}}));
+  http().serve("/3_1.wav", toneWav(30));
+  for (const bool barFirst : {true, false}) {
+    SCOPED_TRACE(barFirst);
+    files().deleteDocument("1/tutorial.txt");
+    scenes().clear();
+    open("home");
+    if (!barFirst) wait(2000);
+    get<contracts::Players>().openPlaylist(PlaylistId(3));
+    settle();
+    back();
+    wait(2000);
+    ASSERT_TRUE(shows("tutorialTalk"));
+    tap("PlaylistStoping");
+    settle();
+    EXPECT_FALSE(shows("playlist bar"));
+    EXPECT_FALSE(speaker().isPlaying());
+    tap("OK");
+    settle();
+  }
+}
+
 struct HomeTimeline : HomeTest {};
 
-TEST_F(HomeTimeline, AddsOlderPostsBelowAndNewerOnesAboveWithoutMovingTheReader) {
+TEST_F(HomeTimeline,
+       AddsOlderPostsBelowAndNewerOnesAboveWithoutMovingTheReaderUntilTheTabIsSelectedAgain) {
   openTimeline({post(20), post(19), post(19)});
+  const double top = yOf("post 20");
   drag(kMiddle, {0, -590});
   drag(kMiddle, {0, -300});
   EXPECT_EQ(http().last(kFeed).field("max_id"), "19");
@@ -245,10 +284,11 @@ TEST_F(HomeTimeline, AddsOlderPostsBelowAndNewerOnesAboveWithoutMovingTheReader)
   settle();
   EXPECT_NEAR(yOf("post 18"), place, 0.01);
 
+  // A link to the tab on show selects it again, which takes the list to its top.
   open("Controller.singleComment");
   openLink("voxiro://open?page=home&status=3");
   settle();
-  EXPECT_NEAR(yOf("post 18"), place, 0.01);
+  EXPECT_NEAR(yOf("post 30"), top, 0.01);
 }
 
 TEST_F(HomeTimeline, ASecondFirstPageReplacesTheCards) {
