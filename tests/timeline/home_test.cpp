@@ -184,6 +184,8 @@ TEST_F(HomeTabs, TheScrollWatchTellsWhereTheListIsAndWhichWayItTurned) {
   std::vector<timeline::TimelineViewEvent> events;
   view.addEventListener(page.lifetime(),
                         [&](const timeline::TimelineViewEvent& event) { events.push_back(event); });
+  // Between the title bar and the recorder bar.
+  EXPECT_EQ(view.scrollView().contentBounds(), Rect(0, SH + 104, W, app().H - 300));
   view.addRuntimeListener();
   wait(30 * Timers::kFrameTime);
   EXPECT_NEAR(static_cast<double>(events.size()), 10, 1);
@@ -269,8 +271,10 @@ TEST_F(HomeTimeline,
   EXPECT_EQ(http().last(kFeed).field("max_id"), "19");
   http().last(kFeed).reply(feed({post(19), post(18)}));
   settle();
+  drag(kMiddle, {0, -200});
+  settle();
   EXPECT_EQ(yOf("post 18") - yOf("post 19"), 720);
-  drag(kMiddle, {0, -400});
+  drag(kMiddle, {0, -200});
 
   const double place = yOf("post 18");
   waitUntil([&] { return http().last(kFeed).has("since_id"); });
