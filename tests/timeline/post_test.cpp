@@ -58,6 +58,29 @@ TEST_F(Card, IsAsHighAsWhatItDraws) {
   }
 }
 
+// The six buttons by their reference points 50, 150, 250, 350, 470 and 580: each icon's left
+// edge 46 before it (the share icon 16), each count 40 after it.
+TEST_F(Card, TheButtonsStandAtTheirReferencePoints) {
+  http().serve("/ben.png", png({100, 100}));
+  openTimeline({post(1, {{"user_image", "http://server.test/ben.png"}})});
+  const double left = find("post 1").contentBounds().x - 112;  // the card's left edge
+  const std::vector<std::pair<const char*, double>> icons{
+      {"timeline/goodicon.png", 4},      {"timeline/revoiceicon.png", 104},
+      {"timeline/commenticon.png", 204}, {"timeline/microphoneicon.png", 304},
+      {"timeline/shareicon.jpg", 454},   {"timeline/menueicon.png", 534}};
+  for (const auto& [picture, x] : icons) {
+    EXPECT_EQ(find(picture).contentBounds().x - left, x) << picture;
+  }
+  for (const auto& [count, x] : {std::pair{"30", 90.0}, {"40", 190.0}, {"50", 290.0}}) {
+    EXPECT_EQ(find(count).contentBounds().x - left, x) << count;
+  }
+  EXPECT_TRUE(shows("ben.png"));
+  const Rect icon = find("ben.png").contentBounds();
+  EXPECT_NEAR(icon.width, 104 * 0.94, 0.5);
+  EXPECT_NEAR(icon.x - left, 0, 0.5);
+  EXPECT_NEAR(icon.y, find("post 1").contentBounds().y - 41 - 6, 0.5);
+}
+
 TEST_F(Card, ALikeShowsAtOnceOnEveryRowOfThePost) {
   openTimeline({post(7, {{"original_mid", 9}}), post(7)});
   tap(nth(0, "timeline/goodicon.png"));
@@ -103,7 +126,7 @@ TEST_F(Card, ANewTagJoinsTheSharedRecordAndMakesRoomForItself) {
   openTimeline({post(7), post(6)});
   const PostPtr record = get<TimelineModel>().find(PostId(7));
   const double next = yOf("post 6");
-  choose("AddTag");
+  choose("タグ付け");
   type("x");  // typed, and then erased
   for (const std::string& refused : {std::string(), kana(21)}) {
     type(refused);
@@ -127,7 +150,7 @@ TEST_F(Card, ANewTagJoinsTheSharedRecordAndMakesRoomForItself) {
 
 TEST_F(Card, ATagThePostHasAlreadyIsNotShownTwice) {
   openTimeline({post(7, {{"tags", Json::array({Json::object({{"title", "night"}})})}})});
-  choose("AddTag");
+  choose("タグ付け");
   type(" night ");
   tap("RegisterTag");
   EXPECT_EQ(http().last(kTag).field("tag"), "night");
@@ -139,7 +162,7 @@ TEST_F(Card, ATagThePostHasAlreadyIsNotShownTwice) {
 // The answer of a tag request reaches only the popups that are open when it comes.
 TEST_F(Card, ATagAnswerThatComesAfterThePopupHasClosedShowsNothing) {
   openTimeline({post(7, {{"tags", Json::array()}})});
-  choose("AddTag");
+  choose("タグ付け");
   type("night");
   tap("RegisterTag");
   EXPECT_EQ(http().last(kTag).order,

@@ -23,6 +23,7 @@ constexpr double kRevoiceBarHeight = 60;
 constexpr double kRevoiceOffset = 55;  // the header tucks in under the bar
 constexpr double kRevoiceIconLeft = 10;
 constexpr double kHeaderHeight = 105;
+constexpr double kUserIconScale = 0.94;
 constexpr double kVoiceHeight = 550;
 constexpr double kSquare = 640;
 constexpr double kTallestPicture = 10 * kSquare;
@@ -130,8 +131,8 @@ void PostCard::addRevoiceBar() {
 void PostCard::addHeader(double top) {
   ui::newCircle(app_, {.group = group_,
                        .image_url = record_->user_image,
-                       .position = {18, top + 14},
-                       .size = 78,
+                       .position = {0, top - 6},
+                       .size = ui::kIconSize * kUserIconScale,
                        .notBackground = true})
       .onTap([&app = app_, uid = record_->user_id] {
         if (uid) app.get<contracts::Users>().toggleMiniUserPage(uid);
