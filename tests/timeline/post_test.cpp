@@ -159,6 +159,29 @@ TEST_F(Card, ATagThePostHasAlreadyIsNotShownTwice) {
   EXPECT_EQ(count("night"), 2);  // in the popup and on the card
 }
 
+// The popup's own layout; it tells when it has grown, and its placeholder goes at the first input.
+TEST_F(Card, TheTagPopupStandsAsDrawnAndTellsWhenItIsOpen) {
+  const PostPtr record = PostRecord::read(post(7, {{"tags", Json::parse(R"([{"title":"one"},
+      {"title":"two"}])")}}));
+  int shown = 0;
+  const auto popup = timeline::openTagField(app(), lifetime(), *record);
+  popup->addEventListener<timeline::TagFieldShowEvent>(lifetime(), [&](const auto&) { ++shown; });
+  wait(290);
+  EXPECT_EQ(shown, 0);
+  settle();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(find("RegisterTag").contentBounds().center(), Point(W - 80, 130));
+  EXPECT_EQ(find("TagPlaceholder").contentBounds().center(), Point(W / 2 - 30, 130));
+  const Rect one = find("one").contentBounds();
+  EXPECT_EQ(one.x, 50);
+  EXPECT_EQ(one.center().y, 200);
+  EXPECT_EQ(find("two").contentBounds().x, one.right() + 30);
+
+  type("x");
+  type("");
+  EXPECT_FALSE(shows("TagPlaceholder"));
+}
+
 // The answer of a tag request reaches only the popups that are open when it comes.
 TEST_F(Card, ATagAnswerThatComesAfterThePopupHasClosedShowsNothing) {
   openTimeline({post(7, {{"tags", Json::array()}})});
