@@ -10,6 +10,8 @@
 #include "timeline/card/tag_field.h"
 #include "timeline/details/timeline_comment_option.h"
 #include "timeline/fixture.h"
+#include "timeline/replies/timeline_reply.h"
+#include "timeline/replies/timeline_reply_cell_view.h"
 #include "timeline/replies/timeline_reply_model.h"
 #include "timeline/timeline_model.h"
 
@@ -406,6 +408,36 @@ struct Thread : HomeTest {
     http().last(kPostReply).reply(Json::object({{"mid", 7}, {"data", sent}}));
   }
 };
+
+// "Reply" is announced on the cells' module and the text to send on the view's; the cell stands as
+// drawn: the name and the line of the date from 10, the comment from 50, "Reply" 10 before the
+// date and the date 10 from the right edge.
+TEST_F(Thread, ACellAndTheViewAnnounceWhatTheUserDoes) {
+  std::vector<std::string> heard;
+  get<timeline::TimelineReplyCellView>()
+      .addEventListener<timeline::TimelineReplyCellView::ReplyEvent>(
+          lifetime(), [&](const auto& event) {
+            heard.push_back(event.reply_id.text() + " " + event.reply_user_alias);
+          });
+  get<timeline::TimelineReplyView>().addEventListener<timeline::TimelineReplyView::PostReplyEvent>(
+      lifetime(), [&](const auto& event) { heard.push_back(event.comment); });
+  http().last(kGetReplies).reply(replies({reply(4, "first").with("date", "2020-01-02 03:04:05")}));
+  settle();
+  const Rect name = find("Cy").contentBounds();
+  const double top = name.y - 10;
+  EXPECT_NEAR(name.x, 120, 0.01);
+  EXPECT_NEAR(find("first").contentBounds().x, 120, 0.01);
+  EXPECT_NEAR(find("first").contentBounds().y, top + 50, 0.01);
+  const Rect date = find("01.02").contentBounds();
+  EXPECT_NEAR(date.right(), W - 10, 0.01);
+  EXPECT_NEAR(find("ReplyToReply").contentBounds().right(), date.x - 10, 0.01);
+  EXPECT_FALSE(shows("NoReplies"));
+
+  tap("ReplyToReply");
+  send("@cy hello");
+  EXPECT_EQ(heard, std::vector<std::string>({"4 cy", "@cy hello"}));
+  EXPECT_EQ(http().last(kPostReply).field("reply_id"), "4");
+}
 
 TEST_F(Thread, AReplyJoinsTheListAndRaisesTheCardsCount) {
   http().last(kGetReplies).reply(replies({reply(4, "first")}));

@@ -23,6 +23,13 @@ void SingleComment::build(const Group& /*page*/) {
   app_.get<TimelineModel>().addEventListener<GetCommentEvent>(visit(), [this](const auto& event) {
     if (event.mid == mid_ && !card_) showContents(*event.data);
   });
+  // "Reply" on any reply opens the thread of the post.
+  app_.get<TimelineReplyCellView>().addEventListener<TimelineReplyCellView::ReplyEvent>(
+      visit(), [this](const auto&) {
+        app_.get<core::SceneLibrary>().gotoScene(TimelineReply::kName,
+                                                 Json::object({{"mid", mid_}}));
+        app_.get<core::Vxanalysis>().session("timeline_reply");
+      });
   app_.get<TimelineCommentView>().addEventListener(visit(), [this](const CardEvent& event) {
     if (event.name != CardEvent::Name::deleted || event.data->mid != mid_) return;
     app_.get<core::SceneLibrary>().goScene();
@@ -44,12 +51,7 @@ void SingleComment::showContents(const PostRecord& post) {
   placeReplies();
 }
 
-void SingleComment::showReplies(const TextReplies& replies) {
-  showReply(app_, replies_, replies, [this](const TextReplyRecord&) {
-    app_.get<core::SceneLibrary>().gotoScene(TimelineReply::kName, Json::object({{"mid", mid_}}));
-    app_.get<core::Vxanalysis>().session("timeline_reply");
-  });
-}
+void SingleComment::showReplies(const TextReplies& replies) { showReply(app_, replies_, replies); }
 
 void SingleComment::exitScene() { app_.get<TimelineCommentView>().stopAllCard(); }
 
