@@ -14,6 +14,7 @@
 #include "timeline/replies/timeline_reply_cell_view.h"
 #include "timeline/replies/timeline_reply_model.h"
 #include "timeline/timeline_model.h"
+#include "ui/palette.h"
 
 namespace vx::test {
 namespace {
@@ -340,6 +341,19 @@ TEST_F(PostModel, TheHomeTimelineIsReadIntoTheCacheWithTheWidestCursors) {
 }
 
 struct PostPage : HomeTest {};
+
+// Under a full-size picture the replies start at the picture's height, the status bar, 150 and
+// the tags; the card's buttons stand 120 below the picture's height.
+TEST_F(PostPage, RepliesStandUnderAFullSizePicture) {
+  http().serve("/wide.png", png({640, 320}));
+  openTimeline({post(7, {{"type", 2}, {"status", "http://server.test/wide.png?w=640&h=320"}})});
+  choose("VoicePage");
+  http().last(kGetReplies).reply(replies({reply(1, "ours")}));
+  settle();
+  const double top = ui::kTitleBarHeight;  // of the page's list
+  EXPECT_NEAR(yOf("ours"), top + 320 + SH + 150 + 50, 0.5);
+  EXPECT_NEAR(find(kMenu).contentBounds().center().y, top + 320 + 120 + 24, 0.5);
+}
 
 TEST_F(PostPage, ShowsOnlyItsOwnRepliesAndEachOnce) {
   openTimeline({post(7)});

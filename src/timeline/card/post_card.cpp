@@ -24,6 +24,7 @@ constexpr double kRevoiceOffset = 55;  // the header tucks in under the bar
 constexpr double kRevoiceIconLeft = 10;
 constexpr double kHeaderHeight = 105;
 constexpr double kUserIconScale = 0.94;
+constexpr double kShownPictureToButtons = 120;
 constexpr double kVoiceHeight = 550;
 constexpr double kSquare = 640;
 constexpr double kTallestPicture = 10 * kSquare;
@@ -198,7 +199,9 @@ void PostCard::addFooter() {
 
 void PostCard::placeFooter() {
   background_.setSize({W, height()});
-  footer_.setY(height() - CardButtons::kHeight - tagsHeight_);
+  // A full-size picture puts the buttons 120 below its own height.
+  footer_.setY(shownPictureHeight_ ? *shownPictureHeight_ + kShownPictureToButtons
+                                   : height() - CardButtons::kHeight - tagsHeight_);
   tags_ = createTags(app_, footer_, *record_).at({30, CardButtons::kHeight - 1});
   separator_.setY(height() - 1);
 }
@@ -224,6 +227,7 @@ void PostCard::modelHandler(const PostRecord& changed) {
 void PostCard::card_hundler(const playback::CardEvent& event) {
   if (event.phase != playback::CardEvent::Phase::ended || !options_.fullsize) return;
   mediaHeight_ = event.height;
+  shownPictureHeight_ = event.height;
   placeFooter();
   if (options_.onResize) options_.onResize();
 }

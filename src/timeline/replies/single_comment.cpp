@@ -2,6 +2,7 @@
 
 #include "core/scene_library.h"
 #include "core/vxanalysis.h"
+#include "timeline/card/card_tags.h"
 #include "timeline/replies/timeline_reply.h"
 #include "timeline/replies/timeline_reply_cell_view.h"
 #include "timeline/timeline.h"
@@ -13,6 +14,7 @@ namespace {
 
 // Home's cell goes once the page has begun to leave, so that the gap closes in sight.
 constexpr double kHomeCellDelay = 500;
+constexpr double kBelowPicture = 150;
 
 }  // namespace
 
@@ -43,7 +45,13 @@ void SingleComment::showContents(const PostRecord& post) {
   // The cache may know the post from a row that somebody revoiced.
   const auto record = std::make_shared<PostRecord>(post);
   record->revoiced_user_name.reset();
-  const Action placeReplies = [this] { replies_.setY(card_->height()); };
+  // Under the card; under a full-size picture once it is placed, by its height, the status bar,
+  // 150 and the tags.
+  const Action placeReplies = [this] {
+    const auto picture = card_->shownPictureHeight();
+    replies_.setY(picture ? *picture + SH + kBelowPicture + tagsHeight(app_, *card_->record())
+                          : card_->height());
+  };
   card_ = std::make_unique<PostCard>(
       app_, record,
       CardOptions{.offersPostPage = false, .fullsize = true, .onResize = placeReplies});
