@@ -66,7 +66,7 @@ TEST_F(Card, IsAsHighAsWhatItDraws) {
 TEST_F(Card, TheButtonsStandAtTheirReferencePoints) {
   http().serve("/ben.png", png({100, 100}));
   openTimeline({post(1, {{"user_image", "http://server.test/ben.png"}})});
-  const double left = find("post 1").contentBounds().x - 112;  // the card's left edge
+  const double left = find("post 1").contentBounds().x - 110;  // the card's left edge
   const std::vector<std::pair<const char*, double>> icons{
       {"timeline/goodicon.png", 4},      {"timeline/revoiceicon.png", 104},
       {"timeline/commenticon.png", 204}, {"timeline/microphoneicon.png", 304},

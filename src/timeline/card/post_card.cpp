@@ -138,16 +138,16 @@ void PostCard::addHeader(double top) {
       .onTap([&app = app_, uid = record_->user_id] {
         if (uid) app.get<contracts::Users>().toggleMiniUserPage(uid);
       });
-  const std::string name = core::textTruncate(app_, record_->user_name, "...", W - 290, 18, true);
-  group_.newText({.text = name, .size = 18, .color = kInk, .bold = true})
-      .at(Anchor::topLeft, {112, top + 13});
+  // A long name is cut before it reaches the age.
+  const std::string name = core::textTruncate(app_, record_->user_name, "...", W - 290, 18);
+  group_.newText({.text = name, .size = 18, .color = kInk}).at(Anchor::topLeft, {112, top + 13});
   const std::string age = core::diffTime(app_, record_->date);
   group_.newText({.text = age.empty() ? core::tr(app_, "Now") : age, .size = 18, .color = kInk})
       .at(Anchor::topRight, {W - 10, top + 10});
   group_
       .newText(
           {.text = record_->comment, .size = 21, .color = kInk, .width = W - 130, .height = 50})
-      .at(Anchor::topLeft, {112, top + 41});
+      .at(Anchor::topLeft, {110, top + 41});
 }
 
 void PostCard::addMedia(double top) {
