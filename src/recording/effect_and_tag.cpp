@@ -10,7 +10,6 @@
 #include "recording/post_comment.h"
 #include "recording/vxaudio.h"
 #include "ui/btn.h"
-#include "ui/empty_state.h"
 #include "ui/page_view.h"
 #include "ui/palette.h"
 #include "ui/sheet.h"
@@ -35,8 +34,7 @@ constexpr std::array<Tile, 5> kTiles{{
 // From the top of the replay section.
 constexpr double kReplayHeadingY = 36;
 constexpr double kReplayY = 116;
-constexpr double kEffectHeadingY = 210;
-constexpr Rect kEffectRow{0, 240, W, 130};
+constexpr Rect kEffectRow{0, 200, W, 130};
 
 void addHeading(App& app, const Group& group, const char* icon, const char* key, double y) {
   group.newImage(icon).at({46, y});
@@ -160,7 +158,6 @@ class EffectAndTag {
   }
 
   void addEffects() {
-    addHeading(app_, voiceSections_, "Images/icon/effectIcon.png", "VoiceEffect", kEffectHeadingY);
     voiceSections_.newRect(kEffectRow);
     const Image frame = voiceSections_.newImage("Images/ver3_image/effectSelect.png");
     const double gap = (W - kTiles.size() * frame.width()) / (kTiles.size() + 1);
@@ -174,7 +171,6 @@ class EffectAndTag {
       });
       center.x += frame.width() + gap;
     }
-    ui::newEndingNote(voiceSections_, kEffectRow.bottom(), core::tr(app_, "EffectNote"));
   }
 
   void post() {

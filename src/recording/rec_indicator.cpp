@@ -25,7 +25,11 @@ RecIndicator::RecIndicator(App& app, const RecIndicatorOptions& options)
   const Color color = small ? Color::grey(110) : kWhite;
 
   const Group hint = newGroup();
-  dot_ = hint.newImage("Images/ver3_stampArea/recordIcon.png").at(Anchor::centerRight, {-kGap, 0});
+  // On a picture's prompt the limit's picture stands in for the red dot.
+  const Image icon = hint.newImage(small ? "Images/ver3_image/recodinLimit.png"
+                                         : "Images/ver3_stampArea/recordIcon.png")
+                         .at(Anchor::centerRight, {-kGap, 0});
+  if (!small) dot_ = icon;
   hint.newText({.text = core::tr(app, options.hint), .size = small ? 30.0 : 39.0, .color = color})
       .at(Anchor::centerLeft, {});
   hint.place(Anchor::center, {W / 2, small ? 380 : SH + 200 + options.offset});

@@ -20,6 +20,11 @@ using namespace recording;
 constexpr auto kVoice = "/voice/upload.php";
 constexpr auto kRoomPost = "/openspace/post.php";
 
+bool within(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+         inner.bottom() <= outer.bottom();
+}
+
 struct Recording : AppTest {
   explicit Recording(const TestOptions& options = {},
                      const std::function<void(Vxconfig&)>& settings = {})
@@ -69,6 +74,17 @@ struct Recording : AppTest {
     EXPECT_FALSE(get<PostComment>().is_Recoding);
     EXPECT_FALSE(get<contracts::Notifications>().stop);
     EXPECT_FALSE(get<contracts::Timeline>().scrollControllerPause);
+  }
+
+  // The middle of the settings' title with its picture, which stand as a pair.
+  double settingsTitleMiddle() {
+    holdAndPick("recordSetting");
+    waitFor("MicrophoneType");
+    const Rect icon = find("Images/icon/recordSetting.png").contentBounds();
+    const Rect title = find("MicrophoneSettings").contentBounds();
+    EXPECT_LT(icon.right(), title.x);
+    EXPECT_NEAR(icon.center().y, title.center().y, 1);
+    return (icon.x + title.right()) / 2;
   }
 
   Owned<Group> page;
@@ -153,8 +169,7 @@ TEST_F(Recording, TheTwitterIconLeadsThroughTheEffectScreenToTheShareSheet) {
 TEST_F(Recording, TheSettingsChangeTheModeAndTheButton) {
   EXPECT_EQ(files().readText("1/recordSetting.txt"), "1");
   holdAndPick("recordSetting");
-  // The page ends on what its settings mean, with the user's own limit.
-  waitFor(containing("One voice can be up to 30s long."));
+  waitFor("30s");
   tap("ForSong");
   EXPECT_EQ(files().readText("1/recordSetting.txt"), "2");
   back();
@@ -172,7 +187,15 @@ TEST_F(Recording, AtTheLimitTheRecordingCanStillBePosted) {
   EXPECT_FALSE(audio().isRecording());
   release();
   EXPECT_EQ(http().count(kVoice), 0);
-  tap("icon/recordOverBg.png");
+  // The way to the settings is a pale key with the limit's picture and its words on it.
+  const Rect key = find("icon/recordOverBg.png").contentBounds();
+  for (const char* part : {"ver3_image/recodinLimit.png", "MicrophoneUpdate"}) {
+    SCOPED_TRACE(part);
+    EXPECT_TRUE(within(key, find(part).contentBounds()));
+  }
+  EXPECT_LT(find("ver3_image/recodinLimit.png").contentBounds().right(),
+            find("MicrophoneUpdate").contentBounds().x);
+  tap("MicrophoneUpdate");
   waitFor("MicrophoneType");
   back();
   settle();
@@ -193,6 +216,23 @@ TEST_F(Recording, ALimitThatWasJumpedOverEndsASwitchRecordingAndCancelStartsAnew
   EXPECT_TRUE(shows("Recording_Start"));
   back();
   expectIdle();
+}
+
+TEST_F(Recording, SwitchModesStartTurnsIntoStopOnTheSameKey) {
+  writeMicType(app(), MicType::switched);
+  tap("recButton");
+  waitFor("Recording_Start");
+  const DisplayObject key = find("startStop");
+  EXPECT_EQ(key.contentBounds(), (Rect{90, SH + 330, W - 180, 90}));
+  EXPECT_EQ(find("Cancel").contentBounds().center().y, SH + 440 + 45);
+  tap("Recording_Start");
+  EXPECT_TRUE(audio().isRecording());
+  EXPECT_FALSE(shows("Recording_Start"));
+  EXPECT_TRUE(within(find("startStop").contentBounds(), find("Recording_Stop").contentBounds()));
+  wait(2000);
+  tap("Recording_Stop");
+  EXPECT_FALSE(audio().isRecording());
+  waitFor("EffectAndTag");
 }
 
 TEST_F(Recording, ThePageHearsThatASwitchRecordingRunsUntilItStops) {
@@ -352,6 +392,14 @@ TEST_F(Recording, TheButtonKeepsTheLimitThatItWasSetWith) {
 struct RecordingInJapanese : Recording {
   RecordingInJapanese() : Recording({.language = "ja"}) {}
 };
+
+TEST_F(Recording, TheSettingsTitleStandsInTheMiddleInEnglish) {
+  EXPECT_NEAR(settingsTitleMiddle(), W / 2, 1);
+}
+
+TEST_F(RecordingInJapanese, TheSettingsTitleStandsFortyLeftOfTheMiddle) {
+  EXPECT_NEAR(settingsTitleMiddle(), W / 2 - 40, 1);
+}
 
 TEST_F(RecordingInJapanese, TheLimitReadsInSecondsAndSAsInEnglish) {
   startSwitchRecording();
