@@ -42,15 +42,17 @@ void addHeading(App& app, const Group& group, const char* icon, const char* key,
       .at(Anchor::centerLeft, {72, y});
 }
 
-// The bar that plays the recording and counts its seconds down.
+// The bar that plays the recording and counts its seconds down. Android plays the file with the
+// platform's own sound; the others through a player of the audio facade.
 class Replay {
  public:
   // The sound stops when `owner` ends.
   Replay(App& app, const Group& bar, const Lifetime& owner, const std::string& path, int seconds)
       : app_(app),
         bar_(bar),
+        path_(path),
         seconds_(seconds),
-        player_(app.get<Vxaudio>().newPlayerWithFile(path)) {
+        player_(app.osAndroid() ? nullptr : app.get<Vxaudio>().newPlayerWithFile(path)) {
     const Rect frame = bar.newImage("Images/background/playerBg.jpg").bounds();
     icon_ = bar.newMovieClip({"Images/icon/replayBtn.png", "Images/icon/stopBtn.png"})
                 .at({frame.height / 2 + 4, frame.center().y});
@@ -59,19 +61,35 @@ class Replay {
                    .named("replaySeconds");
     show(seconds_);
     bar.onTap([this] { countdown_ ? stop() : play(); });
-    owner.onEnd(app.lifetime().guard([player = player_] { player->stop(); }));
+    owner.onEnd(bar.lifetime().guard([this] { stopSound(); }));
   }
+  ~Replay() {
+    if (player_) player_->stop();
+  }
+  Replay(const Replay&) = delete;
+  Replay& operator=(const Replay&) = delete;
 
  private:
+  void stopSound() {
+    if (player_) player_->stop();
+    sound_.stop();
+  }
+
   void stop() {
     countdown_.cancel();
-    player_->stop();
+    stopSound();
     icon_.setFrame(0);
     show(seconds_);
   }
 
+  bool startSound() {
+    if (player_) return player_->play() == kAudioOk;
+    sound_ = app_.audio().startPlay(bar_.lifetime(), path_);
+    return static_cast<bool>(sound_);
+  }
+
   void play() {
-    if (player_->play() != kAudioOk) return;
+    if (!startSound()) return;
     icon_.setFrame(1);
     countdown_ = app_.timers().performWithDelay(
         bar_.lifetime(), 1000, [this] { shown_ == 0 ? stop() : show(shown_ - 1); },
@@ -85,9 +103,11 @@ class Replay {
 
   App& app_;
   Group bar_;
+  std::string path_;
   int seconds_;
   int shown_ = 0;
   AudioPlayerPtr player_;
+  Playback sound_;
   Image icon_;
   Text counter_;
   Timer countdown_;

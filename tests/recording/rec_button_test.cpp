@@ -458,5 +458,27 @@ TEST_F(RecordingOnIos, AHoldOverAVoiceStartsWithTheFirstMoveAfterAPause) {
   EXPECT_EQ(http().count(kVoice), 1);
 }
 
+struct RecordingOnAndroid : Recording {
+  RecordingOnAndroid() : Recording({.platform = PlatformKind::android}) {}
+};
+
+TEST_F(RecordingOnAndroid, TheReplayPlaysTheFileAndCountsItsSecondsDown) {
+  holdAndPick("share", 3000);
+  waitFor("icon/replayBtn.png");
+  EXPECT_TRUE(shows("3"));
+  tap("icon/replayBtn.png");
+  EXPECT_TRUE(speaker().isPlaying(".m4a"));
+  wait(1000);
+  EXPECT_TRUE(shows("2"));
+  wait(3000);
+  EXPECT_FALSE(speaker().isPlaying());
+  EXPECT_TRUE(shows("3"));
+  tap("icon/replayBtn.png");
+  EXPECT_TRUE(speaker().isPlaying(".m4a"));
+  back();
+  wait(400);
+  EXPECT_FALSE(speaker().isPlaying());
+}
+
 }  // namespace
 }  // namespace vx::test
