@@ -235,6 +235,39 @@ TEST_F(Recording, SwitchModesStartTurnsIntoStopOnTheSameKey) {
   waitFor("EffectAndTag");
 }
 
+// The hint, the limit and the seconds, in both modes, with and without a reply under way.
+TEST_F(Recording, TheRecordingsCountStandsRightOfTheMiddleAndMakesRoomForAReply) {
+  struct Case {
+    MicType mode;
+    bool reply;
+    double offset;
+    const char* hint;
+  };
+  for (const Case& c : {Case{MicType::hold, false, 0, "Recording_HoldToTalk"},
+                        Case{MicType::hold, true, 200, "Recording_HoldToTalk"},
+                        Case{MicType::switched, false, 0, "Recording_StartToTalk"},
+                        Case{MicType::switched, true, 100, "Recording_StartToTalk"}}) {
+    SCOPED_TRACE(c.offset);
+    app().G.replyID = c.reply ? PostId(7) : PostId();
+    writeMicType(app(), c.mode);
+    wait(2000);
+    press("recButton");
+    waitFor(c.hint);
+    const Rect hint = find(c.hint).contentBounds();
+    EXPECT_NEAR(hint.center().x, W / 2 + 30, 1);
+    EXPECT_NEAR(hint.center().y, SH + 200 + c.offset, 1);
+    EXPECT_LT(find("ver3_stampArea/recordIcon.png").contentBounds().right(), hint.x);
+    const Rect limit = find("/ 30s").contentBounds();
+    EXPECT_NEAR(limit.center().x, W / 2 + 30, 1);
+    EXPECT_NEAR(limit.center().y, SH + 280 + c.offset, 1);
+    EXPECT_NEAR(find("recordedSeconds").contentBounds().right(), limit.center().x - 105, 1);
+    release();
+    settle();
+    back();
+    settle();
+  }
+}
+
 TEST_F(Recording, ThePageHearsThatASwitchRecordingRunsUntilItStops) {
   startSwitchRecording();
   wait(2000);
