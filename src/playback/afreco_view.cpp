@@ -29,6 +29,22 @@ constexpr double kPopupTextY = -45;  // from the box's middle
 constexpr double kPopupButtonY = 72;
 constexpr Size kPopupButton{kPopupSize.width - 60, 76};
 constexpr double kButtonGap = 20;
+constexpr Color kButtonEdge{145, 208, 95};
+
+// The popups' keys: flat, with white bold words.
+ui::RectButton popupButton(App& app, const Group& box, const char* key, Rect frame, Color color,
+                           Action action) {
+  const bool green = color == ui::rgbFunction(1);
+  return ui::newRect(app, {.group = box,
+                           .str = core::tr(app, key),
+                           .frame = frame,
+                           .rounded = 6,
+                           .color = color,
+                           .edgeColor = green ? std::optional(kButtonEdge) : std::nullopt,
+                           .fontSize = 28,
+                           .fontColor = kWhite,
+                           .action = std::move(action)});
+}
 
 bool isPictureLike(PostType type) {
   return type == PostType::picture || type == PostType::pictureWithVoice || type == PostType::manga;
@@ -44,6 +60,7 @@ AfrecoView::AfrecoView(App& app, const Group& group,
       recLimit_(toInt(app.userInfoData.recLimit / 1000)) {
   page_ = ui::newPageView(app, {.group = group,
                                 .title = core::tr(app, "Afreco_Title"),
+                                .titleSize = 36,
                                 .backAction = [this] { send({.name = Name::back}); }});
   parentArea_ = page_.content.newGroup();
 }
@@ -238,10 +255,8 @@ void AfrecoView::earphonePopup() {
   if (app_.osIos()) return;
   popup_ = ui::Sheet(app_, {.owner = group_.lifetime(), .filter = kPopupFilter});
   const Group box = newPopupBox(popup_, "Afreco_EarphoneWarning");
-  ui::newButton(app_, {.group = box,
-                       .str = core::tr(app_, "CommentReachedLimitBtn"),
-                       .frame = Rect::around({0, kPopupButtonY}, kPopupButton),
-                       .action = popup_.closer()});
+  popupButton(app_, box, "CommentReachedLimitBtn", Rect::around({0, kPopupButtonY}, kPopupButton),
+              ui::rgbFunction(1), popup_.closer());
 }
 
 // The answer goes to the scene, which closes the popup.
@@ -257,15 +272,10 @@ void AfrecoView::confirmPopup() {
   const Group box = newPopupBox(popup_, "Afreco_DiscardQuestion");
   const Size half{(kPopupButton.width - kButtonGap) / 2, kPopupButton.height};
   const double offset = (half.width + kButtonGap) / 2;
-  ui::newButton(app_, {.group = box,
-                       .str = core::tr(app_, "Cancel"),
-                       .frame = Rect::around({-offset, kPopupButtonY}, half),
-                       .style = ui::ButtonStyle::quiet,
-                       .action = answer("cancel")});
-  ui::newButton(app_, {.group = box,
-                       .str = core::tr(app_, "CommentReachedLimitBtn"),
-                       .frame = Rect::around({offset, kPopupButtonY}, half),
-                       .action = answer("back")});
+  popupButton(app_, box, "Cancel", Rect::around({-offset, kPopupButtonY}, half),
+              ui::rgbFunction(14), answer("cancel"));
+  popupButton(app_, box, "CommentReachedLimitBtn", Rect::around({offset, kPopupButtonY}, half),
+              ui::rgbFunction(1), answer("back"));
 }
 
 void AfrecoView::closePopup() { popup_.remove(); }

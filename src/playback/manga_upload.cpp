@@ -11,7 +11,6 @@
 #include "recording/post_comment.h"
 #include "recording/posting_bar.h"
 #include "ui/btn.h"
-#include "ui/empty_state.h"
 #include "ui/loading.h"
 
 namespace vx::playback {
@@ -74,7 +73,8 @@ void MangaUpload::create() {
   cell_.clear();
   uploadHidden_ = false;
   const std::string title = core::tr(app_, afreco() ? "Afreco_Title" : "Manga_Title");
-  page_ = ui::newPageView(app_, {.group = view(), .title = title, .back = ui::BackStyle::cross});
+  page_ = ui::newPageView(
+      app_, {.group = view(), .title = title, .titleSize = 38, .back = ui::BackStyle::cross});
   post_ = ui::newNextButton(
       app_,
       {.bar = page_.titleBarGroup, .str = core::tr(app_, "Post"), .x = W - 76, .action = [this] {
@@ -106,21 +106,13 @@ void MangaUpload::showContents(const recording::MangaPages& pages) {
   cell_.clear();
   if (!pages.empty()) hideNoContents();
   post_.setVisible(std::ssize(pages) >= kPagesToPost);
-  double bottom = 0;
   for (const MangaPageRecord& page : pages) {
     const double top = (page.id - 1) * kRowPitch;
-    bottom = std::max(bottom, top + MangaUploadCell::kHeight);
     const Group row = contents_.newGroup().at({0, top});
     cell_[page.id] = row.attach<MangaUploadCell>(
         app_, row, page, afreco(), [this](const std::string& value, const MangaPageRecord& tapped) {
           rowTapped(value, tapped);
         });
-  }
-  // The pages end on how the book is posted, rather than in a bare field.
-  if (!pages.empty()) {
-    ui::newEndingNote(contents_, bottom,
-                      core::tr(app_, afreco() ? "Afreco_ListNote" : "Manga_ListNote"),
-                      Align::center);
   }
   if (afreco()) {
     loading_.removeSelf();

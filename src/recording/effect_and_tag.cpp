@@ -10,7 +10,6 @@
 #include "recording/post_comment.h"
 #include "recording/vxaudio.h"
 #include "ui/btn.h"
-#include "ui/empty_state.h"
 #include "ui/page_view.h"
 #include "ui/palette.h"
 #include "ui/sheet.h"
@@ -35,8 +34,7 @@ constexpr std::array<Tile, 5> kTiles{{
 // From the top of the replay section.
 constexpr double kReplayHeadingY = 36;
 constexpr double kReplayY = 116;
-constexpr double kEffectHeadingY = 210;
-constexpr Rect kEffectRow{0, 240, W, 130};
+constexpr Rect kEffectRow{0, 200, W, 130};
 
 void addHeading(App& app, const Group& group, const char* icon, const char* key, double y) {
   group.newImage(icon).at({46, y});
@@ -44,15 +42,17 @@ void addHeading(App& app, const Group& group, const char* icon, const char* key,
       .at(Anchor::centerLeft, {72, y});
 }
 
-// The bar that plays the recording and counts its seconds down.
+// The bar that plays the recording and counts its seconds down. Android plays the file with the
+// platform's own sound; the others through a player of the audio facade.
 class Replay {
  public:
   // The sound stops when `owner` ends.
   Replay(App& app, const Group& bar, const Lifetime& owner, const std::string& path, int seconds)
       : app_(app),
         bar_(bar),
+        path_(path),
         seconds_(seconds),
-        player_(app.get<Vxaudio>().newPlayerWithFile(path)) {
+        player_(app.osAndroid() ? nullptr : app.get<Vxaudio>().newPlayerWithFile(path)) {
     const Rect frame = bar.newImage("Images/background/playerBg.jpg").bounds();
     icon_ = bar.newMovieClip({"Images/icon/replayBtn.png", "Images/icon/stopBtn.png"})
                 .at({frame.height / 2 + 4, frame.center().y});
@@ -61,19 +61,35 @@ class Replay {
                    .named("replaySeconds");
     show(seconds_);
     bar.onTap([this] { countdown_ ? stop() : play(); });
-    owner.onEnd(app.lifetime().guard([player = player_] { player->stop(); }));
+    owner.onEnd(bar.lifetime().guard([this] { stopSound(); }));
   }
+  ~Replay() {
+    if (player_) player_->stop();
+  }
+  Replay(const Replay&) = delete;
+  Replay& operator=(const Replay&) = delete;
 
  private:
+  void stopSound() {
+    if (player_) player_->stop();
+    sound_.stop();
+  }
+
   void stop() {
     countdown_.cancel();
-    player_->stop();
+    stopSound();
     icon_.setFrame(0);
     show(seconds_);
   }
 
+  bool startSound() {
+    if (player_) return player_->play() == kAudioOk;
+    sound_ = app_.audio().startPlay(bar_.lifetime(), path_);
+    return static_cast<bool>(sound_);
+  }
+
   void play() {
-    if (player_->play() != kAudioOk) return;
+    if (!startSound()) return;
     icon_.setFrame(1);
     countdown_ = app_.timers().performWithDelay(
         bar_.lifetime(), 1000, [this] { shown_ == 0 ? stop() : show(shown_ - 1); },
@@ -87,9 +103,11 @@ class Replay {
 
   App& app_;
   Group bar_;
+  std::string path_;
   int seconds_;
   int shown_ = 0;
   AudioPlayerPtr player_;
+  Playback sound_;
   Image icon_;
   Text counter_;
   Timer countdown_;
@@ -160,7 +178,6 @@ class EffectAndTag {
   }
 
   void addEffects() {
-    addHeading(app_, voiceSections_, "Images/icon/effectIcon.png", "VoiceEffect", kEffectHeadingY);
     voiceSections_.newRect(kEffectRow);
     const Image frame = voiceSections_.newImage("Images/ver3_image/effectSelect.png");
     const double gap = (W - kTiles.size() * frame.width()) / (kTiles.size() + 1);
@@ -174,7 +191,6 @@ class EffectAndTag {
       });
       center.x += frame.width() + gap;
     }
-    ui::newEndingNote(voiceSections_, kEffectRow.bottom(), core::tr(app_, "EffectNote"));
   }
 
   void post() {

@@ -37,10 +37,8 @@ constexpr Rect kButton{0, 0, 140, 140};
 constexpr Point kBubbleOffset{0, -180};
 constexpr double kAboveFan = -400;  // the bubble's y where it clears every icon
 constexpr double kHitMargin = 10;
-constexpr double kChosenScale = 1.18;
 constexpr double kOpenTime = 300;
 constexpr double kFoldTime = 550;
-constexpr double kRippleTime = 1400;
 
 bool isOffered(FanChoice choice, const HostPage& page) {
   if (choice == FanChoice::settings) return !page.isTutorial();
@@ -57,26 +55,13 @@ Point bubblePlace(Point finger) {
                              std::clamp(out / kButton.width, 0.0, 1.0))};
 }
 
-void ripple(const Shape& ring, double delay) {
-  ring.setScale(1);
-  ring.setAlpha(0.5);
-  ring.transitionTo({.time = kRippleTime,
-                     .delay = delay,
-                     .xScale = 2.1,
-                     .yScale = 2.1,
-                     .alpha = 0,
-                     .easing = Easing::outQuad,
-                     .onComplete = [ring] { ripple(ring, 0); }});
-}
-
 }  // namespace
 
 EffectFan::EffectFan(App& app, const Group& group, const HostPage& page, Point origin, Point finger)
     : app_(app),
       group_(group),
-      overlay_(ui::createBlackFilter(group, app.screen()).faded(0)),
+      overlay_(ui::createBlackFilter(group, app.screen())),
       fan_(group.newGroup().at(origin)) {
-  overlay_.transitionTo({.time = 120, .alpha = 1});
   addIcons(page);
   addHeldButton();
 
@@ -84,19 +69,14 @@ EffectFan::EffectFan(App& app, const Group& group, const HostPage& page, Point o
   for (const Slot& slot : kSlots) {
     frames.push_back(std::string("Images/recBubble/") + slot.bubble + ".png");
   }
-  bubble_ = group.newMovieClip(frames).at(finger + kBubbleOffset).scaled(0.4);
-  bubble_.transitionTo({.time = 220, .xScale = 1, .yScale = 1, .easing = Easing::outBack});
+  bubble_ = group.newMovieClip(frames).at(finger + kBubbleOffset);
 }
 
-// The page's own button is dimmed with the page, so a lit one stands in for it.
+// The page's own button lies under the dimming, which covers the whole page, so the same picture
+// stands in for it above the dimming.
 void EffectFan::addHeldButton() {
-  heldButton_ = fan_.newGroup().at(kButton.center());
-  for (const double delay : {0.0, kRippleTime / 2}) {
-    ripple(heldButton_.newCircle({}, 60, ui::kGreen), delay);
-  }
-  heldButton_.newImage("Images/recordingBtnHeld.png")
-      .at({})
-      .transitionTo({.time = 200, .xScale = 1.1, .yScale = 1.1, .easing = Easing::outBack});
+  heldButton_ = fan_.newGroup();
+  heldButton_.newImage("Images/recordingBtn.png").at(Anchor::topLeft, {});
 }
 
 void EffectFan::addIcons(const HostPage& page) {
@@ -130,11 +110,6 @@ void EffectFan::choose(FanChoice choice) {
   const FanChoice before = std::exchange(choice_, choice);
   if (before == choice) return;
   bubble_.setFrame(static_cast<int>(choice));
-  for (const Icon& icon : icons_) {
-    if (icon.choice != choice && icon.choice != before) continue;
-    const double scale = icon.choice == choice ? kChosenScale : 1;
-    icon.image.transitionTo({.time = 90, .xScale = scale, .yScale = scale});
-  }
 }
 
 void EffectFan::fold(BubbleEnd end) {
@@ -145,8 +120,6 @@ void EffectFan::fold(BubbleEnd end) {
     icon.image.transitionTo({.time = kFoldTime,
                              .x = kCenter.x,
                              .y = kCenter.y,
-                             .xScale = 0.6,
-                             .yScale = 0.6,
                              .rotation = 0,
                              .easing = Easing::inExpo});
   }
@@ -168,7 +141,6 @@ void EffectFan::sendBubble(BubbleEnd end) {
     bubble_.transitionTo({.time = 1200,
                           .x = W / 2,
                           .y = app_.H + 400,
-                          .rotation = 40,
                           .easing = Easing::inQuad,
                           .onComplete = remove});
   } else {

@@ -118,7 +118,10 @@ void Mic::creatBehind(const Group& parent, double buttonTop) {
 
 Group MicForSong::create(const Group& parent) {
   group_ = parent.newGroup();
-  const Image button = group_.newImage("Images/recordingBtnForSong.png").at(kFanOrigin);
+  const Image button =
+      group_
+          .newImage(forTimeline ? "Images/timeline/hold_mic.png" : "Images/recordingBtnForSong.png")
+          .at(kFanOrigin);
   button.setRotation(180);
   button.onTap([this] { open(); });
   return group_;
@@ -180,7 +183,8 @@ void MicForSong::close() {
 
 Group MicForTalk::create(const Group& parent) {
   group_ = parent.newGroup();
-  group_.newImage("Images/recordingBtn.png").at(Anchor::topLeft, {});
+  group_.newImage(forTimeline ? "Images/timeline/touch_mic.png" : "Images/recordingBtn.png")
+      .at(Anchor::topLeft, {});
   group_.onTouch([this](const TouchEvent& event) {
     if (event.phase == TouchPhase::began) {
       began(event.position);

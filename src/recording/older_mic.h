@@ -49,6 +49,8 @@ class Mic {
   void stopRecording();
   bool isRecording() const { return recording_.alive(); }
   std::string selectedEffect = "no";
+  // The timeline's own button pictures; nothing sets it.
+  bool forTimeline = false;
 
   // Tells a room that the user records, waits or has posted; elsewhere nothing.
   void settingUserStatus(const std::string& status) const;

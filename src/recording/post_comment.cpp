@@ -198,7 +198,7 @@ void PostComment::createMicPermission() {
   if (!app_.osIos() || wasSuspended || micPermission_ || micPermissionDelay_) return;
   // The toast of the failure is read first.
   micPermissionDelay_ = app_.timers().performWithDelay(session(), 1000, [this] {
-    micPermission_ = ui::Sheet(app_, {.motion = ui::Motion::fromBottom});
+    micPermission_ = ui::Sheet(app_, {.motion = ui::Motion::fromBottom, .easeIn = Easing::inQuad});
     const ui::PageView page = ui::newPageView(
         app_, {.group = micPermission_.group(), .back = ui::BackStyle::none, .background = kWhite});
     ui::newText(app_, {.group = page.titleBarGroup,

@@ -7,7 +7,7 @@ namespace {
 
 // The strip waits above the band that shows, and slides down into it.
 constexpr Rect kStrip{0, -78, W, 74};
-constexpr Rect kBand{0, 0, W, 74};
+constexpr Point kMaskCenter{W / 2, 37};
 constexpr double kOpenY = 75;
 
 struct PostingBars {
@@ -17,7 +17,7 @@ struct PostingBars {
 }  // namespace
 
 PostingBar::PostingBar(App& app, const Group& parent)
-    : group_(parent.newContainer(kBand)), innerGroup_(group_.newGroup().hidden()) {
+    : group_(parent.newGroup()), innerGroup_(group_.newGroup().hidden()) {
   setting(app);
   // The entry holds a copy, so it is made once the icon is there.
   app.get<PostingBars>().stops.add(lifetime(), [bar = *this] { bar.close(); });
@@ -30,6 +30,8 @@ Group PostingBar::setting(App& app) {
   loadingIcon_ = innerGroup_.newImage("Images/loading/loadingIcon.png").at({W / 2 - 120, middle});
   innerGroup_.newText({.text = core::tr(app, "Loading_2"), .size = 22, .color = Color::grey(174)})
       .at(Anchor::centerLeft, {loadingIcon_.bounds().right() + 20, middle});
+  // Only the band under the mask shows, so the strip waits unseen above it.
+  group_.setMask("Images/Mask/postingBar.png", kMaskCenter);
   return group_;
 }
 

@@ -10,13 +10,6 @@ namespace {
 
 constexpr double kGap = 16;
 
-void blink(const Image& dot) {
-  dot.transitionTo({.time = 500,
-                    .alpha = dot.alpha() > 0.9 ? 0.3 : 1,
-                    .easing = Easing::inOutSine,
-                    .onComplete = [dot] { blink(dot); }});
-}
-
 }  // namespace
 
 RecIndicator::RecIndicator(App& app, const RecIndicatorOptions& options)
@@ -24,12 +17,16 @@ RecIndicator::RecIndicator(App& app, const RecIndicatorOptions& options)
   const bool small = options.onPicture;
   const Color color = small ? Color::grey(110) : kWhite;
 
-  const Group hint = newGroup();
-  dot_ = hint.newImage("Images/ver3_stampArea/recordIcon.png").at(Anchor::centerRight, {-kGap, 0});
-  hint.newText({.text = core::tr(app, options.hint), .size = small ? 30.0 : 39.0, .color = color})
-      .at(Anchor::centerLeft, {});
-  hint.place(Anchor::center, {W / 2, small ? 380 : SH + 200 + options.offset});
+  // The hint stands a little right of the middle, and its picture a gap left of its words: the
+  // picture's own offset from the middle would run into a long hint.
+  const double hintY = small ? 380 : SH + 200 + options.offset;
+  const Text hint =
+      newText({.text = core::tr(app, options.hint), .size = small ? 30.0 : 39.0, .color = color});
   ui::shrinkToWidth(W - 140, hint);
+  hint.place(Anchor::center, {W / 2 + 30, hintY});
+  // On a picture's prompt the limit's picture stands in for the red dot.
+  newImage(small ? "Images/ver3_image/recodinLimit.png" : "Images/ver3_stampArea/recordIcon.png")
+      .at(Anchor::centerRight, {hint.bounds().x - kGap, hintY});
 
   // The limit stands a little right of the middle, and the seconds end 105 to the left of its
   // centre (12 less on a picture's prompt).
@@ -40,11 +37,9 @@ RecIndicator::RecIndicator(App& app, const RecIndicatorOptions& options)
                  .named("recordedSeconds");
   newText({.text = "/ " + recLimitLabel(app.get<RecButton>().recTimeLimit),
            .size = size,
-           .color = color.withAlpha(170)})
+           .color = small ? color : color.withAlpha(170)})
       .at(Anchor::center, limit);
 }
-
-void RecIndicator::start() const { blink(dot_); }
 
 void RecIndicator::showSeconds(int seconds) const {
   const std::string text = std::to_string(seconds);

@@ -19,12 +19,9 @@ class RecIndicator : public Group {
   RecIndicator() = default;
   RecIndicator(App& app, const RecIndicatorOptions& options);
 
-  // Sets the red dot blinking.
-  void start() const;
   void showSeconds(int seconds) const;
 
  private:
-  Image dot_;
   Text counter_;
 };
 

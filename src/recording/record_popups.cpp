@@ -1,5 +1,7 @@
 #include "recording/record_popups.h"
 
+#include <memory>
+
 #include "core/back_library.h"
 #include "core/translations.h"
 #include "recording/record_setting_view.h"
@@ -14,6 +16,16 @@ namespace {
 
 constexpr Color kDark = Color::grey(0, 220);
 constexpr double kReplyOffset = 100;
+
+// The time-over popup's settings key: its picture at the left, its words right of the middle.
+constexpr double kLimitIconX = -205;
+constexpr double kLimitLabelX = 25;
+constexpr double kLimitLabelWidth = 400;
+
+// The Japanese title, with its picture, stands a little left of the middle.
+double settingsTitleShift(const App& app) {
+  return app.isLanguage.empty() || app.isLanguage == "ja" ? -40 : 0;
+}
 
 // It has no back entry: the caller saves its own.
 ui::Sheet newDarkSheet(App& app, Lifetime owner) {
@@ -36,22 +48,30 @@ SwitchPopup startTalk(App& app, const SwitchPopupOptions& options) {
   const RecIndicator indicator(app,
                                {.group = group, .hint = "Recording_StartToTalk", .offset = offset});
 
-  const auto addButton = [&](const char* key, double y, ui::ButtonStyle style, Action action) {
-    return ui::newButton(app, {.group = group,
-                               .str = core::tr(app, key),
-                               .frame = {90, SH + y + offset, W - 180, 90},
-                               .style = style,
-                               .action = std::move(action)});
+  // Start and Cancel are grey keys with coloured words; Start turns into Stop at its first touch.
+  const auto addButton = [&](const char* key, double y, Action action) {
+    return ui::newRect(app, {.group = group,
+                             .str = core::tr(app, key),
+                             .frame = {90, SH + y + offset, W - 180, 90},
+                             .rounded = 2,
+                             .color = {220, 224, 226},
+                             .pushedColor = Color{180, 180, 180},
+                             .fontSize = 26,
+                             .fontColor = ui::rgbFunction(1),
+                             .bold = true,
+                             .action = std::move(action)});
   };
-  const Group stop = addButton("Recording_Stop", 330, ui::ButtonStyle::danger, options.onStop);
-  stop.setVisible(false);
-  const Group start = addButton("Recording_Start", 330, ui::ButtonStyle::primary, nullptr);
-  start.onTap([start, stop, onStart = options.onStart] {
-    start.setVisible(false);
-    stop.setVisible(true);
+  const ui::RectButton startStop = addButton("Recording_Start", 330, nullptr);
+  startStop.named("startStop");
+  auto stopping = std::make_shared<bool>(false);
+  startStop.onTap([&app, startStop, stopping, onStart = options.onStart, onStop = options.onStop] {
+    if (*stopping) return onStop();
+    *stopping = true;
+    startStop.label.setText(core::tr(app, "Recording_Stop"));
+    startStop.label.setTextColor(ui::rgbFunction(16));
     onStart();
   });
-  addButton("Cancel", 440, ui::ButtonStyle::quiet, options.onCancel);
+  addButton("Cancel", 440, options.onCancel);
   if (options.onSettings) {
     ui::newText(app, {.group = group,
                       .str = core::tr(app, "MicrophoneSettings"),
@@ -78,10 +98,17 @@ void timeOverPopup(App& app, const TimeOverOptions& options) {
           {.size = 33, .color = ui::kTextColor, .bold = true});
   addLine(app, box, "WhatWouldDo", -88, {.size = 33, .color = ui::kSubTextColor});
   if (options.onSettings) {
-    ui::newPushImage(app, {.group = box,
-                           .image = "Images/icon/recordOverBg.png",
-                           .focus = Point{0, 10},
-                           .action = options.onSettings});
+    // The way to a longer limit: its picture and its words on a pale key.
+    const Group settings = ui::newPushImage(app, {.group = box,
+                                                  .image = "Images/icon/recordOverBg.png",
+                                                  .focus = Point{0, 10},
+                                                  .action = options.onSettings});
+    settings.newImage("Images/ver3_image/recodinLimit.png").at({kLimitIconX, 10});
+    const Text label = settings.newText({.text = core::tr(app, "MicrophoneUpdate"),
+                                         .size = 26,
+                                         .color = ui::kDarkGreen,
+                                         .bold = true});
+    ui::shrinkToWidth(kLimitLabelWidth, label.at({kLimitLabelX, 10}));
   }
   constexpr Size kButton{250, 82};
   ui::newButton(app, {.group = box,
@@ -122,6 +149,7 @@ ui::Sheet recordSettingPopup(App& app, Lifetime owner, Action onClose) {
                                                   .title = core::tr(app, "MicrophoneSettings"),
                                                   .icon = "Images/icon/recordSetting.png",
                                                   .titleSize = 40,
+                                                  .titleShift = settingsTitleShift(app),
                                                   .back = ui::BackStyle::cross,
                                                   .backAction = sheet.closer(),
                                                   .background = kWhite});

@@ -7,7 +7,6 @@
 #include "core/session.h"
 #include "core/translations.h"
 #include "core/vxnetwork.h"
-#include "ui/empty_state.h"
 #include "ui/palette.h"
 #include "ui/tab.h"
 
@@ -73,11 +72,6 @@ void newRecordSettingView(App& app, const Group& group) {
   app.get<RecordSettingView>().recLimitText =
       group.newText({.text = recLimitLabel(app), .size = 26, .color = ui::kTextColor, .bold = true})
           .at(Anchor::centerRight, {W - 15, kTimeBandY + kBandHeight / 2});
-  // The page ends on what the two settings mean, under the last band, in the words of each
-  // language.
-  const std::string seconds = secondsOf(app.userInfoData.recLimit) + core::tr(app, "SecondsUnit");
-  const std::string note = core::replaceAll(core::tr(app, "RecordSettingsNote"), "$time", seconds);
-  ui::newEndingNote(group, kTimeBandY + kBandHeight, note);
 }
 
 void RecordSettingView::addTimeOfRecTime() {

@@ -223,7 +223,6 @@ void RecordingFlow::recAction() {
   audio_.startRecord(app_.files().pathForFile(voiceName_, Dir::temporary).value_or(""));
   recording.onEnd([this] { audio_.stopRecord(); });
   startSecond_ = std::floor(app_.timers().wallTime());
-  indicator_.start();
   clock_ = app_.timers().onEnterFrame(recording, [this] { tick(); });
 }
 

@@ -170,6 +170,7 @@ void TextVoice::create() {
                      .align = Align::left,
                      .fontSize = 45,
                      .fontColor = ui::rgbFunction(13),
+                     .pushedColor = ui::rgbFunction(15),
                      .action = [this] { app_.get<core::BackLibrary>().action(); }});
   ui::newText(app_, {.group = group,
                      .str = core::tr(app_, "Post"),

@@ -128,7 +128,13 @@ Group newText(App& app, TextButtonOptions options) {
   if (options.align == Align::left) area = {0, area.y, area.right(), area.height};
   if (options.align == Align::right) area.width = W - area.x;
   button.newHitArea(options.filter.value_or(area)).toBack();
-  makeButton(app, button, dimming(label), std::move(options.action));
+  std::function<void(bool)> showPressed = dimming(label);
+  if (options.pushedColor) {
+    showPressed = [label, normal = options.fontColor, pushed = *options.pushedColor](bool pressed) {
+      label.setTextColor(pressed ? pushed : normal);
+    };
+  }
+  makeButton(app, button, showPressed, std::move(options.action));
   return button;
 }
 

@@ -75,6 +75,7 @@ struct TextButtonOptions {
   Align align = Align::center;  // left and right also stretch the touch area to the screen's edge
   double fontSize = 34;
   Color fontColor = kWhite;
+  std::optional<Color> pushedColor;  // of the label while pressed; it dims by default
   bool bold = false;
   std::optional<Rect> filter;  // the touch area; 100 wider and 60 higher than the label by default
   Action action;

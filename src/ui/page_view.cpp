@@ -1,6 +1,7 @@
 #include "ui/page_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/library.h"
 #include "core/translations.h"
@@ -32,7 +33,10 @@ std::optional<WebCookie> sessionCookie(const App& app) {
 }  // namespace
 
 TitleBar::TitleBar(App& app, const PageOptions& options)
-    : Group(options.group.newGroup()), app_(&app), titleSize_(options.titleSize) {
+    : Group(options.group.newGroup()),
+      app_(&app),
+      titleSize_(options.titleSize),
+      titleShift_(options.titleShift) {
   newRect({0, 0, W, kTitleBarHeight}, kGreen).swallowInput();
   if (!options.icon.empty()) icon_ = newImage(options.icon);
   title_ = newText({.size = titleSize_, .color = kWhite, .bold = true});
@@ -63,10 +67,12 @@ TitleBar::TitleBar(App& app, const PageOptions& options)
 void TitleBar::setTitle(const std::string& title) const {
   if (!title_) return;
   const double lead = icon_ ? icon_.width() + kIconGap : 0;
+  // A moved title gives up as much room on its other side, so that it stays clear of the buttons.
+  const double room = room_ - lead - 2 * std::abs(titleShift_);
   // A title may shrink by a fifth before it is cut.
-  title_.setText(core::textTruncate(*app_, title, "…", (room_ - lead) * 1.25, titleSize_, true));
-  shrinkToWidth(room_ - lead, title_);
-  title_.place(Anchor::center, {(W + lead) / 2, kTitleY});
+  title_.setText(core::textTruncate(*app_, title, "…", room * 1.25, titleSize_, true));
+  shrinkToWidth(room, title_);
+  title_.place(Anchor::center, {(W + lead) / 2 + titleShift_, kTitleY});
   icon_.place(Anchor::centerRight, {title_.bounds().x - kIconGap, kTitleY});
 }
 

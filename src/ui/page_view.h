@@ -15,6 +15,7 @@ struct PageOptions {
   std::string title;
   std::string icon;  // a picture before the title
   double titleSize = 34;
+  double titleShift = 0;  // moves the centred title, with its picture, to the right
   BackStyle back = BackStyle::chevron;
   Action backAction;     // the back stack's by default
   std::string rightStr;  // a text button at the right of the bar
@@ -39,6 +40,7 @@ class TitleBar : public Group {
   Image icon_;
   double room_ = 0;
   double titleSize_ = 34;
+  double titleShift_ = 0;
 };
 
 // A background that swallows input, the content, and the title bar on top of both.

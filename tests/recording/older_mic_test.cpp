@@ -87,5 +87,15 @@ TEST_F(OlderMic, TheTapRecorderDiscardsWhatItRecords) {
   EXPECT_EQ(http().count(kVoice), 0);
 }
 
+TEST_F(OlderMic, TheTimelinesFlagGivesBothButtonsTheTimelinesPictures) {
+  MicForSong song(app());
+  MicForTalk talk(app());
+  song.forTimeline = talk.forTimeline = true;
+  song.create(stage().sceneLayer().newGroup()).setPosition({300, 300});
+  talk.create(stage().sceneLayer().newGroup()).setPosition({300, 600});
+  EXPECT_TRUE(shows("timeline/hold_mic.png"));
+  EXPECT_TRUE(shows("timeline/touch_mic.png"));
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -20,6 +20,11 @@ using namespace recording;
 constexpr auto kVoice = "/voice/upload.php";
 constexpr auto kRoomPost = "/openspace/post.php";
 
+bool within(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+         inner.bottom() <= outer.bottom();
+}
+
 struct Recording : AppTest {
   explicit Recording(const TestOptions& options = {},
                      const std::function<void(Vxconfig&)>& settings = {})
@@ -69,6 +74,17 @@ struct Recording : AppTest {
     EXPECT_FALSE(get<PostComment>().is_Recoding);
     EXPECT_FALSE(get<contracts::Notifications>().stop);
     EXPECT_FALSE(get<contracts::Timeline>().scrollControllerPause);
+  }
+
+  // The middle of the settings' title with its picture, which stand as a pair.
+  double settingsTitleMiddle() {
+    holdAndPick("recordSetting");
+    waitFor("MicrophoneType");
+    const Rect icon = find("Images/icon/recordSetting.png").contentBounds();
+    const Rect title = find("MicrophoneSettings").contentBounds();
+    EXPECT_LT(icon.right(), title.x);
+    EXPECT_NEAR(icon.center().y, title.center().y, 1);
+    return (icon.x + title.right()) / 2;
   }
 
   Owned<Group> page;
@@ -153,8 +169,7 @@ TEST_F(Recording, TheTwitterIconLeadsThroughTheEffectScreenToTheShareSheet) {
 TEST_F(Recording, TheSettingsChangeTheModeAndTheButton) {
   EXPECT_EQ(files().readText("1/recordSetting.txt"), "1");
   holdAndPick("recordSetting");
-  // The page ends on what its settings mean, with the user's own limit.
-  waitFor(containing("One voice can be up to 30s long."));
+  waitFor("30s");
   tap("ForSong");
   EXPECT_EQ(files().readText("1/recordSetting.txt"), "2");
   back();
@@ -172,7 +187,15 @@ TEST_F(Recording, AtTheLimitTheRecordingCanStillBePosted) {
   EXPECT_FALSE(audio().isRecording());
   release();
   EXPECT_EQ(http().count(kVoice), 0);
-  tap("icon/recordOverBg.png");
+  // The way to the settings is a pale key with the limit's picture and its words on it.
+  const Rect key = find("icon/recordOverBg.png").contentBounds();
+  for (const char* part : {"ver3_image/recodinLimit.png", "MicrophoneUpdate"}) {
+    SCOPED_TRACE(part);
+    EXPECT_TRUE(within(key, find(part).contentBounds()));
+  }
+  EXPECT_LT(find("ver3_image/recodinLimit.png").contentBounds().right(),
+            find("MicrophoneUpdate").contentBounds().x);
+  tap("MicrophoneUpdate");
   waitFor("MicrophoneType");
   back();
   settle();
@@ -193,6 +216,56 @@ TEST_F(Recording, ALimitThatWasJumpedOverEndsASwitchRecordingAndCancelStartsAnew
   EXPECT_TRUE(shows("Recording_Start"));
   back();
   expectIdle();
+}
+
+TEST_F(Recording, SwitchModesStartTurnsIntoStopOnTheSameKey) {
+  writeMicType(app(), MicType::switched);
+  tap("recButton");
+  waitFor("Recording_Start");
+  const DisplayObject key = find("startStop");
+  EXPECT_EQ(key.contentBounds(), (Rect{90, SH + 330, W - 180, 90}));
+  EXPECT_EQ(find("Cancel").contentBounds().center().y, SH + 440 + 45);
+  tap("Recording_Start");
+  EXPECT_TRUE(audio().isRecording());
+  EXPECT_FALSE(shows("Recording_Start"));
+  EXPECT_TRUE(within(find("startStop").contentBounds(), find("Recording_Stop").contentBounds()));
+  wait(2000);
+  tap("Recording_Stop");
+  EXPECT_FALSE(audio().isRecording());
+  waitFor("EffectAndTag");
+}
+
+// The hint, the limit and the seconds, in both modes, with and without a reply under way.
+TEST_F(Recording, TheRecordingsCountStandsRightOfTheMiddleAndMakesRoomForAReply) {
+  struct Case {
+    MicType mode;
+    bool reply;
+    double offset;
+    const char* hint;
+  };
+  for (const Case& c : {Case{MicType::hold, false, 0, "Recording_HoldToTalk"},
+                        Case{MicType::hold, true, 200, "Recording_HoldToTalk"},
+                        Case{MicType::switched, false, 0, "Recording_StartToTalk"},
+                        Case{MicType::switched, true, 100, "Recording_StartToTalk"}}) {
+    SCOPED_TRACE(c.offset);
+    app().G.replyID = c.reply ? PostId(7) : PostId();
+    writeMicType(app(), c.mode);
+    wait(2000);
+    press("recButton");
+    waitFor(c.hint);
+    const Rect hint = find(c.hint).contentBounds();
+    EXPECT_NEAR(hint.center().x, W / 2 + 30, 1);
+    EXPECT_NEAR(hint.center().y, SH + 200 + c.offset, 1);
+    EXPECT_LT(find("ver3_stampArea/recordIcon.png").contentBounds().right(), hint.x);
+    const Rect limit = find("/ 30s").contentBounds();
+    EXPECT_NEAR(limit.center().x, W / 2 + 30, 1);
+    EXPECT_NEAR(limit.center().y, SH + 280 + c.offset, 1);
+    EXPECT_NEAR(find("recordedSeconds").contentBounds().right(), limit.center().x - 105, 1);
+    release();
+    settle();
+    back();
+    settle();
+  }
 }
 
 TEST_F(Recording, ThePageHearsThatASwitchRecordingRunsUntilItStops) {
@@ -353,6 +426,14 @@ struct RecordingInJapanese : Recording {
   RecordingInJapanese() : Recording({.language = "ja"}) {}
 };
 
+TEST_F(Recording, TheSettingsTitleStandsInTheMiddleInEnglish) {
+  EXPECT_NEAR(settingsTitleMiddle(), W / 2, 1);
+}
+
+TEST_F(RecordingInJapanese, TheSettingsTitleStandsFortyLeftOfTheMiddle) {
+  EXPECT_NEAR(settingsTitleMiddle(), W / 2 - 40, 1);
+}
+
 TEST_F(RecordingInJapanese, TheLimitReadsInSecondsAndSAsInEnglish) {
   startSwitchRecording();
   EXPECT_TRUE(shows("/ 30s"));
@@ -408,6 +489,28 @@ TEST_F(RecordingOnIos, AHoldOverAVoiceStartsWithTheFirstMoveAfterAPause) {
   wait(2000);
   release();
   EXPECT_EQ(http().count(kVoice), 1);
+}
+
+struct RecordingOnAndroid : Recording {
+  RecordingOnAndroid() : Recording({.platform = PlatformKind::android}) {}
+};
+
+TEST_F(RecordingOnAndroid, TheReplayPlaysTheFileAndCountsItsSecondsDown) {
+  holdAndPick("share", 3000);
+  waitFor("icon/replayBtn.png");
+  EXPECT_TRUE(shows("3"));
+  tap("icon/replayBtn.png");
+  EXPECT_TRUE(speaker().isPlaying(".m4a"));
+  wait(1000);
+  EXPECT_TRUE(shows("2"));
+  wait(3000);
+  EXPECT_FALSE(speaker().isPlaying());
+  EXPECT_TRUE(shows("3"));
+  tap("icon/replayBtn.png");
+  EXPECT_TRUE(speaker().isPlaying(".m4a"));
+  back();
+  wait(400);
+  EXPECT_FALSE(speaker().isPlaying());
 }
 
 }  // namespace
