@@ -190,6 +190,25 @@ TEST_F(SecondQueue, ATapRestartsTheHeadAndARecordingHoldsItBack) {
   EXPECT_EQ(queue.playingCheck(), std::nullopt);
 }
 
+TEST_F(SecondQueue, PlaysOnPastVoicesThatFailAndATapDoesNotReplayThem) {
+  for (const char* name : {"missing", "a", "unreachable", "broken", "b"}) voice(name);
+  queue.tapPlaylayBtn();
+  wait(4000);
+  EXPECT_THAT(heard, ElementsAre("missing failed", "a started", "a finished", "unreachable failed",
+                                 "broken failed", "b started", "b finished"));
+  EXPECT_EQ(http().count("/unreachable.wav"), 6);
+
+  // A broken head has left, so a tap plays nothing again.
+  heard.clear();
+  voice("broken");
+  queue.tapPlaylayBtn();
+  wait(500);
+  queue.tapPlaylayBtn();
+  wait(500);
+  EXPECT_THAT(heard, ElementsAre("broken failed"));
+  EXPECT_EQ(speaker().timesPlayed(), 2);
+}
+
 struct Tracks : Voices {
   Tracks() {
     files().writeText("take.m4a", toneM4a(1), Dir::temporary);
