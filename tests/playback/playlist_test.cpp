@@ -297,6 +297,9 @@ TEST_F(Playlists, TheBarPlaysOnIntoTheNextPlaylistAndLeavesTheBackStackAlone) {
   back();
   hear("8_1");
   EXPECT_EQ(get<core::BackLibrary>().check(), backEntries);
+  // Behind the bar the next playlist's page is built, but shows nothing and takes no touch.
+  EXPECT_TRUE(model().pl_controller);
+  EXPECT_FALSE(shows("playlist_stop.jpg"));
 
   tap("Playing: No. 8");
   hear("8_2");
@@ -308,6 +311,36 @@ TEST_F(Playlists, TheBarPlaysOnIntoTheNextPlaylistAndLeavesTheBackStackAlone) {
   EXPECT_FALSE(speaker().isPlaying());
   EXPECT_FALSE(shows("playlist bar"));
   EXPECT_TRUE(device().idleTimerEnabled);
+}
+
+TEST_F(Playlists, TheCoverKeepsItsSizeAndTheKnobTurnsToItsLoadingFrame) {
+  http().stall(kPage);
+  http().stall("/cover.png");
+  http().stall("/3_1.wav");
+  tap("No. 3");
+  settle();
+  const Json page = Json::object({{"playlist_id", "3"}, {"bgi", "http://server.test/cover.png"}});
+  http().last(kPage).reply(Json::object({{"playlist", Json::array({page})}}));
+
+  // The cover's reset timer, once a second from the page's start, shows an arrived picture fully.
+  wait(900);
+  http().last("/cover.png").reply(png({300, 200}));
+  wait(20);
+  EXPECT_LT(find("cover.png").alpha(), 0.5);
+  wait(100);
+  EXPECT_EQ(find("cover.png").alpha(), 1);
+  EXPECT_EQ(find("cover.png").contentBounds(), (Rect{0, SH + 90, 300, 200}));
+
+  EXPECT_EQ(count("autoplayLoading.png"), 1);
+  EXPECT_EQ(count("playlist_seek.png"), 0);
+  const DisplayObject knob = find("autoplayLoading.png");
+  const double turn = knob.rotation();
+  wait(1000);
+  EXPECT_NEAR(knob.rotation() - turn, 200, 1);  // 20000 degrees in 100 s
+  http().last("/3_1.wav").reply(toneWav(1));
+  hear("3_1");
+  EXPECT_EQ(count("autoplayLoading.png"), 0);
+  EXPECT_EQ(count("playlist_seek.png"), 1);
 }
 
 TEST_F(Playlists, ALateDownloadNeitherSoundsNorTakesThePause) {
