@@ -1,6 +1,7 @@
 #include "playback/manga_player.h"
 
 #include "core/downloads.h"
+#include "playback/card_marks.h"
 #include "playback/overlaid_player_card.h"
 #include "ui/loading.h"
 #include "ui/palette.h"
@@ -64,14 +65,13 @@ void MangaPlayer::showPage() {
 
   const Point center{size.width / 2, size.height / 2};
   playButton_ = page_.newImage("Images/icons/play.png").at(center);
-  loading_ =
-      ui::newSpinner(app_, {.group = page_, .position = center, .size = 88, .color = kWhite});
+  loading_ = newLoadingIcon(app_, page_, center);
   loading_.setVisible(false);
   page_.newImage("Images/icons/manga.png")
       .at({size.width - kMangaIconFromBottomRight.x, size.height - kMangaIconFromBottomRight.y});
   cover_ = page_.newGroup().named("card cover");
   cover_.newRect({0, 0, size.width, size.height});
-  ui::newSpinner(app_, {.group = cover_, .position = center, .color = ui::rgbFunction(5)});
+  newGreySpinner(app_, cover_, center);
 
   const auto index = static_cast<std::size_t>(order_ - 1);
   const std::string& url = options_.thumbnail.at(index < options_.thumbnail.size() ? index : 0);

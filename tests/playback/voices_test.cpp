@@ -447,7 +447,27 @@ TEST_F(Cards, ARefusedVoiceBringsThePlayIconBack) {
   tap("audio_card");
   settle();
   EXPECT_TRUE(shows("icons/play.png"));
-  EXPECT_FALSE(shows("ui/spinner.png"));
+  EXPECT_FALSE(shows("icons/loading.png"));
+}
+
+TEST_F(Cards, TheirSpinnersAreTheirOwnAndTurnHalfATurnASecond) {
+  http().stall("/slow.png");
+  http().stall("/slow.wav");
+  voiceCard("slow.wav", {}, false, "slow.png");
+  settle();
+  const auto turned = [this](const char* picture) {
+    const double from = find(picture).rotation();
+    wait(500);
+    return std::fmod(find(picture).rotation() - from + 360, 360);
+  };
+  EXPECT_NEAR(turned("icons/loading_grey.png"), 90, 4);  // to a frame
+  http().last("/slow.png").reply(png({640, 550}));
+  wait(400);
+  EXPECT_FALSE(shows("icons/loading_grey.png"));
+  http().last("/slow.wav").reply(toneWav(1));
+  settle();
+  tap("audio_card");
+  EXPECT_TRUE(shows("icons/loading.png"));
 }
 
 TEST_F(Cards, TheSoundPlaysWithoutThePicture) {
