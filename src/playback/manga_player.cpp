@@ -183,12 +183,21 @@ void MangaPlayer::next() {
   order_ = order_ < contentsNum() ? order_ + 1 : 1;
   status_ = State::initialized;
   autoStart_ = true;
+  // From now on every page starts as its voice arrives, until a stop calls that off.
+  if (!std::exchange(hearsItself_, true)) {
+    addEventListener<VxmangaPlayerHandler>(
+        group_.lifetime(), [this](const VxmangaPlayerHandler& event) {
+          if (event.phase == Sound::Phase::downloaded && autoStart_ && status_ == State::prepared) {
+            play();
+          }
+        });
+  }
   showPage();
 }
 
 void MangaPlayer::tapPlayer() {
   if (!options_.tapAction) return;
-  if (tapHundler) tapHundler();
+  if (tapHundler) tapHundler(VxmangaTap{});
   tapPlayBtn();
 }
 
@@ -208,7 +217,6 @@ void MangaPlayer::handleVoice(int number, Sound::Phase phase) {
       case Sound::Phase::downloaded:
         status_ = State::prepared;
         showWaiting(autoStart_);
-        if (autoStart_) play();
         break;
       case Sound::Phase::started:
         status_ = State::started;
@@ -232,6 +240,7 @@ void MangaPlayer::handleVoice(int number, Sound::Phase phase) {
     }
   }
   if (options_.hundler) options_.hundler(phase);
+  dispatchEvent(VxmangaPlayerHandler{phase});
 }
 
 void MangaPlayer::showWaiting(bool waiting) {
@@ -255,7 +264,9 @@ Ref<MediaCard> newMangaCard(App& app, const PostRecord& post, CardOptions option
   if (player.thumbnail.empty()) return {};
   const Group group = options.group.newGroup();
   const Ref<MangaPlayer> card = group.attach<MangaPlayer>(app, group, std::move(player));
-  card->tapHundler = [&app] { app.runtime().dispatchEvent(ContentsCardTap{"manga_card"}); };
+  card->tapHundler = [&app](const VxmangaTap&) {
+    app.runtime().dispatchEvent(ContentsCardTap{"manga_card"});
+  };
   return card;
 }
 
