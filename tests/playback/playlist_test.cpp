@@ -392,7 +392,7 @@ TEST_F(Playlists, DamagedAnswersLeaveNothingWaiting) {
   tap("No. 3");
   waitFor("playlist_play.jpg");
   settle();
-  EXPECT_FALSE(shows("ui/spinner.png"));
+  EXPECT_FALSE(shows("autoplayLoading.png"));
   EXPECT_EQ(http().count(kPlay), 2);
 }
 
@@ -488,23 +488,27 @@ TEST_F(Playlists, ThePageStandsTwelveVoicesToARowAndTheAffiliatesBelowThem) {
 TEST_F(Playlists, APullPastTheLimitHoldsTheListUntilTheRefreshHasAnswered) {
   const double top = find("No. 3").contentBounds().y;
   const auto offset = [&] { return find("No. 3").contentBounds().y - top; };
-  const auto arrow = [&] { return find("ui/pullArrow.png").rotation(); };
+  const auto arrow = [&] { return find("reload/arrow.png").rotation(); };
   http().stall(kList);
 
-  // The content moves half as far as the finger beyond the top.
+  // The content moves half as far as the finger beyond the top. The arrow stands 75 above the
+  // first row.
   press("No. 8");
   moveBy({0, 200});
   wait(400);
+  EXPECT_GT(offset(), 80);
   EXPECT_EQ(arrow(), 180);
+  const double firstRow = find(nth(0, "playlist_nothing.jpg")).contentBounds().y - 8;
+  EXPECT_EQ(find("reload/arrow.png").contentBounds().center().y, firstRow - 75);
   release();
   wait(1000);
   EXPECT_EQ(offset(), 0);
   EXPECT_EQ(http().count(kList), 1);
 
   press("No. 8");
-  moveBy({0, 100});
-  EXPECT_EQ(arrow(), 0);  // upright again, and not yet armed at 50
-  moveBy({0, 100});
+  moveBy({0, 155});
+  EXPECT_EQ(arrow(), 0);  // upright again, and not yet armed below 80
+  moveBy({0, 45});
   moveBy({0, 120});
   wait(500);
   EXPECT_EQ(offset(), 140);
@@ -512,13 +516,13 @@ TEST_F(Playlists, APullPastTheLimitHoldsTheListUntilTheRefreshHasAnswered) {
   release();
   wait(1000);
   EXPECT_EQ(offset(), 140);
-  EXPECT_TRUE(shows("ui/spinner.png"));
+  EXPECT_TRUE(shows("reload/loading.png"));
 
   http().last(kList).reply(Json::object({{"playlist", Json::array({playlist(5)})}}));
   wait(500);
   EXPECT_FALSE(shows("No. 3"));
   EXPECT_EQ(find("No. 5").contentBounds().y, top);
-  EXPECT_FALSE(shows("ui/spinner.png"));
+  EXPECT_FALSE(shows("reload/loading.png"));
 }
 
 TEST_F(Playlists, ARowShowsItsLengthAsGivenAndCutsALongTitle) {
