@@ -8,6 +8,7 @@
 #include "core/translations.h"
 #include "platform/display/scroll_view.h"
 #include "playback/playlist_model.h"
+#include "playback/seek_knob.h"
 #include "ui/btn.h"
 #include "ui/loading.h"
 #include "ui/page_view.h"
@@ -22,9 +23,8 @@ constexpr Rect kSeekBar = Rect::around({W / 2, SH + 670}, {470, 12});
 constexpr double kSeekY = kSeekBar.center().y;
 constexpr double kTimeMiddle = 42.5;  // from either edge
 constexpr double kKnobReach = 45;
-constexpr double kSpinTurn = 20000;  // degrees
-constexpr double kSpinTime = 100000;
 constexpr double kCoverReset = 1000;
+constexpr double kTitleSize = 36;
 constexpr double kBigTitleTop = SH + 720;
 // Below the big title's middle line:
 constexpr double kButtonsDrop = 90;
@@ -115,11 +115,7 @@ class PlaylistPage {
 
     pl_controller_ = content_.newGroup().at({kSeekBar.x, kSeekY}).named("playlist knob");
     pl_controller_.newCircle({}, kKnobReach, kClear);
-    // The knob and, while a track downloads, its turning loading mark.
-    knob_ =
-        pl_controller_
-            .newMovieClip({"Images/playlist/playlist_seek.png", "Images/tweet/autoplayLoading.png"})
-            .at(Anchor::center, {0, 0});
+    knob_ = SeekKnob(pl_controller_, "Images/playlist/playlist_seek.png");
     pl_controller_.onTouch([this](const TouchEvent& event) { return seek(event), true; });
     model_.pl_controller = pl_controller_;
   }
@@ -208,14 +204,6 @@ class PlaylistPage {
     }
   }
 
-  void showLoading(bool loading) const {
-    if (loading == (knob_.frame() == 1)) return;
-    knob_.setFrame(loading ? 1 : 0);
-    // Only this spin stops: the knob keeps the turn it has reached.
-    loading ? void(spin_ = knob_.transitionTo({.time = kSpinTime, .rotation = kSpinTurn}))
-            : spin_.cancel();
-  }
-
   // The played part of the bar ends under the knob.
   void fillBar() const {
     played_.setSize({std::max(kSeekBar.height, pl_controller_.x() - kSeekBar.x), kSeekBar.height});
@@ -225,7 +213,7 @@ class PlaylistPage {
     const bool playing = model_.pl_status() == PlaylistModel::Status::play;
     pauseButton_.setVisible(playing);
     playButton_.setVisible(!playing);
-    showLoading(model_.isLoading());
+    knob_.showLoading(model_.isLoading());
     if (grabbedAt_) return;
     pl_time_.setText(core::changeSeconds(model_.elapsedSeconds()));
     model_.setSeek();
@@ -237,8 +225,7 @@ class PlaylistPage {
   Group content_;
   double titleMiddle_ = 0;
   Group pl_controller_;  // the knob
-  Image knob_;
-  mutable Transition spin_;
+  mutable SeekKnob knob_;
   Shape played_;
   Text pl_time_;
   Group pauseButton_;
@@ -250,10 +237,12 @@ class PlaylistPage {
 }  // namespace
 
 void newPlaylistPage(App& app, const PlaylistPageOptions& options) {
-  const ui::PageView page =
-      ui::newPageView(app, {.group = options.group,
-                            .title = options.record.playlist.title.value_or(""),
-                            .background = kWhite});
+  const ui::PageView page = ui::newPageView(
+      app, {.group = options.group,
+            .title = core::textTruncate(app, options.record.playlist.title.value_or(""), "...",
+                                        W - 150, kTitleSize),
+            .titleSize = kTitleSize,
+            .background = kWhite});
   page.group.attach<PlaylistPage>(app, page, options);
 }
 

@@ -104,8 +104,8 @@ void PlaylistScene::exitScene() { app_.get<core::Vxanalysis>().session("leave_pl
 
 void PlaylistScene::create() {
   view().removeChildren();
-  const ui::PageView page =
-      ui::newPageView(app_, {.group = view(), .title = core::tr(app_, "playlist_listTitle")});
+  const ui::PageView page = ui::newPageView(
+      app_, {.group = view(), .title = core::tr(app_, "playlist_listTitle"), .titleSize = 36});
   const auto onScroll = [this](const ScrollEvent& event) {
     if (event.phase == ScrollEvent::Phase::endLimit) app_.get<PlaylistListModel>().more();
   };
