@@ -450,6 +450,21 @@ TEST_F(Cards, ARefusedVoiceBringsThePlayIconBack) {
   EXPECT_FALSE(shows("icons/loading.png"));
 }
 
+TEST_F(Cards, AVoiceCardDrawsItsPictureAtItsOwnSizeAboutItsMiddle) {
+  http().serve("/small.png", png({300, 200}));
+  for (const double height : {550.0, 400.0}) {
+    CardOptions given = options();
+    given.height = height;
+    const PostRecord post{.status = url("a.wav"), .userbackground_url = url("small.png")};
+    const auto card = newAudioCard(app(), post, given);
+    card->show();
+    settle();
+    // Its top-left corner 320 left of and 275 above the middle of the card, which starts at 100.
+    EXPECT_EQ(find("small.png").contentBounds(), (Rect{0, 100 + height / 2 - 275, 300, 200}));
+    card->remove();
+  }
+}
+
 TEST_F(Cards, TheirSpinnersAreTheirOwnAndTurnHalfATurnASecond) {
   http().stall("/slow.png");
   http().stall("/slow.wav");
