@@ -105,8 +105,10 @@ TEST_F(Cells, ReserveTheirHeightAndKeepAPlayerOnlyForSound) {
     const PostPtr post = record(1, expected.changes);
     EXPECT_EQ(add(post, WidthType::normal).height, expected.normal);
     EXPECT_EQ(add(post).height, expected.wide);
-    EXPECT_EQ(cells().t_create(page_, post).height,
-              post->type == PostType::manga ? 0 : expected.normal);
+    // The older entry builds nothing for a record without a type, nor for a kind it does not know.
+    const PostCell older = cells().t_create(page_, post);
+    EXPECT_EQ(older.height, !post->hasType || post->type == PostType::manga ? 0 : expected.normal);
+    EXPECT_EQ(bool(older.group), post->hasType && post->type != PostType::manga);
     const PostCell reply = cells().createReply(page_, post);
     EXPECT_EQ(reply.height, expected.reply);
     EXPECT_EQ(reply.player != nullptr, expected.plays);
