@@ -35,9 +35,11 @@ void CardBase::prepare() {
   const Sound::State state = voice_.state();
   if (post_.status.empty() || post_.type == PostType::picture) {
     status_ = Status::prepared;
-  } else if (state == Sound::State::empty || state == Sound::State::failed) {
+  } else if (state == Sound::State::empty || state == Sound::State::failed ||
+             state == Sound::State::loading) {
+    // A second prepare during a download downloads again; the last one holds the voice.
     voice_.download(post_.status);
-  } else if (state != Sound::State::loading) {
+  } else {
     status_ = voice_.isRunning() ? Status::started : Status::prepared;
   }
   overlaid_card_.prepare();

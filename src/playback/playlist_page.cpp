@@ -126,7 +126,7 @@ class PlaylistPage {
                                         .size = 42,
                                         .color = ui::kTextColor,
                                         .bold = true});
-    ui::shrinkToWidth(W - 100, text.at(Anchor::topCenter, {W / 2, kBigTitleTop}));
+    text.at(Anchor::topCenter, {W / 2, kBigTitleTop});
     return kBigTitleTop + text.height() / 2;
   }
 

@@ -137,6 +137,7 @@ void SinglePostScene::show(const PostPtr& post) {
   cell_->owner = visit();
   cell_->quiet = true;
   cell_->listensToPictures = false;
+  cell_->countsBySecond = true;
   const bool hasVoice = post->type == PostType::voice || post->type == PostType::pictureWithVoice;
   if (hasVoice) addVoice(*cell_);
 

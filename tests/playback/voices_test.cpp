@@ -468,7 +468,7 @@ TEST_F(Cards, AVoiceCardDrawsItsPictureAtItsOwnSizeAboutItsMiddle) {
 TEST_F(Cards, TheirSpinnersAreTheirOwnAndTurnHalfATurnASecond) {
   http().stall("/slow.png");
   http().stall("/slow.wav");
-  voiceCard("slow.wav", {}, false, "slow.png");
+  const auto card = voiceCard("slow.wav", {}, false, "slow.png");
   settle();
   const auto turned = [this](const char* picture) {
     const double from = find(picture).rotation();
@@ -479,6 +479,9 @@ TEST_F(Cards, TheirSpinnersAreTheirOwnAndTurnHalfATurnASecond) {
   http().last("/slow.png").reply(png({640, 550}));
   wait(400);
   EXPECT_FALSE(shows("icons/loading_grey.png"));
+  // A second prepare while the voice downloads downloads it again.
+  card->prepare();
+  EXPECT_EQ(http().count("/slow.wav"), 2);
   http().last("/slow.wav").reply(toneWav(1));
   settle();
   tap("audio_card");

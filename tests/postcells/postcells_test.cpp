@@ -235,6 +235,21 @@ TEST_F(Cells, OneVoicePlaysAtATimeAndCountsDown) {
   EXPECT_THAT(heard(), ElementsAre("forced 1"));
 }
 
+TEST_F(Cells, APictureReplyCountsItsSecondsDownOneASecond) {
+  const PostPtr reply = record(4, R"({"type":3,"duration":2.5,
+                                      "sub_status":"http://server.test/p-normal.png"})");
+  cells().createReply(page_, reply).group.setY(100);
+  settle();
+  EXPECT_TRUE(shows("3"));
+  tap("Btn/normalPlayBtn.png");
+  waitUntil([&] { return speaker().isPlaying(); });
+  // A countdown from the exact 2.5 seconds would show 2 by now.
+  wait(600);
+  EXPECT_TRUE(shows("3"));
+  wait(500);
+  EXPECT_TRUE(shows("2"));
+}
+
 // A stamp's button has no loading marks, and playing it again after a stop shows none.
 TEST_F(Cells, AStampPlaysAgainAfterAStop) {
   const PostCell stamp = add(1, R"({"type":1})");

@@ -75,6 +75,21 @@ TEST_F(SinglePost, ThePostersIconIsTheDefaultOneUntilItsOwnHasCome) {
   EXPECT_TRUE(shows("ben.png"));
 }
 
+TEST_F(SinglePost, TheSecondsGoDownOneASecondFromTheRoundedLength) {
+  http().serve("/v6.wav", toneWav(3));
+  open(SinglePostScene::kName, Json::object({{"data", voicePost(6).with("duration", 2.5)}}));
+  settle();
+  EXPECT_TRUE(shows("3"));
+  tap(kPlay);
+  waitUntil([&] { return speaker().isPlaying(); });
+  wait(600);
+  EXPECT_TRUE(shows("3"));
+  wait(500);
+  EXPECT_TRUE(shows("2"));
+  wait(2000);
+  EXPECT_TRUE(shows("3"));  // back to the rounded length when the voice has ended
+}
+
 TEST_F(SinglePost, AVoiceThatArrivesAfterAStopOrAfterThePageWasLeftStaysSilent) {
   http().stall("/v3.wav");
   openPost(3);
