@@ -81,6 +81,7 @@ PostPtr PostRecord::read(const Json& json) {
                  .tweet_id = json["tweet_id"].id<PostId>(),
                  .cid = json["cid"].id<PostId>(),
                  .type = static_cast<PostType>(json["type"].intOr()),
+                 .hasType = json["type"].number().has_value(),
                  .status = json["status"].textOr(),
                  .sub_status = json["sub_status"].textOr(),
                  .pages = readPages(json["status"]),

@@ -50,8 +50,9 @@ struct PostRecord {
   PostId tweet_id;
   PostId cid;
   PostType type = PostType::voice;
-  std::string status;                  // the voice, sound, picture or video URL; a space link's sid
-  std::string sub_status;              // the stamp or picture that goes with a sound
+  bool hasType = true;     // false when the server gave no type, or none that is a number
+  std::string status;      // the voice, sound, picture or video URL; a space link's sid
+  std::string sub_status;  // the stamp or picture that goes with a sound
   std::vector<MangaPageRecord> pages;  // of a flip book, whose `status` is a list of pages
   double duration = 0;                 // seconds; rounded up, at least 1, once a cell has shown it
   std::optional<double> precise_time;  // the seconds before a cell rounded them

@@ -7,6 +7,7 @@ namespace {
 
 constexpr double kDefaultHeight = 320;
 constexpr double kMicrophoneScale = 1.6;
+constexpr Point kPictureOffset{320, 275};
 
 class AudioCard : public CardBase {
  public:
@@ -19,7 +20,14 @@ class AudioCard : public CardBase {
     prepare();
     app_.get<core::Downloads>().checkDownload(
         group_.lifetime(), post_.userbackground_url, [this, size](const core::Download& file) {
-          placePicture(file.ok ? content_.newImage(file.name, file.dir) : Image(), size);
+          if (const Image picture = file.ok ? content_.newImage(file.name, file.dir) : Image()) {
+            // At its own size, its top-left corner up and left of the card's middle.
+            picture.place(Anchor::topLeft, Point{0, size.height / 2} - kPictureOffset);
+            picture.toBack();
+            content_.setClip({-size.width / 2, 0, size.width, size.height});
+          } else {
+            placePicture({}, size);
+          }
           listenForTaps(size, "audio_card");
           uncover();
         });

@@ -11,6 +11,7 @@
 #include "core/translations.h"
 #include "platform/display/scroll_view.h"
 #include "playback/auto_player.h"
+#include "playback/seek_knob.h"
 #include "ui/btn.h"
 #include "ui/link_box.h"
 #include "ui/loading.h"
@@ -65,7 +66,8 @@ class AutoPlayer::Panel {
 
  private:
   void addTitleBar() {
-    const ui::TitleBar bar(app_, {.group = group_, .title = core::tr(app_, "PastPlay")});
+    const ui::TitleBar bar(app_,
+                           {.group = group_, .title = core::tr(app_, "PastPlay"), .titleSize = 40});
     const bool own = space_.user_id == app_.userInfoData.id;
     const auto button = [&](const char* image, double x, Rect area, Action action) {
       ui::newPushImage(app_, {.group = bar,
@@ -118,8 +120,7 @@ class AutoPlayer::Panel {
     knob_ = content_.newGroup().at({kKnobStart, barY}).named("auto-player knob");
     knob_.newCircle({}, kKnobReach, kClear);
     // Both frames are centred on the knob's place, as its touchable circle is.
-    knob_.newImage("Images/ver3_autoPlayer/autoplaySeekbar.png").at({0, 0});
-    loading_ = knob_.newImage("Images/tweet/autoplayLoading.png").at({0, 0}).hidden();
+    knobPicture_ = SeekKnob(knob_, "Images/ver3_autoPlayer/autoplaySeekbar.png");
     knob_.onTouch([this](const TouchEvent& event) { return seek(event), true; });
 
     // The cursor, a smaller "/" and the count.
@@ -263,7 +264,7 @@ class AutoPlayer::Panel {
     const TrackQueue& queue = player_.queue_;
     pauseBtn_.setVisible(queue.status() != TrackQueue::Status::pause);
     resumeBtn_.setVisible(queue.status() == TrackQueue::Status::pause);
-    loading_.setVisible(queue.isLoading());
+    knobPicture_.showLoading(queue.isLoading());
     cursor_.setText(std::to_string(queue.nowTrack()));
     cursor_.at(Anchor::centerRight, {W / 2 - 8, counterY_});
     count_.setText(std::to_string(queue.sum()));
@@ -289,7 +290,7 @@ class AutoPlayer::Panel {
   Text count_;
   double counterY_ = 0;
   Group knob_;
-  Image loading_;
+  SeekKnob knobPicture_;
   Group pauseBtn_;
   Group resumeBtn_;
   Group followOff_;

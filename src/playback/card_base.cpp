@@ -1,7 +1,7 @@
 #include "playback/card_base.h"
 
 #include "core/vxanalysis.h"
-#include "ui/loading.h"
+#include "playback/card_marks.h"
 #include "ui/screen_helpers.h"
 
 namespace vx::playback {
@@ -35,9 +35,11 @@ void CardBase::prepare() {
   const Sound::State state = voice_.state();
   if (post_.status.empty() || post_.type == PostType::picture) {
     status_ = Status::prepared;
-  } else if (state == Sound::State::empty || state == Sound::State::failed) {
+  } else if (state == Sound::State::empty || state == Sound::State::failed ||
+             state == Sound::State::loading) {
+    // A second prepare during a download downloads again; the last one holds the voice.
     voice_.download(post_.status);
-  } else if (state != Sound::State::loading) {
+  } else {
     status_ = voice_.isRunning() ? Status::started : Status::prepared;
   }
   overlaid_card_.prepare();
@@ -143,8 +145,7 @@ void CardBase::tell(const CardEvent& event) const {
 void CardBase::cover(Size size) {
   cover_ = group_.newGroup().named("card cover");
   cover_.newRect(area(size));
-  ui::newSpinner(app_,
-                 {.group = cover_, .position = area(size).center(), .color = ui::rgbFunction(5)});
+  newGreySpinner(app_, cover_, area(size).center());
 }
 
 void CardBase::uncover() {
@@ -168,8 +169,7 @@ Group CardBase::addSoundIcons(Point center, Point microphone, double microphoneS
   microphone_ = icons.newMovieClip({"Images/icons/mic.png", "Images/icons/micSounding.png"})
                     .at(microphone)
                     .scaled(microphoneScale);
-  loading_icon_ =
-      ui::newSpinner(app_, {.group = icons, .position = center, .size = 88, .color = kWhite});
+  loading_icon_ = newLoadingIcon(app_, icons, center);
   stopIcon_ = icons.newImage("Images/icons/play.png").at(center);
   showSign(sign_);
   return icons;

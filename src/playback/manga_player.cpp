@@ -1,6 +1,7 @@
 #include "playback/manga_player.h"
 
 #include "core/downloads.h"
+#include "playback/card_marks.h"
 #include "playback/overlaid_player_card.h"
 #include "ui/loading.h"
 #include "ui/palette.h"
@@ -64,14 +65,13 @@ void MangaPlayer::showPage() {
 
   const Point center{size.width / 2, size.height / 2};
   playButton_ = page_.newImage("Images/icons/play.png").at(center);
-  loading_ =
-      ui::newSpinner(app_, {.group = page_, .position = center, .size = 88, .color = kWhite});
+  loading_ = newLoadingIcon(app_, page_, center);
   loading_.setVisible(false);
   page_.newImage("Images/icons/manga.png")
       .at({size.width - kMangaIconFromBottomRight.x, size.height - kMangaIconFromBottomRight.y});
   cover_ = page_.newGroup().named("card cover");
   cover_.newRect({0, 0, size.width, size.height});
-  ui::newSpinner(app_, {.group = cover_, .position = center, .color = ui::rgbFunction(5)});
+  newGreySpinner(app_, cover_, center);
 
   const auto index = static_cast<std::size_t>(order_ - 1);
   const std::string& url = options_.thumbnail.at(index < options_.thumbnail.size() ? index : 0);
@@ -183,12 +183,21 @@ void MangaPlayer::next() {
   order_ = order_ < contentsNum() ? order_ + 1 : 1;
   status_ = State::initialized;
   autoStart_ = true;
+  // From now on every page starts as its voice arrives, until a stop calls that off.
+  if (!std::exchange(hearsItself_, true)) {
+    addEventListener<VxmangaPlayerHandler>(
+        group_.lifetime(), [this](const VxmangaPlayerHandler& event) {
+          if (event.phase == Sound::Phase::downloaded && autoStart_ && status_ == State::prepared) {
+            play();
+          }
+        });
+  }
   showPage();
 }
 
 void MangaPlayer::tapPlayer() {
   if (!options_.tapAction) return;
-  if (tapHundler) tapHundler();
+  if (tapHundler) tapHundler(VxmangaTap{});
   tapPlayBtn();
 }
 
@@ -208,7 +217,6 @@ void MangaPlayer::handleVoice(int number, Sound::Phase phase) {
       case Sound::Phase::downloaded:
         status_ = State::prepared;
         showWaiting(autoStart_);
-        if (autoStart_) play();
         break;
       case Sound::Phase::started:
         status_ = State::started;
@@ -232,6 +240,7 @@ void MangaPlayer::handleVoice(int number, Sound::Phase phase) {
     }
   }
   if (options_.hundler) options_.hundler(phase);
+  dispatchEvent(VxmangaPlayerHandler{phase});
 }
 
 void MangaPlayer::showWaiting(bool waiting) {
@@ -255,7 +264,9 @@ Ref<MediaCard> newMangaCard(App& app, const PostRecord& post, CardOptions option
   if (player.thumbnail.empty()) return {};
   const Group group = options.group.newGroup();
   const Ref<MangaPlayer> card = group.attach<MangaPlayer>(app, group, std::move(player));
-  card->tapHundler = [&app] { app.runtime().dispatchEvent(ContentsCardTap{"manga_card"}); };
+  card->tapHundler = [&app](const VxmangaTap&) {
+    app.runtime().dispatchEvent(ContentsCardTap{"manga_card"});
+  };
   return card;
 }
 

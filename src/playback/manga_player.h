@@ -25,7 +25,18 @@ struct MangaPlayerOptions {
   std::function<void(Sound::Phase)> hundler;  // hears the page voices
 };
 
-class MangaPlayer : public MediaCard {
+// Dispatched on the player for every event of a page voice.
+struct VxmangaPlayerHandler {
+  static constexpr auto name = "vxmanga-playerHandler";
+  Sound::Phase phase;
+};
+
+// What the player tells its tapHundler of a tap that it takes.
+struct VxmangaTap {
+  static constexpr auto name = "vxmanga-tap";
+};
+
+class MangaPlayer : public MediaCard, public EventDispatcher {
  public:
   enum class State { initialized, prepared, started, finished };
 
@@ -55,7 +66,7 @@ class MangaPlayer : public MediaCard {
   int contentsNum() const { return static_cast<int>(options_.thumbnail.size()); }
 
   // Told of every tap that the player takes.
-  Action tapHundler;
+  std::function<void(const VxmangaTap&)> tapHundler;
 
  private:
   struct Page;
@@ -81,9 +92,10 @@ class MangaPlayer : public MediaCard {
   MangaPlayerOptions options_;
   State status_ = State::initialized;
   int order_ = 1;
-  bool call_stop_ = false;  // the coming end is not a natural one
-  bool autoStart_ = false;  // pages follow one another by themselves
-  bool removed_ = false;    // taps are no longer heard
+  bool call_stop_ = false;    // the coming end is not a natural one
+  bool autoStart_ = false;    // pages follow one another by themselves
+  bool removed_ = false;      // taps are no longer heard
+  bool hearsItself_ = false;  // its own "downloaded" starts a page
   std::map<int, std::unique_ptr<Page>> pages_;
   Group page_;
   Group cover_;

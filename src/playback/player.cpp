@@ -15,6 +15,12 @@ constexpr double kStartDelay = 30;
 
 bool isRecording(App& app) { return bool(app.get<recording::PostComment>().is_Recoding); }
 
+void VoiceQueue::passBrokenHead(VoicePlayerId broken) {
+  if (playerTable_.empty() || playerTable_.front() != broken || !running()) return;
+  playerTable_.pop_front();
+  playerTable_.empty() ? emptied() : startPlayerTable();
+}
+
 class Player::Voice : public VoicePlayer {
  public:
   Voice(Player& queue, Lifetime owner, VoicePlayerId id, std::string url, VoiceListener listener,
@@ -59,11 +65,12 @@ class Player::Voice : public VoicePlayer {
         return tell(VoicePhase::started);
       case Sound::Phase::finished:
         phase_ = Phase::stoped;
-        return end(VoicePhase::finished);
+        return finish();
       case Sound::Phase::erroroccurred:
         phase_ = sound_.state() == Sound::State::failed ? Phase::error : Phase::stoped;
         wanted_ = false;
-        return end(VoicePhase::erroroccurred);
+        queue_.passBrokenHead(id_);
+        return tell(VoicePhase::erroroccurred);
     }
   }
 
@@ -73,13 +80,13 @@ class Player::Voice : public VoicePlayer {
     if (std::exchange(wanted_, false) && !overtaken && !isRecording(queue_.app_)) {
       sound_.play();
     } else {
-      end(VoicePhase::finished);
+      finish();
     }
   }
 
-  void end(VoicePhase phase) {
+  void finish() {
     queue_.nextPlayer(id_);
-    tell(phase);
+    tell(VoicePhase::finished);
   }
 
   // The listener may end the owner, and this player with it.

@@ -38,7 +38,27 @@ class VoicePlayer {
 // Whether a recording holds playback back.
 bool isRecording(App& app);
 
-class Player {
+// What both voice queues share: their entries, and the rule that one broken voice does not
+// silence the rest.
+class VoiceQueue {
+ public:
+  virtual ~VoiceQueue() = default;
+
+  virtual void startPlayerTable() = 0;
+
+ protected:
+  // A head whose download ended in an error, or whose playback failed, leaves the queue, and the
+  // entry behind it plays. Any other voice's failure moves nothing.
+  void passBrokenHead(VoicePlayerId broken);
+  // Whether the queue is moving on from head to head.
+  virtual bool running() const = 0;
+  // The last entry has left.
+  virtual void emptied() {}
+
+  std::deque<VoicePlayerId> playerTable_;
+};
+
+class Player : public VoiceQueue {
  public:
   explicit Player(App& app);
 
@@ -52,7 +72,7 @@ class Player {
   void addPlayTable(VoicePlayerId uniqueId, bool autostart = false);
   // Starts the queue in a moment, once a voice that was just stopped has reported its finish.
   void tapPlayerBtn();
-  void startPlayerTable();
+  void startPlayerTable() override;
   // Stops the head and any single player, and empties the queue.
   void stopPlayerTable();
   void removePlayerTable() { stopPlayerTable(); }
@@ -72,10 +92,11 @@ class Player {
   void nextPlayer(VoicePlayerId ended);
   void forget(VoicePlayerId uniqueId);
   bool anyVoiceBusy() const;
+  bool running() const override { return autoPlaying_; }
+  void emptied() override { autoPlaying_ = false; }
 
   App& app_;
   std::map<VoicePlayerId, std::shared_ptr<Voice>> registry_;
-  std::deque<VoicePlayerId> playerTable_;
   VoicePlayerId lastId_;
   VoicePlayerId playingId_;  // the queue player that was last asked to play
   bool autoPlaying_ = false;

@@ -30,12 +30,12 @@ class PlayerSetComment::Voice : public CommentVoice {
   bool isPlaying() const override { return phase_ == Phase::started; }
 
   void play() override {
-    if (phase_ == Phase::initialized) download();
+    // A voice that failed is tried again, as in the first queue.
+    if (phase_ == Phase::initialized || phase_ == Phase::error) download();
     if (phase_ == Phase::prepareing) {
       queue_.app_.timers().performWithDelay(retry_.renew(), kDownloadPoll, [this] { play(); });
       return;
     }
-    if (phase_ == Phase::error) return;
     if (isRecording(queue_.app_)) {
       queue_.started_ = false;
       return;
@@ -76,6 +76,8 @@ class PlayerSetComment::Voice : public CommentVoice {
         return tell(VoicePhase::finished);
       case Sound::Phase::erroroccurred:
         if (sound_.state() == Sound::State::failed) phase_ = Phase::error;
+        retry_.renew();
+        queue_.passBrokenHead(id_);
         return tell(VoicePhase::erroroccurred);
     }
   }

@@ -1,5 +1,6 @@
 // A second queue of voices beside the app's auto-play queue. It has no single players and never
 // starts by itself: its button starts it from the head, and it plays on until one entry is left.
+// A voice that cannot be had or played leaves it, as in the first queue.
 #pragma once
 
 #include <deque>
@@ -21,7 +22,7 @@ class CommentVoice : public VoicePlayer {
   virtual bool isPlaying() const = 0;
 };
 
-class PlayerSetComment {
+class PlayerSetComment : public VoiceQueue {
  public:
   explicit PlayerSetComment(App& app);
 
@@ -32,7 +33,7 @@ class PlayerSetComment {
   // Starts the queue from its head. Once any voice has been downloaded or asked for, every queued
   // voice is stopped first and the head starts a moment later, when their ends have come in.
   void tapPlaylayBtn();
-  void startPlayerTable();
+  void startPlayerTable() override;
   // Stops every queued voice.
   void allStop();
   // True once a start was tried, until one is held back by a recording; nothing before that.
@@ -48,10 +49,11 @@ class PlayerSetComment {
 
   void nextPlayer();
   void forget(VoicePlayerId uniqueId);
+  // Only a head that was asked to play can fail, so a failure always moves the queue on.
+  bool running() const override { return true; }
 
   App& app_;
   std::map<VoicePlayerId, std::shared_ptr<Voice>> registry_;
-  std::deque<VoicePlayerId> playerTable_;
   VoicePlayerId lastId_;
   VoicePlayerId playingId_;  // the voice that was last started
   bool downloadAsked_ = false;

@@ -8,6 +8,7 @@
 #include "core/translations.h"
 #include "platform/display/scroll_view.h"
 #include "playback/playlist_model.h"
+#include "playback/seek_knob.h"
 #include "ui/btn.h"
 #include "ui/loading.h"
 #include "ui/page_view.h"
@@ -22,6 +23,8 @@ constexpr Rect kSeekBar = Rect::around({W / 2, SH + 670}, {470, 12});
 constexpr double kSeekY = kSeekBar.center().y;
 constexpr double kTimeMiddle = 42.5;  // from either edge
 constexpr double kKnobReach = 45;
+constexpr double kCoverReset = 1000;
+constexpr double kTitleSize = 36;
 constexpr double kBigTitleTop = SH + 720;
 // Below the big title's middle line:
 constexpr double kButtonsDrop = 90;
@@ -71,15 +74,31 @@ class PlaylistPage {
                .action = [this, share] { app_.get<contracts::Sharing>().createMenu(share); }});
   }
 
+  // The picture keeps its own size, from the cover's top-left corner; the cover area clips it, so
+  // that a tall one does not lie behind the seek bar and the title.
   void addCover(const std::string& url) const {
     const Group cover = content_.newContainer(kCover);
     cover.newRect(kCover, ui::rgbFunction(15));
-    app_.get<core::Downloads>().checkDownload(cover.lifetime(), url, [cover](const auto& file) {
-      if (!file.ok) return;
-      const Image picture = cover.newImage(file.name, file.dir).faded(0);
-      ui::vxscale(kCover.size(), picture);
-      picture.at(Anchor::center, kCover.center()).transitionTo({.time = 500, .alpha = 1});
-    });
+    const auto picture = std::make_shared<Image>();
+    app_.get<core::Downloads>().checkDownload(
+        cover.lifetime(), url, [cover, picture](const auto& file) {
+          if (!file.ok) return;
+          *picture = cover.newImage(file.name, file.dir)
+                         .at(Anchor::topLeft, kCover.at(Anchor::topLeft))
+                         .faded(0);
+          picture->transitionTo({.time = 500, .alpha = 1});
+        });
+    // Every second until the picture is there, and once it is: shown fully.
+    const auto reset = std::make_shared<Timer>();
+    *reset = app_.timers().performWithDelay(
+        cover.lifetime(), kCoverReset,
+        [picture, reset] {
+          if (!*picture) return;
+          picture->cancelTransitions();
+          picture->setAlpha(1);
+          reset->cancel();
+        },
+        Timers::kForever);
   }
 
   void addSeekBar(double duration) {
@@ -96,8 +115,7 @@ class PlaylistPage {
 
     pl_controller_ = content_.newGroup().at({kSeekBar.x, kSeekY}).named("playlist knob");
     pl_controller_.newCircle({}, kKnobReach, kClear);
-    pl_controller_.newImage("Images/playlist/playlist_seek.png").at({0, 0});
-    loadingMark_ = ui::newSpinner(app_, {.group = pl_controller_, .size = 26, .color = kWhite});
+    knob_ = SeekKnob(pl_controller_, "Images/playlist/playlist_seek.png");
     pl_controller_.onTouch([this](const TouchEvent& event) { return seek(event), true; });
     model_.pl_controller = pl_controller_;
   }
@@ -108,7 +126,7 @@ class PlaylistPage {
                                         .size = 42,
                                         .color = ui::kTextColor,
                                         .bold = true});
-    ui::shrinkToWidth(W - 100, text.at(Anchor::topCenter, {W / 2, kBigTitleTop}));
+    text.at(Anchor::topCenter, {W / 2, kBigTitleTop});
     return kBigTitleTop + text.height() / 2;
   }
 
@@ -195,7 +213,7 @@ class PlaylistPage {
     const bool playing = model_.pl_status() == PlaylistModel::Status::play;
     pauseButton_.setVisible(playing);
     playButton_.setVisible(!playing);
-    loadingMark_.setVisible(model_.isLoading());
+    knob_.showLoading(model_.isLoading());
     if (grabbedAt_) return;
     pl_time_.setText(core::changeSeconds(model_.elapsedSeconds()));
     model_.setSeek();
@@ -207,7 +225,7 @@ class PlaylistPage {
   Group content_;
   double titleMiddle_ = 0;
   Group pl_controller_;  // the knob
-  Image loadingMark_;
+  mutable SeekKnob knob_;
   Shape played_;
   Text pl_time_;
   Group pauseButton_;
@@ -219,10 +237,12 @@ class PlaylistPage {
 }  // namespace
 
 void newPlaylistPage(App& app, const PlaylistPageOptions& options) {
-  const ui::PageView page =
-      ui::newPageView(app, {.group = options.group,
-                            .title = options.record.playlist.title.value_or(""),
-                            .background = kWhite});
+  const ui::PageView page = ui::newPageView(
+      app, {.group = options.group,
+            .title = core::textTruncate(app, options.record.playlist.title.value_or(""), "...",
+                                        W - 150, kTitleSize),
+            .titleSize = kTitleSize,
+            .background = kWhite});
   page.group.attach<PlaylistPage>(app, page, options);
 }
 

@@ -26,6 +26,8 @@ constexpr Rect kBadge{85, 135, 90, 40};
 constexpr Rect kTitleBox{220, 0, 400, 72};
 constexpr double kTitleCut = 800;
 constexpr double kOneLineDrop = 20;
+// 75 above the first row, as the list's top lies 195 above it.
+constexpr Point kPullArrow{W / 2, 120 - kRowHeight};
 constexpr double kArmPull = 80;
 constexpr double kRefreshPull = 140;
 constexpr double kLoadingTop = 100;
@@ -102,8 +104,8 @@ void PlaylistScene::exitScene() { app_.get<core::Vxanalysis>().session("leave_pl
 
 void PlaylistScene::create() {
   view().removeChildren();
-  const ui::PageView page =
-      ui::newPageView(app_, {.group = view(), .title = core::tr(app_, "playlist_listTitle")});
+  const ui::PageView page = ui::newPageView(
+      app_, {.group = view(), .title = core::tr(app_, "playlist_listTitle"), .titleSize = 36});
   const auto onScroll = [this](const ScrollEvent& event) {
     if (event.phase == ScrollEvent::Phase::endLimit) app_.get<PlaylistListModel>().more();
   };
@@ -114,10 +116,13 @@ void PlaylistScene::create() {
   rows_ = list_.content().newGroup();
   pullArrow_ =
       ui::pullToRefresh(app_, {.scrollView = list_,
+                               .position = kPullArrow,
                                .threshold = kRefreshPull,
                                .armAt = kArmPull,
                                .holdAt = kRefreshPull,
-                               .onRefresh = [this] { app_.get<PlaylistListModel>().first(); }});
+                               .onRefresh = [this] { app_.get<PlaylistListModel>().first(); },
+                               .arrowImage = "Images/reload/arrow.png",
+                               .loadingImage = "Images/reload/loading.png"});
 }
 
 void PlaylistScene::loading() {

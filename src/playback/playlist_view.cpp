@@ -70,6 +70,7 @@ void PlaylistView::start(PlaylistPageRecord record) {
 
 void PlaylistView::gotoShow() {
   bgClose(false);
+  hiddenPage_.removeSelf();
   if (!page_) {
     page_ = ui::Sheet(app_, {.motion = ui::Motion::fromRight,
                              .time = sceneTimer[0],
@@ -81,12 +82,25 @@ void PlaylistView::gotoShow() {
 }
 
 void PlaylistView::fillPage() {
-  app_.get<core::Analytics>().logEvent("playListPage");
   page_.group().removeChildren();
-  newPlaylistPage(app_, {.group = page_.group(),
+  buildPage(page_.group());
+}
+
+void PlaylistView::buildPage(const Group& group) {
+  app_.get<core::Analytics>().logEvent("playListPage");
+  newPlaylistPage(app_, {.group = group,
                          .record = pl_event_,
                          .onPrevious = [this] { changeList(Step::previous); },
                          .onNext = [this] { changeList(Step::next); }});
+}
+
+void PlaylistView::bgPlayShow() {
+  // Built, but invisible and out of reach of touches; it has no back entry, so the back key stays
+  // with the screen on show.
+  hiddenPage_.removeSelf();
+  hiddenPage_ = app_.stage().overlay().newGroup().faded(0).named("hidden playlist page");
+  buildPage(hiddenPage_);
+  if (pl_bgGroup_) retitleBar();
 }
 
 void PlaylistView::pageClosed() { pl_isActivated() ? bgShow() : bgClose(true); }
@@ -101,7 +115,7 @@ void PlaylistView::changeList(Step step) {
       return;
     }
     start(std::move(*record));
-    page_ ? fillPage() : retitleBar();
+    page_ ? fillPage() : bgPlayShow();
   };
   step == Step::next ? model_.nextList(request, arrived) : model_.prevList(request, arrived);
 }
@@ -146,6 +160,7 @@ void PlaylistView::bgClose(bool stop) {
       app_.get<core::Vxanalysis>().session("playlist_ended");
     }
     changing_.end();
+    hiddenPage_.removeSelf();
     model_.finalize();
     app_.get<core::IdleTimer>().set(true, kAwakeKey);
   }

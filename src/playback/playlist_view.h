@@ -32,6 +32,9 @@ class PlaylistView {
   void start(PlaylistPageRecord record);
   void gotoShow();
   void fillPage();
+  void buildPage(const Group& group);
+  // The next playlist plays behind the bar, with its page built but hidden.
+  void bgPlayShow();
   void pageClosed();
   void changeList(Step step);
   void bgShow();
@@ -42,6 +45,7 @@ class PlaylistView {
   PlaylistPageRecord pl_event_;  // of the playlist that is loaded
   ui::Sheet page_;
   Group pl_bgGroup_;
+  Group hiddenPage_;
   Text playlistText_;
   Scope opening_;
   Scope changing_;  // alive while a neighbouring playlist is asked for

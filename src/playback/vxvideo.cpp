@@ -2,6 +2,7 @@
 
 #include "core/downloads.h"
 #include "platform/device.h"
+#include "playback/card_marks.h"
 #include "recording/vxaudio.h"
 #include "ui/loading.h"
 #include "ui/screen_helpers.h"
@@ -41,15 +42,14 @@ void VideoPlayer::build() {
   signs_ = group_.newGroup();
   signs_.newImage("Images/icons/video_black.png")
       .at({size.width - kIconInset, size.height - kIconInset});
-  loadingIcon_ =
-      ui::newSpinner(app_, {.group = signs_, .position = middle, .size = 88, .color = kWhite});
+  loadingIcon_ = newLoadingIcon(app_, signs_, middle);
   loadingIcon_.setVisible(false);
   playIcon_ = signs_.newImage("Images/icons/play.png").at(middle);
 
   if (isWebAddress(options_.thumbnail)) {
     cover_ = group_.newGroup().named("video cover");
     cover_.newRect({0, 0, size.width, size.height});
-    ui::newSpinner(app_, {.group = cover_, .position = middle, .color = ui::rgbFunction(5)});
+    newGreySpinner(app_, cover_, middle);
     app_.get<core::Downloads>().checkDownload(
         group_.lifetime(), options_.thumbnail,
         [this](const core::Download& file) { addThumbnail(file.ok ? file.name : ""); });

@@ -24,6 +24,8 @@ PostCell SetComment::create(const Group& parent, const PostPtr& post, const Cell
 }
 
 PostCell SetComment::t_create(const Group& parent, const PostPtr& post, Action replyBtn) {
+  // The older entry: nothing for a record without a type, and no cell for a kind it does not know.
+  if (!post->hasType) return {};
   if (post->type < PostType::voice || post->type > PostType::spaceLink) return {};
   return create(parent, post, {.replyBtn = std::move(replyBtn)});
 }

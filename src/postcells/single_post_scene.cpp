@@ -7,6 +7,7 @@
 #include "contracts/timeline.h"
 #include "contracts/users.h"
 #include "core/back_library.h"
+#include "core/downloads.h"
 #include "core/library.h"
 #include "core/scene_library.h"
 #include "core/services.h"
@@ -136,6 +137,7 @@ void SinglePostScene::show(const PostPtr& post) {
   cell_->owner = visit();
   cell_->quiet = true;
   cell_->listensToPictures = false;
+  cell_->countsBySecond = true;
   const bool hasVoice = post->type == PostType::voice || post->type == PostType::pictureWithVoice;
   if (hasVoice) addVoice(*cell_);
 
@@ -163,11 +165,21 @@ void SinglePostScene::addVoiceBlock(double top) {
     });
   }
   const Point icon{165, top + 210};
-  ui::newCircle(app_, {.group = main_,
+  // The default icon until the poster's own has come; it leads to the poster's page too, so that a
+  // poster whose icon cannot be had is still within reach.
+  const Image fallback = main_.newImage("Images/ver3_leftMenu/bigUserIcon.png").at(icon);
+  fallback.onTap([&app = app_, uid = post->user_id] { openUserPage(app, uid); });
+  app_.get<core::Downloads>().checkDownload(
+      main_.lifetime(), post->user_image, [this, fallback, icon, post](const core::Download& file) {
+        if (!file.ok) return;
+        fallback.removeSelf();
+        ui::newCircle(app_,
+                      {.group = main_,
                        .image_url = post->user_image,
                        .position = icon - Point(ui::kLargeIconSize / 2, ui::kLargeIconSize / 2),
                        .size = ui::kLargeIconSize})
-      .onTap([&app = app_, uid = post->user_id] { openUserPage(app, uid); });
+            .onTap([&app = app_, uid = post->user_id] { openUserPage(app, uid); });
+      });
   addNames({icon.x, icon.y + 115}, 28, {icon.x, icon.y + 140}, 26, kWhite);
   const Point player{450, top + 280};
   main_.newImage("Images/Btn/scPlayBg.png").at(player);

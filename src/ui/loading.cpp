@@ -70,7 +70,7 @@ Image newSpinner(App& app, const SpinnerOptions& options) {
   const Image spinner = options.group.newImage(options.image);
   spinner.setSize({options.size, options.size});
   spinner.setFillColor(options.color);
-  spin(app, spinner.at(Anchor::center, options.position));
+  spin(app, spinner.at(Anchor::center, options.position), options.turnTime);
   return spinner;
 }
 

@@ -15,6 +15,7 @@ struct SpinnerOptions {
   double size = 56;
   Color color = kGreen;
   std::string image = "Images/ui/spinner.png";  // tinted with `color`
+  double turnTime = 1000;                       // ms a turn
 };
 
 // It turns only while it can be seen, so a hidden or scrolled-away spinner costs no painting:

@@ -84,10 +84,11 @@ class PullArrow::Hold : public std::enable_shared_from_this<Hold> {
   State state_ = State::idle;
 };
 
-PullArrow::PullArrow(App& app, const Group& parent, Point center)
+PullArrow::PullArrow(App& app, const Group& parent, Point center, const std::string& arrowImage,
+                     const std::string& loadingImage)
     : Group(parent.newGroup().at(center)) {
-  arrow_ = newImage("Images/ui/pullArrow.png").at(Anchor::center, {});
-  spinner_ = newSpinner(app, {.group = *this, .size = 48}).hidden();
+  arrow_ = newImage(arrowImage).at(Anchor::center, {});
+  spinner_ = newSpinner(app, {.group = *this, .size = 48, .image = loadingImage}).hidden();
 }
 
 void PullArrow::setArmed(bool armed) const {
@@ -104,7 +105,7 @@ void PullArrow::setLoading(bool loading) const {
 
 PullArrow pullToRefresh(App& app, PullToRefreshOptions options) {
   const ScrollView view = options.scrollView;
-  PullArrow arrow(app, view.content(), options.position);
+  PullArrow arrow(app, view.content(), options.position, options.arrowImage, options.loadingImage);
   if (options.holdAt) {
     arrow.hold_ = std::make_shared<PullArrow::Hold>(options, arrow.arrow_);
     view.addListener(arrow.lifetime(),

@@ -15,7 +15,9 @@ struct PullToRefreshOptions;
 class PullArrow : public Group {
  public:
   PullArrow() = default;
-  PullArrow(App& app, const Group& parent, Point center);
+  PullArrow(App& app, const Group& parent, Point center,
+            const std::string& arrowImage = "Images/ui/pullArrow.png",
+            const std::string& loadingImage = "Images/ui/spinner.png");
 
   // Turns the arrow up once letting go would refresh.
   void setArmed(bool armed) const;
@@ -41,6 +43,9 @@ struct PullToRefreshOptions {
   // passes the threshold, and the list goes back up when the loading ends.
   std::optional<double> holdAt;
   Action onRefresh;
+  // The arrow, and the mark that turns in its place while the list refreshes.
+  std::string arrowImage = "Images/ui/pullArrow.png";
+  std::string loadingImage = "Images/ui/spinner.png";
 };
 
 // Runs `onRefresh` when the list is let go beyond the threshold, or wheeled past its top. The

@@ -122,8 +122,17 @@ TEST_F(AutoPlay, ADestroyedPanelPlaysNothingThatWasOnItsWay) {
 
 TEST_F(AutoPlay, TheKnobLetGoMidwayPlaysThatPost) {
   posts = 10;
+  http().stall(file(1));
   openPanel();
+  settle();
+  // While a post downloads the knob shows its loading frame, turning.
+  EXPECT_EQ(count("autoplaySeekbar.png"), 0);
+  const double turn = find("autoplayLoading.png").rotation();
+  wait(1000);
+  EXPECT_NEAR(find("autoplayLoading.png").rotation() - turn, 200, 1);
+  http().last(file(1)).reply(toneWav(1));
   hear("v1.wav");
+  EXPECT_EQ(count("autoplayLoading.png"), 0);
   const double knob = AutoPlayer::kKnobStart + (W - 130) / 10;                   // on post 1 of 10
   EXPECT_NEAR(find("autoplaySeekbar.png").contentBounds().center().x, knob, 1);  // centred on it
   drag("auto-player knob", {W / 2 - knob, 0});

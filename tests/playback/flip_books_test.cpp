@@ -75,6 +75,26 @@ TEST_F(FlipBookCard, PagesPlayInTurnAfterTheirDubsAndComeRound) {
   EXPECT_THAT(heard(), ElementsAre("p1.wav", "p2.wav", "dub.wav", "p3.wav", "p1.wav"));
 }
 
+TEST_F(FlipBookCard, ThePlayerDispatchesItsPageVoicesAndTellsItsTaps) {
+  const Group group = stage().newGroup();
+  const Ref<MangaPlayer> player = group.attach<MangaPlayer>(
+      app(), group,
+      MangaPlayerOptions{.group = group, .path = {url("p1.wav")}, .thumbnail = {url("i1.png")}});
+  http().serve("/i1.png", png({640, 480}));
+  std::vector<Sound::Phase> phases;
+  player->addEventListener<VxmangaPlayerHandler>(
+      lifetime(), [&](const VxmangaPlayerHandler& event) { phases.push_back(event.phase); });
+  int taps = 0;
+  player->tapHundler = [&](const VxmangaTap&) { ++taps; };
+  wait(500);
+  tap("manga_card");
+  wait(1100);
+  EXPECT_EQ(taps, 1);
+  ASSERT_GE(phases.size(), 3u);
+  EXPECT_THAT(std::vector(phases.begin(), phases.begin() + 3),
+              ElementsAre(Sound::Phase::downloaded, Sound::Phase::started, Sound::Phase::finished));
+}
+
 TEST_F(FlipBookCard, AStopOrRemovalKeepsALateVoiceSilent) {
   http().stall("/p2.wav");
   for (const bool remove : {false, true}) {

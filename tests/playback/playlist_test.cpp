@@ -297,6 +297,9 @@ TEST_F(Playlists, TheBarPlaysOnIntoTheNextPlaylistAndLeavesTheBackStackAlone) {
   back();
   hear("8_1");
   EXPECT_EQ(get<core::BackLibrary>().check(), backEntries);
+  // Behind the bar the next playlist's page is built, but shows nothing and takes no touch.
+  EXPECT_TRUE(model().pl_controller);
+  EXPECT_FALSE(shows("playlist_stop.jpg"));
 
   tap("Playing: No. 8");
   hear("8_2");
@@ -308,6 +311,36 @@ TEST_F(Playlists, TheBarPlaysOnIntoTheNextPlaylistAndLeavesTheBackStackAlone) {
   EXPECT_FALSE(speaker().isPlaying());
   EXPECT_FALSE(shows("playlist bar"));
   EXPECT_TRUE(device().idleTimerEnabled);
+}
+
+TEST_F(Playlists, TheCoverKeepsItsSizeAndTheKnobTurnsToItsLoadingFrame) {
+  http().stall(kPage);
+  http().stall("/cover.png");
+  http().stall("/3_1.wav");
+  tap("No. 3");
+  settle();
+  const Json page = Json::object({{"playlist_id", "3"}, {"bgi", "http://server.test/cover.png"}});
+  http().last(kPage).reply(Json::object({{"playlist", Json::array({page})}}));
+
+  // The cover's reset timer, once a second from the page's start, shows an arrived picture fully.
+  wait(900);
+  http().last("/cover.png").reply(png({300, 200}));
+  wait(20);
+  EXPECT_LT(find("cover.png").alpha(), 0.5);
+  wait(100);
+  EXPECT_EQ(find("cover.png").alpha(), 1);
+  EXPECT_EQ(find("cover.png").contentBounds(), (Rect{0, SH + 90, 300, 200}));
+
+  EXPECT_EQ(count("autoplayLoading.png"), 1);
+  EXPECT_EQ(count("playlist_seek.png"), 0);
+  const DisplayObject knob = find("autoplayLoading.png");
+  const double turn = knob.rotation();
+  wait(1000);
+  EXPECT_NEAR(knob.rotation() - turn, 200, 1);  // 20000 degrees in 100 s
+  http().last("/3_1.wav").reply(toneWav(1));
+  hear("3_1");
+  EXPECT_EQ(count("autoplayLoading.png"), 0);
+  EXPECT_EQ(count("playlist_seek.png"), 1);
 }
 
 TEST_F(Playlists, ALateDownloadNeitherSoundsNorTakesThePause) {
@@ -359,7 +392,7 @@ TEST_F(Playlists, DamagedAnswersLeaveNothingWaiting) {
   tap("No. 3");
   waitFor("playlist_play.jpg");
   settle();
-  EXPECT_FALSE(shows("ui/spinner.png"));
+  EXPECT_FALSE(shows("autoplayLoading.png"));
   EXPECT_EQ(http().count(kPlay), 2);
 }
 
@@ -455,23 +488,27 @@ TEST_F(Playlists, ThePageStandsTwelveVoicesToARowAndTheAffiliatesBelowThem) {
 TEST_F(Playlists, APullPastTheLimitHoldsTheListUntilTheRefreshHasAnswered) {
   const double top = find("No. 3").contentBounds().y;
   const auto offset = [&] { return find("No. 3").contentBounds().y - top; };
-  const auto arrow = [&] { return find("ui/pullArrow.png").rotation(); };
+  const auto arrow = [&] { return find("reload/arrow.png").rotation(); };
   http().stall(kList);
 
-  // The content moves half as far as the finger beyond the top.
+  // The content moves half as far as the finger beyond the top. The arrow stands 75 above the
+  // first row.
   press("No. 8");
   moveBy({0, 200});
   wait(400);
+  EXPECT_GT(offset(), 80);
   EXPECT_EQ(arrow(), 180);
+  const double firstRow = find(nth(0, "playlist_nothing.jpg")).contentBounds().y - 8;
+  EXPECT_EQ(find("reload/arrow.png").contentBounds().center().y, firstRow - 75);
   release();
   wait(1000);
   EXPECT_EQ(offset(), 0);
   EXPECT_EQ(http().count(kList), 1);
 
   press("No. 8");
-  moveBy({0, 100});
-  EXPECT_EQ(arrow(), 0);  // upright again, and not yet armed at 50
-  moveBy({0, 100});
+  moveBy({0, 155});
+  EXPECT_EQ(arrow(), 0);  // upright again, and not yet armed below 80
+  moveBy({0, 45});
   moveBy({0, 120});
   wait(500);
   EXPECT_EQ(offset(), 140);
@@ -479,13 +516,13 @@ TEST_F(Playlists, APullPastTheLimitHoldsTheListUntilTheRefreshHasAnswered) {
   release();
   wait(1000);
   EXPECT_EQ(offset(), 140);
-  EXPECT_TRUE(shows("ui/spinner.png"));
+  EXPECT_TRUE(shows("reload/loading.png"));
 
   http().last(kList).reply(Json::object({{"playlist", Json::array({playlist(5)})}}));
   wait(500);
   EXPECT_FALSE(shows("No. 3"));
   EXPECT_EQ(find("No. 5").contentBounds().y, top);
-  EXPECT_FALSE(shows("ui/spinner.png"));
+  EXPECT_FALSE(shows("reload/loading.png"));
 }
 
 TEST_F(Playlists, ARowShowsItsLengthAsGivenAndCutsALongTitle) {

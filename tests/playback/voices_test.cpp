@@ -190,6 +190,25 @@ TEST_F(SecondQueue, ATapRestartsTheHeadAndARecordingHoldsItBack) {
   EXPECT_EQ(queue.playingCheck(), std::nullopt);
 }
 
+TEST_F(SecondQueue, PlaysOnPastVoicesThatFailAndATapDoesNotReplayThem) {
+  for (const char* name : {"missing", "a", "unreachable", "broken", "b"}) voice(name);
+  queue.tapPlaylayBtn();
+  wait(4000);
+  EXPECT_THAT(heard, ElementsAre("missing failed", "a started", "a finished", "unreachable failed",
+                                 "broken failed", "b started", "b finished"));
+  EXPECT_EQ(http().count("/unreachable.wav"), 6);
+
+  // A broken head has left, so a tap plays nothing again.
+  heard.clear();
+  voice("broken");
+  queue.tapPlaylayBtn();
+  wait(500);
+  queue.tapPlaylayBtn();
+  wait(500);
+  EXPECT_THAT(heard, ElementsAre("broken failed"));
+  EXPECT_EQ(speaker().timesPlayed(), 2);
+}
+
 struct Tracks : Voices {
   Tracks() {
     files().writeText("take.m4a", toneM4a(1), Dir::temporary);
@@ -428,7 +447,45 @@ TEST_F(Cards, ARefusedVoiceBringsThePlayIconBack) {
   tap("audio_card");
   settle();
   EXPECT_TRUE(shows("icons/play.png"));
-  EXPECT_FALSE(shows("ui/spinner.png"));
+  EXPECT_FALSE(shows("icons/loading.png"));
+}
+
+TEST_F(Cards, AVoiceCardDrawsItsPictureAtItsOwnSizeAboutItsMiddle) {
+  http().serve("/small.png", png({300, 200}));
+  for (const double height : {550.0, 400.0}) {
+    CardOptions given = options();
+    given.height = height;
+    const PostRecord post{.status = url("a.wav"), .userbackground_url = url("small.png")};
+    const auto card = newAudioCard(app(), post, given);
+    card->show();
+    settle();
+    // Its top-left corner 320 left of and 275 above the middle of the card, which starts at 100.
+    EXPECT_EQ(find("small.png").contentBounds(), (Rect{0, 100 + height / 2 - 275, 300, 200}));
+    card->remove();
+  }
+}
+
+TEST_F(Cards, TheirSpinnersAreTheirOwnAndTurnHalfATurnASecond) {
+  http().stall("/slow.png");
+  http().stall("/slow.wav");
+  const auto card = voiceCard("slow.wav", {}, false, "slow.png");
+  settle();
+  const auto turned = [this](const char* picture) {
+    const double from = find(picture).rotation();
+    wait(500);
+    return std::fmod(find(picture).rotation() - from + 360, 360);
+  };
+  EXPECT_NEAR(turned("icons/loading_grey.png"), 90, 4);  // to a frame
+  http().last("/slow.png").reply(png({640, 550}));
+  wait(400);
+  EXPECT_FALSE(shows("icons/loading_grey.png"));
+  // A second prepare while the voice downloads downloads it again.
+  card->prepare();
+  EXPECT_EQ(http().count("/slow.wav"), 2);
+  http().last("/slow.wav").reply(toneWav(1));
+  settle();
+  tap("audio_card");
+  EXPECT_TRUE(shows("icons/loading.png"));
 }
 
 TEST_F(Cards, TheSoundPlaysWithoutThePicture) {

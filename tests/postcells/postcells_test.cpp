@@ -105,8 +105,10 @@ TEST_F(Cells, ReserveTheirHeightAndKeepAPlayerOnlyForSound) {
     const PostPtr post = record(1, expected.changes);
     EXPECT_EQ(add(post, WidthType::normal).height, expected.normal);
     EXPECT_EQ(add(post).height, expected.wide);
-    EXPECT_EQ(cells().t_create(page_, post).height,
-              post->type == PostType::manga ? 0 : expected.normal);
+    // The older entry builds nothing for a record without a type, nor for a kind it does not know.
+    const PostCell older = cells().t_create(page_, post);
+    EXPECT_EQ(older.height, !post->hasType || post->type == PostType::manga ? 0 : expected.normal);
+    EXPECT_EQ(bool(older.group), post->hasType && post->type != PostType::manga);
     const PostCell reply = cells().createReply(page_, post);
     EXPECT_EQ(reply.height, expected.reply);
     EXPECT_EQ(reply.player != nullptr, expected.plays);
@@ -231,6 +233,21 @@ TEST_F(Cells, OneVoicePlaysAtATimeAndCountsDown) {
   second.player->allStop();  // any voice's stop stops them all
   wait(100);
   EXPECT_THAT(heard(), ElementsAre("forced 1"));
+}
+
+TEST_F(Cells, APictureReplyCountsItsSecondsDownOneASecond) {
+  const PostPtr reply = record(4, R"({"type":3,"duration":2.5,
+                                      "sub_status":"http://server.test/p-normal.png"})");
+  cells().createReply(page_, reply).group.setY(100);
+  settle();
+  EXPECT_TRUE(shows("3"));
+  tap("Btn/normalPlayBtn.png");
+  waitUntil([&] { return speaker().isPlaying(); });
+  // A countdown from the exact 2.5 seconds would show 2 by now.
+  wait(600);
+  EXPECT_TRUE(shows("3"));
+  wait(500);
+  EXPECT_TRUE(shows("2"));
 }
 
 // A stamp's button has no loading marks, and playing it again after a stop shows none.

@@ -3,6 +3,7 @@
 #include "postcells/reply_box.h"
 #include "postcells/set_comment.h"
 #include "postcells/single_post_scene.h"
+#include "support/media.h"
 #include "support/test_app.h"
 
 namespace vx::test {
@@ -54,6 +55,39 @@ TEST_F(SinglePost, ADeletedPostLeavesAnEmptyPage) {
   back();
   settle();
   EXPECT_EQ(scene(), "start");
+}
+
+TEST_F(SinglePost, ThePostersIconIsTheDefaultOneUntilItsOwnHasCome) {
+  http().replyWith(kShow, [](const SentRequest&) {
+    return Json::object({{"data", Json::object({{"mid", 4},
+                                                {"type", 0},
+                                                {"user_id", 2},
+                                                {"user_name", "Ben"},
+                                                {"user_image", "http://server.test/ben.png"},
+                                                {"reply_to", "0"}})}});
+  });
+  http().stall("/ben.png");
+  openPost(4);
+  EXPECT_NEAR(find("ver3_leftMenu/bigUserIcon.png").contentBounds().center().x, 165, 1);
+  http().last("/ben.png").reply(png());
+  settle();
+  EXPECT_FALSE(shows("ver3_leftMenu/bigUserIcon.png"));
+  EXPECT_TRUE(shows("ben.png"));
+}
+
+TEST_F(SinglePost, TheSecondsGoDownOneASecondFromTheRoundedLength) {
+  http().serve("/v6.wav", toneWav(3));
+  open(SinglePostScene::kName, Json::object({{"data", voicePost(6).with("duration", 2.5)}}));
+  settle();
+  EXPECT_TRUE(shows("3"));
+  tap(kPlay);
+  waitUntil([&] { return speaker().isPlaying(); });
+  wait(600);
+  EXPECT_TRUE(shows("3"));
+  wait(500);
+  EXPECT_TRUE(shows("2"));
+  wait(2000);
+  EXPECT_TRUE(shows("3"));  // back to the rounded length when the voice has ended
 }
 
 TEST_F(SinglePost, AVoiceThatArrivesAfterAStopOrAfterThePageWasLeftStaysSilent) {

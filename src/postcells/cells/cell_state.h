@@ -35,6 +35,9 @@ struct CellState {
   bool ownRequests = false;
   bool quiet = false;             // tells the analytics nothing of the taps
   bool listensToPictures = true;  // a picture's voice makes listening records too
+  // While the voice plays, a one-second timer lowers the seconds shown by one from the rounded
+  // length, in place of the countdown from the exact length.
+  bool countsBySecond = false;
 
   Action replyBtn;     // before the reply box opens
   Action replyClosed;  // when it closes

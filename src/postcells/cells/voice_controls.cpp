@@ -12,6 +12,8 @@
 namespace vx::postcells {
 namespace {
 
+constexpr double kSecond = 1000;
+
 constexpr double kSwapTime = 170;
 constexpr double kSpinDelay = 300;
 constexpr double kTurnTime = 1800;
@@ -88,7 +90,10 @@ VoiceControls::VoiceControls(const CellState& cell, const Group& group, PlayButt
     : app_(cell.app),
       duration_(cell.post->duration),
       countdownFrom_(cell.post->precise_time.value_or(duration_)),
-      fromZero_(cell.ownRequests) {
+      fromZero_(cell.ownRequests),
+      // So do a picture's seconds in a reply thread, in the cell and in its viewer.
+      bySecond_(cell.countsBySecond ||
+                (cell.isReply && cell.post->type == PostType::pictureWithVoice)) {
   const auto button = [&](const char* image, Action action) {
     return ui::newPushImage(app_, {.group = group,
                                    .image = image,
@@ -130,6 +135,14 @@ void VoiceControls::showLoading() const {
 void VoiceControls::showPlaying() {
   swap(true);
   countdown_.cancel();
+  if (bySecond_) {
+    auto shown = std::make_shared<double>(secondsAtRest());
+    showSeconds(*shown);
+    countdown_ = app_.timers().performWithDelay(
+        seconds_.lifetime(), kSecond,
+        [this, shown] { showSeconds(*shown = std::max(0.0, *shown - 1)); }, Timers::kForever);
+    return;
+  }
   const double endTime = app_.timers().now() + countdownFrom_ * 1000;
   countdown_ = app_.timers().onEnterFrame(seconds_.lifetime(), [this, endTime] {
     const double left = std::max(0.0, endTime - app_.timers().now()) / 1000;

@@ -34,6 +34,7 @@ class VoiceControls {
   double duration_;
   double countdownFrom_;
   bool fromZero_;
+  bool bySecond_;
   Group play_;
   Group stop_;
   Text seconds_;
