@@ -149,9 +149,6 @@ ui::Sheet CreateSpaceView::createMenu() {
     accessRow_ = addFormRow(app_, page.content, top(2), "accessIcon", [this] { openAccessPage(); });
     setRowText(app_, accessRow_.text, core::tr(app_, "FullAccess"), ui::kTextColor);
   }
-  ui::newEndingNote(
-      page.content, top(3),
-      core::tr(app_, mode_ == CreateMode::publicSpace ? "SpaceFormNote" : "GroupFormNote"));
   return form_;
 }
 
@@ -264,7 +261,6 @@ void CreateSpaceView::openAccessPage() {
     });
     top += kAccessRowHeight;
   }
-  ui::newEndingNote(page.content, top, core::tr(app_, "AccessPageNote"));
 }
 
 void CreateSpaceView::openPhotoMenu() {

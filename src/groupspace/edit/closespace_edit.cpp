@@ -86,7 +86,6 @@ ClosespaceEdit::ClosespaceEdit(App& app, const ui::Sheet& sheet, EditOptions opt
   setRowText(app, photoRow_.text, core::tr(app, "Groupphoto"), ui::kTextColor);
   photo_ = photoRow_.group.newGroup().at({52 - kPhotoSize / 2, (kFormRowHeight - kPhotoSize) / 2});
   photo_.newImage("Images/editedSpace/groupPhoto.png").at({kPhotoSize / 2, kPhotoSize / 2});
-  ui::newEndingNote(page_.content, kRowsTop + 3 * kFormRowHeight, core::tr(app, "GroupFormNote"));
   page_.titleBarGroup.rightButton.setAlpha(0.4);
 }
 

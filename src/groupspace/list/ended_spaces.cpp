@@ -127,15 +127,6 @@ void MySpaceManagePage::append(const Json& spaces) {
         .onTap([this, record = *record] { openMenu(record); });
     rows_.push_back({cell.group, *record});
   }
-  placeEnding();
-}
-
-// The list ends on what an ended space still offers.
-void MySpaceManagePage::placeEnding() {
-  ending_.removeSelf();
-  if (rows_.empty()) return;
-  ending_ = list_.newGroup().at({0, static_cast<double>(rows_.size()) * kEndedCellHeight});
-  ui::newEndingNote(ending_, 0, core::tr(app_, "EndedSpacesNote"), Align::center);
 }
 
 void MySpaceManagePage::openMenu(const OpenSpaceRecord& record) {
@@ -177,7 +168,6 @@ void MySpaceManagePage::deleteRow(SpaceId sid) {
   if (row == rows_.end()) return;
   std::vector<Group> below;
   for (auto next = row + 1; next != rows_.end(); ++next) below.push_back(next->group);
-  if (ending_) below.push_back(ending_);
   const Group gone = row->group;
   rows_.erase(row);
   gone.transitionTo({.time = kSlideTime,

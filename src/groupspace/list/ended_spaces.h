@@ -33,7 +33,6 @@ class MySpaceManagePage : public Scene {
   void nextPage();
   void showEmpty() const;
   void append(const Json& spaces);
-  void placeEnding();
   void openMenu(const openspace::OpenSpaceRecord& record);
   void confirmDelete(SpaceId sid);
   void deleteRow(SpaceId sid);
@@ -44,7 +43,6 @@ class MySpaceManagePage : public Scene {
   ScrollView scrollView_;
   Group list_;
   std::vector<Row> rows_;
-  Group ending_;  // the note under the last row
   UserId target_;
   std::string sort_;
   int page_number_ = 1;

@@ -33,9 +33,6 @@ void showInfoPage(App& app, const ui::Sheet& sheet, InfoPageOptions options) {
                                    .textColor = ui::kTextColor,
                                    .listener = std::move(options.onEdited)});
   frame.onTap([box] { box->setKeyboardFocus(); });
-  ui::newEndingNote(
-      page.content, kBox.bottom(),
-      core::replaceAll(core::tr(app, "InfoPageNote"), "$count", std::to_string(kLongestSpaceInfo)));
 }
 
 }  // namespace vx::groupspace

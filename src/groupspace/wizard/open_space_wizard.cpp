@@ -73,7 +73,6 @@ OpenSpaceWizard::OpenSpaceWizard(App& app, const Wizard& wizard)
   detailRow_ = addRow(1, "detailIcon", [this] { openDetailPage(); });
   setTheme(Wizard::kNormalTheme, core::tr(app, "Normal"));
   setRowText(detailRow_, core::tr(app, "Spaceinfo"), ui::kSubTextColor);
-  ui::newEndingNote(page_.content, rowTop(2), core::tr(app, "SpaceFormNote"));
 }
 
 Text OpenSpaceWizard::addRow(int index, const std::string& icon, Action action) const {
