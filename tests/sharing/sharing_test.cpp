@@ -155,16 +155,19 @@ TEST_F(Sharing, EachNetworksOwnShareConnectsFirstAndSendsTheServersType) {
   EXPECT_FALSE(holds());
 }
 
-TEST_F(Sharing, BothValuesSeenInTheRunConnectTwitter) {
+TEST_F(Sharing, OnlyBothValuesOfOnePageConnectTwitter) {
   const std::string token = "https://api.test/?oauth_token=abc";
   const std::string secret = "https://api.test/?oauth_token_secret=def";
-  // In this order: what an earlier page of the run carried still counts.
+  // In this order: what an earlier page carried never counts for a later one, so connecting,
+  // disconnecting and then denying leaves the account disconnected.
   const std::pair<std::vector<std::string>, bool> cases[] = {
       {{kSite}, false},
       {{token, kSite}, false},
       {{"https://api.test/?oauth_token=&oauth_token_secret=", "https://twitter.com/"}, false},
       {{secret, "http://server.test/info"}, false},
-      {{kSite}, true}};
+      {{kSite}, false},
+      {{token, secret, kSite}, true},
+      {{kSite}, false}};
   for (const auto& [addresses, connects] : cases) {
     twitter() = false;
     runs = 0;
@@ -179,19 +182,29 @@ TEST_F(Sharing, BothValuesSeenInTheRunConnectTwitter) {
 }
 
 TEST_F(Sharing, NothingGoesOnWithoutTheTwitterAccount) {
+  constexpr char kFollow[] = "/friendships/follow_twitter_account.php";
   model().sharePopup({.sns = Sns::twitter}, "text");
   visit({kSite});
   EXPECT_FALSE(shows("PostTweet"));
-  // The follow goes once the page has ended by itself, and not when the user backs out of it.
-  get<sharing::TwitterManeger>().follow(lifetime(), counted);
+  // The follow waits for the account: a page that ends without it, or that the user backs out
+  // of, sends nothing.
+  auto& manager = get<sharing::TwitterManeger>();
+  manager.follow(lifetime(), counted);
   visit({kSite});
-  EXPECT_EQ(http().count("/friendships/follow_twitter_account.php"), 1);
-  get<sharing::TwitterManeger>().follow(lifetime(), counted);
+  manager.follow(lifetime(), counted);
   settle();
   back();
   settle();
-  EXPECT_EQ(http().count("/friendships/follow_twitter_account.php"), 1);
+  EXPECT_EQ(http().count(kFollow), 0);
+  EXPECT_EQ(runs, 0);
+  manager.follow(lifetime(), counted);
+  visit({std::string(kSite) + "?oauth_token=a&oauth_token_secret=b"});
+  EXPECT_EQ(http().last(kFollow).fields, (Fields{{"uid", "1"}, {"token", "test-token"}}));
+  http().last(kFollow).reply(Reply::success());
+  EXPECT_EQ(runs, 1);
 
+  twitter() = false;
+  runs = 0;
   model().connect(lifetime(), Sns::twitter, counted);
   settle();
   back();
