@@ -117,6 +117,14 @@ SearchView::SearchView(App& app, const Group& group)
   runtime.addEventListener<PastMoreEvent>(owner, [=, this](const PastMoreEvent& e) {
     if (own(e.model, &pastSpaces_)) addSpaceRows(e.data, true), answered(e.data.size());
   });
+  // A request that the frame gave up on is no longer out, though no answer comes.
+  const auto gaveUp = [this] { requestEnded(); };
+  users_.gaveUp.set(owner, gaveUp);
+  tags_.gaveUp.set(owner, gaveUp);
+  spaces_.firstGaveUp.set(owner, gaveUp);
+  spaces_.moreGaveUp.set(owner, gaveUp);
+  pastSpaces_.firstGaveUp.set(owner, gaveUp);
+  pastSpaces_.moreGaveUp.set(owner, gaveUp);
 }
 
 void SearchView::cancel() {
@@ -283,8 +291,12 @@ void SearchView::endLoading() {
   loading_ = {};
 }
 
-void SearchView::answered(std::size_t records) {
+void SearchView::requestEnded() {
   if (outstanding_ > 0 && --outstanding_ == 0) endLoading();
+}
+
+void SearchView::answered(std::size_t records) {
+  requestEnded();
   if (records > 0) {
     hasResults_ = true;
     zeroResults_.removeSelf();
