@@ -298,9 +298,9 @@ TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
   settle();
   tap("twitterSharePostBtn.jpg");
   EXPECT_TRUE(shows("NumberOfCharactersIsOver"));
-  // The caller hears of the press, though nothing is sent.
+  // Nothing is sent, and the caller hears nothing while the sheet stays up.
   EXPECT_EQ(http().count(kPost), 0);
-  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(runs, 0);
   tap("linePostBtn.jpg");
   EXPECT_TRUE(device().openedUrls.at(0).ends_with("&message=" + core::url_encode(kana(119))));
   EXPECT_TRUE(shows("shareSheet"));
@@ -314,7 +314,7 @@ TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
   tap("twitterSharePostBtn.jpg");
   settle();
   EXPECT_EQ(http().last(kPost).field("message"), kana(110) + " #rain #");
-  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(runs, 1);
   EXPECT_FALSE(holds());
 }
 
