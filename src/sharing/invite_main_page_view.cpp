@@ -72,7 +72,6 @@ Group InviteMainPageView::createPage(const Group& parent) {
 
 void InviteMainPageView::addCodeBox() {
   const std::string& code = app_.userInfoData.inviteCode;
-  addHeading(app_, underArea_, "invite_YourCode", 30);
   const Image picture = underArea_.newImage("Images/background/inviteCode.png")
                             .at(Anchor::topLeft, {kCodeBox.x, kCodeBox.y})
                             .named("inviteCode");

@@ -8,7 +8,6 @@
 #include "sharing/share_controls.h"
 #include "sharing/share_model.h"
 #include "ui/btn.h"
-#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/palette.h"
 #include "ui/resource_maneger.h"
@@ -46,7 +45,6 @@ Group InvitePageView::createPage(const Group& parent) {
   addHeader(Sns::facebook, 0);
   addHeader(Sns::twitter, kHeaderHeight);
   usersArea_ = underArea_.newGroup().at({0, 2 * kHeaderHeight});
-  addEnding();
 
   app_.get<InvitePageModel>().getInvitePageData(page.lifetime(), [this](const std::string& layout) {
     const auto shown = app_.get<ui::ResourceManeger>().embed(insentiveGroup_, layout, [this] {
@@ -139,14 +137,7 @@ void InvitePageView::showFriends(Sns sns) {
     controls.switches.push_back(cell.changeCheck);
     usersCellY_ += kRowHeight;
   }
-  addEnding();
   ui::removeLoadingModal(app_);
-}
-
-// The page ends on how the lists work, so that it does not stop at two headers over an empty field.
-void InvitePageView::addEnding() {
-  ending_.removeSelf();
-  ending_ = ui::newEndingNote(usersArea_, usersCellY_, core::tr(app_, "invite_ListsNote"));
 }
 
 void InvitePageView::countNum(Sns sns) const {

@@ -10,7 +10,6 @@
 #include "openspace/openspace_cache.h"
 #include "openspace/room/room_scene.h"
 #include "ui/btn.h"
-#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/palette.h"
 
@@ -181,8 +180,6 @@ void SearchView::defaultSet() {
                                                    sceneTimer[0]);
         });
   }
-  // Under the shortcuts, what a typed word finds.
-  ui::newEndingNote(content_, nextRow_, core::tr(app_, "SearchNote"));
 }
 
 void SearchView::inputDataSet(const std::string& word) {
