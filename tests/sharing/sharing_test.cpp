@@ -287,6 +287,8 @@ TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
   http().reply("/messagetag/get_trend_tags.php", R"({"result":"success","tags":[{"tag":"rain"}]})");
   openSheet({.status = 7, .tag = {"a", "b"}, .comment_url = "U"});
   editText("");
+  // Done is the bar's picture button.
+  EXPECT_TRUE(shows("icon/nextBtn.png"));
   tap("Done");
   settle();
   EXPECT_TRUE(shows("Hear U #a #b"));
