@@ -67,6 +67,30 @@ TEST_F(TagSection, ThirtyTagsEndTheSuggestionsButNotTheTypedOnes) {
   EXPECT_EQ(picked().back(), std::string(139, 'y'));
 }
 
+TEST_F(TagSection, ThePickerPicksUntilThirtyAndAPickedChipTakesItsTagOff) {
+  auto& model = get<discovery::TagModel>();
+  picked().assign(29, "x");
+  std::vector<std::string> taps;
+  int refusals = 0;
+  const Group page = stage().newGroup();
+  model.create({.group = page,
+                .action = [&](const std::string& tag) { taps.push_back(tag); },
+                .overAction = [&] { ++refusals; }});
+  settle();
+  tap(nth(1, "cats"));
+  tap(nth(1, "dogs"));
+  // The refused tag is not kept, yet the caller hears of both taps.
+  EXPECT_EQ(picked().size(), 30);
+  EXPECT_EQ(picked().back(), "cats");
+  EXPECT_EQ(taps, (Tags{"cats", "dogs"}));
+  EXPECT_EQ(refusals, 1);
+
+  picked() = {"a", "b", "a"};
+  model.createOnly(picked(), {.group = page, .position = {0, 900}});
+  tap(nth(1, "a"));
+  EXPECT_EQ(picked(), (Tags{"b", "a"}));
+}
+
 struct PostTags : AppTest {};
 
 TEST_F(PostTags, StandFourToARowAndATapCarriesTheWholeTag) {
