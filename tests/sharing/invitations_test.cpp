@@ -298,6 +298,17 @@ TEST_F(FriendLists, AFriendsBadgeStandsOnItsIcon) {
   EXPECT_TRUE(shows("badge.png"));
 }
 
+TEST_F(FriendLists, TheTwitterListSlidesOnAnExponentialCurve) {
+  http().reply(kTwitterUsers, friends({1}, 0));
+  sharing::TwitterInvitePageView list(app());
+  list.createPage();
+  // From one and a half screens to the right; half-way through its 250 ms it has nearly come.
+  wait(125);
+  const double left = find("twitter").contentBounds().center().x - W / 2;
+  EXPECT_GT(left, 0);
+  EXPECT_LT(left, 0.05 * 1.5 * W);
+}
+
 TEST_F(FriendLists, TheTwitterListPagesAndStartsAgainWhenReopened) {
   http().reply(kTwitterUsers, friends({1, 2}, 5));
   sharing::TwitterInvitePageView list(app());
