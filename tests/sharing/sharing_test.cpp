@@ -10,6 +10,7 @@
 #include "sharing/twitter_maneger.h"
 #include "sharing/vx_text_field.h"
 #include "support/test_app.h"
+#include "ui/resource_maneger.h"
 
 namespace vx::test {
 namespace {
@@ -423,6 +424,44 @@ TEST_F(Sharing, ThePageSendsTheTextThatItShows) {
   settle();
   tap("linePostBtn.jpg");
   EXPECT_TRUE(device().openedUrls.at(0).ends_with("&message=Mine"));
+}
+
+TEST_F(Sharing, APrefetchedBannerServesThePageUntilAnotherPageIsFetched) {
+  constexpr char kBanner[] = "/page/share_page.php";
+  const auto banner = R"({"result":"success","src":[{"type":"text","text":"Gift","x":20,"y":20}]})";
+  http().reply(kBanner, banner);
+  auto& sharing = get<contracts::Sharing>();
+  sharing.getSharePageData("inviteShare");
+  settle();
+  const int fetched = http().count(kBanner);
+  open(sharing::kAdvertisePage);
+  waitFor("Gift");
+  EXPECT_EQ(http().count(kBanner), fetched);
+  back();
+  settle();
+
+  // Registering fetches another page's banner, so the share page asks again.
+  sharing.getSharePageData("firsrEditNotice");
+  EXPECT_EQ(http().last(kBanner).field("page"), "firsrEditNotice");
+  settle();
+  open(sharing::kAdvertisePage);
+  waitFor("Gift");
+  EXPECT_EQ(http().count(kBanner), fetched + 2);
+  EXPECT_EQ(http().last(kBanner).field("page"), "inviteShare");
+}
+
+TEST_F(Sharing, AServersLayoutFollowsTheOfficialAccountOnceTwitterIsConnected) {
+  constexpr char kFollow[] = "/friendships/follow_twitter_account.php";
+  const auto layout = R"([{"type":"text","text":"Follow us","x":0,"y":300,"width":400,
+      "height":80,"action":{"type":"tw_follow"}}])";
+  for (const bool connects : {false, true}) {
+    get<ui::ResourceManeger>().popup(layout);
+    tap("Follow us");
+    visit({connects ? std::string(kSite) + "?oauth_token=a&oauth_token_secret=b" : kSite});
+    EXPECT_EQ(http().count(kFollow), connects ? 1 : 0);
+  }
+  http().last(kFollow).reply(Reply::success());
+  waitFor("res_Followed");
 }
 
 TEST(TextSplitter, AnEndingSeparatorAddsNoEmptyField) {
