@@ -124,8 +124,11 @@ void InvitePageView::openList(Sns sns) {
 void InvitePageView::showFriends(Sns sns) {
   Header& controls = header(sns);
   controls.inviteBtn.setVisible(false);
-  controls.checkOnBtn.setVisible(true);
-  controls.checkOffBtn.setVisible(false);
+  // The box tells whether every friend is chosen: the Twitter friends come unchosen.
+  const auto& friends = friendsOf(app_, sns);
+  const bool all = std::ranges::all_of(friends, [](const auto& user) { return user.check; });
+  controls.checkOnBtn.setVisible(all);
+  controls.checkOffBtn.setVisible(!all);
   countNum(sns);
   for (const SnsFriendRecord& user : friendsOf(app_, sns)) {
     const FriendCell cell =

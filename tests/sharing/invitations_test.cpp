@@ -211,6 +211,8 @@ TEST_F(FriendLists, TheOlderViewInvitesTheCheckedFriendsOnceTheServerAgrees) {
   openList(1);  // Twitter
   EXPECT_TRUE(view.showPostArea);
   EXPECT_TRUE(shows("F1") && shows("F2"));
+  // Nobody is chosen yet, and the header's box does not say otherwise.
+  EXPECT_EQ(count("Images/accountEdit/checkedBockIcon.png"), 0);
   tap("F1");
   tap("F1");
   EXPECT_FALSE(model().inviteMember.twitter.at(UserId(1)));
