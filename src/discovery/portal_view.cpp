@@ -55,8 +55,8 @@ void PortalView::loading() {
       app_, {.group = page_, .frame = frame, .passTouches = true, .name = kLoadingName});
 }
 
+// The listener goes with the page, so a page that has been removed hears nothing.
 void PortalView::show(const Json& layout) {
-  if (!page_.isOnScreen()) return;
   const auto next = std::make_shared<Group>();
   const Action done = [this, next] {
     loading_.removeSelf();

@@ -17,7 +17,7 @@ class PortalView {
   // one an earlier call made.
   Group create();
   void scrollToTop() const {
-    if (scrollView_.isOnScreen()) scrollView_.scrollToStart(100);
+    if (scrollView_) scrollView_.scrollToStart(100);
   }
   // Shows the loading box again, over all but the top of the page.
   void loading();

@@ -146,8 +146,11 @@ TEST_F(Portal, TheLoadingEndsWhateverTheServerSays) {
     const Owned<Group> tab = stage().newGroup();
     get<contracts::Discovery>().createPortal(tab);
     EXPECT_TRUE(shows("Loading"));
+    // The tab may be out of sight while the page comes.
+    tab.setVisible(false);
     http().last("/portal/get.php").reply(body);
     settle();
+    tab.setVisible(true);
     EXPECT_FALSE(shows("Loading")) << body;
     EXPECT_EQ(static_cast<bool>(shows("Welcome")), body == page);
   }
