@@ -26,9 +26,7 @@ void Accounts::logout() {
   app_.stage().overlay().removeChildren();
   app_.get<core::BackLibrary>().initFunc();
   app_.get<core::SceneLibrary>().sceneTable.clear();
-  for (const std::string& deal : app_.files().list("deal")) {
-    app_.files().deleteDocument("deal/" + deal);
-  }
+  // The deal journal stays: each entry names its user, and waits for that user's next sign-in.
   app_.scenes().gotoScene(kFirstRunScene);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "account/tutorial_view.h"
+#include "contracts/players.h"
 #include "core/scene_library.h"
 #include "core/session.h"
 #include "core/translations.h"
@@ -111,6 +112,8 @@ void Tutorial::open(const Mark& mark) {
            .buttons = {{.str = mark.button ? mark.button : core::tr(app_, "OK"), .action = closed}},
            .onCancel = closed})
           .lifetime();
+  // The playlist's bar stays usable above the dimming: it is the only way to stop what plays.
+  if (const Group bar = app_.get<contracts::Players>().pl_bgGroup()) bar.toFront();
 }
 
 void Tutorial::setInfo() {

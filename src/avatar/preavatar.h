@@ -27,6 +27,15 @@ class Preavatar : public EventDispatcher {
   void removeObject(const std::string& id);
   // Removes the picture; its announcement does not follow any more.
   void destroy();
+  // The actor's moves, which a picture does not make, so that a room can treat both alike.
+  void lookUpCenter() {}
+  void randomActionOnSpace() {}
+  void walkToTarget(double /*targetX*/, double /*targetY*/ = 0) {}
+  void chat() {}
+  void endedEventOfChat() {}
+  void stopEvent(bool /*stopLoops*/ = false) {}
+  // The tap on the picture opens the mini profile already.
+  void showUserMinipage(UserId /*uid*/) {}
   Group group() const { return group_; }
 
  private:

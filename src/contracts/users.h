@@ -32,7 +32,7 @@ struct SetUserInfoEvent {
 // Sent app-wide after each answer to Users::updateUserInfo, and when the request frame gave up.
 struct UpdateProfileEvent {
   static constexpr auto name = "user_model-update_profile-finish";
-  bool answered = true;
+  bool answered = true;  // false also for a refusal, which leaves the icon as it was
 };
 
 }  // namespace vx

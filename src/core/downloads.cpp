@@ -40,11 +40,11 @@ void Downloads::fetch(Lifetime owner, const std::string& url, const std::string&
   const auto [entry, isFirst] = waiting_.try_emplace({dir, name});
   entry->second.add(std::move(owner), std::move(onDone));
   if (!isFirst) return;
-  app_.network().download(app_.lifetime(), url, name, dir,
-                          [this, name, dir](const NetworkEvent& event) {
-                            const bool ok = event.ok() && !dropIfBroken(app_, name, dir);
-                            waiting_.extract({dir, name}).mapped()({name, dir, ok});
-                          });
+  app_.network().download(
+      app_.lifetime(), url, name, dir, [this, name, dir](const NetworkEvent& event) {
+        const bool ok = event.ok() && !dropIfBroken(app_, name, dir);
+        waiting_.extract({dir, name}).mapped()({name, dir, ok, !event.isError()});
+      });
 }
 
 Group newImage(App& app, ImageOptions options) {

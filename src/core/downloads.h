@@ -11,7 +11,8 @@ namespace vx::core {
 struct Download {
   std::string name;  // in `dir`
   Dir dir = Dir::temporary;
-  bool ok = false;  // whether the file is there
+  bool ok = false;       // whether the file is there
+  bool answered = true;  // false when the server gave no answer at all
 };
 
 class Downloads {

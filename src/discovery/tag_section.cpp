@@ -61,14 +61,21 @@ void TagSection::addInputBox() {
                 .color = ui::rgbFunction(4)})
       .at(Anchor::centerLeft, start + Point(42, 0));
   label_ = box.newText({.size = 24, .color = ui::kTextColor}).at(Anchor::centerLeft, start);
-  ui::newRect(app_, {.group = addBlock_,
-                     .str = core::tr(app_, "Done"),
-                     .frame = {kBox.right() + 12, kBox.y, 100, kBox.height},
-                     .rounded = 12,
-                     .color = ui::rgbFunction(14),
-                     .fontSize = 28,
-                     .fontColor = kWhite,
-                     .action = [this] { addTyped(); }});
+  addDoneButton({kBox.right() + 12, kBox.y});
+}
+
+// The picture in palette colour 14, 10 lighter while it is pressed.
+void TagSection::addDoneButton(Point topLeft) {
+  const Group done = addBlock_.newGroup();
+  const Image face = done.newImage("Images/Btn/pushed1.png").at(Anchor::topLeft, topLeft);
+  const Color color = ui::rgbFunction(14);
+  const Color pressed{color.r + 10, color.g + 10, color.b + 10};
+  face.setFillColor(color);
+  done.newText({core::tr(app_, "Done"), 28, kWhite, true})
+      .at(Anchor::center, face.bounds().center());
+  ui::makeButton(
+      app_, done, [face, color, pressed](bool down) { face.setFillColor(down ? pressed : color); },
+      [this] { addTyped(); });
 }
 
 void TagSection::openField() {

@@ -14,6 +14,7 @@ class TagSection {
 
  private:
   void addInputBox();
+  void addDoneButton(Point topLeft);
   void openField();
   void typed(const TextFieldEvent& event);
   void showTyped();

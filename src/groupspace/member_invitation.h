@@ -42,6 +42,7 @@ struct InvitationOptions {
   Lifetime owner;
   SpaceId sid;
   bool fromBottom = false;  // with a cross; otherwise from the right, with a chevron
+  bool message = false;     // the group is a direct message; the sheet behaves the same
   MemberSelection table;    // an earlier choice to start from
   // Runs when the server has accepted the invitation, as the sheet closes.
   std::function<void(const InviteReply&)> onInvited;

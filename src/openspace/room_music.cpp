@@ -22,7 +22,8 @@ void RoomMusic::start(std::string url) {
   sound_.reset();
   playing_.renew();
   url_ = std::move(url);
-  if (!isWebAddress(url_)) return;
+  // Only music at a plain "http://" address is played; the secure scheme is not.
+  if (!url_.starts_with("http://")) return;
   fetchIn(kStartDelay);
   // The effect screen replays a recording after the button has reported its end.
   app_.timers().onEnterFrame(playing_, [this] { update(); });

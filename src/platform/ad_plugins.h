@@ -26,7 +26,9 @@ class AdmobPlugin {
   };
 
   virtual ~AdmobPlugin() = default;
-  virtual void init(const std::string& appId, Lifetime owner, AdListener listener) = 0;
+  // `provider` names the network that the plugin is to drive: "admob".
+  virtual void init(const std::string& provider, const std::string& appId, Lifetime owner,
+                    AdListener listener) = 0;
   virtual void load(Kind kind, const Unit& unit) = 0;
   // Replaces the ad on screen. `position` is a banner's top-left corner.
   virtual void show(Kind kind, const Unit& unit, Point position) = 0;

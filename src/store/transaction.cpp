@@ -33,19 +33,18 @@ std::optional<std::string> Transaction::newId(std::int64_t count) const {
   return sha256(text.str());
 }
 
-bool Transaction::save(const std::string& transaction_id, const std::string& deal_token) const {
+int Transaction::save(const std::string& transaction_id, const std::string& deal_token) const {
   if (transaction_id.empty()) {
     core::programmingError(app_, "ERROR : not found transaction_id!");
-    return false;
+    return -1;
   }
   if (deal_token.empty()) {
     core::programmingError(app_, "ERROR : not found deal_token!");
-    return false;
+    return -1;
   }
   const auto file = fileOf(deal_token);
-  if (!file || app_.files().checkDocument(*file)) return false;
-  const Json entry = Json::object({{"transaction_id", transaction_id}, {"deal_token", deal_token}});
-  return app_.files().writeText(*file, entry.dump());
+  if (!file || app_.files().checkDocument(*file)) return -1;
+  return write(*file, {transaction_id, deal_token, app_.userInfoData.id}) ? 0 : -1;
 }
 
 bool Transaction::holds(const std::string& deal_token) const {
@@ -58,9 +57,19 @@ void Transaction::check() const {
     app_.files().createDirectory(kDir);
     return;
   }
+  const UserId user = app_.userInfoData.id;
+  if (!user) return;
   for (const std::string& name : app_.files().list(kDir)) {
     if (name.empty() || name == "." || name == ".." || name == ".DS_Store") continue;
-    if (const auto entry = read(inDir(name))) restore(entry->transaction_id, entry->deal_token);
+    auto entry = read(inDir(name));
+    if (!entry) continue;
+    // Earlier builds named no owner, and emptied the folder at every logout, so what they left
+    // was saved by the user whose session is still on the device: that user takes it over.
+    if (!entry->uid) {
+      entry->uid = user;
+      write(inDir(name), *entry);
+    }
+    if (entry->uid == user) restore(entry->transaction_id, entry->deal_token);
   }
 }
 
@@ -73,20 +82,32 @@ std::optional<Transaction::DealJournalEntry> Transaction::read(const std::string
   const auto transaction_id = entry["transaction_id"].text();
   const auto deal_token = entry["deal_token"].text();
   if (!transaction_id || !deal_token) return {};
-  return DealJournalEntry{*transaction_id, *deal_token};
+  return DealJournalEntry{*transaction_id, *deal_token, entry["uid"].id<UserId>()};
+}
+
+bool Transaction::write(const std::string& file, const DealJournalEntry& entry) const {
+  Json record =
+      Json::object({{"transaction_id", entry.transaction_id}, {"deal_token", entry.deal_token}});
+  if (entry.uid) record = record.with("uid", entry.uid.value);
+  return app_.files().writeText(file, record.dump());
 }
 
 void Transaction::restore(const std::string& transaction_id, const std::string& deal_token) const {
+  const UserId user = app_.userInfoData.id;
   app_.get<core::Vxnetwork>().request(app_.lifetime(),
                                       {.url = "/deal/restore.php",
                                        .fields = {{"token", app_.userInfoData.token},
                                                   {"uid", app_.userInfoData.id},
                                                   {"transaction_id", transaction_id},
                                                   {"deal_token", deal_token}},
-                                       .listener = [this](const core::ServerReply& reply) {
-                                         if (reply["deletable"].boolean() == true) {
-                                           destroy(reply["deal_token"].textOr());
-                                         }
+                                       .listener = [this, user](const core::ServerReply& reply) {
+                                         if (reply["deletable"].boolean() != true) return;
+                                         // Only an entry of the user it was asked for.
+                                         const std::string token = reply["deal_token"].textOr();
+                                         const auto file = fileOf(token);
+                                         const auto entry = file ? read(*file) : std::nullopt;
+                                         if (entry && entry->uid && entry->uid != user) return;
+                                         destroy(token);
                                        }});
 }
 

@@ -111,4 +111,9 @@ Shape newCard(const Group& group, Rect frame) {
   return card;
 }
 
+void Func(std::string_view name, const Shape& object) {
+  if (name == "pointGreen") object.setFillColor(kGreen);
+  if (name == "pointGray") object.setFillColor(Color::grey(200));
+}
+
 }  // namespace vx::ui

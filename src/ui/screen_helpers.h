@@ -24,4 +24,8 @@ void removeWith(Lifetime owner, const DisplayObject& object);
 // A white rounded card with a hairline edge.
 Shape newCard(const Group& group, Rect frame);
 
+// Fills the object with a named colour: "pointGreen" for the page on show, "pointGray" for the
+// others. Any other name leaves it as it is.
+void Func(std::string_view name, const Shape& object);
+
 }  // namespace vx::ui

@@ -73,7 +73,8 @@ Sheet showDialog(App& app, DialogOptions options) {
   };
   if (!options.icon.empty()) stack(card.newImage(options.icon), 24);
   if (!options.title.empty()) stack(paragraph(options.title, 34, kTextColor, true), 16);
-  if (!options.message.empty()) stack(paragraph(options.message, 26, kSubTextColor, false), 16);
+  if (!options.message.empty())
+    stack(paragraph(options.message, options.messageSize, kSubTextColor, false), 16);
   for (const DialogButton& button : options.buttons) {
     y += 16;
     newButton(app, {.group = card,

@@ -40,6 +40,7 @@ struct DialogOptions {
   std::string icon;  // a picture above the title
   std::string title;
   std::string message;
+  double messageSize = 26;
   std::vector<DialogButton> buttons;  // top to bottom
   bool cancellable = true;            // by the back key; otherwise that does nothing
   Action onCancel;

@@ -68,7 +68,7 @@ TEST_F(Accounts, ANewAccountFollowsThePopularAccountsThatItKeepsChosen) {
 
 TEST_F(Accounts, AForcedLogoutLeavesNothing) {
   startSignedIn();
-  files().writeText("deal/abc", "{}");
+  files().writeText("deal/abc.json", "{}");
   account::openLoginPage(app());
   ui::loadingModal(app());
   serverSays(R"({"forced_logout":true})");
@@ -78,7 +78,7 @@ TEST_F(Accounts, AForcedLogoutLeavesNothing) {
   EXPECT_EQ(stage().sceneLayer().numChildren(), 1);
   EXPECT_EQ(get<core::BackLibrary>().check(), 0);
   EXPECT_TRUE(get<core::SceneLibrary>().sceneTable.empty());
-  EXPECT_TRUE(files().list("deal").empty());
+  EXPECT_TRUE(files().checkDocument("deal/abc.json")) << "the journal waits for its user";
   EXPECT_FALSE(files().checkDocument("guestUserInfo.txt"));
 }
 

@@ -186,6 +186,23 @@ TEST_F(PartsModel, ASubstituteRemovedBeforeItsAnnouncementStaysSilent) {
   wait(100);
   EXPECT_EQ(announced, 1);
 
+  // What the actor would move, a picture leaves as it is.
+  const Point spot = shown.group().position();
+  const int requests = http().count();
+  shown.lookUpCenter();
+  shown.randomActionOnSpace();
+  shown.walkToTarget(spot.x + 200, spot.y);
+  shown.chat();
+  shown.endedEventOfChat();
+  shown.stopEvent(true);
+  shown.showUserMinipage(UserId(2));
+  wait(10'000);
+  EXPECT_EQ(shown.group().position(), spot);
+  EXPECT_DOUBLE_EQ(shown.group().xScale(), 1);
+  EXPECT_EQ(label.parent(), shown.group());
+  EXPECT_EQ(http().count(), requests);
+  EXPECT_FALSE(shows("mini card"));
+
   // Its picture opens the user's mini profile card, and closes it again.
   tap(shown.group());
   waitFor("mini card");

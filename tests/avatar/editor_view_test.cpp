@@ -97,6 +97,9 @@ TEST_F(Editor, TheGridTakesOnlyItsCategorysAnswerAndShowsWhatItCan) {
   settle();
   EXPECT_FALSE(shows("part-901"));
   EXPECT_TRUE(shows("Loading"));
+  // Below the back and gacha buttons, which stay usable; its word stands under the spinner.
+  EXPECT_DOUBLE_EQ(find("loading").contentBounds().y, 120);
+  EXPECT_EQ(find("Loading").contentBounds().center(), Point(W / 2, app().H / 2 + 80 + 54));
 
   // A part without thumbnail or rarity, and a thumbnail that cannot be had, still make cells.
   http().serve("/gone.png", Reply::httpError(404).body);
@@ -112,6 +115,25 @@ TEST_F(Editor, TheGridTakesOnlyItsCategorysAnswerAndShowsWhatItCan) {
   http().last(kGetParts).reply(R"({"result":"success"})");
   waitUntilGone("Loading");
   EXPECT_EQ(count("Images/avatar/noitem.png"), 8);
+}
+
+TEST_F(Editor, NinePartsMakeTwoPagesWithADotEachThatShowsThePageOnShow) {
+  std::vector<Json> nine;
+  for (int pid = 101; pid <= 109; ++pid) nine.push_back(offer(pid, "skinColor"));
+  http().reply(kGetParts, offers(nine));
+  open();
+  const Point first{W / 2 - 17.5, app().H - 110}, second{W / 2 + 17.5, app().H - 110};
+  ASSERT_EQ(count("pointGreen"), 1);
+  ASSERT_EQ(count("pointGray"), 1);
+  EXPECT_EQ(find("pointGreen").contentBounds().center(), first);
+  EXPECT_DOUBLE_EQ(find("pointGreen").contentBounds().width, 14);
+  EXPECT_EQ(find("pointGray").contentBounds().center(), second);
+
+  drag({W / 2, app().H - 300}, {-100, 0});
+  settle();
+  EXPECT_EQ(find("pointGreen").contentBounds().center(), second);
+  EXPECT_EQ(find("pointGray").contentBounds().center(), first);
+  EXPECT_TRUE(shows("part-109"));
 }
 
 TEST_F(Editor, ASaveIsDoneOnlyWhenThePartsAndTheIconAreBothThrough) {
@@ -157,6 +179,32 @@ TEST_F(Editor, ASaveIsDoneOnlyWhenThePartsAndTheIconAreBothThrough) {
       .reply(Json::object({{"result", "success"}, {"contents", ownAvatar().dump()}}).dump());
   waitFor("AvatarSaved");
   EXPECT_EQ(app().userInfoData.userImageUrl, "https://server.test/icon.png");
+}
+
+// The new icon becomes the profile's only when the profile update has gone through.
+TEST_F(Editor, ARefusedOrLostProfileUpdateKeepsTheOldIcon) {
+  http().reply(kUpload, R"({"status":"OK","url":"https://server.test/icon.png"})");
+  const std::string oldIcon = app().userInfoData.userImageUrl;
+  open();
+  const Reply saved =
+      Json::object({{"result", "success"}, {"contents", ownAvatar().dump()}}).dump();
+  http().reply(kUpdateProfile, Reply::failure("busy"));
+  pick("tab-eyes", "part-322", offers({offer(321, "eyes"), offer(322, "eyes")})).reply(saved);
+  waitFor("AvatarNotSaved");
+  EXPECT_EQ(http().last(kUpdateProfile).field("userimage_url"), "https://server.test/icon.png");
+  EXPECT_EQ(app().userInfoData.userImageUrl, oldIcon);
+  waitUntilGone("AvatarNotSaved");
+  waitUntilGone("Loading");
+
+  http().reply(kUpdateProfile, Reply::transportError());
+  tap("btn/saveBtn.jpg");
+  http().last(kPostParts).reply(saved);
+  // While the update is on its way, and after the request frame has given it up.
+  EXPECT_EQ(app().userInfoData.userImageUrl, oldIcon);
+  waitFor("AvatarNotSaved");
+  tap("Refresh");
+  takeErrors();
+  EXPECT_EQ(app().userInfoData.userImageUrl, oldIcon);
 }
 
 TEST_F(Editor, TheSavedIconIsTheFaceMirroredUnderTheRoundMask) {
@@ -255,6 +303,41 @@ TEST_F(Editor, TheGachaButtonAsksFirstWhenThereAreChanges) {
   waitFor("AvatarUnsaved");
   tap("CommentReachedLimitBtn");
   waitForScene("Controller.gachaList");
+}
+
+// A stored figure that cannot be built asks the server's list once; when that cannot be had either,
+// the editor stops waiting instead of asking again and again.
+TEST_F(Editor, AFigureThatCannotBeBuiltAsksForRecoveryOnceAndThenStopsWaiting) {
+  const Json faceless = Json::array({piece("nose"), piece("mouth")});
+  const std::vector<std::pair<const char*, Reply>> cases = {
+      {"a list that cannot be built", Json::object({{"contents", faceless.dump()}}).dump()},
+      {"a bad answer", Reply{"not json"}},
+      {"a refusal", Reply::failure("no avatar")},
+      {"a transport error", Reply::transportError()},
+  };
+  for (const auto& [what, recovery] : cases) {
+    SCOPED_TRACE(what);
+    http().reply("/avatar/get_avatar.php", Json::object({{"contents", faceless.dump()}}).dump());
+    http().reply("/avatar/recovery.php", recovery);
+    const int before = http().count("/avatar/recovery.php");
+    get<core::SceneLibrary>().gotoScene(kFaceEditor);
+    waitFor("part-101");
+    wait(10'000);
+    const int sent = http().count("/avatar/recovery.php") - before;
+    // The request frame resends one request after a transport error before it gives up.
+    if (recovery.status >= 0) {
+      EXPECT_EQ(sent, 1);
+    }
+    wait(10'000);
+    EXPECT_EQ(http().count("/avatar/recovery.php") - before, sent);
+    EXPECT_FALSE(shows("Loading"));
+    if (recovery.status < 0) {
+      tap("Refresh");  // the request frame's word on the connection
+      takeErrors();
+    }
+    back();
+    waitForScene("home");
+  }
 }
 
 }  // namespace

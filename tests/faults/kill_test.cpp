@@ -90,7 +90,7 @@ TEST_F(Kill, TheAppKeepsItsSessionItsJournalAndEveryConfirmedPost) {
         {.type = recording::PostKind::textVoice, .postStr = "Hello, hello"});
     ann.get<recording::PostComment>().postEndAction.set(ann.app().lifetime(), [&] { ++confirmed; });
     wait(moment);
-    ASSERT_TRUE(ann.get<store::Transaction>().save("transaction", deal));
+    ASSERT_EQ(ann.get<store::Transaction>().save("transaction", deal), 0);
     killAndStart(ann);
     EXPECT_TRUE(ann.files().checkDocument("deal/" + deal + ".json"));
   }

@@ -3,6 +3,7 @@
 
 #include "core/back_library.h"
 #include "games/gacha/draw_stage.h"
+#include "games/gacha/drawn_card.h"
 #include "games/gacha/gacha_list.h"
 #include "games/gacha/gacha_model.h"
 #include "games/gacha/gacha_page.h"
@@ -97,6 +98,13 @@ TEST_F(Gacha, TheListLeadsToADetailWithFramesOwnedMarksAndThePrice) {
       600, 1)
       << "the seventh prize starts the third row, where 0 counts as 1";
   EXPECT_LT(find("rality2.png").contentBounds().y, secondRow);
+
+  // Each page's back button takes the back entry: the detail's back to the list, the list's home.
+  tap("back");
+  waitForScene(kGachaList);
+  settle();
+  tap("back");
+  waitForScene("home");
 }
 
 TEST_F(Gacha, BadRepliesLeaveNoModalAndALateReplyForAnotherGachaIsIgnored) {
@@ -143,6 +151,10 @@ TEST_F(Gacha, ServerPicturesAreWebAddressesOrPlainResources) {
                                          {Json(12), 5},
                                          {Json("4"), 4},
                                          {Json("rare"), 1},
+                                         {Json(3e9), 5},
+                                         {Json(-3e9), 1},
+                                         {Json("3000000000"), 5},
+                                         {Json(2.7), 2},
                                          {Json(), 1}}) {
     EXPECT_EQ(clampRarity(reality), clamped) << reality.dump();
   }
@@ -240,7 +252,9 @@ TEST_F(Gacha, EveryHopOfTheLadderLandsWithItsNoteItsSquashAndItsSparkles) {
   std::vector<std::string> notes;
   for (const std::string& path : speaker().played()) {
     const std::string name = std::filesystem::path(path).stem().string();
-    if (path.find("gacha") != std::string::npos && name != "melody") notes.push_back(name);
+    if (path.find("gacha/animation/sounds/") != std::string::npos && name != "melody") {
+      notes.push_back(name);
+    }
   }
   EXPECT_EQ(notes, (std::vector<std::string>{"c1", "d", "e", "f", "g", "a", "b", "c2"}));
   EXPECT_EQ(squashes, 8);
@@ -366,12 +380,40 @@ TEST_F(Gacha, WithoutATokenNoDrawIsSent) {
   EXPECT_EQ(http().count(kPlay), 0);
 
   // A token whose draw went out before without an answer is drawn with again, and its entry kept.
-  ASSERT_TRUE(get<store::Transaction>().save("first", "deal1"));
+  ASSERT_EQ(get<store::Transaction>().save("first", "deal1"), 0);
   startDraw();
   tap("melody1");
   EXPECT_EQ(http().last(kPlay).field("deal_token"), "deal1");
   EXPECT_NE(http().last(kPlay).field("transaction_id"), "first");
   EXPECT_TRUE(files().readText("deal/deal1.json").value_or("").find("first") != std::string::npos);
+}
+
+TEST_F(Gacha, TheStageTellsItsGachaAndKeepsTheLoadingTreeUntilItIsReset) {
+  DrawStage stage(app());
+  std::vector<std::int64_t> plays;
+  stage.addEventListener<StagePlay>(lifetime(),
+                                    [&](const StagePlay& play) { plays.push_back(play.genre_id); });
+  stage.create(this->stage().newGroup(), 42);
+  settle();
+  stage.play();
+  EXPECT_EQ(plays, std::vector<std::int64_t>{42});
+  stage.cardLoadingAction();
+  stage.cardLoadingActionCancel();
+  EXPECT_TRUE(shows("animation/tree2.png"));
+  EXPECT_FALSE(shows("animation/tree1.png"));
+  stage.defaultView();
+  EXPECT_TRUE(shows("animation/tree1.png"));
+}
+
+TEST_F(Gacha, ALongPrizeNameStaysWithinTheCardsFrame) {
+  const std::string name = "Mint-green hooded sweatshirt with pockets";
+  app().get<DrawnCards>().createCard(stage().newGroup(),
+                                     {.reality = 2, .name = name, .name_isVisible = true});
+  wait(1000);
+  const Rect shown = find(name).contentBounds();
+  EXPECT_LE(shown.width, 400.5);
+  EXPECT_NEAR(shown.center().x, W / 2, 1);
+  EXPECT_NEAR(shown.center().y, DrawnCards::kCardY + 100, 1);
 }
 
 TEST(DrawStageTimes, TheRarityDecidesTheStepsAndTheEnd) {

@@ -2,6 +2,7 @@
 
 #include "games/harvest/harbest.h"
 #include "games/harvest/harbest_model.h"
+#include "games/harvest/harbest_view.h"
 #include "store/ads/vxads.h"
 #include "support/test_app.h"
 
@@ -192,6 +193,19 @@ TEST_F(Harvest, WithTheWallHiddenTheButtonGoesWithoutClaimingARaise) {
   EXPECT_FALSE(shows("harbest/review.png"));
   EXPECT_FALSE(shows(tr("HarvestReviewBonus")));
   EXPECT_FALSE(model().is_reviewed);
+}
+
+TEST_F(Harvest, TheScreenTellsOfItsButtonsAndItsEndWhileItIsBuilt) {
+  HarbestView view(app());
+  std::vector<std::string> heard;
+  view.addEventListener<HarvestChangeStatusFinish>(
+      lifetime(), [&](const auto&) { heard.emplace_back("changeStatus"); });
+  view.addEventListener<HarvestCreateFinish>(lifetime(),
+                                             [&](const auto&) { heard.emplace_back("create"); });
+  const Group screen = view.create(stage().newGroup());
+  EXPECT_EQ(heard, (std::vector<std::string>{"changeStatus", "create"}));
+  EXPECT_EQ(view.reviewBtn.parent(), screen);
+  view.destroy();
 }
 
 TEST_F(Harvest, AReviewCountsOnceWhenTheUserWasAwayLongEnough) {

@@ -7,6 +7,7 @@
 #include "contracts/sharing.h"
 #include "core/scene_library.h"
 #include "groupspace/closespace_model.h"
+#include "groupspace/creation/createspace_model.h"
 #include "openspace/openspace_cache.h"
 #include "recording/uploads.h"
 #include "support/media.h"
@@ -94,6 +95,24 @@ TEST_F(CreateSpacePages, AnOpenSpaceMayBePlayOnlyAndIsSharedAndEnteredOnceMade) 
   settle();
   EXPECT_EQ(app().G.nowPage, "openspace");
   EXPECT_EQ(app().G.openspace_id, SpaceId(8));
+}
+
+// The model asks for the themes and announces them; the grid's first row stands 310 under the
+// status bar, below the own-picture bar.
+TEST_F(CreateSpacePages, TheThemesComeThroughTheModelsEvent) {
+  int announced = 0;
+  app().runtime().addEventListener<groupspace::CreatespaceStyleEvent>(
+      app().lifetime(), [&](const groupspace::CreatespaceStyleEvent& event) {
+        announced += event.reply.has_value();
+      });
+  openPage(groupspace::kCreateOpenSpacePage);
+  tap("styleIcon.png");
+  settle();
+  EXPECT_EQ(announced, 1);
+  expectFieldOrder(http().last("/style/get_all_background.php"), {"token", "uid", "language"});
+  const Rect cell = find("theme").contentBounds();
+  EXPECT_NEAR(cell.x, 15, 0.5);
+  EXPECT_NEAR(cell.y, SH + 310, 0.5);
 }
 
 TEST_F(CreateSpacePages, AnOwnBackgroundIsUploadedFirstAndAFailedUploadLetsDoneActAgain) {

@@ -10,6 +10,7 @@
 #include "recording/rec_button.h"
 #include "support/media.h"
 #include "support/test_app.h"
+#include "ui/palette.h"
 
 namespace vx::test {
 namespace {
@@ -125,6 +126,17 @@ TEST_F(GroupRoom, PollsOneAtATimeFromTheFirstPageUntilItIsLeft) {
   settle();
   EXPECT_FALSE(shows("presentUser"));
   EXPECT_FALSE(shows("P9"));
+}
+
+// The grey arrow at the left of the header, with a touch area of 115 by 100 around it.
+TEST_F(GroupRoom, TheBackArrowLeavesFromAnywhereInItsArea) {
+  enter();
+  http().reply(kPage, page({voice(5)}));
+  settle();
+  EXPECT_TRUE(shows("image/backBtn.png"));
+  tap({108, ui::kTitleY + 45});
+  settle();
+  EXPECT_EQ(scene(), "home");
 }
 
 TEST_F(GroupRoom, NewPostsSlideInAreCountedAndPlayFromTheOldestUp) {
@@ -273,10 +285,17 @@ TEST_F(GroupRoom, ThePostingBarStaysUntilTheOwnPostArrives) {
   EXPECT_FALSE(shows("Loading_2"));
 }
 
+TEST_F(GroupRoom, MusicAtASecureAddressPlaysNothing) {
+  http().serve("/bgm.m4a", toneM4a(3));
+  http().reply(kInfo, info().with("bgm", "https://server.test/bgm.m4a"));
+  enterWith({});
+  wait(2000);
+  EXPECT_EQ(speaker().timesPlayed("bgm.m4a"), 0);
+}
+
 TEST_F(GroupRoom, TheMusicLoopsKeepsOutOfRecordingsAndEndsWithTheVisit) {
   http().serve("/bgm.m4a", toneM4a(3));
-  // Music from a secure address plays as well as from a plain one.
-  http().reply(kInfo, info().with("bgm", "https://server.test/bgm.m4a"));
+  http().reply(kInfo, info().with("bgm", "http://server.test/bgm.m4a"));
   enterWith({});
   waitUntil([&] { return speaker().timesPlayed("bgm.m4a") == 2; });
 

@@ -67,7 +67,7 @@ TEST_F(JourneyTest, AUserListensPostsTagsRepliesLikesAndDeletes) {
   waitUntil([&] { return ann.speaker().isPlaying(own); });
 
   ann.tap(nth(0, kMenu));
-  ann.tap("AddTag");
+  ann.tap("タグ付け");
   settle();
   ann.type("debut");
   ann.tap("RegisterTag");

@@ -1,4 +1,5 @@
 // The list of all comments of an open space against a scripted server.
+#include "core/library.h"
 #include "core/scene_library.h"
 #include "openspace/comment_list/all_comment_list.h"
 #include "openspace/room/openspace_model.h"
@@ -101,6 +102,18 @@ TEST_F(CommentList, ASpaceWithoutATitleHasAnEmptyTitleBar) {
   openList(page(1, 1));
   EXPECT_TRUE(shows("c1"));
   back();
+  settle();
+  EXPECT_EQ(scene(), "room");
+}
+
+// The title is cut to 480 as measured at 30; the back button's area is 120 wide and reaches 10
+// below the bar.
+TEST_F(CommentList, TheTitleAndTheBackButtonKeepTheirMeasures) {
+  const std::string title(80, 'w');
+  get<LiveSpaces>().openspaceData[kSid].title = title;
+  openList(page(1, 1));
+  EXPECT_TRUE(shows(core::textTruncate(app(), title, "...", 480, 30, true)));
+  tap({115, SH + 95});
   settle();
   EXPECT_EQ(scene(), "room");
 }

@@ -2,10 +2,12 @@
 #include "core/back_library.h"
 #include "core/library.h"
 #include "openspace/list/openspacelist_model.h"
+#include "openspace/list/ranking_page.h"
 #include "openspace/matching/matching_view.h"
 #include "openspace/openspace_cache.h"
 #include "openspace/room/last_match.h"
 #include "openspace/room/room_scene.h"
+#include "openspace/room/timed_popups.h"
 #include "openspace/room/watch.h"
 #include "support/media.h"
 #include "support/test_app.h"
@@ -100,9 +102,10 @@ TEST_F(Matching, ADiscardedHomeLeavesNoSearchBehind) {
 TEST_F(FromHome, AMatchingRowCanShowABannerFromTheServer) {
   http().serve("/banner.png", png({600, 153}));
   int taps = 0;
-  MatchingView::createCell(
-      app(), stage().sceneLayer().newGroup().at({0, 600}), [&] { ++taps; },
-      "http://server.test/banner.png");
+  get<MatchingViews>().addEventListener<MatchingTapCellEvent>(lifetime(),
+                                                              [&](const auto&) { ++taps; });
+  MatchingView::createCell(app(), stage().sceneLayer().newGroup().at({0, 600}),
+                           "http://server.test/banner.png");
   tap("banner.png");
   EXPECT_EQ(taps, 1);
 }
@@ -134,6 +137,28 @@ TEST_F(FromHome, TheClockCountsDownFromItsStartAndEndsOnce) {
   EXPECT_EQ(heard, (decltype(heard){{countdown, -1}, {timeout, -1}, {finished, -1}}));
   wait(3000);
   EXPECT_EQ(heard.size(), 3);
+}
+
+TEST_F(FromHome, TheEndedNoticeShowsOnceAndItsOkGoesBackAPage) {
+  open(kRankingPage);
+  settle();
+  ui::Sheet notice;
+  endedSpace(app(), lifetime(), notice);
+  settle();
+  endedSpace(app(), lifetime(), notice);
+  settle();
+  EXPECT_EQ(count("matching/endedBg.png"), 1);
+  closeEndedPopup(notice);
+  settle();
+  EXPECT_FALSE(shows("matching/endedBg.png"));
+  EXPECT_EQ(scene(), kRankingPage);
+
+  endedSpace(app(), lifetime(), notice);
+  tap("matching/ok.png");
+  settle();
+  EXPECT_FALSE(shows("matching/endedBg.png"));
+  EXPECT_EQ(scene(), "home");
+  EXPECT_EQ(get<core::BackLibrary>().check(), 0);
 }
 
 TEST_F(SpaceCache, OnlyBeingSentOutOneselfLeavesTheRoom) {

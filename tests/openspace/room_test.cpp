@@ -141,6 +141,30 @@ TEST_F(Room, PollsOneAtATimeFromTheFirstPageUntilItIsLeft) {
   EXPECT_TRUE(http().pending(kPoll).empty());
 }
 
+TEST_F(Room, PullingTheStripPastItsOldestBubbleAsksForAnOlderPage) {
+  enter({voice(3), voice(2), voice(1)});
+  const int before = http().count(kPage);
+  drag("c2", {400, 0});
+  settle();
+  drag("c1", {500, 0});
+  settle();
+  ASSERT_EQ(http().count(kPage), before + 1);
+  EXPECT_EQ(http().last(kPage).field("max_id"), "1");
+}
+
+TEST_F(Room, OnlyATimedRoomShowsAndRunsItsClock) {
+  enter();
+  EXPECT_FALSE(shows("openspace/watchBg.png"));
+  EXPECT_TRUE(shows("openspace/menu.png"));
+  back();
+  settle();
+  enterTimed(900);
+  EXPECT_TRUE(shows("openspace/watchBg.png"));
+  EXPECT_TRUE(shows("15:00"));
+  wait(1000);
+  EXPECT_TRUE(shows("14:59"));
+}
+
 TEST_F(Room, ARefusedPollIsNotRepeatedButAsksWhetherTheSpaceIsGone) {
   enter();
   http().last(kInfo).reply(R"({"type": 1})");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "account/accounts.h"
 #include "core/session.h"
 #include "core/vxnetwork.h"
 #include "store/ads/ad_services.h"
@@ -14,6 +15,7 @@ namespace {
 
 using test::containing;
 using test::Reply;
+using test::SentRequest;
 
 constexpr auto kInit = "/ads/init.php";
 constexpr auto kClaim = "/ads/rewarded.php";
@@ -97,8 +99,19 @@ struct RecordedChartboost : ChartboostStandIn {
   std::vector<std::string> inits;
 };
 
+struct RecordedAdmob : AdmobStandIn {
+  using AdmobStandIn::AdmobStandIn;
+  void init(const std::string& provider, const std::string& appId, Lifetime owner,
+            AdListener listener) override {
+    inits.push_back(provider + " " + appId);
+    AdmobStandIn::init(provider, appId, std::move(owner), std::move(listener));
+  }
+  std::vector<std::string> inits;
+};
+
 TEST_F(Ads, EveryReplyStartsTheServicesInUseWithWhatTheRepliesSaid) {
   app().provide<ChartboostPlugin, RecordedChartboost>();
+  app().provide<AdmobPlugin, RecordedAdmob>();
   ads().init();
   ads().init();  // as a second profile load before the first reply would
   const std::vector<test::SentRequest*> asked = http().pending(kInit);
@@ -107,6 +120,7 @@ TEST_F(Ads, EveryReplyStartsTheServicesInUseWithWhatTheRepliesSaid) {
       "appID": "cb", "appSignature": "sig"}, {"type": "banner", "service": "admob"}]})");
   asked[1]->reply(R"({"ads": [{"type": "header", "service": "admob"}]})");
   EXPECT_THAT(get<RecordedChartboost>().inits, testing::ElementsAre("cb sig", "cb sig"));
+  EXPECT_THAT(get<RecordedAdmob>().inits, testing::ElementsAre("admob ", "admob "));
 }
 
 TEST_F(Ads, EachUserAsksForTheirOwnDealToken) {
@@ -144,11 +158,11 @@ TEST_F(Ads, AVideoPaysOnceAndOnlyWhenWatchedToItsEnd) {
   EXPECT_EQ(claims[1]->field("deal_token"), "second");
 }
 
-TEST_F(Ads, AButtonWhoseVideoEndedIsDoneWhateverTheClaimBrings) {
+TEST_F(Ads, ARefusedClaimGivesTheButtonItsVideoBack) {
   init();
+  const Group card = newCard();
   for (const bool answered : {true, false}) {
     SCOPED_TRACE(answered);
-    const Group card = newCard();
     watch();
     if (answered) {
       http().last(kClaim).reply(Reply::failure("daily limit"));
@@ -157,12 +171,14 @@ TEST_F(Ads, AButtonWhoseVideoEndedIsDoneWhateverTheClaimBrings) {
       wait(31'000);  // until the request is given up
     }
     letToastGo();
-    tap(kWatch);
-    waitFor("RewardAlreadyGot");
-    letToastGo();
-    card.removeSelf();
   }
-  EXPECT_EQ(http().count(kClaim), 2);
+  // Nothing was paid: the same button plays its video again, and is done once that pays.
+  watch();
+  http().last(kClaim).reply(kPaid);
+  letToastGo();
+  tap(kWatch);
+  waitFor("RewardAlreadyGot");
+  EXPECT_EQ(http().count(kClaim), 3);
   EXPECT_EQ(http().last(kClaim).field("deal_token"), "first");
 }
 
@@ -232,8 +248,9 @@ TEST_F(Ads, TheWallAlwaysClosesAndHandsOnOnlyStoreLinks) {
 }
 
 TEST_F(Ads, AProductOpensInTheBrowser) {
-  ads().newAffiliateCell(stage().newGroup(), {.id = "7&x", .click_num = 3});
+  ads().newAffiliateCell(stage().newGroup(), {.id = "7&x", .name = "Frog\nmug", .click_num = 3});
   EXPECT_TRUE(shows("3 clicked"));
+  EXPECT_TRUE(shows("Frogmug"));  // on one line
   tap("buyBtn.png");
   EXPECT_EQ(device().openedUrls.at(0),
             "http://server.test/affiliate/open.php?id=7%26x&token=test%2Dtoken");
@@ -323,14 +340,12 @@ TEST_F(DealJournal, AnEntryStaysUntilTheServerLetsItBeDeleted) {
   EXPECT_TRUE(files().existsDirectory("deal"));
   EXPECT_EQ(http().count(kRestore), 0);
 
-  EXPECT_TRUE(journal.save("t1", "a"));
-  EXPECT_FALSE(journal.save("t2", "a"));
+  EXPECT_EQ(journal.save("t1", "a"), 0);
+  EXPECT_EQ(journal.save("t2", "a"), -1);
   EXPECT_EQ(Json::parse(*files().readText("deal/a.json")),
-            Json::object({{"transaction_id", "t1"}, {"deal_token", "a"}}));
+            Json::object({{"transaction_id", "t1"}, {"deal_token", "a"}, {"uid", 1}}));
   files().writeText("deal/.DS_Store", "junk");
 
-  // The folder belongs to the device: whoever is signed in reports it, and the server decides.
-  signIn(Json::object({{"uid", 2}}));
   for (const char* reply : {"<html>", R"({"deletable": false, "deal_token": "a"})", "{}",
                             R"({"deletable": true, "deal_token": "a"})"}) {
     journal.check();
@@ -338,9 +353,57 @@ TEST_F(DealJournal, AnEntryStaysUntilTheServerLetsItBeDeleted) {
   }
   EXPECT_EQ(http().count(kRestore), 4);
   EXPECT_EQ(http().last(kRestore).field("transaction_id"), "t1");
-  EXPECT_EQ(http().last(kRestore).field("uid"), "2");
+  EXPECT_EQ(http().last(kRestore).field("uid"), "1");
   EXPECT_FALSE(files().checkDocument("deal/a.json"));
   journal.destroy("a");  // gone already, which is no error
+}
+
+TEST_F(DealJournal, AnEntryIsReplayedOnlyForItsUser) {
+  const Transaction& journal = get<Transaction>();
+  journal.save("t1", "mine");
+  signIn(Json::object({{"uid", 2}}));
+  journal.check();
+  EXPECT_EQ(http().count(kRestore), 0) << "another user's entry is not sent";
+
+  // Nor may a reply in another user's name delete it.
+  journal.save("t2", "theirs");
+  journal.check();
+  http().last(kRestore).reply(R"({"deletable": true, "deal_token": "mine"})");
+  EXPECT_TRUE(files().checkDocument("deal/mine.json"));
+
+  // An entry of an earlier build names nobody: the user signed in takes it over.
+  files().writeText("deal/old.json", R"({"transaction_id": "t0", "deal_token": "old"})");
+  journal.check();
+  const std::vector<SentRequest*> sent = http().pending(kRestore);
+  const auto sentOld = std::ranges::find_if(
+      sent, [](SentRequest* request) { return request->field("deal_token") == "old"; });
+  ASSERT_NE(sentOld, sent.end());
+  EXPECT_EQ((*sentOld)->field("uid"), "2");
+  EXPECT_EQ(Json::parse(*files().readText("deal/old.json"))["uid"].textOr(), "2");
+  signIn();
+  const int before = http().count(kRestore);
+  journal.check();
+  EXPECT_EQ(http().count(kRestore), before + 1) << "only user 1's own entry";
+  EXPECT_EQ(http().last(kRestore).field("deal_token"), "mine");
+}
+
+TEST_F(DealJournal, AnUnsettledDrawWaitsThroughALogoutForItsUser) {
+  startSignedIn();
+  get<Transaction>().save("draw", "a-token");  // a draw whose answer never came
+  get<account::Accounts>().logout();
+  EXPECT_TRUE(files().checkDocument("deal/a-token.json"));
+
+  startSignedIn(Json::object({{"uid", 2}, {"token", "b-token"}}));
+  settle();
+  EXPECT_EQ(http().count(kRestore), 0);
+
+  startSignedIn();
+  settle();
+  SentRequest& restore = http().last(kRestore);
+  EXPECT_EQ(restore.field("uid"), "1");
+  EXPECT_EQ(restore.field("transaction_id"), "draw");
+  restore.reply(R"({"deletable": true, "deal_token": "a-token"})");
+  EXPECT_FALSE(files().checkDocument("deal/a-token.json"));
 }
 
 TEST_F(DealJournal, EveryEntryIsReportedAtOnce) {
@@ -372,7 +435,7 @@ TEST_F(DealJournal, ATransactionIdDigestsTimeCountUserAndChance) {
 
 TEST_F(DealJournal, NoTokenLeadsOutOfTheFolder) {
   for (const char* token : {"../x", "sub/x", "sub\\x"}) {
-    EXPECT_FALSE(get<Transaction>().save("t", token)) << token;
+    EXPECT_EQ(get<Transaction>().save("t", token), -1) << token;
   }
   files().writeText("deal/sub/x.json", R"({"transaction_id": "t", "deal_token": "x", "uid": 1})");
   get<Transaction>().destroy("sub/x");

@@ -67,16 +67,21 @@ TEST_F(Presents, TheListFollowsTheNewestTabOnly) {
   settle();
   EXPECT_TRUE(shows("Stamps"));
   EXPECT_FALSE(shows("Newest"));
-  EXPECT_TRUE(shows("Shareit"));           // on one line
-  EXPECT_EQ(count("PresentListNote"), 1);  // under the rows of the newest tab only
+  EXPECT_TRUE(shows("Shareit"));  // on one line
+  // The first row spans 225 to 365 down the screen, its picture 135 wide and 20 from the left.
+  const Rect picture = find("p.png").contentBounds();
+  EXPECT_EQ(picture.x, 20);
+  EXPECT_EQ(picture.width, 135);
+  EXPECT_EQ(picture.center().y, 225 + 70);
+  EXPECT_EQ(find("Stamps").contentBounds().x, 186);
 
   tap("tabTopBtn.png");
   EXPECT_TRUE(http().last(kList).has("sort"));
   EXPECT_EQ(http().last(kList).field("sort"), "");
   http().last(kList).reply(R"({"presents": []})");
   waitFor("PresentPageNothing");
-  EXPECT_TRUE(shows("noPresent.png"));
-  EXPECT_FALSE(shows("PresentListNote"));
+  EXPECT_EQ(find("PresentPageNothing").contentBounds().center().y, app().H / 2);
+  EXPECT_LT(find("noPresent.png").contentBounds().bottom(), app().H / 2);
 }
 
 TEST_F(Presents, ARowOpensItsPresentAndLeavingForgetsIt) {

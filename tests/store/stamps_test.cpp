@@ -96,19 +96,43 @@ TEST_F(Stamps, AStampGoesToThePageOnShowAndToTheFrontOfTheLog) {
   waitFor(kEmptyLog);
 }
 
+TEST_F(Stamps, ThePanelStandsWhereItsPicturesSay) {
+  area().open();
+  settle();
+  const double H = app().H;
+  for (const auto& [picture, x, y] :
+       {std::tuple{"closeIcon2.png", 30.0, H - 480},
+        {"stampBtn.png", 147.0, H - 480},
+        {"stampPushed.png", 147.0, H - 480},
+        {"pictureBtn.png", 273.0, H - 480},
+        {"StampBtnPast.jpg", 0.0, H - 71},
+        {"genre.png", 96.0, H - 71},
+        {kEmptyLog, W / 2 - find(kEmptyLog).width() / 2, H - 260 - find(kEmptyLog).height() / 2}}) {
+    SCOPED_TRACE(picture);
+    const Rect bounds = find(picture).contentBounds();
+    EXPECT_EQ(bounds.x, x);
+    EXPECT_EQ(bounds.y, y);
+  }
+  // The stamp tab is the current one: its selected picture lies over it, and a tap keeps it so.
+  tap("stampBtn.png");
+  EXPECT_TRUE(shows("stampPushed.png"));
+  EXPECT_TRUE(shows(kEmptyLog));
+}
+
 TEST_F(Stamps, TheSentStampRidesUpInItsBubble) {
   http().reply(kList, stamps(1));
   app().G.nowPage = "openspace";
   openGenre();
   tap(thumbnail(1));
   tap("Post");
-  wait(500);
-  EXPECT_FALSE(shows("genre.png"));  // the panel has gone, so the stamp is the bubble's
-  EXPECT_TRUE(shows("postBubble.png"));
-  EXPECT_EQ(count(thumbnail(1)), 1);
+  const DisplayObject bubble = find("postBubble.png");
+  EXPECT_EQ(bubble.contentBounds().y, app().H / 2 - 180);
+  EXPECT_EQ(bubble.contentBounds().center().x, W / 2);
   wait(1000);
-  EXPECT_FALSE(shows("postBubble.png"));
-  EXPECT_EQ(count(thumbnail(1)), 0);
+  EXPECT_NEAR(bubble.contentBounds().center().y, -200, 1);
+  EXPECT_FALSE(shows("genre.png"));
+  wait(100);
+  EXPECT_FALSE(bubble);
 }
 
 TEST_F(Stamps, AStampFromAUserPageGoesToTheTimelineAndTurnsItsReplyToolsOverTogether) {
@@ -157,6 +181,25 @@ TEST_F(Stamps, IconsAndThumbnailsAreFetchedAheadOfNeed) {
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(http().last("/getStampData.php").url.ends_with("?uid=1"));
   EXPECT_TRUE(files().readText(thumbnail(2), Dir::temporary));
+}
+
+TEST_F(Stamps, TheIconsAreInOnceEachHasAnAnswerOfSomeKind) {
+  auto& model = get<StampModel>();
+  for (const auto& [icon, answer, runs] :
+       {std::tuple{"/refused.png", test::Reply::httpError(404), 1},
+        {"/unheard.png", test::Reply::transportError(), 0}}) {
+    SCOPED_TRACE(icon);
+    http().reply(icon, answer);
+    const Json genre = Json::object({{"id", 6},
+                                     {"normalImage", "http://server.test/genre.png"},
+                                     {"pushedImage", std::string("http://server.test") + icon}});
+    http().reply(kGenres, Json::object({{"data", Json::array({genre})}}));
+    int ran = 0;
+    model.downloadedAction.set(lifetime(), [&] { ++ran; });
+    model.genreDownload();
+    settle();
+    EXPECT_EQ(ran, runs);
+  }
 }
 
 TEST_F(Stamps, OnlyAListIsCachedAndOnlyAListIsReadFromTheCache) {
@@ -218,6 +261,15 @@ TEST_F(Stamps, ThePreviewHoldsTheNoticesAndTakesItsSoundAlong) {
   settle();
   EXPECT_TRUE(noticesHeld());
   EXPECT_TRUE(speaker().isPlaying());
+  // The buttons from the middle of the screen: 240 x 140 each side of it, and Cancel below.
+  const Point middle = app().screen().center();
+  for (const auto& [label, center] : {std::pair{"Listen", middle + Point(-130, 125)},
+                                      {"Post", middle + Point(130, 125)},
+                                      {"Cancel", middle + Point(0, 255)}}) {
+    SCOPED_TRACE(label);
+    EXPECT_NEAR(find(label).contentBounds().center().x, center.x, 1);
+    EXPECT_NEAR(find(label).contentBounds().center().y, center.y, 1);
+  }
   tap("Cancel");
   settle();
   EXPECT_FALSE(noticesHeld());
@@ -262,13 +314,16 @@ TEST_F(Stamps, AVoiceKeepsItsPictureThoughThePageIsLeftDuringItsUpload) {
 
 TEST_F(Stamps, AMangaPageIsSavedWithoutACard) {
   int runs = 0;
-  for (const bool picked : {false, true}) {
-    device().pick(picked ? std::optional(fileOutside("page.png", test::png({50, 80})))
-                         : std::nullopt);
+  // Nothing picked, a page, then a file that is no picture: that one leaves no page behind.
+  for (const auto& [bytes, ran, kept] :
+       {std::tuple<std::optional<std::string>, int, bool>{std::nullopt, 0, false},
+        {test::png({50, 80}), 1, true},
+        {"not a picture", 1, false}}) {
+    device().pick(bytes ? std::optional(fileOutside("page.png", *bytes)) : std::nullopt);
     area().showManga([&] { ++runs; });
     settle();
-    EXPECT_EQ(runs, picked);
-    EXPECT_EQ(files().readText("Picture.jpg", Dir::temporary).has_value(), picked);
+    EXPECT_EQ(runs, ran);
+    EXPECT_EQ(files().readText("Picture.jpg", Dir::temporary).has_value(), kept);
   }
   EXPECT_FALSE(shows("AddSound"));
 }

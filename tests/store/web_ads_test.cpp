@@ -37,14 +37,16 @@ struct WebAds : test::AppTest {
 };
 
 TEST_F(WebAds, ABannerOpensOnceInItsFrameAndAgainAfterItsRemoval) {
-  for (const auto& [frame, top] :
-       {std::pair{std::optional<Rect>{}, app().H - 100},
-        {std::optional<Rect>(Rect(0, app().H - 170, W, 100)), app().H - 170}}) {
-    ads().show("footer", frame);
-    ads().show("footer", frame);
+  // Only the height given, then only y: the slot's own frame gives the rest.
+  for (const auto& [option, bounds] :
+       {std::pair{AdOption{}, Rect(0, app().H - 100, W, 100)},
+        {AdOption{.height = 60}, Rect(0, app().H - 100, W, 60)},
+        {AdOption{.y = app().H - 170}, Rect(0, app().H - 170, W, 100)}}) {
+    ads().show("footer", option);
+    ads().show("footer", option);
     settle();
     EXPECT_EQ(openViews(), 1U);
-    EXPECT_NEAR(webView().object.contentBounds().y, top, 1);
+    EXPECT_EQ(webView().object.contentBounds(), bounds);
     ads().remove("footer");
     settle();
     EXPECT_EQ(openViews(), 0U);
@@ -191,9 +193,17 @@ TEST_F(WebAds, TheProductPopUpShowsTheLinksPageAndClosesOnProduct) {
   EXPECT_EQ(openViews(), 0U);
   ads().show("affiliate");
   EXPECT_EQ(webView().url, "http://server.test/ads/affiliate.php");
+  settle();
+  EXPECT_EQ(webView().object.contentBounds(),
+            Rect::around({W / 2, app().H / 2 + 50}, {W - 80, app().H - 240}));
   tap("closeIcon.png");
   settle();
   EXPECT_EQ(openViews(), 0U);
+  // The values given put over the usual ones; x and y are the page's centre.
+  ads().show("affiliate", AdOption{.x = 200, .width = 300});
+  settle();
+  EXPECT_EQ(webView().object.contentBounds(),
+            Rect::around({200, app().H / 2 + 50}, {300, app().H - 240}));
 }
 
 // A server's layout names a slot, a stamp set's page and a product of the own service.

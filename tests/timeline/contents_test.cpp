@@ -63,14 +63,22 @@ TEST_F(Contents, TilesNearTheWindowDownloadOnceAndAFailureWaitsForTheirReturn) {
   for (int i = 0; i < 4; ++i) flick({320, 1000}, {0, -1500});
   settle();
   EXPECT_EQ(http().count("/p58-normal.png"), 1);
-  EXPECT_TRUE(shows(containing("Tap one to open its post.")));  // the page's end is in reach
   for (int i = 0; i < 4; ++i) flick({320, 300}, {0, 1500});
   settle();
   EXPECT_EQ(http().count("/p2-normal.png"), 2);
   EXPECT_EQ(http().count("/p1-normal.png"), 1);  // shown again from its file
 
+  // A picture is as wide as its cell, from the cell's corner; a tap is announced with the post.
+  const Rect first = find("p1-normal.png").contentBounds();
+  EXPECT_NEAR(first.width, (W - 2) / 3, 0.01);
+  EXPECT_NEAR(first.x, 0, 0.01);
+  EXPECT_NEAR(find("p4-normal.png").contentBounds().y - first.y, W / 3, 0.01);
+  std::optional<PostId> tapped;
+  get<timeline::IllustView>().addEventListener<timeline::IllustView::TapImageEvent>(
+      lifetime(), [&](const auto& event) { tapped = event.mid; });
   tap({W / 6, 300});
   settle();
+  EXPECT_EQ(tapped, PostId(1));
   EXPECT_EQ(scene(), timeline::SingleComment::kName);
 }
 

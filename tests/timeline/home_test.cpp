@@ -1,3 +1,4 @@
+#include "contracts/players.h"
 #include "core/back_library.h"
 #include "core/scene_library.h"
 #include "core/session.h"
@@ -147,6 +148,33 @@ TEST_F(HomeTabs, ARemovedPageTakesItsTabAndTabBarWithIt) {
   EXPECT_TRUE(shows("bar two"));
 }
 
+// The three hooks are optional; selecting the page on show again, by its tab or by a caller, takes
+// it to its top.
+TEST_F(HomeTabs, AHookLeftOutDoesNothingAndTheShownPageGoesBackToItsTop) {
+  using timeline::HomeTab;
+  timeline::HomeView frame(app(), stage().sceneLayer().newGroup());
+  int tops = 0;
+  frame.setContents({.id = HomeTab::portal,
+                     .title = "One",
+                     .offIcon = "Images/icon/openspace.png",
+                     .onIcon = "Images/icon/homeBtn.png"});
+  frame.setContents({.id = HomeTab::spaces,
+                     .title = "Two",
+                     .offIcon = "Images/icon/openspace.png",
+                     .onIcon = "Images/icon/homeBtn.png",
+                     .scrollTop = [&] { ++tops; }});
+  frame.contensSelect(HomeTab::portal, true);
+  tap("One");
+  tap("Two");
+  EXPECT_EQ(tops, 0);
+  tap("Two");
+  EXPECT_EQ(tops, 1);
+  frame.contensSelect(HomeTab::spaces);
+  EXPECT_EQ(tops, 2);
+  tap("One");
+  EXPECT_EQ(frame.getShowContents(), HomeTab::portal);
+}
+
 // The watch looks on every third frame and tells where the list is; a move of 10 px or less since
 // the last turn is no turn, and near the top the bars always come down.
 TEST_F(HomeTabs, TheScrollWatchTellsWhereTheListIsAndWhichWayItTurned) {
@@ -156,6 +184,8 @@ TEST_F(HomeTabs, TheScrollWatchTellsWhereTheListIsAndWhichWayItTurned) {
   std::vector<timeline::TimelineViewEvent> events;
   view.addEventListener(page.lifetime(),
                         [&](const timeline::TimelineViewEvent& event) { events.push_back(event); });
+  // Between the title bar and the recorder bar.
+  EXPECT_EQ(view.scrollView().contentBounds(), Rect(0, SH + 104, W, app().H - 300));
   view.addRuntimeListener();
   wait(30 * Timers::kFrameTime);
   EXPECT_NEAR(static_cast<double>(events.size()), 10, 1);
@@ -194,17 +224,57 @@ TEST_F(HomeTabs, TheFlipBookShortcutStopsTheCardsBeforeTheComposerOpens) {
   EXPECT_EQ(stoppedOn, std::vector<std::string>(stoppedOn.size(), "home"));
 }
 
+// A first-run hint leaves the playlist bar answering above its dimming, whether the bar came up
+// before the hint or after it.
+TEST_F(HomeTabs, TheFirstRunHintLeavesThePlaylistBarAnswering) {
+  const Json list =
+      Json::object({{"playlist_id", "3"}, {"title", "No. 3"}, {"link", "http://s/3"}});
+  const Json track = Json::object({{"track", 1},
+                                   {"status", "http://server.test/3_1.wav"},
+                                   {"duration", 30},
+                                   {"duration_count", 0}});
+  http().reply("/playlist/playlist_listview.php",
+               Json::object({{"playlist", Json::array({list})}}));
+  http().reply("/playlist/playlist_view.php", Json::object({{"playlist", Json::array({list})}}));
+  http().reply("/playlist/playlist_play.php",
+               Json::object({{"playlist",
+                              Json::object({{"voice", Json::array({track})}, {"voice_num", 1}})}}));
+  http().serve("/3_1.wav", toneWav(30));
+  for (const bool barFirst : {true, false}) {
+    SCOPED_TRACE(barFirst);
+    files().deleteDocument("1/tutorial.txt");
+    scenes().clear();
+    open("home");
+    if (!barFirst) wait(2000);
+    get<contracts::Players>().openPlaylist(PlaylistId(3));
+    settle();
+    back();
+    wait(2000);
+    ASSERT_TRUE(shows("tutorialTalk"));
+    tap("PlaylistStoping");
+    settle();
+    EXPECT_FALSE(shows("playlist bar"));
+    EXPECT_FALSE(speaker().isPlaying());
+    tap("OK");
+    settle();
+  }
+}
+
 struct HomeTimeline : HomeTest {};
 
-TEST_F(HomeTimeline, AddsOlderPostsBelowAndNewerOnesAboveWithoutMovingTheReader) {
+TEST_F(HomeTimeline,
+       AddsOlderPostsBelowAndNewerOnesAboveWithoutMovingTheReaderUntilTheTabIsSelectedAgain) {
   openTimeline({post(20), post(19), post(19)});
+  const double top = yOf("post 20");
   drag(kMiddle, {0, -590});
   drag(kMiddle, {0, -300});
   EXPECT_EQ(http().last(kFeed).field("max_id"), "19");
   http().last(kFeed).reply(feed({post(19), post(18)}));
   settle();
+  drag(kMiddle, {0, -200});
+  settle();
   EXPECT_EQ(yOf("post 18") - yOf("post 19"), 720);
-  drag(kMiddle, {0, -400});
+  drag(kMiddle, {0, -200});
 
   const double place = yOf("post 18");
   waitUntil([&] { return http().last(kFeed).has("since_id"); });
@@ -218,10 +288,11 @@ TEST_F(HomeTimeline, AddsOlderPostsBelowAndNewerOnesAboveWithoutMovingTheReader)
   settle();
   EXPECT_NEAR(yOf("post 18"), place, 0.01);
 
+  // A link to the tab on show selects it again, which takes the list to its top.
   open("Controller.singleComment");
   openLink("voxiro://open?page=home&status=3");
   settle();
-  EXPECT_NEAR(yOf("post 18"), place, 0.01);
+  EXPECT_NEAR(yOf("post 30"), top, 0.01);
 }
 
 TEST_F(HomeTimeline, ASecondFirstPageReplacesTheCards) {

@@ -1,15 +1,20 @@
 // The post card, and the pages and sheets of one post.
 #include "contracts/discovery.h"
 #include "core/back_library.h"
+#include "core/library.h"
 #include "core/session.h"
+#include "core/translations.h"
 #include "recording/post_comment.h"
 #include "timeline/card/card_buttons.h"
 #include "timeline/card/post_card.h"
 #include "timeline/card/tag_field.h"
 #include "timeline/details/timeline_comment_option.h"
 #include "timeline/fixture.h"
+#include "timeline/replies/timeline_reply.h"
+#include "timeline/replies/timeline_reply_cell_view.h"
 #include "timeline/replies/timeline_reply_model.h"
 #include "timeline/timeline_model.h"
+#include "ui/palette.h"
 
 namespace vx::test {
 namespace {
@@ -54,6 +59,29 @@ TEST_F(Card, IsAsHighAsWhatItDraws) {
   for (const auto& [json, height] : cases) {
     EXPECT_EQ(timeline::PostCard(app(), PostRecord::read(json)).height(), height) << json.dump();
   }
+}
+
+// The six buttons by their reference points 50, 150, 250, 350, 470 and 580: each icon's left
+// edge 46 before it (the share icon 16), each count 40 after it.
+TEST_F(Card, TheButtonsStandAtTheirReferencePoints) {
+  http().serve("/ben.png", png({100, 100}));
+  openTimeline({post(1, {{"user_image", "http://server.test/ben.png"}})});
+  const double left = find("post 1").contentBounds().x - 110;  // the card's left edge
+  const std::vector<std::pair<const char*, double>> icons{
+      {"timeline/goodicon.png", 4},      {"timeline/revoiceicon.png", 104},
+      {"timeline/commenticon.png", 204}, {"timeline/microphoneicon.png", 304},
+      {"timeline/shareicon.jpg", 454},   {"timeline/menueicon.png", 534}};
+  for (const auto& [picture, x] : icons) {
+    EXPECT_EQ(find(picture).contentBounds().x - left, x) << picture;
+  }
+  for (const auto& [count, x] : {std::pair{"30", 90.0}, {"40", 190.0}, {"50", 290.0}}) {
+    EXPECT_EQ(find(count).contentBounds().x - left, x) << count;
+  }
+  EXPECT_TRUE(shows("ben.png"));
+  const Rect icon = find("ben.png").contentBounds();
+  EXPECT_NEAR(icon.width, 104 * 0.94, 0.5);
+  EXPECT_NEAR(icon.x - left, 0, 0.5);
+  EXPECT_NEAR(icon.y, find("post 1").contentBounds().y - 41 - 6, 0.5);
 }
 
 TEST_F(Card, ALikeShowsAtOnceOnEveryRowOfThePost) {
@@ -101,7 +129,7 @@ TEST_F(Card, ANewTagJoinsTheSharedRecordAndMakesRoomForItself) {
   openTimeline({post(7), post(6)});
   const PostPtr record = get<TimelineModel>().find(PostId(7));
   const double next = yOf("post 6");
-  choose("AddTag");
+  choose("タグ付け");
   type("x");  // typed, and then erased
   for (const std::string& refused : {std::string(), kana(21)}) {
     type(refused);
@@ -125,7 +153,7 @@ TEST_F(Card, ANewTagJoinsTheSharedRecordAndMakesRoomForItself) {
 
 TEST_F(Card, ATagThePostHasAlreadyIsNotShownTwice) {
   openTimeline({post(7, {{"tags", Json::array({Json::object({{"title", "night"}})})}})});
-  choose("AddTag");
+  choose("タグ付け");
   type(" night ");
   tap("RegisterTag");
   EXPECT_EQ(http().last(kTag).field("tag"), "night");
@@ -134,10 +162,33 @@ TEST_F(Card, ATagThePostHasAlreadyIsNotShownTwice) {
   EXPECT_EQ(count("night"), 2);  // in the popup and on the card
 }
 
+// The popup's own layout; it tells when it has grown, and its placeholder goes at the first input.
+TEST_F(Card, TheTagPopupStandsAsDrawnAndTellsWhenItIsOpen) {
+  const PostPtr record = PostRecord::read(post(7, {{"tags", Json::parse(R"([{"title":"one"},
+      {"title":"two"}])")}}));
+  int shown = 0;
+  const auto popup = timeline::openTagField(app(), lifetime(), *record);
+  popup->addEventListener<timeline::TagFieldShowEvent>(lifetime(), [&](const auto&) { ++shown; });
+  wait(290);
+  EXPECT_EQ(shown, 0);
+  settle();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(find("RegisterTag").contentBounds().center(), Point(W - 80, 130));
+  EXPECT_EQ(find("TagPlaceholder").contentBounds().center(), Point(W / 2 - 30, 130));
+  const Rect one = find("one").contentBounds();
+  EXPECT_EQ(one.x, 50);
+  EXPECT_EQ(one.center().y, 200);
+  EXPECT_EQ(find("two").contentBounds().x, one.right() + 30);
+
+  type("x");
+  type("");
+  EXPECT_FALSE(shows("TagPlaceholder"));
+}
+
 // The answer of a tag request reaches only the popups that are open when it comes.
 TEST_F(Card, ATagAnswerThatComesAfterThePopupHasClosedShowsNothing) {
   openTimeline({post(7, {{"tags", Json::array()}})});
-  choose("AddTag");
+  choose("タグ付け");
   type("night");
   tap("RegisterTag");
   EXPECT_EQ(http().last(kTag).order,
@@ -291,6 +342,19 @@ TEST_F(PostModel, TheHomeTimelineIsReadIntoTheCacheWithTheWidestCursors) {
 
 struct PostPage : HomeTest {};
 
+// Under a full-size picture the replies start at the picture's height, the status bar, 150 and
+// the tags; the card's buttons stand 120 below the picture's height.
+TEST_F(PostPage, RepliesStandUnderAFullSizePicture) {
+  http().serve("/wide.png", png({640, 320}));
+  openTimeline({post(7, {{"type", 2}, {"status", "http://server.test/wide.png?w=640&h=320"}})});
+  choose("VoicePage");
+  http().last(kGetReplies).reply(replies({reply(1, "ours")}));
+  settle();
+  const double top = ui::kTitleBarHeight;  // of the page's list
+  EXPECT_NEAR(yOf("ours"), top + 320 + SH + 150 + 50, 0.5);
+  EXPECT_NEAR(find(kMenu).contentBounds().center().y, top + 320 + 120 + 24, 0.5);
+}
+
 TEST_F(PostPage, ShowsOnlyItsOwnRepliesAndEachOnce) {
   openTimeline({post(7)});
   open("Controller.singleComment", Json::object({{"mid", 3}}));
@@ -358,6 +422,36 @@ struct Thread : HomeTest {
     http().last(kPostReply).reply(Json::object({{"mid", 7}, {"data", sent}}));
   }
 };
+
+// "Reply" is announced on the cells' module and the text to send on the view's; the cell stands as
+// drawn: the name and the line of the date from 10, the comment from 50, "Reply" 10 before the
+// date and the date 10 from the right edge.
+TEST_F(Thread, ACellAndTheViewAnnounceWhatTheUserDoes) {
+  std::vector<std::string> heard;
+  get<timeline::TimelineReplyCellView>()
+      .addEventListener<timeline::TimelineReplyCellView::ReplyEvent>(
+          lifetime(), [&](const auto& event) {
+            heard.push_back(event.reply_id.text() + " " + event.reply_user_alias);
+          });
+  get<timeline::TimelineReplyView>().addEventListener<timeline::TimelineReplyView::PostReplyEvent>(
+      lifetime(), [&](const auto& event) { heard.push_back(event.comment); });
+  http().last(kGetReplies).reply(replies({reply(4, "first").with("date", "2020-01-02 03:04:05")}));
+  settle();
+  const Rect name = find("Cy").contentBounds();
+  const double top = name.y - 10;
+  EXPECT_NEAR(name.x, 120, 0.01);
+  EXPECT_NEAR(find("first").contentBounds().x, 120, 0.01);
+  EXPECT_NEAR(find("first").contentBounds().y, top + 50, 0.01);
+  const Rect date = find("01.02").contentBounds();
+  EXPECT_NEAR(date.right(), W - 10, 0.01);
+  EXPECT_NEAR(find("ReplyToReply").contentBounds().right(), date.x - 10, 0.01);
+  EXPECT_FALSE(shows("NoReplies"));
+
+  tap("ReplyToReply");
+  send("@cy hello");
+  EXPECT_EQ(heard, std::vector<std::string>({"4 cy", "@cy hello"}));
+  EXPECT_EQ(http().last(kPostReply).field("reply_id"), "4");
+}
 
 TEST_F(Thread, AReplyJoinsTheListAndRaisesTheCardsCount) {
   http().last(kGetReplies).reply(replies({reply(4, "first")}));
@@ -446,6 +540,37 @@ TEST_F(Details, HandsOverTheCommentAndTheTags) {
   EXPECT_EQ(posted->comment, kana(140));
   EXPECT_EQ(posted->tags, "b, a");
   EXPECT_TRUE(get<contracts::Discovery>().data.empty());
+}
+
+// Both headers carry a 43-point title and the push image at their right, whose touch area is the
+// bar's last 160 units; the row shows the comment cut, in bold, to leave 140 units.
+TEST_F(Details, TheHeadersAndTheCommentRowHaveTheirOwnFigures) {
+  const auto titleHeight = [this](const char* key) {
+    const Text probe = stage().sceneLayer().newGroup().newText(
+        {.text = core::tr(app(), key), .size = 43, .color = kWhite, .bold = true});
+    const double height = probe.height();
+    probe.parent().removeSelf();
+    return height;
+  };
+  settle();
+  EXPECT_EQ(find("PostDetails").height(), titleHeight("PostDetails"));
+  EXPECT_TRUE(shows("icon/nextBtn.png"));
+  EXPECT_EQ(find("Btn/pushed1.png").size(), Size(100, 70));
+
+  tap("EnterComment");
+  settle();
+  EXPECT_EQ(find("EnterComment").height(), titleHeight("EnterComment"));
+  const std::string comment(100, 'w');
+  type(comment);
+  tap({W - 150, SH + 45});  // Done, beside its picture
+  settle();
+  const std::string cut = core::textTruncate(app(), comment, "...", W - 140, 30, true);
+  EXPECT_TRUE(shows(cut));
+  EXPECT_LT(find(cut).width(), W - 140);
+
+  tap({W - 150, SH + 45});  // Post
+  ASSERT_TRUE(posted);
+  EXPECT_EQ(posted->comment, comment);
 }
 
 TEST_F(Details, AShareOffersOnlyTheTagsOfItsOwnPostAndReportsItsEnd) {

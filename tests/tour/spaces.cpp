@@ -2,8 +2,10 @@
 #include "core/scene_library.h"
 #include "groupspace/closespace_model.h"
 #include "groupspace/list/ended_spaces.h"
+#include "groupspace/wizard/edited_thread.h"
 #include "openspace/list/ranking_page.h"
 #include "openspace/openspace_cache.h"
+#include "openspace/room/timed_popups.h"
 #include "tour/tour.h"
 
 namespace vx::test {
@@ -75,6 +77,35 @@ TEST_P(Tour, GroupsTab) {
   shot("groups");
 }
 
+// The group form with every row, which no button of the app opens.
+TEST_P(Tour, FullGroupForm) {
+  Phone& phone = newUser(say("はなこ", "Hannah"));
+  const Account ken = newAccount(say("けんた", "Ken"));
+  const Account mio = newAccount(say("みお", "Mia"));
+  post(phone, "/friendships/create.php",
+       {{"my_uid", phone.uid()}, {"uid", ken.uid() + "," + mio.uid()}});
+  staged = true;
+  phone.app().G.editThread = groupspace::kNewFullGroup;
+  groupspace::createEditedThread(phone.app());
+  settle();
+  phone.tap("Done2");
+  shot("full-group-unfilled");
+  phone.tap("editedSpace/memberIcon.png");
+  phone.tap(say("けんた", "Ken"));
+  phone.tap(say("みお", "Mia"));
+  phone.tap("Done");
+  settle();
+  phone.tap("name box");
+  phone.type(say("山歩きの会", "Hill walkers"));
+  phone.tap("detailIcon.png");
+  phone.type(say("週末に近くの山を歩きます。初めての方も歓迎です。お弁当を持ってきてください",
+                 "We walk the hills nearby at weekends. Newcomers welcome; bring a packed lunch"));
+  phone.tap("Done");
+  shot("full-group-filled");
+  phone.tap(say("みお", "Mia"));
+  shot("full-group-member-menu");
+}
+
 TEST_P(Tour, Matching) {
   Phone& phone = newUser(say("はなこ", "Hannah"));
   Phone& partner = newUser(say("けんた", "Ken"));
@@ -128,6 +159,11 @@ TEST_P(Tour, SpaceRanking) {
   fromHome(phone);
   phone.get<core::SceneLibrary>().gotoScene(openspace::kRankingPage);
   shot("space-ranking", 2500);
+
+  staged = true;
+  ui::Sheet notice;
+  openspace::endedSpace(phone.app(), phone.lifetime(), notice);
+  shot("space-ended-notice");
 }
 
 }  // namespace

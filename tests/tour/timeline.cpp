@@ -29,7 +29,7 @@ TEST_P(Tour, Post) {
   wait(2500);
   phone.tap(nth(0, "timeline/menueicon.png"));
   shot("card-menu");
-  phone.tap("AddTag");
+  phone.tap("タグ付け");
   settle();
   phone.type(say("すてき", "lovely"));
   phone.tap("RegisterTag");

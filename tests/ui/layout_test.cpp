@@ -1,5 +1,6 @@
 #include "contracts/notifications.h"
 #include "support/test_app.h"
+#include "ui/layout/remote_layout.h"
 #include "ui/resource_maneger.h"
 
 namespace vx::test {
@@ -95,6 +96,19 @@ TEST_F(Layouts, OneVoicePlaysAtATime) {
   EXPECT_EQ(count("layoutStop.png"), 1);
   settle();
   EXPECT_EQ(count("layoutStop.png"), 0);
+}
+
+// The server names a user's figure "useravatar"; it is drawn at half size unless the element says.
+TEST(RemoteLayouts, AUserAvatarIsDrawnAtHalfSizeUnlessItsScaleIsGiven) {
+  const auto layout = ui::readRemoteLayout(
+      R"([{"type":"useravatar","uid":5}, {"type":"useravatar","uid":6,"scale":0.15},
+          {"type":"avatar","uid":7}])");
+  ASSERT_TRUE(layout);
+  ASSERT_EQ(layout->size(), 2u);
+  using Type = ui::LayoutElement::Type;
+  EXPECT_EQ((*layout)[0].type, Type::useravatar);
+  EXPECT_EQ((*layout)[0].scale, 0.5);
+  EXPECT_EQ((*layout)[1].scale, 0.15);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ui/btn.h"
 #include "ui/loading.h"
 #include "ui/response_popup.h"
+#include "ui/screen_helpers.h"
 #include "ui/sheet.h"
 #include "ui/vxpopup.h"
 
@@ -114,8 +115,10 @@ Group AvatarEditView::create(const Group& parent) {
 }
 
 void AvatarEditView::loading() const {
-  ui::loadingModal(
-      app_, {.group = group_, .frame = Rect{0, 120, W, app_.H - 120}, .owner = group_.lifetime()});
+  ui::loadingModal(app_, {.group = group_,
+                          .frame = Rect{0, 120, W, app_.H - 120},
+                          .centre = Point{W / 2, app_.H / 2 + 80},
+                          .owner = group_.lifetime()});
 }
 
 void AvatarEditView::focusCategory(std::size_t index) {
@@ -197,8 +200,8 @@ void AvatarEditView::showPage(int page, bool slide) {
   dots_.removeChildren();
   const double left = W / 2 - kDotGap * (pages_ - 1) / 2;
   for (int i = 0; i < pages_; ++i) {
-    dots_.newCircle({left + kDotGap * i, app_.H - 110}, 7,
-                    i == page ? ui::kGreen : Color::grey(200));
+    const char* colour = i == page ? "pointGreen" : "pointGray";
+    ui::Func(colour, dots_.newCircle({left + kDotGap * i, app_.H - 110}, 7).named(colour));
   }
 }
 
@@ -214,13 +217,10 @@ void AvatarEditView::addCell(const std::shared_ptr<std::vector<AvatarPartOfferRe
         .at(Anchor::topCenter, {center.x - 50, center.y - 85});
   }
   const Size frame = halfSize_ ? kHalfFrame : kFrame;
-  // Rounded like the selection behind it, so that neighbouring thumbnails do not run together.
-  const Group tile = cell.newGroup();
-  tile.setMask("Images/avatar/thumbMask.png", center + kThumbnailOffset);
   const Image thumbnail =
       file.empty()
           ? Image()
-          : displayImage({.group = tile,
+          : displayImage({.group = cell,
                           .filePath = file,
                           .directory = Dir::documents,
                           .size = frame,
@@ -249,7 +249,7 @@ void AvatarEditView::addCell(const std::shared_ptr<std::vector<AvatarPartOfferRe
 
 void AvatarEditView::placed() {
   row_.transitionTo({.time = 500, .alpha = 1});
-  if (figureReady_) ui::removeLoadingModal(app_);
+  if (figureReady_ || figureGivenUp_) ui::removeLoadingModal(app_);
 }
 
 void AvatarEditView::showMarks(std::size_t index, bool shown) {
@@ -375,19 +375,29 @@ void AvatarEditView::tapSwatch(std::size_t index) {
 
 void AvatarEditView::listenForFigure() {
   const Lifetime listening = figureScope_.renew();
+  figureGivenUp_ = false;
   actor_->addEventListener<AvatarCreatedEvent>(
       listening, [this](const AvatarCreatedEvent& event) { createdAvatar(event); });
   figureAwaited_ = listening;
   actor_->addEventListener<AvatarFailedEvent>(listening, [this](const AvatarFailedEvent&) {
     app_.get<AvatarEditModule>().saving = {};
     holder_.removeChildren();
-    actor_->recovery(holder_, app_.userInfoData.id);
+    if (!recoveryAsked_) {
+      recoveryAsked_ = true;
+      actor_->recovery(holder_, app_.userInfoData.id);
+      return;
+    }
+    // The server's own list could not be built either: stop waiting, and let the user try again.
+    figureScope_.renew();
+    figureGivenUp_ = redrawAllowed_ = resetEnabled_ = true;
+    ui::removeLoadingModal(app_);
   });
 }
 
 void AvatarEditView::createdAvatar(const AvatarCreatedEvent& event) {
   if (!group_) return event.group.removeSelf();
   figureScope_.renew();
+  recoveryAsked_ = false;
   figure_ = event.group;
   figure_.setReferencePoint(Anchor::bottomCenter);
   figure_.setPosition(options_.position);

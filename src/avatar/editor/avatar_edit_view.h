@@ -102,6 +102,8 @@ class AvatarEditView {
   int page_ = 0;
   int pages_ = 1;
   bool listLoaded_ = false, figureReady_ = false, redrawAllowed_ = false, resetEnabled_ = true;
+  // Whether the build on its way is the one recovery that a failed figure asks for.
+  bool recoveryAsked_ = false, figureGivenUp_ = false;
   bool halfSize_ = false;
   bool isSaved_ = true;
   core::BackEntry entry_;

@@ -11,14 +11,14 @@ namespace vx::games {
 namespace {
 
 constexpr std::array<LadderStep, 8> kLadder{{
-    {"Images/gacha/animation/stage1.png", 100, 5806, "Audio/gacha/c1.wav"},
-    {"Images/gacha/animation/stage2.png", -100, 5454, "Audio/gacha/d.wav"},
-    {"Images/gacha/animation/stage3.png", 0, 4700, "Audio/gacha/e.wav"},
-    {"Images/gacha/animation/stage2.png", 100, 3424, "Audio/gacha/f.wav"},
-    {"Images/gacha/animation/stage3.png", 0, 2673, "Audio/gacha/g.wav"},
-    {"Images/gacha/animation/stage1.png", -120, 1716, "Audio/gacha/a.wav"},
-    {"Images/gacha/animation/stage2.png", 130, 1432, "Audio/gacha/b.wav"},
-    {"Images/gacha/animation/stage4.png", 0, 630, "Audio/gacha/c2.wav"},
+    {"Images/gacha/animation/stage1.png", 100, 5806, "Audio/gacha/animation/sounds/c1.wav"},
+    {"Images/gacha/animation/stage2.png", -100, 5454, "Audio/gacha/animation/sounds/d.wav"},
+    {"Images/gacha/animation/stage3.png", 0, 4700, "Audio/gacha/animation/sounds/e.wav"},
+    {"Images/gacha/animation/stage2.png", 100, 3424, "Audio/gacha/animation/sounds/f.wav"},
+    {"Images/gacha/animation/stage3.png", 0, 2673, "Audio/gacha/animation/sounds/g.wav"},
+    {"Images/gacha/animation/stage1.png", -120, 1716, "Audio/gacha/animation/sounds/a.wav"},
+    {"Images/gacha/animation/stage2.png", 130, 1432, "Audio/gacha/animation/sounds/b.wav"},
+    {"Images/gacha/animation/stage4.png", 0, 630, "Audio/gacha/animation/sounds/c2.wav"},
 }};
 
 constexpr double kSlideTime = 200;
@@ -48,7 +48,7 @@ constexpr double kShakeTime = 45;
 constexpr double kShakeStep = 5;
 constexpr double kShakeAngle = 4;
 constexpr double kShakeRest = 110;
-constexpr char kMelodySound[] = "Audio/gacha/melody.wav";
+constexpr char kMelodySound[] = "Audio/gacha/animation/sounds/melody.wav";
 
 // Goes through the moves one after the other and then again, without end, while the object lives.
 // Only the first move waits for its delay.
@@ -143,8 +143,10 @@ void DrawStage::tapMelody(const Image& melody) {
   }
   setTree("Images/gacha/animation/tree2.png");
   app_.get<recording::Vxaudio>().playSound(kMelodySound);
-  dispatchEvent(StagePlay{genre_id_});
+  play();
 }
+
+void DrawStage::play() { dispatchEvent(StagePlay{genre_id_}); }
 
 void DrawStage::setTree(const char* picture) {
   if (!tree_) return;

@@ -42,7 +42,11 @@ class DrawStage : public EventDispatcher {
   explicit DrawStage(App& app) : app_(app) {}
 
   Group create(const Group& parent, std::int64_t genre_id);
+  // Sends StagePlay for the gacha of the stage.
+  void play();
   void cardLoadingAction();
+  // The tree keeps the picture of a draw under way, which the next reset takes away.
+  void cardLoadingActionCancel() {}
   void defaultTree();
   void flyCoin();
   void getCard(const GachaCardRecord& card);

@@ -1,9 +1,9 @@
 #include "games/gacha/drawn_card.h"
 
 #include "games/gacha/gacha_cell.h"
-#include "platform/particles/emitter.h"
 #include "recording/vxaudio.h"
 #include "ui/btn.h"
+#include "ui/screen_helpers.h"
 
 namespace vx::games {
 namespace {
@@ -25,6 +25,7 @@ constexpr double kLettersSpread = 700;
 constexpr double kWhiteFade = 900;
 constexpr double kRemoveTime = 200;
 constexpr Color kNameColor = Color::grey(90);
+constexpr double kNameWidth = 400;  // within the card's frame
 
 const char* baseOf(int reality) {
   return reality == 1   ? "Images/card/base1.png"
@@ -59,8 +60,10 @@ Group DrawnCards::createCardView(const Group& parent, const GachaCardRecord& car
                      image.at(Anchor::center, {0, y});
                    });
   if (named) {
-    view.newText({.text = card.name, .size = 40, .color = kNameColor, .bold = true})
-        .at(Anchor::center, {0, 100});
+    // A long name is narrowed rather than run over the card's frame.
+    ui::shrinkToWidth(
+        kNameWidth, view.newText({.text = card.name, .size = 40, .color = kNameColor, .bold = true})
+                        .at(Anchor::center, {0, 100}));
   }
   view.setScale(kGrowFrom);
   view.setAlpha(kGrowFrom);
@@ -83,11 +86,6 @@ Group DrawnCards::createCard(const Group& parent, const GachaCardRecord& card) {
   group.newRect(app_.screen(), kBackdrop).swallowInput();
   createCardView(group, card, false);
   createCardView(group, card, true);
-  // A celebration around the card, for the rarer prizes the more.
-  for (int i = 0; i < card.reality; ++i) {
-    newEmitter(group, "Emitter/confetti.json",
-               {W / 2 + (i % 2 ? 1 : -1) * 60.0 * i, DrawnCards::kCardY - 260});
-  }
   const auto retried = std::make_shared<bool>(false);
   const auto button = [&](const char* image, double y, Action action) {
     const Group holder = group.newGroup();
@@ -127,7 +125,7 @@ Group DrawnCards::createCard(const Group& parent, const GachaCardRecord& card) {
   white.transitionTo(
       {.time = kWhiteFade, .alpha = 0, .onComplete = [white] { white.removeSelf(); }});
   group.keep(retried);
-  dispatchEvent(CardEnded{});
+  endedEffect();
   return group;
 }
 

@@ -27,6 +27,8 @@ class DrawnCards : public EventDispatcher {
   Group createCard(const Group& parent, const GachaCardRecord& card);
   // The letters that drop onto a card of this rarity.
   static std::vector<std::string> lettersOf(int reality);
+  // Sends CardEnded.
+  void endedEffect() { dispatchEvent(CardEnded{}); }
 
  private:
   Group createCardView(const Group& parent, const GachaCardRecord& card, bool flash);

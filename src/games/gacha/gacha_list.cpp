@@ -8,7 +8,6 @@
 #include "games/gacha/gacha_cell.h"
 #include "games/gacha/gacha_model.h"
 #include "games/gacha/gacha_page.h"
-#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/palette.h"
 #include "ui/response_popup.h"
@@ -24,7 +23,9 @@ constexpr char kLoadingName[] = "gacha";
 
 void GachaList::willEnterScene(const Json& params) {
   page_ = view().newGroup();
-  frame_.emplace(app_, page_, kListTop, [this] { app_.get<core::BackLibrary>().action(); });
+  frame_.emplace(app_, page_, kListTop, [this] { dispatchEvent(GachaListBackTap{}); });
+  addEventListener<GachaListBackTap>(
+      visit(), [this](const GachaListBackTap&) { app_.get<core::BackLibrary>().action(); });
   ui::loadingModal(app_, {.group = page_, .name = kLoadingName, .owner = visit()});
   app_.get<GachaListModel>().addEventListener<GachaListEvent>(
       visit(), [this](const GachaListEvent& event) { show(event.data); });
@@ -65,9 +66,6 @@ void GachaList::show(const std::optional<std::vector<GachaRecord>>& list) {
     newGachaCell(app_, cell, record);
     y += cell.height() + kCellGap;
   }
-  // A short list ends on what a draw gives, rather than in a bare field.
-  if (list->empty()) return;
-  ui::newEndingNote(content, y, core::tr(app_, "GachaListNote"), Align::center);
 }
 
 }  // namespace vx::games

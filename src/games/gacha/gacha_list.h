@@ -10,7 +10,13 @@ namespace vx::games {
 
 inline constexpr char kGachaList[] = "Controller.gachaList";
 
-class GachaList : public Scene {
+// The page's back button was tapped.
+struct GachaListBackTap {
+  static constexpr std::string_view name = "gachaList_view-tapBackBtn";
+};
+
+// The scene, and the page that it shows, which tells it of its back button.
+class GachaList : public Scene, public EventDispatcher {
  public:
   explicit GachaList(App& app) : app_(app) {}
 

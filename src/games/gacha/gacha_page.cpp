@@ -48,7 +48,10 @@ void GachaPage::willEnterScene(const Json& params) {
   model.getData(id_);
 
   page_ = view().newGroup();
-  frame_.emplace(app_, page_, kPageTop, [this] { app_.get<core::BackLibrary>().action(); });
+  frame_.emplace(app_, page_, kPageTop, [this] { dispatchEvent(GachaBackTap{}); });
+  addEventListener<GachaBackTap>(
+      visit(), [this](const GachaBackTap&) { app_.get<core::BackLibrary>().action(); });
+  addEventListener<GachaPlayTap>(visit(), [this](const GachaPlayTap& tap) { playTapped(tap); });
   const Group content = frame_->scroll.content();
   title_ = content.newGroup();
   playBtn_ = content.newGroup();
@@ -129,13 +132,14 @@ void GachaPage::createProduct(const Group& slot, const GachaCardRecord& card) {
   });
 }
 
-void GachaPage::play() {
-  const double price = price_.value_or(0);
-  if (!price_ || app_.userInfoData.point < price) {
+void GachaPage::play() { dispatchEvent(GachaPlayTap{price_}); }
+
+void GachaPage::playTapped(const GachaPlayTap& tap) {
+  if (!tap.price || app_.userInfoData.point < *tap.price) {
     return app_.get<store::StoreView>().showShortPointPopup();
   }
   app_.get<core::SceneLibrary>().gotoScene(
-      kGachaPlay, Json::object({{"id", id_}, {"deal_token", deal_token_}, {"price", price}}));
+      kGachaPlay, Json::object({{"id", id_}, {"deal_token", deal_token_}, {"price", *tap.price}}));
 }
 
 }  // namespace vx::games

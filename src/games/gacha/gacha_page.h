@@ -11,7 +11,18 @@ namespace vx::games {
 
 inline constexpr char kGachaPage[] = "Controller.gacha";
 
-class GachaPage : public Scene {
+// The page's back button was tapped.
+struct GachaBackTap {
+  static constexpr std::string_view name = "gacha_view-tapBackBtn";
+};
+// The play button was tapped. `price` is the gacha's, none when it is no number.
+struct GachaPlayTap {
+  static constexpr std::string_view name = "gacha_view-play";
+  std::optional<double> price;
+};
+
+// The scene, and the page that it shows, which tells it of its back and play buttons.
+class GachaPage : public Scene, public EventDispatcher {
  public:
   explicit GachaPage(App& app) : app_(app) {}
 
@@ -23,7 +34,9 @@ class GachaPage : public Scene {
   void show(const std::optional<GachaRecord>& record);
   void createProducts(const std::vector<GachaCardRecord>& prizes);
   void createProduct(const Group& slot, const GachaCardRecord& card);
+  // Asks for a draw at the price of the gacha on show.
   void play();
+  void playTapped(const GachaPlayTap& tap);
 
   App& app_;
   std::int64_t id_ = 0;

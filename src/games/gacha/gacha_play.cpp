@@ -77,7 +77,7 @@ void GachaPlay::pick(std::int64_t genre_id, bool retry) {
     // Without a token that the journal can keep, nothing may be paid: back to the detail for one.
     // A token that has its entry already, from a draw sent with it before, keeps that entry.
     if (deal_token_.empty() ||
-        (!journal.holds(deal_token_) && !journal.save(transaction_id_, deal_token_))) {
+        (!journal.holds(deal_token_) && journal.save(transaction_id_, deal_token_) != 0)) {
       ui::toast(app_, core::tr(app_, "GachaDrawFailed"));
       busy_ = false;
       return putBackAndGoBack();

@@ -23,7 +23,9 @@ Color colorOf(const Json& json, Color fallback) {
 int clampRarity(const Json& reality) {
   const auto number = reality.number();
   if (!number) return kLowest;
-  return std::clamp(toInt(std::floor(*number), kLowest), kLowest, kHighest);
+  // Clamped before the conversion, so that a number beyond the int range is still the nearest end.
+  const double rarity = std::clamp(std::floor(*number), double{kLowest}, double{kHighest});
+  return toInt(rarity, kLowest);
 }
 
 GachaCardRecord GachaCardRecord::read(const Json& json) {

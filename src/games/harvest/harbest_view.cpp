@@ -103,6 +103,7 @@ Group HarbestView::create(const Group& parent) {
   twitterBtn.newImage("Images/harbest/twitter.png").at(Anchor::center, {0, 0}).onTap([this] {
     dispatchEvent(HarvestTweetTap{});
   });
+  dispatchEvent(HarvestChangeStatusFinish{});
 
   auto& ads = app_.get<contracts::Ads>();
   for (const AdSlot& slot : kShown) {
@@ -145,6 +146,7 @@ Group HarbestView::create(const Group& parent) {
     }
   });
   world_->start(group_.lifetime());
+  dispatchEvent(HarvestCreateFinish{});
   return group_;
 }
 

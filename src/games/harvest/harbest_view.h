@@ -26,6 +26,14 @@ struct HarvestTweetTap {
   static constexpr std::string_view name = "harbest_view-tweet";
 };
 
+// Both while the screen is built; nothing needs them.
+struct HarvestChangeStatusFinish {
+  static constexpr std::string_view name = "harbest_view-changeStatus-finish";
+};
+struct HarvestCreateFinish {
+  static constexpr std::string_view name = "harbest_view-create-finish";
+};
+
 class HarbestView : public EventDispatcher {
  public:
   explicit HarbestView(App& app) : app_(app) {}

@@ -49,4 +49,14 @@ void CreatespaceModel::postSpace(const SpaceForm& form) const {
        .gaveUp = [this] { dispatch(CreatespacePostEvent{}); }});
 }
 
+void CreatespaceModel::getStyleImage() const {
+  app_.get<core::Vxnetwork>().networkRequest2(
+      owner_,
+      {.url = "/style/get_all_background.php",
+       .fields = core::userFields(app_),
+       .listener =
+           [this](const core::ServerReply& reply) { dispatch(CreatespaceStyleEvent{reply}); },
+       .gaveUp = [this] { dispatch(CreatespaceStyleEvent{}); }});
+}
+
 }  // namespace vx::groupspace

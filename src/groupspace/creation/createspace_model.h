@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "contracts/app.h"
+#include "core/vxnetwork.h"
 #include "groupspace/group_space_record.h"
 #include "groupspace/member_invitation.h"
 #include "groupspace/wizard/space_pictures.h"
@@ -32,6 +33,12 @@ struct CreatespaceUploadEvent {
 struct CreatespacePostEvent {
   static constexpr auto name = "createspace_model-postSpace-finish";
   std::optional<Json> data;
+};
+
+// The themes' reply, or none when the request was given up.
+struct CreatespaceStyleEvent {
+  static constexpr auto name = "createspace_model-getStyleImage-finish";
+  std::optional<core::ServerReply> reply;
 };
 
 // A field that is not given is not sent.
@@ -60,6 +67,8 @@ class CreatespaceModel {
   // Sends a file of the temporary folder.
   void uploadImage(SpacePicture type, const std::string& fileName) const;
   void postSpace(const SpaceForm& form) const;
+  // The themes that a space can take.
+  void getStyleImage() const;
 
  private:
   template <class Event>

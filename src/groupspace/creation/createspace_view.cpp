@@ -109,6 +109,10 @@ void CreateSpaceView::runtimeEventHandler(Action action) {
       visit_, [this](const CreatespacePostEvent& event) { posted(event.data); });
   runtime.addEventListener<CreatespaceInviteEvent>(
       visit_, [this](const CreatespaceInviteEvent& event) { invited(event.reply); });
+  runtime.addEventListener<CreatespaceStyleEvent>(visit_,
+                                                  [this](const CreatespaceStyleEvent& event) {
+                                                    if (styles_) styles_(event.reply);
+                                                  });
 }
 
 // The form.
@@ -157,15 +161,22 @@ void CreateSpaceView::showTheme(const std::string& name) const {
 
 void CreateSpaceView::openThemePage() {
   if (subPage_) return;
+  const ui::Sheet page = openSubPage();
   const Group content = showThemePage(
-      app_, openSubPage(),
+      app_, page,
       [this](int id, const std::string& name) {
         backgroundChanged_ = false;
         theme_ = id;
         showTheme(name);
         app_.files().deleteDocument(backgroundFile_, Dir::temporary);
       },
-      kBarRoom);
+      kBarRoom,
+      [this, page](StylesListener listener) {
+        // The listener is dropped with its page, so a late list draws nothing.
+        styles_ = std::move(listener);
+        styleModel_.emplace(app_, page.lifetime());
+        styleModel_->getStyleImage();
+      });
   drawOwnPictureBar(content);
 }
 

@@ -13,6 +13,7 @@
 #include "groupspace/wizard/form_row.h"
 #include "groupspace/wizard/member_page.h"
 #include "groupspace/wizard/name_box.h"
+#include "groupspace/wizard/theme_page.h"
 #include "ui/sheet.h"
 
 namespace vx::groupspace {
@@ -99,9 +100,11 @@ class CreateSpaceView {
   int pending_ = 0;
   int answered_ = 0;
   Action afterEdit_;
+  StylesListener styles_;  // the open theme page's
 
   Scope saves_;  // a failed save silences what it still awaits
   std::optional<CreatespaceModel> model_;
+  std::optional<CreatespaceModel> styleModel_;  // of the theme page on show
 };
 
 }  // namespace vx::groupspace

@@ -118,7 +118,8 @@ void ClosespaceEdit::fill(const GroupSpaceRecord& record) {
   auto& downloads = app_.get<core::Downloads>();
   if (!bgi_.empty()) downloads.checkDownload(sheet_.lifetime(), bgi_, [](const core::Download&) {});
   info_ = record.detail;
-  if (!record.detail.empty()) setRowText(app_, infoRow_.text, record.detail, ui::kTextColor);
+  if (!record.detail.empty())
+    setRowText(app_, infoRow_.text, record.detail, ui::kTextColor, kInfoCutSize);
   downloads.checkDownload(photo_.lifetime(), iconUrl_, [this](const core::Download& icon) {
     if (icon.ok && !photoChanged_) showPhoto(icon.name);
   });
@@ -156,7 +157,7 @@ void ClosespaceEdit::openInfoPage() {
   const auto show = [this](const std::string& text) {
     if (text.empty())
       return setRowText(app_, infoRow_.text, core::tr(app_, "Groupinfo"), ui::kSubTextColor);
-    setRowText(app_, infoRow_.text, text, ui::kTextColor);
+    setRowText(app_, infoRow_.text, text, ui::kTextColor, kInfoCutSize);
   };
   showInfoPage(app_, openSubPage("detail"),
                {.title = core::tr(app_, "Groupinfo"),

@@ -43,9 +43,10 @@ std::vector<GroupSpaceRecord> readGroups(const Json& reply) {
 OsSelectSpaces::OsSelectSpaces(App& app, const ui::Sheet& sheet)
     : app_(app),
       sheet_(sheet),
-      page_(ui::newPageView(
-          app,
-          {.group = sheet.group(), .title = core::tr(app, "GroupList"), .background = kWhite})) {
+      page_(ui::newPageView(app, {.group = sheet.group(),
+                                  .title = core::tr(app, "GroupList"),
+                                  .titleSize = 36,
+                                  .background = kWhite})) {
   app.get<core::Analytics>().logEvent("openspaceShareGroupList");
   loading_ = ui::loadingModal(app, {.group = page_.content, .frame = page_.body});
 }
@@ -70,8 +71,6 @@ void OsSelectSpaces::listArrived(const std::vector<GroupSpaceRecord>& groups) {
     addRow(list.content(), group, y);
     y += kRowStep;
   }
-  // The list ends on what a tap on a row does.
-  ui::newEndingNote(list.content(), y, core::tr(app_, "PickGroupNote"), Align::center);
 }
 
 // The cell itself would enter the group: a touch area over it posts instead.
@@ -95,7 +94,7 @@ void OsSelectSpaces::showEmpty() {
 
 void showNoGroups(App& app, const Group& parent, Action onNewGroup) {
   const Group empty = parent.newGroup();
-  const double pictureBottom = empty.newImage("Images/ver3_image/noPrivateIcon.png")
+  const double pictureBottom = empty.newImage("Images/image/noPrivateIcon.png")
                                    .scaled(0.9)
                                    .at(Anchor::topCenter, {W / 2, kEmptyTop})
                                    .bounds()
@@ -105,12 +104,15 @@ void showNoGroups(App& app, const Group& parent, Action onNewGroup) {
                                  .bounds()
                                  .bottom();
   const double left = app.isLanguage == "ja" ? 40 : 90;
+  // The box is the screen's width less 40 where that stays on the screen; further in, it ends at
+  // the screen's right edge, so that no line is cut there.
+  const double width = std::min(W - 40, W - left);
   const double explanationBottom =
       empty
           .newText({.text = core::tr(app, "GroupIsSpaceWhichOnlySelectedAccountCanGo"),
                     .size = 35,
                     .color = kExplanationColor,
-                    .width = W - 2 * left,
+                    .width = width,
                     .align = Align::center})
           .at(Anchor::topLeft, {left, titleBottom + 20})
           .bounds()

@@ -167,7 +167,7 @@ Group SpacelistView::newRow() {
 void SpacelistView::firstResponseOpenspace(const OpenSpaces& spaces) {
   if (showedTab_ != Tab::openspace) return;
   clearList();
-  openspace::MatchingView::createCell(app_, newRow(), actions_.matching);
+  openspace::MatchingView::createCell(app_, newRow());
   moreResponseOpenspace(spaces);
   endWaiting();
 }

@@ -19,7 +19,6 @@ class SpacelistView {
   struct Actions {
     std::function<void(Tab)> first;  // that list was chosen, or pulled down
     std::function<void(Tab)> more;   // it was scrolled to its end
-    Action matching;
   };
 
   SpacelistView(App& app, const Group& page, const Group& tabMenu, Actions actions);

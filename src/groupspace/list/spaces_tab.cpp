@@ -18,8 +18,8 @@ void SpacesTab::create(const Group& page, const Group& tabMenu) {
       app_, page, tabMenu,
       SpacelistView::Actions{
           .first = [&](Tab tab) { tab == Tab::openspace ? spaces.first() : groups.first(); },
-          .more = [&](Tab tab) { tab == Tab::openspace ? spaces.more() : groups.more(); },
-          .matching = [this, home] { openspace::openMatching(app_, home); }});
+          .more = [&](Tab tab) { tab == Tab::openspace ? spaces.more() : groups.more(); }});
+  page.attach<openspace::MatchingHost>(app_, home);
 
   const auto toView = [this](auto method, auto... bound) {
     return std::bind_front(method, view_.get(), bound...);

@@ -175,7 +175,9 @@ void CloseSpaceTweet::toggleNotification() const {
 
 void CloseSpaceTweet::invite() const {
   closePanels();
-  showInvitation(app_, {.owner = visit(), .sid = sid_});
+  const GroupSpaceRecord* group = app_.get<ClosespaceModel>().find(sid_);
+  showInvitation(app_,
+                 {.owner = visit(), .sid = sid_, .message = group != nullptr && group->is_message});
 }
 
 void CloseSpaceTweet::openDetail() {

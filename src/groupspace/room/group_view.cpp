@@ -1,6 +1,7 @@
 #include "groupspace/room/group_view.h"
 
 #include "contracts/styles.h"
+#include "core/back_library.h"
 #include "core/downloads.h"
 #include "core/library.h"
 #include "openspace/posting_tools.h"
@@ -15,6 +16,7 @@ using openspace::OsRightArea;
 
 constexpr Size kButtonHitSize{115, 100};
 constexpr double kButtonPitch = 150;
+constexpr double kBackCenterX = 44;
 constexpr Rect kTitlePlate{20, ui::kTitleBarHeight + 25, W - 40, 60};
 constexpr double kPostsTop = 240;
 constexpr double kPostsBottomMargin = 140;
@@ -60,9 +62,13 @@ void GroupView::addHeaderBar(const Options& options) {
                             .action = std::move(action)});
     return center;
   };
-  ui::newBackBtn(app_, {.group = header_,
-                        .size = {kButtonHitSize.width, ui::kTitleBarHeight},
-                        .color = ui::kSubTextColor});
+  ui::newPushImage(app_, {.group = header_,
+                          .image = "Images/image/backBtn.png",
+                          .focus = Point(kBackCenterX, ui::kTitleY),
+                          .filter = Rect{0, ui::kTitleY - kButtonHitSize.height / 2,
+                                         kButtonHitSize.width, kButtonHitSize.height},
+                          .action = [&app = app_] { app.get<core::BackLibrary>().action(); }})
+      .named("back");
   const Point bell =
       addButton("Images/openspace/notificationBtnBg.png", W / 2 - kButtonPitch, options.onBell);
   pushMark_ = header_.newImage("Images/openspace/notificationOn.png").at(bell).hidden();

@@ -26,8 +26,9 @@ FormRow addFormRow(App& app, const Group& parent, double y, const std::string& i
   return {row, row.newText({.size = kTextSize}).at(Anchor::centerLeft, {100, kMiddle})};
 }
 
-void setRowText(App& app, const Text& row, const std::string& text, Color color) {
-  row.setText(core::textTruncate(app, text, "...", kTextWidth, kTextSize));
+void setRowText(App& app, const Text& row, const std::string& text, Color color,
+                std::optional<double> cutSize) {
+  row.setText(core::textTruncate(app, text, "...", kTextWidth, cutSize ? *cutSize : kTextSize));
   row.setTextColor(color);
 }
 

@@ -2,12 +2,11 @@
 
 #include "groupspace/closespace_model.h"
 #include "groupspace/list/closespacelist_model.h"
+#include "groupspace/wizard/edited_thread.h"
 #include "ui/loading.h"
 
 namespace vx::groupspace {
-namespace {
 
-// A group whose wizard has been closed still gets its members, but is not entered.
 void inviteAndEnter(App& app, const ui::Sheet& wizard, const GroupSpaceRecord& group,
                     const std::vector<UserId>& members) {
   app.get<ClosespacelistModel>().updateRequired = true;
@@ -22,13 +21,13 @@ void inviteAndEnter(App& app, const ui::Sheet& wizard, const GroupSpaceRecord& g
                  });
 }
 
-}  // namespace
-
 GroupWizard::GroupWizard(App& app, const Wizard& wizard)
     : app_(app),
       wizard_(wizard),
       page_(app, wizard.sheet(), [this](const std::vector<UserId>& members) { create(members); }) {
   wizard.logPage("member");
+  // The member page is the whole wizard here, so closing the one closes the other.
+  app.get<WizardHooks>().memberPage.set(wizard.sheet().lifetime(), wizard.sheet().closer());
 }
 
 void GroupWizard::create(const std::vector<UserId>& members) {

@@ -6,6 +6,11 @@
 
 namespace vx::groupspace {
 
+// After a group has been made: invites the chosen users and, while the wizard is still open,
+// closes it and enters the group. A group whose wizard has been closed still gets its members.
+void inviteAndEnter(App& app, const ui::Sheet& wizard, const GroupSpaceRecord& group,
+                    const std::vector<UserId>& members);
+
 // Lives in the wizard's sheet.
 class GroupWizard {
  public:

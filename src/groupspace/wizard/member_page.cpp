@@ -5,7 +5,8 @@
 
 namespace vx::groupspace {
 
-MemberPage::MemberPage(App& app, const ui::Sheet& sheet, Listener onChosen, ui::BackStyle back)
+MemberPage::MemberPage(App& app, const ui::Sheet& sheet, Listener onChosen, ui::BackStyle back,
+                       MemberPageOptions options)
     : app_(app),
       page_(ui::newPageView(app, {.group = sheet.group(),
                                   .back = back,
@@ -13,8 +14,9 @@ MemberPage::MemberPage(App& app, const ui::Sheet& sheet, Listener onChosen, ui::
                                   .rightStr = core::tr(app, "Done"),
                                   .rightAction = [this] { done(); }})),
       counter_(app, page_.titleBarGroup),
-      onChosen_(std::move(onChosen)) {
-  app.G.groupMemberNum = 1;
+      onChosen_(std::move(onChosen)),
+      options_(std::move(options)) {
+  app.G.groupMemberNum = 1 + static_cast<int>(options_.table.chosen().size());
   counter_.refresh();
   app.timers().performWithDelay(sheet.lifetime(), sceneTimer[0], [this] { load(); });
 }
@@ -22,7 +24,9 @@ MemberPage::MemberPage(App& app, const ui::Sheet& sheet, Listener onChosen, ui::
 void MemberPage::load() {
   app_.G.userListType = "select";
   list_ = app_.get<contracts::MemberPicker>().request(
-      {.group = page_.content, .frame = page_.body, .onCount = [this] { counter_.refresh(); }});
+      {.group = page_.content, .frame = page_.body, .table = options_.table, .onCount = [this] {
+         counter_.refresh();
+       }});
 }
 
 void MemberPage::done() {
@@ -32,7 +36,7 @@ void MemberPage::done() {
     ui::toast(app_, ui::Toast::tooManyMembers);
     return;
   }
-  if (members.empty()) {
+  if (members.empty() && !options_.acceptsNobody) {
     ui::responsePopup(app_, {.type = ui::Toast::twoLines,
                              .text = core::tr(app_, "NoUserChosen"),
                              .subText = core::tr(app_, "NoUserChosen_2")});

@@ -10,6 +10,11 @@
 
 namespace vx::groupspace {
 
+struct MemberPageOptions {
+  MemberSelection table;       // an earlier choice to start from
+  bool acceptsNobody = false;  // Done hands on a choice of nobody too
+};
+
 // Lives in `sheet`, which it fills.
 class MemberPage {
  public:
@@ -17,9 +22,11 @@ class MemberPage {
 
   // `onChosen` gets an accepted choice, and Done then waits for unblock().
   MemberPage(App& app, const ui::Sheet& sheet, Listener onChosen,
-             ui::BackStyle back = ui::BackStyle::chevron);
+             ui::BackStyle back = ui::BackStyle::chevron, MemberPageOptions options = {});
 
   void unblock() { handedOver_ = false; }
+  // Every user listed so far, with the chosen ones marked; the earlier choice before the list came.
+  MemberSelection selection() const { return list_ ? list_->tab() : options_.table; }
 
  private:
   void load();
@@ -29,6 +36,7 @@ class MemberPage {
   const ui::PageView page_;
   const MemberCounter counter_;
   Listener onChosen_;
+  MemberPageOptions options_;
   Ref<MemberList> list_;
   bool handedOver_ = false;
 };

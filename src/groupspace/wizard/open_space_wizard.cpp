@@ -80,8 +80,9 @@ Text OpenSpaceWizard::addRow(int index, const std::string& icon, Action action) 
   return addFormRow(app_, page_.content, rowTop(index), icon, std::move(action)).text;
 }
 
-void OpenSpaceWizard::setRowText(const Text& row, const std::string& text, Color color) const {
-  groupspace::setRowText(app_, row, text, color);
+void OpenSpaceWizard::setRowText(const Text& row, const std::string& text, Color color,
+                                 std::optional<double> cutSize) const {
+  groupspace::setRowText(app_, row, text, color, cutSize);
 }
 
 void OpenSpaceWizard::setTheme(int id, const std::string& name) {
@@ -98,7 +99,7 @@ void OpenSpaceWizard::openDetailPage() {
                     [this](const std::string&) {
                       if (detailDraft_.empty()) return;
                       detail_ = detailDraft_;
-                      setRowText(detailRow_, *detail_, ui::kTextColor);
+                      setRowText(detailRow_, *detail_, ui::kTextColor, kInfoCutSize);
                     }});
 }
 
@@ -117,10 +118,10 @@ void OpenSpaceWizard::check() {
 
   ui::showDialog(app_,
                  {.owner = wizard_.sheet().lifetime(),
-                  .title = core::tr(app_, "NewSpace"),
                   .message = core::tr(app_, "NewSpaceEndsTheOldOne"),
-                  .buttons = {{.str = core::tr(app_, "Done2"), .action = [this] { submit(); }},
-                              {.str = core::tr(app_, "Cancel"), .style = ui::ButtonStyle::quiet}}});
+                  .messageSize = 30,
+                  .buttons = {{.str = core::tr(app_, "Cancel"), .style = ui::ButtonStyle::quiet},
+                              {.str = core::tr(app_, "Done2"), .action = [this] { submit(); }}}});
 }
 
 void OpenSpaceWizard::submit() {

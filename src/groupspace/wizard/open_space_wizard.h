@@ -21,7 +21,8 @@ class OpenSpaceWizard {
  private:
   // Answers the row's text.
   Text addRow(int index, const std::string& icon, Action action) const;
-  void setRowText(const Text& row, const std::string& text, Color color) const;
+  void setRowText(const Text& row, const std::string& text, Color color,
+                  std::optional<double> cutSize = std::nullopt) const;
   void setTheme(int id, const std::string& name);
   void openDetailPage();
   void check();

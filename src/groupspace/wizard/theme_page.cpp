@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr double kCellSize = 200;
-constexpr double kCellStep = 205;
+constexpr double kColumnStep = 205;  // left edges at 15, 220 and 425
+constexpr double kRowStep = 200;
 constexpr double kGridLeft = 15;
 constexpr double kCaptionHeight = 80;
 constexpr double kFadeTime = 1500;
@@ -43,7 +44,7 @@ void drawGrid(App& app, const Group& grid, double top, const Json& styles,
     const int id = style["id"].intOr();
     if (id <= 0) continue;
     const Group cell = grid.newGroup().named("theme").at(
-        {kGridLeft + index % kColumns * kCellStep, top + index / kColumns * kCellStep});
+        {kGridLeft + index % kColumns * kColumnStep, top + index / kColumns * kRowStep});
     ++index;
     drawTheme(app, cell, style);
     cell.onTap([choose, id, name = style["name"].textOr()] { choose(id, name); });
@@ -52,7 +53,8 @@ void drawGrid(App& app, const Group& grid, double top, const Json& styles,
 
 }  // namespace
 
-Group showThemePage(App& app, const ui::Sheet& sheet, ThemeListener onChosen, double above) {
+Group showThemePage(App& app, const ui::Sheet& sheet, ThemeListener onChosen, double above,
+                    StylesFetch fetch) {
   const ui::PageView page = ui::newPageView(
       app,
       {.group = sheet.group(), .title = core::tr(app, "Spacetheme"), .backAction = sheet.closer()});
@@ -65,18 +67,21 @@ Group showThemePage(App& app, const ui::Sheet& sheet, ThemeListener onChosen, do
     onChosen(id, name);
     sheet.close();
   };
-  const core::Request request{
-      .url = "/style/get_all_background.php",
-      .fields = core::userFields(app),
-      .listener =
-          [&app, grid, above, loading, choose](const core::ServerReply& reply) {
-            loading.removeSelf();
-            drawGrid(app, grid, above + kCaptionHeight, reply["style"], choose);
-          },
-      .gaveUp = [loading] { loading.removeSelf(); }};
-  app.timers().performWithDelay(sheet.lifetime(), sceneTimer[0], [&app, sheet, request] {
-    app.get<core::Vxnetwork>().networkRequest2(sheet.lifetime(), request);
-  });
+  const StylesListener draw = sheet.lifetime().guard(
+      [&app, grid, above, loading, choose](const std::optional<core::ServerReply>& reply) {
+        loading.removeSelf();
+        if (reply) drawGrid(app, grid, above + kCaptionHeight, (*reply)["style"], choose);
+      });
+  if (!fetch) {
+    fetch = [&app, owner = sheet.lifetime()](const StylesListener& listener) {
+      app.get<core::Vxnetwork>().networkRequest2(
+          owner, {.url = "/style/get_all_background.php",
+                  .fields = core::userFields(app),
+                  .listener = [listener](const core::ServerReply& reply) { listener(reply); },
+                  .gaveUp = [listener] { listener(std::nullopt); }});
+    };
+  }
+  app.timers().performWithDelay(sheet.lifetime(), sceneTimer[0], [fetch, draw] { fetch(draw); });
   return grid;
 }
 

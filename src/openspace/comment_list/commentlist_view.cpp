@@ -1,8 +1,10 @@
 #include "openspace/comment_list/commentlist_view.h"
 
+#include "core/library.h"
 #include "core/translations.h"
 #include "openspace/posting_tools.h"
 #include "openspace/room/openspace_model.h"
+#include "ui/btn.h"
 #include "ui/palette.h"
 
 namespace vx::openspace {
@@ -12,11 +14,19 @@ constexpr double kListTop = 150;
 constexpr double kListGap = 10;
 constexpr double kStopButtonRise = 122;
 constexpr double kBottomPadding = 150;  // so that the last cell can rise above the reply tools
+constexpr Size kBackSize{120, SH + 100};
+constexpr double kTitleSize = 30;
+constexpr double kTitleWidth = 480;
 
 }  // namespace
 
 Group CommentlistView::create(const Group& parent) {
-  page_ = ui::newPageView(app_, {.group = parent.newGroup(), .background = ui::rgbFunction(17)});
+  page_ = ui::newPageView(
+      app_,
+      {.group = parent.newGroup(), .back = ui::BackStyle::none, .background = ui::rgbFunction(17)});
+  ui::newBackBtn(app_, {.group = page_.titleBarGroup, .size = kBackSize});
+  title_ = page_.titleBarGroup.newText({.size = kTitleSize, .color = kWhite, .bold = true})
+               .at({W / 2, ui::kTitleY});
   const auto scrolled = [this](const ScrollEvent& event) {
     if (event.phase == ScrollEvent::Phase::endLimit && controller_) controller_->moreRequest();
   };
@@ -61,7 +71,8 @@ void CommentlistView::addPostingTools() {
 void CommentlistView::settingData() const {
   const auto& spaces = app_.get<LiveSpaces>().openspaceData;
   const auto found = spaces.find(sid_);
-  page_.titleBarGroup.setTitle(found == spaces.end() ? std::string() : found->second.title);
+  const std::string title = found == spaces.end() ? std::string() : found->second.title;
+  title_.setText(core::textTruncate(app_, title, "...", kTitleWidth, kTitleSize, true));
 }
 
 }  // namespace vx::openspace

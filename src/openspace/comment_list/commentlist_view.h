@@ -29,6 +29,7 @@ class CommentlistView {
   App& app_;
   SpaceId sid_;
   ui::PageView page_;
+  Text title_;
   ScrollView scrollView_;
   Group list_;
   Ref<OpenspacePostList> controller_;

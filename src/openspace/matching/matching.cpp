@@ -1,9 +1,5 @@
 #include "openspace/matching/matching.h"
 
-#include "openspace/matching/matching_model.h"
-#include "openspace/matching/matching_view.h"
-#include "ui/sheet.h"
-
 namespace vx::openspace {
 namespace {
 
@@ -11,54 +7,53 @@ constexpr double kSlideTime = 300;
 constexpr double kSuccessTime = 500;
 constexpr double kEnterTime = 400;
 
-// Lives in the overlay.
-class Matching {
- public:
-  Matching(App& app, Lifetime owner, const ui::Sheet& overlay, std::shared_ptr<MatchingModel> model)
-      : app_(app),
-        owner_(std::move(owner)),
-        overlay_(overlay),
-        model_(std::move(model)),
-        view_(app, overlay.group(), {.retry = [this] { search(); }, .close = overlay.closer()}) {
-    model_->addEventListener(overlay.lifetime(), [this](const MatchingEvent& event) {
-      if (event.phase == MatchingEvent::Phase::finished) finished(event.room);
-    });
-    search();
-  }
-
- private:
-  void search() const {
-    model_->startMatching();
-    view_.createMatchingView();
-  }
-
-  void finished(const std::optional<RoomParams>& room) const {
-    if (!room) return view_.createFailedView();
-    view_.createSuccessView();
-    // The partner is on their way by now, so closing the overlay no longer calls it off.
-    app_.timers().performWithDelay(owner_, kSuccessTime, [&app = app_, overlay = overlay_, room] {
-      overlay.close();
-      enterRoom(app, *room, Effect::slideLeft, kEnterTime);
-    });
-  }
-
-  App& app_;
-  const Lifetime owner_;
-  const ui::Sheet overlay_;
-  const std::shared_ptr<MatchingModel> model_;
-  const MatchingView view_;
-};
-
 }  // namespace
 
-void openMatching(App& app, const Lifetime& owner) {
-  const auto model = std::make_shared<MatchingModel>(app);
-  const ui::Sheet overlay(app, {.owner = owner,
-                                .motion = ui::Motion::fromRight,
-                                .time = kSlideTime,
-                                .filter = Color::grey(0, 200),
-                                .onClose = [model] { model->cancel(); }});
-  overlay.group().attach<Matching>(app, owner, overlay, model);
+MatchingHost::MatchingHost(App& app, Lifetime host) : app_(app), host_(std::move(host)) {
+  auto& views = app.get<MatchingViews>();
+  views.addEventListener<MatchingTapCellEvent>(host_, [this](const auto&) { tapCell(); });
+  views.addEventListener<MatchingRetryEvent>(host_, [this](const auto&) { retry(); });
+  // Also after a success, so the server hears of the end of the search then too.
+  views.addEventListener<MatchingCloseEvent>(host_, [this](const auto&) {
+    if (model_) model_->cancel();
+  });
+  app.get<MatchingModels>().addEventListener<MatchingEvent>(
+      host_, [this](const MatchingEvent& event) {
+        if (event.phase == MatchingEvent::Phase::finished) finished(event);
+      });
+}
+
+void MatchingHost::tapCell() {
+  if (overlay_) return;
+  overlay_ = ui::Sheet(app_, {.owner = host_,
+                              .motion = ui::Motion::fromRight,
+                              .time = kSlideTime,
+                              .filter = Color::grey(0, 200),
+                              .onClose = [&app = app_] {
+                                app.get<MatchingViews>().dispatchEvent(MatchingCloseEvent{});
+                              }});
+  view_.emplace(app_, overlay_.group(), overlay_.closer());
+  model_ = std::make_shared<MatchingModel>(app_);
+  model_->startMatching();
+  view_->createMatchingView();
+}
+
+void MatchingHost::finished(const MatchingEvent& event) {
+  if (!overlay_) return;
+  if (!event.room) return view_->createFailedView();
+  view_->createSuccessView();
+  // The partner is on their way by now, so closing the overlay no longer calls it off.
+  app_.timers().performWithDelay(host_, kSuccessTime,
+                                 [&app = app_, overlay = overlay_, room = *event.room] {
+                                   overlay.close();
+                                   enterRoom(app, room, Effect::slideLeft, kEnterTime);
+                                 });
+}
+
+void MatchingHost::retry() {
+  if (!overlay_ || !model_) return;
+  model_->startMatching();
+  view_->createMatchingView();
 }
 
 }  // namespace vx::openspace

@@ -7,13 +7,18 @@
 
 namespace vx::openspace {
 
+// Announced on the module, `app.get<MatchingModels>()`, whichever model searched.
 struct MatchingEvent {
+  static constexpr auto name = "matching_model-matching";
   enum class Phase { started, finished };
   Phase phase;
   std::optional<RoomParams> room;  // the timed space, when the search has succeeded
 };
 
-class MatchingModel : public Vxobject<MatchingEvent> {
+// The module of the matching models, on which each of them announces its search.
+class MatchingModels : public EventDispatcher {};
+
+class MatchingModel {
  public:
   explicit MatchingModel(App& app) : app_(app) {}
   ~MatchingModel() { request_.cancel(); }
@@ -23,12 +28,18 @@ class MatchingModel : public Vxobject<MatchingEvent> {
   void cancel();
 
  private:
-  void send(const char* path, const core::Fields& more,
+  // The reply counts only while `token` is still the one drawn for its request.
+  void send(const char* path, const core::Fields& more, std::string& token,
             void (MatchingModel::*listener)(const Json&));
   void searchAnswered(const Json& reply);
   void checkAnswered(const Json& reply);
+  void dispatchEvent(const MatchingEvent& event) const {
+    app_.get<MatchingModels>().dispatchEvent(event);
+  }
 
   App& app_;
+  std::string searchToken_;
+  std::string checkToken_;
   RequestHandle request_;
   Scope scope_;
 };

@@ -28,17 +28,16 @@ void cycleMascots(App& app, const Group& holder, int index) {
 
 }  // namespace
 
-Group MatchingView::createCell(App& app, const Group& parent, Action onTap,
-                               const std::string& image_url) {
+Group MatchingView::createCell(App& app, const Group& parent, const std::string& image_url) {
   const Group cell = parent.newGroup();
+  const Action onTap = [&app] { app.get<MatchingViews>().dispatchEvent(MatchingTapCellEvent{}); };
   if (image_url.empty()) {
-    cell.newImage("Images/matching/list.jpg").at(Anchor::topLeft, {10, 0}).onTap(std::move(onTap));
+    cell.newImage("Images/matching/list.jpg").at(Anchor::topLeft, {10, 0}).onTap(onTap);
   } else {
-    core::newImage(app, {.group = cell,
-                         .image = image_url,
-                         .onComplete = [onTap = std::move(onTap)](const Image& banner) {
-                           if (banner) banner.onTap(onTap);
-                         }});
+    core::newImage(app,
+                   {.group = cell, .image = image_url, .onComplete = [onTap](const Image& banner) {
+                      if (banner) banner.onTap(onTap);
+                    }});
   }
   return cell;
 }
@@ -48,13 +47,14 @@ void MatchingView::createMatchingView() const {
   view_.newImage("Images/matching/window.png").at(Anchor::topCenter, {W / 2, SH});
   cycleMascots(app_, view_.newGroup().at({W / 2, SH + 210}), 0);
   addAvatar(background.bounds().center() + Point(-160, 120));
-  addButton("cancel", 116, actions_.close);
+  addButton("cancel", 116, close_);
 }
 
 void MatchingView::createFailedView() const {
   replaceBackground("fail", Anchor::topCenter);
-  addButton("retry", isShortScreen() ? 288 : 298, actions_.retry);
-  addButton("homeBtn", 110, actions_.close);
+  addButton("retry", isShortScreen() ? 288 : 298,
+            [&app = app_] { app.get<MatchingViews>().dispatchEvent(MatchingRetryEvent{}); });
+  addButton("homeBtn", 110, close_);
 }
 
 void MatchingView::createSuccessView() const { replaceBackground("success", Anchor::topCenter); }

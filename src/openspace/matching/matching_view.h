@@ -5,20 +5,29 @@
 
 namespace vx::openspace {
 
+// The events of the overlay, announced on its module, `app.get<MatchingViews>()`.
+struct MatchingTapCellEvent {
+  static constexpr auto name = "matching_view-tap-cell";
+};
+struct MatchingRetryEvent {
+  static constexpr auto name = "matching_view-retry";
+};
+// The overlay has begun to close, whatever closed it.
+struct MatchingCloseEvent {
+  static constexpr auto name = "matching_view-close";
+};
+class MatchingViews : public EventDispatcher {};
+
 class MatchingView {
  public:
-  struct Actions {
-    Action retry;
-    Action close;
-  };
+  // The row that begins a search, in a new group of `parent`; a tap announces
+  // MatchingTapCellEvent. It shows the app's own banner, or the picture at `image_url` once that
+  // is downloaded.
+  static Group createCell(App& app, const Group& parent, const std::string& image_url = "");
 
-  // The row that begins a search, in a new group of `parent`. It shows the app's own banner, or
-  // the picture at `image_url` once that is downloaded.
-  static Group createCell(App& app, const Group& parent, Action onTap,
-                          const std::string& image_url = "");
-
-  MatchingView(App& app, const Group& contents, Actions actions)
-      : app_(app), view_(contents.newGroup()), actions_(std::move(actions)) {}
+  // `close` closes the overlay that holds `contents`.
+  MatchingView(App& app, const Group& contents, Action close)
+      : app_(app), view_(contents.newGroup()), close_(std::move(close)) {}
 
   // Each replaces the view on show, and with it ends whatever moves in that.
   void createMatchingView() const;
@@ -33,7 +42,7 @@ class MatchingView {
 
   App& app_;
   Group view_;
-  Actions actions_;
+  Action close_;
 };
 
 }  // namespace vx::openspace

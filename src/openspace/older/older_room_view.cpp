@@ -1,6 +1,7 @@
 #include "openspace/older/older_room_view.h"
 
 #include "contracts/styles.h"
+#include "core/back_library.h"
 #include "core/downloads.h"
 #include "core/library.h"
 #include "openspace/posting_tools.h"
@@ -73,7 +74,14 @@ void OlderRoomView::addHeaderBar(const Options& options) {
                                    .filter = Rect::around(center, hitSize),
                                    .action = std::move(action)});
   };
-  ui::newBackBtn(app_, {.group = header_, .size = {115, 100}, .color = ui::kSubTextColor});
+  constexpr Size kBackHitSize{115, 100};
+  ui::newPushImage(app_, {.group = header_,
+                          .image = "Images/image/backBtn.png",
+                          .focus = Point(44, ui::kTitleY),
+                          .filter = Rect{0, ui::kTitleY - kBackHitSize.height / 2,
+                                         kBackHitSize.width, kBackHitSize.height},
+                          .action = [&app = app_] { app.get<core::BackLibrary>().action(); }})
+      .named("back");
   addButton("Images/openspace/notificationBtnBg.png", 195, kButtonHitSize, options.onBell);
   pushMark_ =
       header_.newImage("Images/openspace/notificationOn.png").at({195, ui::kTitleY - 4}).hidden();

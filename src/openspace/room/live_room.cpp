@@ -39,10 +39,12 @@ LiveRoom::LiveRoom(App& app, const Group& group, RoomParams params)
                   .params = params_,
                   .onBack = [this] { tapBack(); },
                   .onKnock = [this] { openKnockSheet(); },
-                  .onDetail = [this] { app_.get<OsDetail>().show(visit_); },
-                  .onOldestEnd = [this] { model_.getCommentsMore(); }}),
+                  .onDetail = [this] { app_.get<OsDetail>().show(visit_); }}),
       visit_(group.lifetime()) {
   saveBackEntry();
+  view_.addEventListener(visit_, [this](const OpenspaceScrollEvent& event) {
+    if (event.direction == "right") model_.getCommentsMore();
+  });
   view_.settingData(record());
   // An open sheet goes with the room, whichever way the room is left.
   if (!params_.isTimed()) knockView_.init(visit_);
@@ -59,7 +61,7 @@ void LiveRoom::enter() {
   model_.getComments();
   model_.startPolling();
 
-  if (!view_.watch) return;
+  if (!params_.isTimed() || !view_.watch) return;
   view_.watch->addEventListener(visit_, [this](const WatchEvent& event) { clockTicked(event); });
   view_.watch->start(visit_);
 }

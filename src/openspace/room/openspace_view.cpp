@@ -42,15 +42,15 @@ OpenspaceView::OpenspaceView(App& app, const Options& options) : app_(app), grou
   field = floor.attach<Field>(app, floor);
 
   const Point menuCorner = Point(W, app.H) - kMenuInset;
-  if (const RoomParams& params = options.params; params.isTimed()) {
-    const Group clock = group_.newGroup().at(menuCorner);
-    watch = clock.attach<Watch>(app, clock, params.limit_time, params.create_date);
-  } else {
-    addMenu(menuCorner, options.onKnock, options.onDetail);
-  }
+  // Every room has the clock; only a timed one shows it and lets it run.
+  const RoomParams& params = options.params;
+  const Group clock = group_.newGroup().at(menuCorner);
+  watch = clock.attach<Watch>(app, clock, params.limit_time, params.create_date);
+  clock.setVisible(params.isTimed());
+  if (!params.isTimed()) addMenu(menuCorner, options.onKnock, options.onDetail);
 
   const Group row = group_.newGroup();
-  strip = row.attach<CommentStrip>(app, row, kStrip, options.onOldestEnd);
+  strip = row.attach<CommentStrip>(app, row, kStrip, [this] { dispatchEvent({}); });
   ui::newPushImage(app, {.group = group_,
                          .image = "Images/backBtn.png",
                          .focus = kBackCenter,

@@ -1,6 +1,8 @@
 // The live room's screen: background, field, bubbles, clock or menu, and the posting tools.
 #pragma once
 
+#include <string>
+
 #include "openspace/room/comment_strip.h"
 #include "openspace/room/field.h"
 #include "openspace/room/room_scene.h"
@@ -8,7 +10,13 @@
 
 namespace vx::openspace {
 
-class OpenspaceView {
+// The comment strip was pulled to its left end, past its oldest bubble.
+struct OpenspaceScrollEvent {
+  static constexpr auto name = "openspace_view-scrollListener";
+  std::string direction = "right";
+};
+
+class OpenspaceView : public Vxobject<OpenspaceScrollEvent> {
  public:
   struct Options {
     Group group;
@@ -16,7 +24,6 @@ class OpenspaceView {
     Action onBack;
     Action onKnock;
     Action onDetail;
-    Action onOldestEnd;  // the strip was pulled past its oldest bubble
   };
 
   OpenspaceView(App& app, const Options& options);
@@ -27,7 +34,7 @@ class OpenspaceView {
 
   Ref<Field> field;
   Ref<CommentStrip> strip;
-  Ref<Watch> watch;  // only in a timed space
+  Ref<Watch> watch;  // shown and started only in a timed space
 
  private:
   void showOwnPicture(const std::string& url) const;

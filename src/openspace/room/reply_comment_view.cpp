@@ -1,5 +1,6 @@
 #include "openspace/room/reply_comment_view.h"
 
+#include "core/downloads.h"
 #include "ui/userimage.h"
 
 namespace vx::openspace {
@@ -9,8 +10,7 @@ constexpr playback::VoicePlayerOptions kSingle{.notPlayerTable = true};
 constexpr double kIconSize = ui::kIconSize / 2;
 constexpr double kSecondsSize = 24;
 constexpr Rect kStamp = Rect::around({0, 86.8}, {173.6, 173.6});
-constexpr double kStampCornerRadius = 20;
-constexpr double kStampMargin = 8;
+constexpr double kStampScale = 0.7;
 constexpr Rect kPhoto = Rect::around({0, 84}, {158.88, 140});
 
 }  // namespace
@@ -51,9 +51,12 @@ void ReplyCommentCell::drawVoice() {
 }
 
 void ReplyCommentCell::drawStamp() {
-  // Under a picture's bubble it hangs among the avatars.
-  group_.newRoundedRect(kStamp, kStampCornerRadius, kWhite);
-  addStamp(group_, kStamp.grown(-kStampMargin));
+  group_.newRect(kStamp, kClear);
+  const Group holder = group_.newGroup();
+  app_.get<core::Downloads>().checkDownload(
+      holder.lifetime(), data_->sub_status, [holder](const core::Download& file) {
+        holder.newImage(file.name, file.dir).at(kStamp.center()).scaled(kStampScale);
+      });
   addUserIcon(group_, kStamp.at(Anchor::topLeft) + Point(0, 32), kIconSize);
   addVoice({.playBtn = "Images/avatarStampComment/playIcon.png",
             .stopBtn = "Images/avatarStampComment/stopIcon.png"},

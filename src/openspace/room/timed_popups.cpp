@@ -1,6 +1,8 @@
 #include "openspace/room/timed_popups.h"
 
+#include "core/back_library.h"
 #include "core/library.h"
+#include "core/scene_library.h"
 #include "openspace/room/popup_card.h"
 #include "ui/btn.h"
 #include "ui/screen_helpers.h"
@@ -71,5 +73,27 @@ ui::Sheet showFollowPopup(App& app, Lifetime owner, const ProfileRecord& partner
                          .action = closingThen(sheet, std::move(onFollow))});
   return sheet;
 }
+
+void endedSpace(App& app, Lifetime owner, ui::Sheet& notice) {
+  if (notice) return;
+  constexpr double kFadeTime = 50;
+  notice = ui::Sheet(
+      app,
+      {.owner = std::move(owner), .time = kGrowTime, .closeTime = kFadeTime, .backEntry = false});
+  const Group card = growCard(notice, "Images/matching/endedBg.png", app.screen().center(),
+                              {.time = kFadeTime, .alpha = 0, .easing = Easing::inBack});
+  const core::BackEntry leave =
+      app.get<core::BackLibrary>().save(notice.lifetime(), [&app, sheet = notice] {
+        app.get<core::SceneLibrary>().goScene();
+        app.get<core::BackLibrary>().initFunc();
+        sheet.close();
+      });
+  ui::newPushImage(app, {.group = card,
+                         .image = "Images/matching/ok.png",
+                         .focus = Point(0, 84),
+                         .action = [leave] { leave.run(); }});
+}
+
+void closeEndedPopup(const ui::Sheet& notice) { notice.close(); }
 
 }  // namespace vx::openspace

@@ -9,6 +9,7 @@
 namespace vx::openspace {
 
 struct WatchEvent {
+  static constexpr auto name = "watch-countdown";
   enum class Phase { countdown, timeout, started, finished };
   Phase phase;
   int time;  // seconds left; below 0 once the time is up

@@ -111,27 +111,27 @@ void AdHub::prepare(const std::string& slot) {
   if (AdService* plugin = servingPlugin(slot)) plugin->prepare(slot);
 }
 
-void AdHub::show(const std::string& slot, std::optional<Rect> frame, const Group& group) {
+void AdHub::show(const std::string& slot, const AdOption& option) {
   if (slot.empty()) return core::programmingError(app_, "指定されたads_typeがありません");
   PendingShow& pending = pending_[slot];
   pending.retry.cancel();
   if (!is_initialized_) {
     if (++pending.calls >= kMostEarlyCalls) return;
-    pending.retry = app_.timers().performWithDelay(
-        app_.get<core::Session>().lifetime(), kRetryDelay, [=, this] { show(slot, frame, group); });
+    pending.retry = app_.timers().performWithDelay(app_.get<core::Session>().lifetime(),
+                                                   kRetryDelay, [=, this] { show(slot, option); });
     return;
   }
   pending_.erase(slot);
-  showing_ads_[slot] = {frame, group};
+  showing_ads_[slot] = option;
   const Service service = serviceOf(slot);
-  if (service == Service::webview) return webview_.show(slot, frame, group);
+  if (service == Service::webview) return webview_.show(slot, option);
   if (service == Service::zmira) {
-    if (slot == "affiliate") return zmira_.showAffiliate({.frame = frame});
+    if (slot == "affiliate") return zmira_.showAffiliate({.place = option});
     if (slot == "wall") return zmira_.show(slot);
     return core::vxprint(app_, "the own ad service does not serve " + slot);
   }
   if (AdService* plugin = servingPlugin(slot)) {
-    plugin->show(slot, frame.value_or(Rect()).at(Anchor::topLeft));
+    plugin->show(slot, {option.x.value_or(0), option.y.value_or(0)});
   }
 }
 
@@ -153,7 +153,7 @@ void AdHub::hide(const std::string& except) {
 
 void AdHub::display(const std::string& except) {
   for (const auto& [slot, shown] : std::exchange(hidden_, {})) {
-    if (slot != except) show(slot, shown.frame, shown.group);
+    if (slot != except) show(slot, shown);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "store/ads/ad_option.h"
 #include "store/ads/ad_services.h"
 #include "store/ads/webview_ads.h"
 #include "store/ads/zmira_ads.h"
@@ -24,7 +25,10 @@ class AdHub : public contracts::Ads {
   void prepare(const std::string& slot);
   // A slot asked for shortly before the server's answer is still shown.
   void show(const std::string& slot, std::optional<Rect> frame = {},
-            const Group& group = {}) override;
+            const Group& group = {}) override {
+    show(slot, AdOption::of(frame, group));
+  }
+  void show(const std::string& slot, const AdOption& option);
   void remove(const std::string& slot) override;
   void hide(const std::string& except = {}) override;
   void display(const std::string& except = {}) override;
@@ -40,15 +44,11 @@ class AdHub : public contracts::Ads {
     std::string url;  // of a slot that is a web page
   };
   enum class Service { none, admob, chartboost, webview, zmira };
-  struct Shown {
-    std::optional<Rect> frame;
-    Group group;
-  };
   struct PendingShow {
     int calls = 0;
     Timer retry;
   };
-  using Frames = std::map<std::string, Shown>;  // by slot
+  using Frames = std::map<std::string, AdOption>;  // by slot
   // What the server's replies told of the services, kept for each later reply.
   struct Option {
     std::string chartboost_appID;

@@ -26,7 +26,7 @@ std::optional<Kind> checkedKind(App& app, bool initialized, const std::string& s
 void Admob::init(const std::string& appId, Units units) {
   units_ = std::move(units);
   initialized_ = true;
-  plugin_.init(appId, app_.lifetime(),
+  plugin_.init("admob", appId, app_.lifetime(),
                [this](const AdPluginEvent& event) { dispatchEvent({event.response}); });
 }
 

@@ -23,7 +23,10 @@ Group newAffiliateView(App& app, const Group& parent, const AffiliateItem& item)
       cell.lifetime(), item.image_url, [cell](const core::Download& file) {
         ui::scaleToFit(kPicture.size(), cell.newImage(file.name, file.dir).at(kPicture.center()));
       });
-  cell.newText({.text = core::textTruncate(app, item.name, "...", 700, 31),
+  std::string name = item.name;
+  std::erase(name, '\n');
+  std::erase(name, '\r');
+  cell.newText({.text = core::textTruncate(app, name, "...", 700, 31),
                 .size = 33,
                 .color = ui::kTextColor,
                 .bold = true,

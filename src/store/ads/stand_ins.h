@@ -40,7 +40,8 @@ class AdmobStandIn : public AdmobPlugin {
  public:
   explicit AdmobStandIn(App& app) : ad_(app, "AdMob") {}
 
-  void init(const std::string& /*appId*/, Lifetime owner, AdListener listener) override {
+  void init(const std::string& /*provider*/, const std::string& /*appId*/, Lifetime owner,
+            AdListener listener) override {
     ad_.listener.set(std::move(owner), std::move(listener));
   }
   void load(Kind /*kind*/, const Unit& /*unit*/) override { ad_.report("cached"); }

@@ -98,7 +98,7 @@ void Vxads::getTransactionId() {
 
 void Vxads::adsListener(const AdsEvent& event) {
   if (event.name != "reward") return;
-  // The button has done its work, whatever the claim brings.
+  // The video has ended: the button offers it no more while its claim is out.
   if (reward_btn_) reward_btn_->claimed = true;
   endRewardedVideo();
 }
@@ -112,8 +112,10 @@ void Vxads::endRewardedVideo() {
   const Claim claim = *unanswered_;
   const Group loading =
       ui::loadingModal(app_, {.frame = Rect(0, kLoadingTop, W, app_.H - kLoadingTop)});
-  const auto unpaid = [this, loading] {
+  // Nothing was paid, so the button offers its video again.
+  const auto unpaid = [this, loading, button = reward_btn_] {
     loading.removeSelf();
+    if (button) button->claimed = false;
     ui::toast(app_, core::tr(app_, "RewardFailed"));
   };
   const auto answered = [this, loading, unpaid](const core::ServerReply& reply) {

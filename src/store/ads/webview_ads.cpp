@@ -66,19 +66,21 @@ std::optional<Rect> WebviewAds::frameOf(const std::string& slot) const {
   return std::nullopt;
 }
 
-void WebviewAds::show(const std::string& name, std::optional<Rect> frame, const Group& group) {
+void WebviewAds::show(const std::string& name, const AdOption& option) {
   const auto found = slots_.find(name);
   if (found == slots_.end() || found->second.url.empty()) return;
   Slot& slot = found->second;
   if (name == "rewardedVideo") return showRewardedVideo(slot.url);
-  const std::optional<Rect> place = frame ? frame : frameOf(name);
+  const std::optional<Rect> usual = frameOf(name);
+  const std::optional<Rect> place = usual               ? option.over(*usual)
+                                    : option.complete() ? std::optional(option.over({}))
+                                                        : std::nullopt;
   if (!place) {
     // The server can name such a slot, so this is no reason to stop.
     return core::vxprint(app_, "ERROR : 座標、サイズが指定されていません: " + name);
   }
   if (isAdHost(app_.config, slot.url) || slot.visible) return;
-  slot.frame = frame;
-  slot.group = group;
+  slot.option = option;
   open(name, slot, *place);
   dispatchEvent({.name = kName, .phase = "showed", .ads_type = name});
 }
@@ -92,7 +94,7 @@ void WebviewAds::open(const std::string& name, Slot& slot, Rect frame) {
       .shouldLoad = [this, name](const std::string& url) { return follow(name, url); },
       .onFailed = [this, name](const std::string& url) { loadFailed(name, url); }};
   if (!isFullScreen(name)) {
-    slot.view = (slot.group ? slot.group : app_.stage().overlay()).newGroup();
+    slot.view = (slot.option.group ? slot.option.group : app_.stage().overlay()).newGroup();
     newWebView(slot.view, std::move(options));
     return;
   }
@@ -118,10 +120,9 @@ void WebviewAds::remove(const std::string& name) {
 void WebviewAds::reload(const std::string& name) {
   const auto found = slots_.find(name);
   if (found == slots_.end()) return;
-  const std::optional<Rect> frame = found->second.frame;
-  const Group group = found->second.group;
+  const AdOption option = found->second.option;
   remove(name);
-  show(name, frame, group);
+  show(name, option);
 }
 
 bool WebviewAds::follow(const std::string& name, const std::string& url) {

@@ -8,6 +8,7 @@
 
 #include "contracts/ads.h"
 #include "contracts/app.h"
+#include "store/ads/ad_option.h"
 #include "ui/sheet.h"
 
 namespace vx::store {
@@ -25,8 +26,8 @@ class WebviewAds : public Vxobject<AdsEvent> {
   // Forgets every slot, and keeps a page for each slot given.
   void init(const std::map<std::string, std::string>& urls);
   void prepare(const std::string& slot);
-  // A frame, when given, replaces the slot's usual one.
-  void show(const std::string& slot, std::optional<Rect> frame = {}, const Group& group = {});
+  // Each value of the option that is given replaces that of the slot's usual frame.
+  void show(const std::string& slot, const AdOption& option = {});
   void remove(const std::string& slot);
   void reload(const std::string& slot);
 
@@ -38,8 +39,7 @@ class WebviewAds : public Vxobject<AdsEvent> {
   struct Slot {
     std::string url;
     bool visible = false;  // from the opening until remove(), or until a full-screen page closes
-    std::optional<Rect> frame;
-    Group group;
+    AdOption option;
     Group view;       // a banner's, in its frame
     ui::Sheet sheet;  // a full-screen page's
     bool wallMark = false;

@@ -70,8 +70,9 @@ bool ZmiraAds::followWall(const std::string& url) {
 void ZmiraAds::showAffiliate(const AffiliateOption& option) {
   const std::string url = option.url.empty() ? urlOf("affiliate") : option.url;
   if (url.empty() || affiliate_) return;
-  const Rect frame =
-      option.frame.value_or(Rect::around({W / 2, app_.H / 2 + 50}, {W - 80, app_.H - 240}));
+  const Point center{option.place.x.value_or(W / 2), option.place.y.value_or(app_.H / 2 + 50)};
+  const Rect frame = Rect::around(
+      center, {option.place.width.value_or(W - 80), option.place.height.value_or(app_.H - 240)});
   affiliate_ = ui::Sheet(app_, {.motion = ui::Motion::fade,
                                 .time = kAffiliateTime,
                                 .filter = kAffiliateDim,

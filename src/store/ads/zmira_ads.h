@@ -8,13 +8,14 @@
 
 #include "contracts/ads.h"
 #include "contracts/app.h"
+#include "store/ads/ad_option.h"
 #include "ui/sheet.h"
 
 namespace vx::store {
 
 struct AffiliateOption {
   std::string url;  // the slot's page by default
-  std::optional<Rect> frame;
+  AdOption place;   // x and y are the page's centre
 };
 
 // Its events have `type` "zmiraAds", `phase` "showed" or "closed" and the slot as `name`.

@@ -28,7 +28,6 @@ struct ItemKind {
   const char* label;     // a text key: what the third line of a row is
   const char* thirdKey;  // the third line
   const char* nothing;   // a text key for an empty list
-  const char* ending;    // a text key for the note under the last row
   const char* appEvent;  // sent when a list view is made; none when empty
 };
 
@@ -45,7 +44,6 @@ inline constexpr ItemKind kPresents{.name = "present",
                                     .label = "Condition",
                                     .thirdKey = "condition",
                                     .nothing = "PresentPageNothing",
-                                    .ending = "PresentListNote",
                                     .appEvent = ""};
 
 inline constexpr ItemKind kProducts{.name = "store",
@@ -61,7 +59,6 @@ inline constexpr ItemKind kProducts{.name = "store",
                                     .label = "Price",
                                     .thirdKey = "price",
                                     .nothing = "StorePageNothing",
-                                    .ending = "StoreListNote",
                                     .appEvent = "C0303"};
 
 // One row of a list: `PresentRowRecord` or `ProductRowRecord`.

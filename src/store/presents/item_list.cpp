@@ -9,7 +9,6 @@
 #include "core/vxanalysis.h"
 #include "core/vxnetwork.h"
 #include "ui/btn.h"
-#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/page_view.h"
 #include "ui/screen_helpers.h"
@@ -18,8 +17,10 @@ namespace vx::store {
 namespace {
 
 constexpr double kTabHeight = 93;
+constexpr double kTabHitHeight = 95;  // a little over the band
 constexpr double kTabTop = ui::kTitleBarHeight;
 constexpr double kListTop = kTabTop + kTabHeight + 2;
+constexpr double kListBottomGap = 100;
 constexpr double kRowHeight = 140;
 constexpr double kTextLeft = 186;
 constexpr double kPictureLeft = 20;
@@ -87,18 +88,15 @@ void ItemListView::remove() {
 
 void ItemListView::layOut(const std::vector<ItemRowRecord>& rows) {
   if (rows.empty()) {
-    const double middle = list_.bounds().height / 2;
+    // The text at the screen's mid-height, and the picture above it.
+    const double middle = app_.H / 2 - list_.bounds().y;
     rows_.newImage("Images/present/noPresent.png").at(Anchor::bottomCenter, {W / 2, middle - 30});
     rows_.newText({.text = core::tr(app_, kind_.nothing), .size = 35, .color = ui::kSubTextColor})
-        .at({W / 2, middle + 20});
+        .at({W / 2, middle});
   }
   list_.scrollToStart(kScrollTime);
   for (std::size_t i = 0; i < rows.size(); ++i)
     addRow(rows[i], kRowHeight * static_cast<double>(i));
-  // A short list ends on what its rows lead to, rather than in a bare field.
-  if (rows.empty()) return;
-  ui::newEndingNote(rows_, kRowHeight * static_cast<double>(rows.size()),
-                    core::tr(app_, kind_.ending), Align::center);
 }
 
 void ItemListView::addRow(const ItemRowRecord& row, double y) {
@@ -144,7 +142,7 @@ void ItemListPage::createScene(const Json& /*params*/) {
   std::vector<ui::TabButton> buttons;
   double x = 0;
   for (const SortTab& tab : kTabs) {
-    buttons.push_back({.frame = {x, kTabTop, tab.width, kTabHeight},
+    buttons.push_back({.frame = {x, kTabTop, tab.width, kTabHitHeight},
                        .first = buttons.empty(),
                        .image = tab.image,
                        .pushed = tab.pushed,
@@ -167,7 +165,8 @@ void ItemListPage::willEnterScene(const Json& /*params*/) {
   // The list is loaded without a sort, which is what the first tab shows.
   tabs_.select(0);
   listHolder_.removeChildren();
-  list_.emplace(app_, kind_, listHolder_, Rect(0, kListTop, W, app_.H - kListTop));
+  // The list ends 100 above the bottom of the screen.
+  list_.emplace(app_, kind_, listHolder_, Rect(0, kListTop, W, app_.H - kListBottomGap - kListTop));
   list_->show(std::nullopt);
 }
 

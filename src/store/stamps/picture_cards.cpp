@@ -38,14 +38,20 @@ Image addPicture(const Group& group, Rect room) {
   return picture;
 }
 
-void addButton(App& app, const Group& group, const char* key, Rect frame, ui::ButtonStyle style,
+// White 28-point text on a coloured bar.
+void addButton(App& app, const Group& group, const char* key, Rect frame, Color color,
                Action action) {
-  ui::newButton(app, {.group = group,
-                      .str = core::tr(app, key),
-                      .frame = frame,
-                      .style = style,
-                      .action = std::move(action)});
+  ui::newRect(app, {.group = group,
+                    .str = core::tr(app, key),
+                    .frame = frame,
+                    .rounded = frame.height / 2,
+                    .color = color,
+                    .fontSize = 28,
+                    .fontColor = kWhite,
+                    .action = std::move(action)});
 }
+
+constexpr Color kCancelColor = Color::grey(175);
 
 // The recording tools and the reply box act differently while a picture is on show.
 void raisePicVoice(App& app, const Lifetime& shown) {
@@ -80,10 +86,9 @@ ui::Sheet showPictureCard(App& app, const PictureCardOptions& options) {
   };
   addBox(app, group, kCard);
   addPicture(group, kCardPicture);
-  using enum ui::ButtonStyle;
-  addButton(app, group, "AddSound", kAddSound, primary, choice(options.onAddSound));
-  addButton(app, group, "NoSound", kNoSound, secondary, choice(options.onNoSound));
-  addButton(app, group, "Cancel", kCardCancel, quiet, card.closer());
+  addButton(app, group, "AddSound", kAddSound, ui::kGreen, choice(options.onAddSound));
+  addButton(app, group, "NoSound", kNoSound, ui::kBlue, choice(options.onNoSound));
+  addButton(app, group, "Cancel", kCardCancel, kCancelColor, card.closer());
   return card;
 }
 
@@ -112,8 +117,7 @@ ui::Sheet setVoice(App& app, const Action& closeSetVoice) {
   app.G.coverLargePic = addPicture(group, kRestingPicture);
   group.newText({.text = core::tr(app, "PleaseRecordVoice"), .size = 24, .color = ui::kTextColor})
       .at(kPromptText);
-  addButton(app, group, "Cancel", kPromptCancel, ui::ButtonStyle::quiet,
-            [&back] { back.action(); });
+  addButton(app, group, "Cancel", kPromptCancel, kCancelColor, [&back] { back.action(); });
   return prompt;
 }
 

@@ -1,7 +1,6 @@
 #include "store/stamps/stamp_area.h"
 
 #include "contracts/postcells.h"
-#include "core/downloads.h"
 #include "core/services.h"
 #include "core/session.h"
 #include "core/translations.h"
@@ -13,6 +12,8 @@
 #include "store/stamps/stamp_preview.h"
 #include "timeline/details/timeline_comment_option.h"
 #include "ui/menu.h"
+#include "ui/photo_pick.h"
+#include "ui/response_popup.h"
 #include "ui/screen_helpers.h"
 
 namespace vx::store {
@@ -23,8 +24,6 @@ using recording::PostKind;
 using recording::PostOption;
 
 constexpr double kMenuCloseTime = 110;
-constexpr Size kBubbleStamp{124, 112};  // inside the bubble, above its tail
-constexpr Point kBubbleStampCentre{0, -8};
 constexpr double kBubbleRise = 1000;
 constexpr double kBubbleLife = 1100;
 
@@ -72,7 +71,7 @@ void StampArea::showPreview(const StampRecord& stamp) {
 
 void StampArea::postStamp(const StampRecord& stamp) {
   close();
-  raiseBubble(stamp);
+  raiseBubble();
   PostOption option = optionFor(PostKind::stamp);
   option.status = stamp.id;
   SharedState& G = app_.G;
@@ -94,20 +93,10 @@ void StampArea::postStamp(const StampRecord& stamp) {
   endAction();
 }
 
-// The stamp being sent rides up in a bubble; the panel has just shown its picture, so it is at
-// hand.
-void StampArea::raiseBubble(const StampRecord& stamp) const {
+void StampArea::raiseBubble() const {
   const Group bubble = app_.stage().overlay().newGroup();
   const Image back = bubble.newImage("Images/ver3_stampArea/postBubble.png").at(Anchor::center, {});
   bubble.setPosition({W / 2, app_.H / 2 - 180 + back.height() / 2});
-  app_.get<core::Downloads>().checkDownload(
-      bubble.lifetime(), stamp.thumbnail, [bubble](const core::Download& file) {
-        if (!file.ok) return;
-        const Image picture = bubble.newImage(file.name, file.dir);
-        if (!picture) return;
-        ui::scaleToFit(kBubbleStamp, picture);
-        picture.at(Anchor::center, kBubbleStampCentre);
-      });
   bubble.transitionTo({.time = kBubbleRise, .y = -200, .easing = Easing::inQuad});
   app_.timers().performWithDelay(bubble.lifetime(), kBubbleLife, [bubble] { bubble.removeSelf(); });
 }
@@ -147,7 +136,17 @@ Action StampArea::afterMenu(Action action) const {
 }
 
 void StampArea::showManga(const Action& done) {
-  recording::pickPicture(app_, page_, MediaSource::photoLibrary, done);
+  app_.device().pickMedia(
+      page_, MediaSource::photoLibrary, [this, done](const std::optional<std::string>& path) {
+        if (!path) return;
+        // A page that cannot be read must not bring back the last one.
+        app_.files().deleteDocument(recording::kPictureFile, Dir::temporary);
+        if (!ui::saveFittedPicture(app_, *path, {W - 10, app_.H - 10}, recording::kPictureFile)) {
+          ui::toast(app_, core::tr(app_, "PictureUnreadable"));
+          return;
+        }
+        if (done) done();
+      });
 }
 
 void StampArea::pick(MediaSource source) {

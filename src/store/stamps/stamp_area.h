@@ -19,6 +19,8 @@ class StampArea : public contracts::Stamps {
   void closeSetVoice() override;
   void openCameraMenu() override;
   void genreDownload() override { model_.genreDownload(); }
+  // Does nothing: the stamp tab keeps no state that a page could set back.
+  void setDefault() const {}
 
   void createCameraGroup();
   void createVideoGroup();
@@ -30,7 +32,7 @@ class StampArea : public contracts::Stamps {
  private:
   void showPreview(const StampRecord& stamp);
   void postStamp(const StampRecord& stamp);
-  void raiseBubble(const StampRecord& stamp) const;
+  void raiseBubble() const;
   void pick(MediaSource source);
   void postPicture();
   // A post of that kind to the page on show.

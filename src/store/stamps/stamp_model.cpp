@@ -54,7 +54,9 @@ void StampModel::setGenres(const Json& data) {
   const auto missing = std::make_shared<std::size_t>(icons.size());
   for (const std::string& icon : icons) {
     app_.get<core::Downloads>().checkDownload(app_.get<core::Session>().lifetime(), icon,
-                                              [this, missing](const core::Download&) {
+                                              [this, missing](const core::Download& file) {
+                                                // An icon that got no answer at all is not in.
+                                                if (!file.answered) return;
                                                 if (--*missing == 0) downloadedAction();
                                               });
   }

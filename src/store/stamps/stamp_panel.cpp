@@ -48,7 +48,13 @@ class StampPanel {
                        .position = {30, top},
                        .action = sheet.closer()},
                       {100, 100});
-    // The picture tab leaves the panel, so the stamp tab is always the selected one.
+    // The picture tab leaves the panel, so the stamp tab is always the selected one, and a tap on
+    // it, the current tab, changes nothing.
+    ui::createObject(app_, {.group = group,
+                            .image = "Images/ver3_stampArea/stampBtn.png",
+                            .pushed = "Images/ver3_stampArea/stampPushed.png",
+                            .position = {kStampTabX, top},
+                            .action = [] {}});
     group.newImage("Images/ver3_stampArea/stampPushed.png").at(Anchor::topLeft, {kStampTabX, top});
     ui::createObject(app_, {.group = group,
                             .image = "Images/ver3_stampArea/pictureBtn.png",

@@ -89,11 +89,14 @@ ui::Sheet openStampPreview(App& app, const StampRecord& stamp, const Action& onP
     sheet.close();
     onPost();
   }));
-  ui::newButton(app, {.group = box,
-                      .str = core::tr(app, "Cancel"),
-                      .frame = kCancel,
-                      .style = ui::ButtonStyle::quiet,
-                      .action = sheet.closer()});
+  ui::newRect(app, {.group = box,
+                    .str = core::tr(app, "Cancel"),
+                    .frame = kCancel,
+                    .rounded = kCancel.height / 2,
+                    .color = ui::kBackground,
+                    .fontSize = 30,
+                    .fontColor = ui::kTextColor,
+                    .action = sheet.closer()});
   return sheet;
 }
 

@@ -21,13 +21,16 @@ constexpr auto kGoodPushed = "Images/timeline/goodiconpushed.png";
 constexpr auto kRevoice = "Images/timeline/revoiceicon.png";
 constexpr auto kRevoicePushed = "Images/timeline/revoiceiconpushed.png";
 
+constexpr auto kAddTag = "タグ付け";
+
 constexpr Color kOffColor = Color::grey(139);
 constexpr Color kGoodColor{241, 82, 100};
 constexpr Color kRevoiceColor{254, 202, 86};
 
 constexpr double kMiddle = 24;
-constexpr double kIconOffset = -12;  // of an icon's centre from its button's x
-constexpr double kCountOffset = 12;
+constexpr double kIconLeft = 46;  // of an icon's left edge, before its button's x
+constexpr double kShareIconLeft = 16;
+constexpr double kCountLeft = 40;  // after the button's x
 constexpr double kCountWidth = 54;
 constexpr Rect kTapArea{-46, -14, 100, 70};
 
@@ -53,8 +56,9 @@ CardButtons::CardButtons(App& app, Group group, PostPtr post, bool offersPostPag
       gotoPage(manga ? "Controller.mangaUpload" : "Controller.afreco", manga ? nullptr : "afreco");
     });
   }
-  addButton(500, {"Images/timeline/shareicon.jpg"}, [this] { share(); });
-  addButton(600, {"Images/timeline/menueicon.png"}, [this] { openMenu(); });
+  addButton(
+      470, {"Images/timeline/shareicon.jpg"}, [this] { share(); }, kShareIconLeft);
+  addButton(580, {"Images/timeline/menueicon.png"}, [this] { openMenu(); });
 
   if (isOwn()) {
     for (const Button& inert : {good_, revoice_}) {
@@ -66,12 +70,12 @@ CardButtons::CardButtons(App& app, Group group, PostPtr post, bool offersPostPag
 }
 
 CardButtons::Button CardButtons::addButton(double x, const std::vector<std::string>& pictures,
-                                           Action action) const {
+                                           Action action, double iconLeft) const {
   const Group button = group_.newGroup().at({x, 0});
   button.newHitArea(kTapArea);
   button.onTap(std::move(action));
-  return {button, button.newMovieClip(pictures).at(Anchor::center, {kIconOffset, kMiddle}),
-          button.newText({.size = 24}).at(Anchor::centerLeft, {kCountOffset, kMiddle})};
+  return {button, button.newMovieClip(pictures).at(Anchor::centerLeft, {-iconLeft, kMiddle}),
+          button.newText({.size = 24}).at(Anchor::centerLeft, {kCountLeft, kMiddle})};
 }
 
 void CardButtons::refresh() const {
@@ -165,7 +169,9 @@ void CardButtons::openMenu() const {
   if (post_->type != PostType::video) {
     add("ContentsTree", [this] { gotoPage("Controller.contentsTree", "contentsTree"); });
   }
-  add("AddTag", [this] { openTagField(app_, group_.lifetime(), *post_); });
+  // The same words in every language.
+  items.push_back(
+      {.str = kAddTag, .action = [this] { openTagField(app_, group_.lifetime(), *post_); }});
   ui::newMenu(app_, group_.lifetime(), std::move(items));
 }
 

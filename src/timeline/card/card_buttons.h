@@ -25,7 +25,9 @@ class CardButtons {
     Text count;
   };
 
-  Button addButton(double x, const std::vector<std::string>& pictures, Action action) const;
+  // The icon's left edge lies `iconLeft` before `x`.
+  Button addButton(double x, const std::vector<std::string>& pictures, Action action,
+                   double iconLeft = 46) const;
   bool isOwn() const { return post_->user_id == app_.userInfoData.id; }
   void announce(CardEvent::Name name) const;
 

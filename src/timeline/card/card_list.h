@@ -59,12 +59,14 @@ class CardList {
   double contentY() const;
   // The entries that are laid out, from the top. Good until the list next changes.
   std::span<TimelineCellEntry> showing();
+  // Lays out the cards within three screen heights of the view and takes the others down. The
+  // list does it whenever it moves; an auto-play controller also does it on each of its ticks.
+  void showCells();
 
  private:
   std::vector<TimelineCellEntry> newEntries(const std::vector<PostPtr>& posts);
   void eraseRow(std::size_t index);
   void restack(double time);
-  void showCells();
 
   App& app_;
   const ScrollView scrollView_;

@@ -23,6 +23,8 @@ constexpr double kRevoiceBarHeight = 60;
 constexpr double kRevoiceOffset = 55;  // the header tucks in under the bar
 constexpr double kRevoiceIconLeft = 10;
 constexpr double kHeaderHeight = 105;
+constexpr double kUserIconScale = 0.94;
+constexpr double kShownPictureToButtons = 120;
 constexpr double kVoiceHeight = 550;
 constexpr double kSquare = 640;
 constexpr double kTallestPicture = 10 * kSquare;
@@ -130,22 +132,22 @@ void PostCard::addRevoiceBar() {
 void PostCard::addHeader(double top) {
   ui::newCircle(app_, {.group = group_,
                        .image_url = record_->user_image,
-                       .position = {18, top + 14},
-                       .size = 78,
+                       .position = {0, top - 6},
+                       .size = ui::kIconSize * kUserIconScale,
                        .notBackground = true})
       .onTap([&app = app_, uid = record_->user_id] {
         if (uid) app.get<contracts::Users>().toggleMiniUserPage(uid);
       });
-  const std::string name = core::textTruncate(app_, record_->user_name, "...", W - 290, 18, true);
-  group_.newText({.text = name, .size = 18, .color = kInk, .bold = true})
-      .at(Anchor::topLeft, {112, top + 13});
+  // A long name is cut before it reaches the age.
+  const std::string name = core::textTruncate(app_, record_->user_name, "...", W - 290, 18);
+  group_.newText({.text = name, .size = 18, .color = kInk}).at(Anchor::topLeft, {112, top + 13});
   const std::string age = core::diffTime(app_, record_->date);
   group_.newText({.text = age.empty() ? core::tr(app_, "Now") : age, .size = 18, .color = kInk})
       .at(Anchor::topRight, {W - 10, top + 10});
   group_
       .newText(
           {.text = record_->comment, .size = 21, .color = kInk, .width = W - 130, .height = 50})
-      .at(Anchor::topLeft, {112, top + 41});
+      .at(Anchor::topLeft, {110, top + 41});
 }
 
 void PostCard::addMedia(double top) {
@@ -197,7 +199,9 @@ void PostCard::addFooter() {
 
 void PostCard::placeFooter() {
   background_.setSize({W, height()});
-  footer_.setY(height() - CardButtons::kHeight - tagsHeight_);
+  // A full-size picture puts the buttons 120 below its own height.
+  footer_.setY(shownPictureHeight_ ? *shownPictureHeight_ + kShownPictureToButtons
+                                   : height() - CardButtons::kHeight - tagsHeight_);
   tags_ = createTags(app_, footer_, *record_).at({30, CardButtons::kHeight - 1});
   separator_.setY(height() - 1);
 }
@@ -223,6 +227,7 @@ void PostCard::modelHandler(const PostRecord& changed) {
 void PostCard::card_hundler(const playback::CardEvent& event) {
   if (event.phase != playback::CardEvent::Phase::ended || !options_.fullsize) return;
   mediaHeight_ = event.height;
+  shownPictureHeight_ = event.height;
   placeFooter();
   if (options_.onResize) options_.onResize();
 }

@@ -32,6 +32,8 @@ class PostCard {
 
   const PostPtr& record() const { return record_; }
   double height() const;
+  // The height at which a full-size picture shows, once its card has placed it.
+  std::optional<double> shownPictureHeight() const { return shownPictureHeight_; }
 
   // Lays the card out with its top at `y`, unless it is shown already.
   void show(const Group& parent, double y = 0);
@@ -63,6 +65,7 @@ class PostCard {
   const CardOptions options_;
   double mediaHeight_;
   double tagsHeight_;
+  std::optional<double> shownPictureHeight_;
   Owned<Group> group_;
   Shape background_;
   Group footer_;

@@ -26,6 +26,8 @@ void ScrollPlayController::timelineRuntimeListener() {
 }
 
 void ScrollPlayController::tick() {
+  // Showing and taking down go on while auto-play is held.
+  list_.showCells();
   const bool paused = static_cast<bool>(app_.get<TimelineCommentView>().scrollControllerPause);
   const double contentY = list_.contentY();
   for (TimelineCellEntry& entry : list_.showing()) {

@@ -5,34 +5,41 @@
 #include "core/library.h"
 #include "core/translations.h"
 #include "core/vxnetwork.h"
+#include "platform/display/native_views.h"
 #include "timeline/timeline_model.h"
 #include "ui/btn.h"
 #include "ui/response_popup.h"
 #include "ui/sheet.h"
-#include "ui/text_field.h"
 
 namespace vx::timeline {
 namespace {
 
 constexpr int kLongestTag = 20;
 constexpr Rect kPanel{10, 80, W - 20, 350};
-constexpr double kFieldY = 134;
-constexpr Rect kTagsArea{50, kFieldY + 50, W - 100, 230};
+constexpr double kFieldY = 130;  // the middle of the row of the cross, the field and the button
+constexpr Point kFieldCentre{W / 2 - 30, kFieldY};
 constexpr double kFontSize = 24;
+constexpr Color kInk = Color::grey(50);
+constexpr Color kPale = Color::grey(200);
+constexpr double kTagsLeft = 50;
+constexpr double kTagsRight = W - 30;
+constexpr double kTagGap = 30;
+constexpr double kTagRowStep = 50;
 
-class TagFieldPopup {
+class TagFieldPopup : public EventDispatcher {
  public:
   TagFieldPopup(App& app, ui::Sheet sheet, const PostRecord& post)
       : app_(app), sheet_(sheet), mid_(post.mid), panel_(sheet.group().newGroup()) {
     for (const PostTagRecord& tag : post.tags.value_or(std::vector<PostTagRecord>())) {
       tags_.push_back(tag.title);
     }
-    panel_.newRoundedRect(kPanel, ui::kCardRadius);
+    panel_.newRect(kPanel);
     addControls();
     setTags();
     panel_.setReferencePoint(kPanel.center());
     panel_.scaled(0.2).transitionTo(
         {.time = 300, .xScale = 1, .yScale = 1, .easing = Easing::outBack, .onComplete = [this] {
+           dispatchEvent(TagFieldShowEvent{});
            textField_.setKeyboardFocus();
            // Only the answers that come while the popup is open add to its list.
            app_.get<TagField>().addEventListener<TagField::PostEvent>(
@@ -45,34 +52,52 @@ class TagFieldPopup {
   void addControls() {
     const Group close = panel_.newGroup().at({60, kFieldY}).named("close");
     close.newHitArea(Rect::around({}, {100, 100}));
-    close.newImage("Images/image/close-white.png")
-        .at(Anchor::center, {})
-        .setFillColor(ui::kTextColor);
+    close.newImage("Images/image/close-white.png").at(Anchor::center, {}).setFillColor(kInk);
     close.onTap([this] {
       app_.stage().dismissKeyboard();
       sheet_.close();
     });
-    textField_ =
-        ui::newFramedField(panel_, {.frame = Rect::around({W / 2 - 26, kFieldY}, {372, 60}),
-                                    .placeholder = core::tr(app_, "TagPlaceholder"),
-                                    .fontSize = kFontSize});
-    ui::newButton(app_, {.group = panel_,
-                         .str = core::tr(app_, "RegisterTag"),
-                         .frame = Rect::around({W - 84, kFieldY}, {116, 60}),
-                         .action = [this] { tapPostEventHandler(); }});
+    ui::newRect(app_, {.group = panel_,
+                       .str = core::tr(app_, "RegisterTag"),
+                       .frame = Rect::around({W - 80, kFieldY}, {100, 60}),
+                       .rounded = 4,
+                       .color = Color::grey(180),
+                       .pushedColor = Color::grey(100),
+                       .fontSize = 28,
+                       .fontColor = kInk,
+                       .action = [this] { tapPostEventHandler(); }});
+    panel_.newRect(Rect::around(kFieldCentre, {365, 54}), kPale);
+    panel_.newRect(Rect::around(kFieldCentre, {360, 50}));
+    // Its own, so that it goes for good at the first input.
+    placeholder_ =
+        panel_
+            .newText({.text = core::tr(app_, "TagPlaceholder"), .size = kFontSize, .color = kPale})
+            .at(Anchor::center, kFieldCentre);
+    textField_ = newTextField(panel_, {.frame = Rect::around(kFieldCentre, {360, 50}),
+                                       .fontSize = kFontSize,
+                                       .listener = [this](const TextFieldEvent& event) {
+                                         // The focus that the popup gives is no input yet.
+                                         if (event.phase != TextFieldEvent::Phase::began) {
+                                           placeholder_.setVisible(false);
+                                         }
+                                       }});
   }
 
+  // Left-aligned from 50, 70 below the field's middle, 30 apart; a tag that would start or run
+  // past 30 from the right edge begins a new row 50 lower.
   void setTags() {
-    tagsGroup_ = panel_.newContainer(kTagsArea);
-    Point cursor{kTagsArea.x, kFieldY + 76};
+    tagsGroup_ = panel_.newGroup();
+    Point cursor{kTagsLeft, kFieldY + 70};
     for (const std::string& tag : tags_) {
       const Text title = tagsGroup_.newText(
-          {.text = core::textTruncate(app_, tag, "...", kTagsArea.width, kFontSize),
+          {.text = core::textTruncate(app_, tag, "...", kTagsRight - kTagsLeft, kFontSize),
            .size = kFontSize,
-           .color = ui::kTextColor});
-      if (cursor.x + title.width() > kTagsArea.right()) cursor = {kTagsArea.x, cursor.y + 50};
+           .color = kInk});
+      if (cursor.x > kTagsLeft && cursor.x + title.width() > kTagsRight) {
+        cursor = {kTagsLeft, cursor.y + kTagRowStep};
+      }
       title.place(Anchor::centerLeft, cursor);
-      cursor.x += title.width() + 30;
+      cursor.x += title.width() + kTagGap;
     }
   }
 
@@ -106,6 +131,7 @@ class TagFieldPopup {
   const Group panel_;
   std::vector<std::string> tags_;
   TextField textField_;
+  Text placeholder_;
   Owned<Group> tagsGroup_;
 };
 
@@ -121,12 +147,12 @@ void TagField::post(PostId mid, const std::string& tag) {
   app_.get<TimelineModel>().setTag(mid, tag);
 }
 
-void openTagField(App& app, Lifetime owner, const PostRecord& post) {
+Ref<EventDispatcher> openTagField(App& app, Lifetime owner, const PostRecord& post) {
   const ui::Sheet sheet(app, {.owner = std::move(owner),
                               .filter = Color::grey(0, 200),
                               .backEntry = false,
                               .holdNotices = false});
-  sheet.group().attach<TagFieldPopup>(app, sheet, post);
+  return sheet.group().attach<TagFieldPopup>(app, sheet, post);
 }
 
 }  // namespace vx::timeline

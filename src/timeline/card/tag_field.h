@@ -27,7 +27,12 @@ class TagField : public EventDispatcher {
   App& app_;
 };
 
-// The popup stays until its cross is tapped or `owner` ends.
-void openTagField(App& app, Lifetime owner, const PostRecord& post);
+// The popup has grown to its size and takes the keyboard.
+struct TagFieldShowEvent {
+  static constexpr auto name = "tag_field-show";
+};
+
+// The popup stays until its cross is tapped or `owner` ends. It dispatches TagFieldShowEvent.
+Ref<EventDispatcher> openTagField(App& app, Lifetime owner, const PostRecord& post);
 
 }  // namespace vx::timeline

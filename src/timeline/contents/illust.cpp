@@ -10,7 +10,6 @@
 #include "core/vxanalysis.h"
 #include "timeline/replies/single_comment.h"
 #include "timeline/timeline_model.h"
-#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/page_view.h"
 
@@ -21,12 +20,14 @@ constexpr double kSide = W / 3.0;
 constexpr double kFadeTime = 230;
 constexpr int kTicksPerCheck = 5;
 constexpr double kEndSpace = 90;
+constexpr double kTitleSize = 36;
 
 }  // namespace
 
 void Illust::willEnterScene(const Json& params) {
-  const ui::PageView page =
-      ui::newPageView(app_, {.group = view(), .title = core::tr(app_, "PopularIllustrations")});
+  const ui::PageView page = ui::newPageView(
+      app_,
+      {.group = view(), .title = core::tr(app_, "PopularIllustrations"), .titleSize = kTitleSize});
   page_ = page.group;
   scrollView_ = ScrollView(page.content, {.frame = page.body, .endPadding = kEndSpace});
   loading_ =
@@ -37,6 +38,11 @@ void Illust::willEnterScene(const Json& params) {
     if (page_) setContents(event.data);
   });
   model.getIllust(params["url"].textOr());
+  app_.get<IllustView>().addEventListener<IllustView::TapImageEvent>(
+      visit(), [this](const IllustView::TapImageEvent& event) {
+        app_.get<core::SceneLibrary>().gotoScene(SingleComment::kName,
+                                                 Json::object({{"mid", event.mid}}));
+      });
   app_.get<core::Analytics>().logEvent("illustPage");
 }
 
@@ -68,9 +74,7 @@ void Illust::setContents(const Json& records) {
         {.url = url, .mid = post->original_mid ? post->original_mid : post->mid, .corner = corner});
     ++i;
   }
-  const Text note = ui::newEndingNote(tiles_, std::ceil(i / 3.0) * kSide,
-                                      core::tr(app_, "PopularIllustrationsNote"));
-  scrollView_.setContentLength(note.bounds().bottom());
+  scrollView_.setContentLength(std::ceil(i / 3.0) * kSide);
   for (int n = 0; n < std::min<int>(kFirstTiles, std::ssize(illust_)); ++n) show(illust_[n]);
   loading_.removeSelf();
 }
@@ -95,15 +99,13 @@ void Illust::show(IllustTile& tile) {
             tiles_.newContainer({tile.corner.x, tile.corner.y, kSide - 2, kSide - 2});
         const Image picture = cell.newImage(file.name, file.dir);
         if (!picture) return cell.removeSelf();
-        // It covers its cell, and the cell cuts off what stands out, so no tile shows a gap.
-        const double side = kSide - 2;
-        picture.setScale(std::max(side / picture.width(), side / picture.height()));
-        picture.at(Anchor::center, tile.corner + Point(side / 2, side / 2));
+        // As wide as its cell, from its corner; the cell cuts off what a tall one has below.
+        picture.setScale((W - 2) / 3 / picture.width());
+        picture.at(Anchor::topLeft, tile.corner);
         cell.setAlpha(0);
         cell.transitionTo({.time = kFadeTime, .alpha = 1});
         cell.onTap([this, mid = tile.mid] {
-          app_.get<core::SceneLibrary>().gotoScene(SingleComment::kName,
-                                                   Json::object({{"mid", mid}}));
+          app_.get<IllustView>().dispatchEvent(IllustView::TapImageEvent{mid});
         });
         tile.picture = cell;
       });

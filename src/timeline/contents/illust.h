@@ -19,6 +19,17 @@ struct IllustTile {
   bool failed = false;   // and ended badly while the tile was in the window
 };
 
+// The grid's module, on which a tapped picture is announced.
+class IllustView : public EventDispatcher {
+ public:
+  struct TapImageEvent {
+    static constexpr auto name = "illust_view-tapImage";
+    PostId mid;  // the post's `original_mid`
+  };
+
+  explicit IllustView(App& /*app*/) {}
+};
+
 class Illust : public Scene {
  public:
   static constexpr auto kName = "Controller.illust";

@@ -8,10 +8,15 @@
 #include "ui/resource_maneger.h"
 
 namespace vx::timeline {
+namespace {
+
+constexpr double kTitleSize = 36;
+
+}  // namespace
 
 void LaidOutPage::willEnterScene(const Json& params) {
-  const ui::PageView page =
-      ui::newPageView(app_, {.group = view(), .title = core::tr(app_, setup_.titleKey)});
+  const ui::PageView page = ui::newPageView(
+      app_, {.group = view(), .title = core::tr(app_, setup_.titleKey), .titleSize = kTitleSize});
   page_ = page.group;
   scrollView_ = ScrollView(page.content, {.frame = {0, page.body.y, W + 10, page.body.height}});
   // It lets touches through, so that the page can always be left.

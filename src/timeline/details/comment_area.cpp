@@ -12,30 +12,37 @@ namespace {
 
 constexpr double kRowHeight = contracts::Timeline::kCommentRowHeight;
 constexpr double kRowFontSize = 30;
-constexpr Rect kTextArea{20, ui::kTitleBarHeight + 14, W - 40, 240};
+constexpr double kRowRoom = W - 140;  // for the comment, cut to fit
+constexpr Rect kTextArea{10, ui::kTitleBarHeight, W - 20, 240};
+constexpr double kNoticeTop = kTextArea.bottom() + 10;  // of the error text and the counter
 
 class Editor {
  public:
   Editor(App& app, ui::Sheet sheet, const std::string& comment, CommentArea::Hundler hundler)
       : app_(app), sheet_(sheet), hundler_(std::move(hundler)) {
-    const Group page = ui::newPageView(app, {.group = sheet.group(),
-                                             .title = core::tr(app, "EnterComment"),
-                                             .rightStr = core::tr(app, "Done"),
-                                             .rightAction = [this] { back_.run(); },
-                                             .background = kWhite})
-                           .content;
+    const ui::PageView frame = ui::newPageView(app, {.group = sheet.group(),
+                                                     .title = core::tr(app, "EnterComment"),
+                                                     .titleSize = kHeaderTitleSize,
+                                                     .backAction = [this] { back_.run(); },
+                                                     .background = kWhite});
+    ui::newNextButton(app, {.bar = frame.titleBarGroup,
+                            .str = core::tr(app, "Done"),
+                            .action = [this] { back_.run(); }});
+    const Group& page = frame.content;
+    placeholder_ = page.newText({.text = core::tr(app, "CommentPlaceholder"),
+                                 .size = 24,
+                                 .color = ui::kSubTextColor})
+                       .at(Anchor::topLeft, kTextArea.at(Anchor::topLeft) + Point(6, 8));
+    placeholder_.setVisible(comment.empty());
     box_ = newTextBox(page, {.frame = kTextArea,
                              .text = comment,
-                             .placeholder = core::tr(app, "CommentPlaceholder"),
-                             .fontSize = 28,
                              .listener = [this](const TextFieldEvent& event) { edited(event); }});
-    const double lineY = kTextArea.bottom() + 8;
-    page.newLine({{0, lineY}, {W, lineY}}, ui::kHairline);
+    page.newLine({{0, kTextArea.bottom()}, {W, kTextArea.bottom()}}, ui::kHairline);
     error_ = page.newText({.text = core::tr(app, "CommentTooLong"), .size = 24, .color = ui::kRed})
-                 .at(Anchor::center, {W / 2, lineY + 34})
+                 .at(Anchor::topCenter, {W / 2, kNoticeTop})
                  .hidden();
     counter_ = page.newText({.size = 24, .color = ui::kSubTextColor})
-                   .at(Anchor::centerRight, {W - 24, lineY + 34});
+                   .at(Anchor::topRight, {W - 24, kNoticeTop});
     count(comment);
     saveBackEntry();
     box_.setKeyboardFocus();
@@ -49,6 +56,7 @@ class Editor {
   void edited(const TextFieldEvent& event) const {
     if (event.phase != TextFieldEvent::Phase::editing) return;
     count(event.text);
+    placeholder_.setVisible(event.text.empty());
     error_.setVisible(false);
     hundler_(event.text);
   }
@@ -69,6 +77,7 @@ class Editor {
   const ui::Sheet sheet_;
   const CommentArea::Hundler hundler_;
   TextField box_;
+  Text placeholder_;
   Text error_;
   Text counter_;
   core::BackEntry back_;
@@ -82,15 +91,19 @@ Group CommentArea::newCommentRow(const Group& parent, Hundler hundler) {
   row.newRect({-1, 0, W + 2, kRowHeight}).setStroke(ui::kHairline, 1);
   row.newImage("Images/ver3_editedSpace/detailIcon.png").at(Anchor::center, {56, middle});
   row.newImage("Images/ver3_editedSpace/cellBtn.png").at(Anchor::center, {W - 30, middle});
-  const std::string prompt = core::tr(app_, "EnterComment");
-  const Text label = row.newText({.text = prompt, .size = kRowFontSize, .color = ui::kTextColor})
+  // The prompt, until a comment stands in its place in bold.
+  const Text label =
+      row.newText({.text = core::tr(app_, "EnterComment"), .size = kRowFontSize, .color = kBlack})
+          .at(Anchor::centerLeft, {100, middle});
+  const Text shown = row.newText({.size = kRowFontSize, .color = kBlack, .bold = true})
                          .at(Anchor::centerLeft, {100, middle});
 
   const auto comment = std::make_shared<std::string>();
   const Hundler edited = [=, this](const std::string& text) {
     *comment = text;
-    label.setText(text.empty() ? prompt
-                               : core::textTruncate(app_, text, "...", W - 150, kRowFontSize));
+    label.setVisible(text.empty());
+    shown.setText(core::textTruncate(app_, text, "...", kRowRoom, kRowFontSize, true));
+    shown.place(Anchor::centerLeft, {100, middle});
     hundler(text);
   };
   row.onTap([=, this] { showCommentArea(row.lifetime(), *comment, edited); });

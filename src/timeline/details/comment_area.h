@@ -10,6 +10,8 @@ namespace vx::timeline {
 
 // Of a post's comment and of a text reply, in characters.
 inline constexpr int kLongestComment = 140;
+// Of the titles of the details sheet and of the comment editor.
+inline constexpr double kHeaderTitleSize = 43;
 
 class CommentArea {
  public:

@@ -43,11 +43,12 @@ Lifetime TimelineCommentOption::open() {
   };
   const ui::PageView page = ui::newPageView(app_, {.group = sheet.group(),
                                                    .title = core::tr(app_, "PostDetails"),
+                                                   .titleSize = kHeaderTitleSize,
                                                    .back = ui::BackStyle::cross,
                                                    .backAction = cancel,
-                                                   .rightStr = core::tr(app_, "Post"),
-                                                   .rightAction = post,
                                                    .background = ui::rgbFunction(2)});
+  ui::newNextButton(app_,
+                    {.bar = page.titleBarGroup, .str = core::tr(app_, "Post"), .action = post});
   const ScrollView scrollView(
       page.content, {.frame = page.body, .endPadding = 40, .listener = [this](const auto& event) {
                        if (event.phase == ScrollEvent::Phase::began) app_.stage().dismissKeyboard();

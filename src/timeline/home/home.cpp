@@ -101,6 +101,7 @@ void Home::addTimelineTab() {
 void Home::displayOtherTab(HomeTab id) {
   app_.get<HomeModel>().setId(id);
   app_.get<core::IdleTimer>().set(true, kAwakeKey);
+  timelineView_->removeRuntimeListener();
   showBars(true);
   stopCards();
 }
@@ -109,17 +110,12 @@ void Home::displayTimeline() {
   app_.get<HomeModel>().setId(HomeTab::timeline);
   app_.get<core::IdleTimer>().set(false, kAwakeKey);
   app_.get<ui::ResourceManeger>().stopAllPlayer();
-  app_.get<contracts::Players>().bgClose(true);
-  if (playController_) startCards();
-}
-
-void Home::startCards() {
   timelineView_->addRuntimeListener();
-  playController_->start();
+  app_.get<contracts::Players>().bgClose(true);
+  if (playController_) playController_->start();
 }
 
 void Home::stopCards() {
-  timelineView_->removeRuntimeListener();
   app_.get<TimelineCommentView>().stopAllCard();
   if (playController_) playController_->stop();
 }
@@ -156,7 +152,7 @@ void Home::enterScene(const Json& params) {
   }
   playController_.emplace(app_, timelineView_->list(),
                           ScrollPlayOptions{.countsFromSecondTick = true});
-  if (frame_->getShowContents() == HomeTab::timeline) startCards();
+  if (frame_->getShowContents() == HomeTab::timeline) playController_->start();
   // A list that has hardly moved leaves the bars where they are.
   timelineView_->addEventListener(visit(), [this](const TimelineViewEvent& event) {
     if (event.transition) showBars(*event.transition == TimelineViewEvent::Transition::down);
@@ -164,6 +160,7 @@ void Home::enterScene(const Json& params) {
   app_.get<core::Vxlisten>().playType = "timeline";
 }
 
+// The scroll watch runs on: it follows the tab, not the visit.
 void Home::exitScene() {
   app_.get<contracts::Stamps>().close();
   app_.get<ui::ResourceManeger>().stopAllPlayer();

@@ -25,7 +25,6 @@ class Home : public Scene {
   void addTimelineTab();
   void displayOtherTab(HomeTab id);
   void displayTimeline();
-  void startCards();
   void stopCards();
   void showBars(bool shown);
   void refresh();

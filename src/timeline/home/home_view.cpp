@@ -43,12 +43,7 @@ HomeView::Contents HomeView::setContents(HomeTabOptions options) {
   const HomeTab id = options.id;
   const Group tab = titleBar_.newGroup().at({kTabStep * number(id) + 50, SH + 4});
   tab.newHitArea({0, 0, kTabSize.width, kTabSize.height});
-  // Only a tap scrolls: a page that sends the user back to this tab must not cost the reader's
-  // place.
-  tab.onTap([this, id] {
-    if (selected_ == id) pages_.at(id).options.scrollTop();
-    contensSelect(id);
-  });
+  tab.onTap([this, id] { contensSelect(id); });
   const double lower = app_.device().info().platform == PlatformKind::ios ? 0 : kLowerOffIos;
   const Image icon =
       tab.newMovieClip({options.offIcon, options.onIcon}).at(Anchor::topLeft, {kIconLeft, lower});
@@ -64,6 +59,8 @@ HomeView::Contents HomeView::setContents(HomeTabOptions options) {
 
 void HomeView::contensSelect(HomeTab id, bool instant) {
   HomeTabOptions& options = pages_.at(id).options;
+  // Selecting the page on show again takes it back to its top.
+  if (selected_ == id && options.scrollTop) options.scrollTop();
   selected_ = id;
   slideTo(id, instant ? 0 : kSlideTime);
   for (const auto& [other, page] : pages_) {
@@ -72,7 +69,7 @@ void HomeView::contensSelect(HomeTab id, bool instant) {
     page.tabBar.setVisible(other == id);
   }
   if (const Action first = std::exchange(options.firstDisplayFunction, nullptr)) first();
-  options.displayFunction();
+  if (options.displayFunction) options.displayFunction();
   if (swipEndAction) swipEndAction();
 }
 

@@ -13,9 +13,10 @@ struct HomeTabOptions {
   std::string title;
   std::string offIcon;
   std::string onIcon;
+  // Each may be left empty.
   Action firstDisplayFunction;  // at the first selection
   Action displayFunction;       // at every selection
-  Action scrollTop;             // when the tab is tapped while it is shown
+  Action scrollTop;             // when the page on show is selected again
 };
 
 class HomeView {

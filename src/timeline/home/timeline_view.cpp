@@ -12,9 +12,9 @@
 namespace vx::timeline {
 namespace {
 
-// The list runs on under the bars, which slide away while the user reads.
+// The list stands between the title bar and the recorder bar.
 constexpr double kListTop = SH + 104;
-constexpr double kListBottomMargin = 156;
+constexpr double kListShorterThanScreen = 300;
 
 constexpr double kRecordButtonSize = 140;
 constexpr double kLoadingTop = 30;
@@ -29,11 +29,11 @@ TimelineView::TimelineView(App& app, const Group& page)
     : app_(app),
       page_(page),
       background_(page.newGroup()),
-      scrollView_(page, {.frame = app.screen(),
-                         .startPadding = kListTop,
-                         .endPadding = kListBottomMargin,
+      scrollView_(page, {.frame = {0, kListTop, W, app.H - kListShorterThanScreen},
                          .listener = [this](const ScrollEvent& event) { scrolled(event); }}),
       list_(app, scrollView_) {
+  // An empty list still offers a screen to pull at.
+  scrollView_.content().newHitArea(app.screen()).toBack();
   setBackGround();
   app.G.filter_mytimeline_reply = ui::createBlackFilter(page, app.screen()).hidden();
   app.get<contracts::Stamps>().genreDownload();

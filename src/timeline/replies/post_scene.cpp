@@ -6,11 +6,18 @@
 #include "ui/page_view.h"
 
 namespace vx::timeline {
+namespace {
+
+constexpr double kTitleSize = 36;
+
+}  // namespace
 
 void PostScene::willEnterScene(const Json& params) {
   mid_ = params["mid"].id<PostId>();
-  const ui::PageView page = ui::newPageView(
-      app_, {.group = view(), .title = core::tr(app_, setup_.titleKey), .background = kWhite});
+  const ui::PageView page = ui::newPageView(app_, {.group = view(),
+                                                   .title = core::tr(app_, setup_.titleKey),
+                                                   .titleSize = kTitleSize,
+                                                   .background = kWhite});
   page_ = page.group;
   scrollView_ = ScrollView(page.content, {.frame = page.body, .endPadding = 90});
   if (!mid_) return;

@@ -22,19 +22,22 @@ void TimelineReply::build(const Group& page) {
   lastAttempt_.reset();
   lastSent_.clear();
 
-  noReplies_ = page.newGroup().at({W / 2, app_.H / 2 - 90}).hidden();
-  noReplies_.newImage("Images/timeline/noReplies.png").at(Anchor::bottomCenter, {0, -30});
-  noReplies_.newText({.text = core::tr(app_, "NoReplies"), .size = 24, .color = ui::kSubTextColor})
-      .at(Anchor::center, {});
+  noReplies_ =
+      page.newText({.text = core::tr(app_, "NoReplies"), .size = 24, .color = ui::kSubTextColor})
+          .at(Anchor::center, {W / 2, app_.H / 2 - 90})
+          .hidden();
 
+  // Its white runs on below the screen.
   const Group bar = page.newGroup().at({0, app_.H - kBarHeight});
-  bar.newRect({0, 0, W, kBarHeight}).swallowInput();
-  bar.newLine({{0, 0}, {W, 0}}, ui::kHairline, 2);
-  bar.newRoundedRect({14, 14, W - 104, 64}, 32, ui::kBackground);
+  bar.newRect({0, 0, W, kBarHeight + app_.H}).swallowInput();
+  bar.newLine({{0, 1}, {W, 1}}, ui::kHairline, 2);
+  placeholder_ =
+      bar.newText(
+             {.text = core::tr(app_, "ReplyPlaceholder"), .size = 23, .color = ui::kSubTextColor})
+          .at(Anchor::centerLeft, {20, kBarHeight / 2});
   counter_ = bar.newText({.size = 23, .color = ui::kSubTextColor})
-                 .at(Anchor::centerRight, {W - 22, kBarHeight / 2});
-  field_ = newTextField(bar, {.frame = {32, 16, W - 140, 60},
-                              .placeholder = core::tr(app_, "ReplyPlaceholder"),
+                 .at(Anchor::centerRight, {W - 20, kBarHeight / 2});
+  field_ = newTextField(bar, {.frame = {10, 10, W - 110, 70},
                               .fontSize = 23,
                               .listener = [this](const TextFieldEvent& event) {
                                 showCount();
@@ -42,6 +45,12 @@ void TimelineReply::build(const Group& page) {
                               }});
   showCount();
 
+  app_.get<TimelineReplyCellView>().addEventListener<TimelineReplyCellView::ReplyEvent>(
+      visit(), [this](const auto& event) { setReply(event.reply_id, event.reply_user_alias); });
+  app_.get<TimelineReplyView>().addEventListener<TimelineReplyView::PostReplyEvent>(
+      visit(), [this](const auto& event) {
+        app_.get<TimelineReplyModel>().post(mid_, event.comment, replyId_);
+      });
   app_.get<TimelineReplyModel>().addEventListener<TimelineReplyModel::PostEvent>(
       visit(), [this](const auto& event) {
         if (event.mid == mid_) posted(event);
@@ -54,8 +63,7 @@ void TimelineReply::enterScene(const Json& params) {
 }
 
 void TimelineReply::showReplies(const TextReplies& replies) {
-  showReply(app_, scrollView_.content(), replies,
-            [this](const TextReplyRecord& reply) { setReply(reply); });
+  showReply(app_, scrollView_.content(), replies);
   noReplies_.setVisible(replies.empty());
   if (!lastSent_.empty()) scrollView_.scrollToEnd(100);
 }
@@ -66,12 +74,14 @@ void TimelineReply::setText(const std::string& text) const {
 }
 
 void TimelineReply::showCount() const {
-  counter_.setText(std::to_string(kLongestComment - core::utf8len(field_.text())));
+  const std::string text = field_.text();
+  counter_.setText(std::to_string(kLongestComment - core::utf8len(text)));
+  placeholder_.setVisible(text.empty());
 }
 
-void TimelineReply::setReply(const TextReplyRecord& reply) {
-  replyId_ = reply.id;
-  setText('@' + reply.alias + ' ');
+void TimelineReply::setReply(ReplyId id, const std::string& alias) {
+  replyId_ = id;
+  setText('@' + alias + ' ');
   field_.setKeyboardFocus();
 }
 
@@ -88,7 +98,7 @@ void TimelineReply::post() {
   const std::string text = field_.text();
   if (!commentChecker(text) || text == lastSent_) return;
   lastSent_ = text;
-  app_.get<TimelineReplyModel>().post(mid_, text, replyId_);
+  app_.get<TimelineReplyView>().dispatchEvent(TimelineReplyView::PostReplyEvent{text});
   loading_ = ui::loadingModal(app_, {.group = content_, .passTouches = true});
   setText("");
 }

@@ -6,6 +6,17 @@
 
 namespace vx::timeline {
 
+// The thread's view module, on which a reply that passed its checks is announced for sending.
+class TimelineReplyView : public EventDispatcher {
+ public:
+  struct PostReplyEvent {
+    static constexpr auto name = "timelineReply_view-postReply";
+    std::string comment;
+  };
+
+  explicit TimelineReplyView(App& /*app*/) {}
+};
+
 class TimelineReply : public PostScene {
  public:
   static constexpr auto kName = "Controller.timelineReply";
@@ -20,14 +31,15 @@ class TimelineReply : public PostScene {
 
   void setText(const std::string& text) const;
   void showCount() const;
-  void setReply(const TextReplyRecord& reply);
+  void setReply(ReplyId id, const std::string& alias);
   bool commentChecker(const std::string& text) const;
   void post();
   void posted(const TimelineReplyModel::PostEvent& event);
 
   Group content_;
-  Group noReplies_;
+  Text noReplies_;
   TextField field_;
+  Text placeholder_;
   Text counter_;
   Owned<Group> loading_;
 

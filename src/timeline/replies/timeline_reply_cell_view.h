@@ -5,9 +5,19 @@
 
 namespace vx::timeline {
 
-// Replaces what `list` holds by one cell for each reply, stacked from its origin. `onReply` runs
-// when a cell's "Reply" is tapped.
-void showReply(App& app, const Group& list, const TextReplies& replies,
-               const std::function<void(const TextReplyRecord&)>& onReply);
+// The cells' module, on which a tap on any cell's "Reply" is announced.
+class TimelineReplyCellView : public EventDispatcher {
+ public:
+  struct ReplyEvent {
+    static constexpr auto name = "timelineReplyCell_view-reply";
+    ReplyId reply_id;
+    std::string reply_user_alias;
+  };
+
+  explicit TimelineReplyCellView(App& /*app*/) {}
+};
+
+// Replaces what `list` holds by one cell for each reply, stacked from its origin.
+void showReply(App& app, const Group& list, const TextReplies& replies);
 
 }  // namespace vx::timeline

@@ -105,7 +105,7 @@ void LayoutView::drawElement(const Group& holder, const LayoutElement& element) 
     case Kind::player:
       drawPlayer(holder, element);
       break;
-    case Kind::avatar:
+    case Kind::useravatar:
       app_.get<contracts::Avatars>().showAvatar(holder.newGroup().at(frame.center()), element.uid,
                                                 element.scale);
       break;

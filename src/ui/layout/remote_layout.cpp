@@ -20,9 +20,9 @@ constexpr double kAdHeight = 100;
 constexpr std::string_view kActionNames[] = {"scene",   "link",         "url",       "popup",
                                              "close",   "miniUserPage", "set_stamp", "set_mic",
                                              "stampDL", "affiliate",    "tw_follow"};
-constexpr std::string_view kElementNames[] = {"rect",     "image",     "text",   "web",    "url",
-                                              "action",   "userimage", "player", "avatar", "follow",
-                                              "favorite", "revoice",   "ads"};
+constexpr std::string_view kElementNames[] = {
+    "rect",   "image",      "text",   "web",      "url",     "action", "userimage",
+    "player", "useravatar", "follow", "favorite", "revoice", "ads"};
 
 template <class Type>
 std::optional<Type> readType(const Json& json, std::span<const std::string_view> names) {
@@ -80,7 +80,7 @@ std::optional<LayoutElement> readElement(const Json& json) {
       .uid = json["uid"].id<UserId>(),
       .mid = json["mid"].id<PostId>(),
       .duration = within(json["duration"], 0, 3600),
-      .scale = within(json["scale"], 0.01, 2, 0.2),
+      .scale = within(json["scale"], 0.01, 2, 0.5),
       .on = json["following"].truthy() || json["favorited"].truthy() || json["revoiced"].truthy()};
 }
 

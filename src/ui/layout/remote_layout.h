@@ -35,7 +35,7 @@ struct LayoutAction {
 struct LayoutElement {
   // clang-format off
   enum class Type {
-    rect, image, text, web, url, action, userimage, player, avatar, follow, favorite, revoice, ads
+    rect, image, text, web, url, action, userimage, player, useravatar, follow, favorite, revoice, ads
   };
   // clang-format on
 

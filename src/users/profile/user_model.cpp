@@ -219,7 +219,6 @@ void UserModel::updateUserInfo(const UserUpdate& fields) {
   const auto username = fields.username == "" ? std::nullopt : fields.username;
   UserInfoData& user = app_.userInfoData;
   take(user.username, username);
-  take(user.userImageUrl, fields.userimage_url);
   take(user.userBackgroundUrl, fields.userbackground_url);
   if (fields.profile) user.profile = fields.profile;
   app_.get<core::Vxnetwork>().request(
@@ -233,7 +232,13 @@ void UserModel::updateUserInfo(const UserUpdate& fields) {
                   {"userbackground_url", fields.userbackground_url},
                   {"profile", encoded(fields.profile)}},
        .listener =
-           [this](const core::ServerReply&) {
+           [this, icon = fields.userimage_url](const core::ServerReply& reply) {
+             // The icon is the profile's only once the server has it: a refused one stays away.
+             if (reply.failed()) {
+               app_.runtime().dispatchEvent(UpdateProfileEvent{.answered = false});
+               return;
+             }
+             take(app_.userInfoData.userImageUrl, icon);
              app_.runtime().dispatchEvent(UpdateProfileEvent{});
              app_.get<timeline::Timeline>().isReload = true;
            },

@@ -195,8 +195,9 @@ std::string awkwardText(Dice& dice) {
 }
 
 std::string strangeLayout(const std::string& origin, Dice& dice) {
-  constexpr std::array kElements{"rect",   "image",  "text",   "web",      "url",     "userimage",
-                                 "player", "avatar", "follow", "favorite", "revoice", "ads"};
+  constexpr std::array kElements{"rect",   "image",     "text",    "web",
+                                 "url",    "userimage", "player",  "useravatar",
+                                 "follow", "favorite",  "revoice", "ads"};
   constexpr std::array kActions{"link",      "url",     "popup",   "close",    "miniUserPage",
                                 "set_stamp", "set_mic", "stampDL", "affiliate"};
   constexpr std::array kScenes{"home",
