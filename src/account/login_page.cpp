@@ -2,6 +2,7 @@
 
 #include "account/accounts.h"
 #include "account/form.h"
+#include "contracts/sharing.h"
 #include "core/library.h"
 #include "core/translations.h"
 #include "ui/btn.h"
@@ -118,7 +119,11 @@ class LoginPage {
       form->send({.url = "/account/register_pass.php",
                   .fields = core::userFields(app_, {{"password", password.text()}}),
                   .listener = [this, form](const core::ServerReply& reply) {
-                    if (reply.succeeded()) return showRegistered();
+                    if (reply.succeeded()) {
+                      // The banner that follows a registration is fetched ahead.
+                      app_.get<contracts::Sharing>().getSharePageData("firsrEditNotice");
+                      return showRegistered();
+                    }
                     if (reply.reason() == "already registered") return checkPassword();
                     form->showError("account_Failed");
                   }});

@@ -52,6 +52,10 @@ class Sharing {
   virtual void unconnect(Lifetime owner, Sns sns, Action endAction) = 0;
   // The sheet with the web address of a user's page.
   virtual void userLinkSheet(UserId target_uid) = 0;
+  // Fetches the banner of a share page ahead of its opening.
+  virtual void getSharePageData(const std::string& /*page*/) {}
+  // Follows the official Twitter account, connecting the user's own first when need be.
+  virtual void followOfficialAccount(Lifetime /*owner*/) {}
 };
 
 }  // namespace vx::contracts

@@ -11,8 +11,11 @@ namespace vx::discovery {
 struct PortalEvent {
   static constexpr auto name = "portal_model-getInfo";
   enum class Phase { began, ended };
+  enum class Result { none, success, failure };
   Phase phase;
-  // At the end: the page, or nothing after a reply that is no JSON.
+  // Set at the end: failure for a reply that is no list of elements, or none at all.
+  Result result = Result::none;
+  // The page, on success.
   std::optional<Json> data;
 };
 

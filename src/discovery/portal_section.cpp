@@ -24,21 +24,24 @@ PortalSection::PortalSection(App& app, PortalSectionOptions options)
   using Contents = PortalSectionOptions::Contents;
   if (options_.contents == Contents::playlists) {
     app.runtime().addEventListener<playback::PlaylistListEvent>(
-        scope_, [this](const playback::PlaylistListEvent& event) {
-          std::vector<PortalPicture> list;
-          for (const auto& playlist : event.data) {
-            list.push_back({playlist.bgi, playlist.title.value_or("")});
-          }
-          setConetns(list);
-        });
+        scope_, [this](const playback::PlaylistListEvent& event) { eventHundler(event); });
   } else if (options_.contents == Contents::illusts) {
     app.get<timeline::TimelineModel>().addEventListener<timeline::GetIllustEvent>(
-        scope_, [this](const timeline::GetIllustEvent& event) {
-          std::vector<PortalPicture> list;
-          for (const Json& item : event.data.items()) list.push_back({item["bgi"].textOr(), {}});
-          setConetns(list);
-        });
+        scope_, [this](const timeline::GetIllustEvent& event) { eventHundler(event); });
   }
+}
+
+void PortalSection::eventHundler(const playback::PlaylistListEvent& event) {
+  std::vector<PortalPicture> list;
+  for (const auto& playlist : event.data)
+    list.push_back({playlist.bgi, playlist.title.value_or("")});
+  setConetns(list);
+}
+
+void PortalSection::eventHundler(const timeline::GetIllustEvent& event) {
+  std::vector<PortalPicture> list;
+  for (const Json& item : event.data.items()) list.push_back({item["bgi"].textOr(), {}});
+  setConetns(list);
 }
 
 Group PortalSection::show(const Group& parent) {

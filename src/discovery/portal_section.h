@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "contracts/app.h"
+#include "playback/playlist_list_model.h"
+#include "timeline/timeline_model.h"
 
 namespace vx::discovery {
 
@@ -29,6 +31,9 @@ class PortalSection {
   Group show(const Group& parent);
   // Fills the band with the first three pictures, while it is on screen.
   void setConetns(const std::vector<PortalPicture>& list);
+  // The lists that the picture sections hear: playlists, and illustrations.
+  void eventHundler(const playback::PlaylistListEvent& event);
+  void eventHundler(const timeline::GetIllustEvent& event);
 
  private:
   App& app_;

@@ -9,7 +9,10 @@ namespace {
 constexpr auto kLoadingName = "portal_view";
 constexpr double kLoadingAgainTop = 100;
 
-Rect bodyOf(const App& app) { return {0, ui::kTitleBarHeight, W, app.H - ui::kTitleBarHeight}; }
+// 10 wider than the screen, as the page's own layouts expect.
+Rect bodyOf(const App& app) {
+  return {0, ui::kTitleBarHeight, W + 10, app.H - ui::kTitleBarHeight};
+}
 
 }  // namespace
 
@@ -23,13 +26,23 @@ PortalView::PortalView(App& app, const Group& page)
       hotuser_(app, {.titleKey = "PortalOnAir"}),
       tag_(app, {.titleKey = "PortalOnAir"}),
       page_(page) {
-  const Rect body = bodyOf(app);
-  scrollView_ = ScrollView(page, {.frame = body});
-  loading_ = ui::loadingModal(
-      app, {.group = page, .frame = body, .passTouches = true, .name = kLoadingName});
+  create();
   app.get<PortalModel>().addEventListener(page.lifetime(), [this](const PortalEvent& event) {
-    if (event.phase == PortalEvent::Phase::ended) show(event.data);
+    if (event.phase != PortalEvent::Phase::ended) return;
+    if (event.result == PortalEvent::Result::success && event.data) return show(*event.data);
+    // A failed reply leaves the page as it was; only the loading box goes.
+    loading_.removeSelf();
   });
+}
+
+Group PortalView::create() {
+  scrollView_.removeSelf();
+  loading_.removeSelf();
+  const Rect body = bodyOf(app_);
+  scrollView_ = ScrollView(page_, {.frame = body});
+  loading_ = ui::loadingModal(
+      app_, {.group = page_, .frame = body, .passTouches = true, .name = kLoadingName});
+  return page_;
 }
 
 void PortalView::loading() {
@@ -42,11 +55,21 @@ void PortalView::loading() {
       app_, {.group = page_, .frame = frame, .passTouches = true, .name = kLoadingName});
 }
 
-void PortalView::show(const std::optional<Json>& layout) {
-  const Action done = [loading = loading_] { loading.removeSelf(); };
-  if (!layout) return done();
-  scrollView_.content().removeChildren();
-  if (!app_.get<ui::ResourceManeger>().embed(scrollView_.content(), layout->dump(), done)) done();
+// The listener goes with the page, so a page that has been removed hears nothing.
+void PortalView::show(const Json& layout) {
+  const auto next = std::make_shared<Group>();
+  const Action done = [this, next] {
+    loading_.removeSelf();
+    // The page that was on show goes only now that the new one stands.
+    if (*next != shown_) shown_.removeSelf();
+    shown_ = *next;
+  };
+  if (const auto laid =
+          app_.get<ui::ResourceManeger>().embed(scrollView_.content(), layout.dump(), done)) {
+    *next = *laid;
+  } else {
+    loading_.removeSelf();
+  }
 }
 
 }  // namespace vx::discovery

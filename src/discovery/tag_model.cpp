@@ -22,12 +22,14 @@ constexpr int kPlaceholders = 8;
 struct ChipLook {
   Color color;
   Color fontColor;
+  double rounded = kChipRadius;
 };
 
 constexpr ChipLook kEventLook{{245, 150, 60}, kWhite};
 constexpr ChipLook kTrendLook{ui::kHairline, ui::kTextColor};
 constexpr ChipLook kPickedLook{kPickedColor, kWhite};
-constexpr ChipLook kSuggestionLook{ui::kBackground, ui::kTextColor};
+// The suggestions keep the button kit's own corners.
+constexpr ChipLook kSuggestionLook{ui::kBackground, ui::kTextColor, 0};
 constexpr ChipLook kTypedLook{ui::kSubTextColor, kWhite};
 
 Point gridSlot(std::size_t index, std::size_t columns, double columnStep,
@@ -47,7 +49,7 @@ struct Chips {
     ui::newRect(app, {.group = group,
                       .str = std::move(label),
                       .frame = {position.x, position.y, width, kChipSize.height},
-                      .rounded = kChipRadius,
+                      .rounded = look.rounded,
                       .color = look.color,
                       .fontSize = kFontSize,
                       .fontColor = look.fontColor,
@@ -126,6 +128,16 @@ void TagModel::requestTrendTags(Lifetime owner,
 
 Group TagModel::create(ChipOptions options) const {
   const Group group = options.group.newGroup();
+  options.action = [&app = app_, action = options.action,
+                    over = options.overAction](const std::string& tag) {
+    std::vector<std::string>& data = app.get<contracts::Discovery>().data;
+    if (data.size() < kMostPickedTags) {
+      data.push_back(tag);
+    } else if (over) {
+      over();
+    }
+    if (action) action(tag);
+  };
   for (int i = 0; i < kPlaceholders; ++i) {
     const Point slot = options.position + gridSlot(i, 4, 140);
     group.newRoundedRect({slot.x, slot.y, kChipSize.width, kChipSize.height}, kChipRadius,
@@ -166,8 +178,14 @@ Group TagModel::inputTag(ChipOptions options) {
 }
 
 Group TagModel::createOnly(const std::vector<std::string>& tags, const ChipOptions& options) const {
-  const Chips chips{app_, options.group.newGroup(), kPickedLook, options.action};
-  return chips.grid(tags, options.position, kChipRowStep);
+  const Group group = options.group.newGroup();
+  const auto tapped = [&app = app_, group, action = options.action](const std::string& tag) {
+    removeFirst(app.get<contracts::Discovery>().data, tag);
+    group.removeSelf();
+    if (action) action(tag);
+    app.stage().dismissKeyboard();
+  };
+  return Chips{app_, group, kPickedLook, tapped}.grid(tags, options.position, kChipRowStep);
 }
 
 Group TagModel::singleComment(const std::vector<std::string>& tags,

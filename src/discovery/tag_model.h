@@ -17,19 +17,26 @@ struct ChipOptions {
   Point position{65, 500};  // of the first chip's top-left corner
   // A chip was tapped. The label may be cut; this is the whole tag, without "#".
   std::function<void(const std::string& tag)> action;
-  Action endAction;  // the server's tags have been drawn
+  Action endAction;   // the server's tags have been drawn
+  Action overAction;  // the picker's tap was refused, since the picked tags are full
 };
+
+// The most tags that the picker lets the user pick.
+inline constexpr std::size_t kMostPickedTags = 30;
 
 class TagModel {
  public:
   explicit TagModel(App& app) : app_(app) {}
 
   // The picker: grey boxes at first, then the event tags and the trend tags under their headings.
+  // A tap picks its tag while fewer than kMostPickedTags are picked, and runs `overAction`
+  // otherwise; `action` follows in both cases.
   Group create(ChipOptions options) const;
   // The suggestions for a share text: the trend tags as "#tag", three to a row. A tap also
   // keeps its whole "#tag" in `word`.
   Group inputTag(ChipOptions options);
-  // A red chip for each of `tags`, four to a row.
+  // A red chip for each of `tags`, four to a row. A tap takes its tag off the picked tags, with
+  // its chip, and closes the keyboard.
   Group createOnly(const std::vector<std::string>& tags, const ChipOptions& options) const;
 
   // A grey chip for each of a post's tags, four to a row. A tap leads to the tag's timeline.

@@ -11,7 +11,6 @@
 namespace vx::discovery {
 namespace {
 
-constexpr std::size_t kMostTags = 30;  // for the suggestions; typed tags have no limit
 constexpr int kLongestTag = 139;
 constexpr std::size_t kChipsInRow = 4;
 
@@ -44,7 +43,8 @@ TagSection::TagSection(App& app, Group group, std::vector<std::string>& picked,
   app.get<TagModel>().create({.group = addBlock_,
                               .position = {kLeft, kBox.bottom() + 86},
                               .action = [this](const std::string& tag) { addSuggested(tag); },
-                              .endAction = [this] { announceHeight(); }});
+                              .endAction = [this] { announceHeight(); },
+                              .overAction = [this] { refused_ = true; }});
   announceHeight();
 }
 
@@ -112,32 +112,35 @@ void TagSection::addTyped() {
   showTyped();
 }
 
-void TagSection::addSuggested(const std::string& tag) {
-  if (picked_.size() >= kMostTags) return limit_.setVisible(true);
-  add(tag);
+// The picker has already picked the tag, unless the picked tags were full; typed tags have no
+// limit.
+void TagSection::addSuggested(const std::string& /*tag*/) {
+  if (std::exchange(refused_, false)) return limit_.setVisible(true);
+  added();
 }
 
 void TagSection::add(const std::string& tag) {
   picked_.push_back(tag);
+  added();
+}
+
+void TagSection::added() {
   showPicked();
   ui::toast(app_, ui::Toast::tagAttached);
 }
 
-void TagSection::remove(const std::string& tag) {
-  if (const auto found = std::ranges::find(picked_, tag); found != picked_.end()) {
-    picked_.erase(found);
-  }
-  if (picked_.size() <= kMostTags) limit_.setVisible(false);
-  app_.stage().dismissKeyboard();
+// The chip has taken its tag off the picked ones.
+void TagSection::removed() {
+  if (picked_.size() <= kMostPickedTags) limit_.setVisible(false);
   showPicked();
 }
 
 void TagSection::showPicked() {
   pickedHeading_.setVisible(!picked_.empty());
   chips_ = app_.get<TagModel>().createOnly(
-      picked_, {.group = group_,
-                .position = {kLeft, kBox.y},
-                .action = [this](const std::string& tag) { remove(tag); }});
+      picked_, {.group = group_, .position = {kLeft, kBox.y}, .action = [this](const std::string&) {
+                  removed();
+                }});
   addBlock_.cancelTransitions();
   addBlock_.transitionTo({.time = 100, .y = addBlockY()});
   announceHeight();

@@ -21,7 +21,8 @@ class TagSection {
   void addTyped();
   void addSuggested(const std::string& tag);
   void add(const std::string& tag);
-  void remove(const std::string& tag);
+  void added();
+  void removed();
   void showPicked();
   double addBlockY() const;
   void announceHeight() const;
@@ -40,6 +41,7 @@ class TagSection {
   Text tooLong_;
   Text limit_;
   std::string typed_;
+  bool refused_ = false;  // the picker's last tap, with the picked tags full
 };
 
 }  // namespace vx::discovery

@@ -155,8 +155,9 @@ void TagSignPage::showFound(const Json& reply) {
   if (tags.empty()) showEmpty();
 }
 
+// In the middle of the page, in the list's own coordinates.
 void TagSignPage::showEmpty() {
-  const Point middle{W / 2, (app_.H - kListTop) / 2 - 150};
+  const Point middle{W / 2, app_.H / 2 - kListTop};
   chips_.newImage("Images/image/nothingInfo.png").at(middle);
   chips_.newText({core::tr(app_, "YourSearchReturnedZeroResults_2"), 40, ui::kSubTextColor})
       .at(Anchor::center, middle + Point{0, 300});

@@ -18,6 +18,14 @@ void TagTimeline::getSpaceLists(core::Fields fields,
       scope_, {.url = kPath, .fields = std::move(fields), .listener = std::move(listener)});
 }
 
+void TagTimeline::settingLists(const std::vector<PostPtr>& records, Mode mode) {
+  if (mode == Mode::newly) {
+    list_.prepend(records);
+  } else {
+    list_.append(records);
+  }
+}
+
 void TagTimeline::firstTimeRequest(std::function<void(bool)> onFinish) {
   app_.get<core::Vxlisten>().playLocation = "tag_timeline";
   const UserInfoData& user = app_.userInfoData;
@@ -25,7 +33,7 @@ void TagTimeline::firstTimeRequest(std::function<void(bool)> onFinish) {
                 [this, onFinish](const core::ServerReply& reply) {
                   const bool listed = reply["messages"].isArray();
                   const auto posts = PostRecord::readList(reply["messages"]);
-                  list_.append(posts);
+                  settingLists(posts, Mode::firsttime);
                   newestId_ = reply["max_id"].integer();
                   lastId_ = reply["since_id"].integer().value_or(0);
                   if (!posts.empty()) lastId_ = posts.back()->mid.value;
@@ -44,7 +52,7 @@ void TagTimeline::getOlderSpaces() {
                   const std::int64_t since = reply["since_id"].integer().value_or(0);
                   if (reply["since_id"].exists() && since != lastId_) {
                     lastId_ = since;
-                    list_.append(PostRecord::readList(reply["messages"]));
+                    settingLists(PostRecord::readList(reply["messages"]), Mode::more);
                   }
                   if (const auto newest = reply["max_id"].integer()) newestId_ = newest;
                 });
@@ -56,7 +64,7 @@ void TagTimeline::getNewestSpaces() {
   getSpaceLists({{"token", user.token}, {"max_id", newestId_}, {"uid", user.id}, {"tag", tag_}},
                 [this](const core::ServerReply& reply) {
                   if (const auto newest = reply["max_id"].integer()) newestId_ = newest;
-                  list_.prepend(PostRecord::readList(reply["messages"]));
+                  settingLists(PostRecord::readList(reply["messages"]), Mode::newly);
                 });
 }
 

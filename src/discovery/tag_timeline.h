@@ -22,6 +22,12 @@ class TagTimeline {
   void moreRequest() { getOlderSpaces(); }
   void getNewestSpaces();
 
+  enum class Mode { firsttime, more, newly };
+  // Lays a page out: the first at the top, older ones below, newer ones above.
+  void settingLists(const std::vector<PostPtr>& records, Mode mode);
+  // Drops the card of a post.
+  void deleteComment(PostId id) { list_.commentDelete(id); }
+
   timeline::CardList& list() { return list_; }
 
  private:

@@ -8,16 +8,25 @@
 #include "platform/display/scroll_view.h"
 #include "sharing/share_page_model.h"
 #include "sharing/share_page_view.h"
+#include "ui/loading.h"
 #include "ui/page_view.h"
 
 namespace vx::sharing {
+namespace {
+
+constexpr double kScrollShort = 220;
+
+}  // namespace
 
 void AdvertisePage::createScene(const Json& /*params*/) {
   app_.get<core::Analytics>().logEvent("advertisePage", Json::object({{"type", "share"}}));
   const ui::PageView page = ui::newPageView(app_, {.group = view(),
                                                    .title = core::tr(app_, "Advertisement"),
                                                    .icon = "Images/leftMenu/invaiteIcon.png"});
-  const Group content = ScrollView(page.content, {.frame = page.body, .endPadding = 40}).content();
+  // The scroll area stops short of the bottom of the screen.
+  Rect area = page.body;
+  area.height = app_.H - kScrollShort;
+  const Group content = ScrollView(page.content, {.frame = area, .endPadding = 40}).content();
   const auto share = content.attach<SharePageView>(app_, SharePageOptions{.type = kInviteShare});
   share->createPage(content);
 }
@@ -33,5 +42,7 @@ void AdvertisePage::enterScene(const Json& /*params*/) {
 
 // The present for sharing may have been a set of stamps.
 void AdvertisePage::exitScene() { app_.get<contracts::Stamps>().genreDownload(); }
+
+void AdvertisePage::destroyScene() { ui::removeLoadingModal(app_); }
 
 }  // namespace vx::sharing

@@ -15,6 +15,7 @@ class AdvertisePage : public Scene {
   void willEnterScene(const Json& params) override;
   void enterScene(const Json& params) override;
   void exitScene() override;
+  void destroyScene() override;
 
  private:
   App& app_;

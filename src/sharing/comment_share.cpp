@@ -66,12 +66,8 @@ class ShareBody {
   }
 
   void postedAction() const {
-    if (!fitsLimit(text_)) {
-      overLimit_.setVisible(true);
-      // The caller hears of every press, also one that sends nothing.
-      if (options_.action) options_.action();
-      return;
-    }
+    // A refused text keeps the sheet up; the caller's action waits for its close.
+    if (!fitsLimit(text_)) return overLimit_.setVisible(true);
     auto& model = app_.get<ShareModel>();
     model.post({.type = options_.type,
                 .status = std::to_string(options_.status ? options_.status : 1),

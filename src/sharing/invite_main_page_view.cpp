@@ -13,7 +13,7 @@ namespace vx::sharing {
 namespace {
 
 constexpr double kBannerSlide = 100;
-constexpr Rect kCodeBox{40, 90, 560, 130};
+constexpr Rect kCodeBox{40, 40, 560, 130};
 constexpr double kCodeSize = 56;
 constexpr double kHeadingSize = 28;
 constexpr double kButtonWidth = 180;
@@ -50,7 +50,7 @@ Group InviteMainPageView::createPage(const Group& parent) {
   underArea_ = page.newGroup();
   addCodeBox();
   addShareButtons(kCodeBox.bottom() + 90);
-  addNoCodeArea(kCodeBox.bottom() + 300);
+  addNoCodeArea(kCodeBox.bottom() + 330);  // a gap under the share buttons
   catcher_ = page.newRect({0, -app_.H, W, 3 * app_.H}, Color::grey(0, 3)).hidden();
   catcher_.onTouch([this](const TouchEvent& event) {
     if (event.phase == TouchPhase::began) showCodeBox(false);
@@ -72,7 +72,6 @@ Group InviteMainPageView::createPage(const Group& parent) {
 
 void InviteMainPageView::addCodeBox() {
   const std::string& code = app_.userInfoData.inviteCode;
-  addHeading(app_, underArea_, "invite_YourCode", 30);
   const Image picture = underArea_.newImage("Images/background/inviteCode.png")
                             .at(Anchor::topLeft, {kCodeBox.x, kCodeBox.y})
                             .named("inviteCode");

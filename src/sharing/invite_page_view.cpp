@@ -8,7 +8,6 @@
 #include "sharing/share_controls.h"
 #include "sharing/share_model.h"
 #include "ui/btn.h"
-#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/palette.h"
 #include "ui/resource_maneger.h"
@@ -46,7 +45,6 @@ Group InvitePageView::createPage(const Group& parent) {
   addHeader(Sns::facebook, 0);
   addHeader(Sns::twitter, kHeaderHeight);
   usersArea_ = underArea_.newGroup().at({0, 2 * kHeaderHeight});
-  addEnding();
 
   app_.get<InvitePageModel>().getInvitePageData(page.lifetime(), [this](const std::string& layout) {
     const auto shown = app_.get<ui::ResourceManeger>().embed(insentiveGroup_, layout, [this] {
@@ -126,8 +124,11 @@ void InvitePageView::openList(Sns sns) {
 void InvitePageView::showFriends(Sns sns) {
   Header& controls = header(sns);
   controls.inviteBtn.setVisible(false);
-  controls.checkOnBtn.setVisible(true);
-  controls.checkOffBtn.setVisible(false);
+  // The box tells whether every friend is chosen: the Twitter friends come unchosen.
+  const auto& friends = friendsOf(app_, sns);
+  const bool all = std::ranges::all_of(friends, [](const auto& user) { return user.check; });
+  controls.checkOnBtn.setVisible(all);
+  controls.checkOffBtn.setVisible(!all);
   countNum(sns);
   for (const SnsFriendRecord& user : friendsOf(app_, sns)) {
     const FriendCell cell =
@@ -139,14 +140,7 @@ void InvitePageView::showFriends(Sns sns) {
     controls.switches.push_back(cell.changeCheck);
     usersCellY_ += kRowHeight;
   }
-  addEnding();
   ui::removeLoadingModal(app_);
-}
-
-// The page ends on how the lists work, so that it does not stop at two headers over an empty field.
-void InvitePageView::addEnding() {
-  ending_.removeSelf();
-  ending_ = ui::newEndingNote(usersArea_, usersCellY_, core::tr(app_, "invite_ListsNote"));
 }
 
 void InvitePageView::countNum(Sns sns) const {

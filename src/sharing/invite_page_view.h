@@ -41,7 +41,6 @@ class InvitePageView {
   void addHeader(Sns sns, double y);
   void openList(Sns sns);
   void showFriends(Sns sns);
-  void addEnding();
   void answered(const core::ServerReply* reply);
 
   App& app_;
@@ -50,7 +49,6 @@ class InvitePageView {
   Group underArea_;
   Group usersArea_;
   double usersCellY_ = 0;
-  Text ending_;  // under the last row, or under the headers while no list is open
   Header tw_;
   Header fb_;
   bool sending_ = false;

@@ -54,9 +54,6 @@ void LinkCopy::open(UserId target_uid) {
                 .at(Anchor::topCenter, {W / 2, note.bounds().bottom() + 24});
     fieldCentre_ = field.bounds().center();
   }
-  content
-      .newText({.text = core::tr(app_, "UserUrlCopyHint"), .size = 24, .color = ui::kSubTextColor})
-      .at(Anchor::topCenter, {W / 2, field.bounds().bottom() + 28});
   content_ = content;
   if (const Group bar = app_.get<contracts::Players>().pl_bgGroup()) bar.toFront();
 }

@@ -26,9 +26,10 @@ class TextPage {
                                                     .title = core::tr(app, "Text"),
                                                     .back = ui::BackStyle::cross,
                                                     .backAction = back,
-                                                    .rightStr = core::tr(app, "Done"),
-                                                    .rightAction = [this] { done(); },
                                                     .background = kWhite});
+    ui::newNextButton(
+        app,
+        {.bar = page.titleBarGroup, .str = core::tr(app, "Done"), .action = [this] { done(); }});
     const Rect card{kMargin, page.body.y + kMargin, W - 2 * kMargin,
                     options_.boxHeight + 2 * kPadding};
     ui::newCard(page.content, card);

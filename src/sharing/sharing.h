@@ -34,6 +34,8 @@ class Sharing : public contracts::Sharing {
     app_.get<ShareModel>().unconnect(std::move(owner), sns, std::move(endAction));
   }
   void userLinkSheet(UserId target_uid) override { app_.get<LinkCopy>().open(target_uid); }
+  void getSharePageData(const std::string& page) override;
+  void followOfficialAccount(Lifetime owner) override;
 
  private:
   App& app_;

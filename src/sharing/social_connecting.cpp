@@ -10,10 +10,8 @@
 namespace vx::sharing {
 namespace {
 
-constexpr Rect kCard{40, 180, W - 80, 560};
 constexpr Point kIconCentre{W / 2, 330};
 constexpr Point kButtonCentre{W / 2, 640};
-constexpr double kNoteTop = 470;
 
 struct Network {
   const char* name;
@@ -42,9 +40,6 @@ void SocialConnecting::createScene(const Json& params) {
   const ui::PageView page =
       ui::newPageView(app_, {.group = view(), .background = ui::rgbFunction(0)});
   title_ = page.titleBarGroup.newText({.size = 34, .color = kWhite, .bold = true});
-  page.content.newRoundedRect(kCard, 24, ui::kBackground);
-  note_ = page.content.newText(
-      {.size = 26, .color = ui::kSubTextColor, .width = kCard.width - 80, .align = Align::center});
   icon_ = page.content.newGroup();
   ui::newPushImage(app_, {.group = page.content,
                           .image = "Images/btn/btn1.png",
@@ -73,10 +68,6 @@ void SocialConnecting::fill() {
   if (state_ == "0" || state_ == "2") label = core::tr(app_, "Connect");
   label_.setText(label);
   label_.place(Anchor::center, kButtonCentre);
-  note_.setText(network && network->sns
-                    ? core::replaceAll(core::tr(app_, "ConnectNote"), "@network", network->title)
-                    : "");
-  note_.place(Anchor::topCenter, {W / 2, kNoteTop});
 }
 
 void SocialConnecting::connect() {

@@ -28,7 +28,6 @@ class SocialConnecting : public Scene {
   Text title_;
   Group icon_;
   Text label_;
-  Text note_;
 };
 
 }  // namespace vx::sharing

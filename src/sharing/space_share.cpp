@@ -46,6 +46,8 @@ void SpaceShare::createPopup(const std::optional<ShareOptions>& options) {
   text_.clear();
   popup_ = ui::Sheet(app_, {.motion = motionOf(options_.moved),
                             .time = sceneTimer[0],
+                            .easeIn = Easing::outQuad,
+                            .easeOut = Easing::outQuad,
                             .filter = kBlack,
                             .onClose = [this] {
                               app_.stage().dismissKeyboard();

@@ -22,6 +22,8 @@ void TwitterInvitePageView::createPage() {
   page_ = ui::Sheet(app_, {.motion = ui::Motion::fromRight,
                            .time = kSlideTime,
                            .distance = 1.5 * W,
+                           .easeIn = Easing::outExpo,
+                           .easeOut = Easing::outExpo,
                            .filter = std::nullopt,
                            .holdNotices = false});
   const Lifetime owner = page_.lifetime();

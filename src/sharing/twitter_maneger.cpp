@@ -13,12 +13,15 @@
 namespace vx::sharing {
 namespace {
 
-// Whether a letter or digit follows `key` in the address.
-bool carries(std::string_view url, std::string_view key) {
+// The run of letters and digits that follows `key` in the address, when there is one.
+std::optional<std::string> valueAfter(std::string_view url, std::string_view key) {
   const std::size_t at = url.find(key);
-  if (at == std::string_view::npos) return false;
+  if (at == std::string_view::npos) return std::nullopt;
   url.remove_prefix(at + key.size());
-  return !url.empty() && std::isalnum(static_cast<unsigned char>(url.front()));
+  const auto end = std::ranges::find_if_not(
+      url, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+  if (end == url.begin()) return std::nullopt;
+  return std::string(url.begin(), end);
 }
 
 std::optional<std::string> serverTypeOf(const std::string& type) {
@@ -51,7 +54,6 @@ void TwitterManeger::whenConnected(Lifetime owner, const Action& action) {
   });
 }
 
-// Sent once the page has ended by itself, connected or not: the server tells which.
 void TwitterManeger::follow(Lifetime owner,
                             std::function<void(const core::ServerReply&)> endAction) {
   const auto send = [this, owner, endAction] {
@@ -63,8 +65,7 @@ void TwitterManeger::follow(Lifetime owner,
                   if (endAction) endAction(reply);
                 }});
   };
-  if (app_.userInfoData.connectTwitter) return send();
-  connect(std::move(owner), send);
+  whenConnected(std::move(owner), send);
 }
 
 void TwitterManeger::post(const NetworkPost& share) {
@@ -93,6 +94,8 @@ void TwitterManeger::share(const std::string& type, const std::string& status,
 
 // The address carries the user's id alone: the server asks the user's consent on the page.
 void TwitterManeger::openPage() {
+  access_token_.reset();
+  access_token_secret_.reset();
   page_ = ui::newWebPage(
       app_, "Twitter",
       app_.config.urlBase + "/twitter/getToken.php?uid=" + app_.userInfoData.id.text(),
@@ -101,8 +104,10 @@ void TwitterManeger::openPage() {
 
 bool TwitterManeger::shouldLoad(const std::string& url) {
   if (!page_) return false;
-  sawToken_ |= carries(url, "oauth_token=");
-  sawSecret_ |= carries(url, "oauth_token_secret=");
+  // A value, once seen, stays for the rest of this page: the two may come in different addresses.
+  if (auto token = valueAfter(url, "oauth_token=")) access_token_ = std::move(token);
+  if (auto secret = valueAfter(url, "oauth_token_secret="))
+    access_token_secret_ = std::move(secret);
 
   const Vxconfig& config = app_.config;
   const auto isAt = [&url](const std::string& site) {
@@ -112,7 +117,7 @@ bool TwitterManeger::shouldLoad(const std::string& url) {
   if (!left && std::ranges::none_of(config.productSiteUrls, isAt)) return true;
 
   page_.remove();
-  if (!left && sawToken_ && sawSecret_) {
+  if (!left && access_token_ && access_token_secret_) {
     app_.userInfoData.connectTwitter = true;
     app_.get<core::SetUserInfo>().reload();
   }

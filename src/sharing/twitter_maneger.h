@@ -27,7 +27,8 @@ class TwitterManeger : public NetworkShares {
   void logout() { app_.userInfoData.connectTwitter = false; }
   bool tokenCheck() const { return app_.userInfoData.connectTwitter; }
   bool loginCheck() const { return tokenCheck(); }
-  // Follows the official account, once the user's own is connected. `endAction` hears the reply.
+  // Follows the official account, once the user's own is connected; a page that ends without a
+  // connection sends nothing. `endAction` hears the reply.
   void follow(Lifetime owner, std::function<void(const core::ServerReply&)> endAction = {});
   void follow(Lifetime owner, const Action& endAction) {
     follow(std::move(owner), [endAction](const core::ServerReply&) {
@@ -49,10 +50,10 @@ class TwitterManeger : public NetworkShares {
   App& app_;
   ui::Sheet page_;
   Hook<> loginEndAction_;
-  // Whether the pages' addresses have carried the two values, which are of no other use. What an
-  // earlier page of the run showed still counts.
-  bool sawToken_ = false;
-  bool sawSecret_ = false;
+  // The two values that the page's addresses carried, of which only the presence counts. Each
+  // page starts without them, so that an earlier page of the run cannot connect a later one.
+  std::optional<std::string> access_token_;
+  std::optional<std::string> access_token_secret_;
 };
 
 // Splits at each one-character separator; one at the very end adds no empty field. Nothing for an

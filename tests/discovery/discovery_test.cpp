@@ -67,6 +67,30 @@ TEST_F(TagSection, ThirtyTagsEndTheSuggestionsButNotTheTypedOnes) {
   EXPECT_EQ(picked().back(), std::string(139, 'y'));
 }
 
+TEST_F(TagSection, ThePickerPicksUntilThirtyAndAPickedChipTakesItsTagOff) {
+  auto& model = get<discovery::TagModel>();
+  picked().assign(29, "x");
+  std::vector<std::string> taps;
+  int refusals = 0;
+  const Group page = stage().newGroup();
+  model.create({.group = page,
+                .action = [&](const std::string& tag) { taps.push_back(tag); },
+                .overAction = [&] { ++refusals; }});
+  settle();
+  tap(nth(1, "cats"));
+  tap(nth(1, "dogs"));
+  // The refused tag is not kept, yet the caller hears of both taps.
+  EXPECT_EQ(picked().size(), 30);
+  EXPECT_EQ(picked().back(), "cats");
+  EXPECT_EQ(taps, (Tags{"cats", "dogs"}));
+  EXPECT_EQ(refusals, 1);
+
+  picked() = {"a", "b", "a"};
+  model.createOnly(picked(), {.group = page, .position = {0, 900}});
+  tap(nth(1, "a"));
+  EXPECT_EQ(picked(), (Tags{"b", "a"}));
+}
+
 struct PostTags : AppTest {};
 
 TEST_F(PostTags, StandFourToARowAndATapCarriesTheWholeTag) {
@@ -122,33 +146,38 @@ TEST_F(Portal, TheLoadingEndsWhateverTheServerSays) {
     const Owned<Group> tab = stage().newGroup();
     get<contracts::Discovery>().createPortal(tab);
     EXPECT_TRUE(shows("Loading"));
+    // The tab may be out of sight while the page comes.
+    tab.setVisible(false);
     http().last("/portal/get.php").reply(body);
     settle();
+    tab.setVisible(true);
     EXPECT_FALSE(shows("Loading")) << body;
     EXPECT_EQ(static_cast<bool>(shows("Welcome")), body == page);
   }
 }
 
-TEST_F(Portal, TheModelKeepsTheLastPageAndTheViewCanShowItsLoadingAgain) {
+TEST_F(Portal, AReplyThatIsNoListLeavesTheLastPageOnShow) {
   signIn();
   auto& model = get<discovery::PortalModel>();
-  std::vector<std::string> results;
+  using Result = discovery::PortalEvent::Result;
+  std::vector<Result> results;
   model.addEventListener(lifetime(), [&](const discovery::PortalEvent& event) {
     if (event.phase == discovery::PortalEvent::Phase::ended) {
-      results.push_back(event.data ? event.data->dump() : "failure");
+      results.push_back(event.result);
+      EXPECT_EQ(event.data.has_value(), event.result == Result::success);
     }
   });
   const Group tab = stage().newGroup();
   const auto view = tab.attach<discovery::PortalView>(app(), tab);
   const double middle = find("Loading").contentBounds().center().y;
-  for (const char* body :
-       {R"([{"type":"text","text":"Welcome","x":20,"y":20,"size":30}])", "<html>"}) {
+  for (const char* body : {R"([{"type":"text","text":"Welcome","x":20,"y":20,"size":30}])",
+                           "<html>", R"({"result":"failure"})", "7"}) {
     model.getInfo();
     http().last("/portal/get.php").reply(body);
     settle();
   }
-  EXPECT_EQ(results.size(), 2);
-  EXPECT_EQ(results.back(), "failure");
+  EXPECT_EQ(results,
+            (std::vector{Result::success, Result::failure, Result::failure, Result::failure}));
   EXPECT_EQ(model.data.size(), 1);
   EXPECT_TRUE(shows("Welcome"));
   EXPECT_FALSE(shows("Loading"));
@@ -157,6 +186,16 @@ TEST_F(Portal, TheModelKeepsTheLastPageAndTheViewCanShowItsLoadingAgain) {
   EXPECT_TRUE(shows("Loading"));
   // The top of the page stays free.
   EXPECT_NEAR(find("Loading").contentBounds().center().y - middle, 50, 1);
+
+  // A new page takes the place of the old one; a second create starts the tab afresh.
+  model.getInfo();
+  http().last("/portal/get.php").reply(R"([{"type":"text","text":"Again","x":20,"y":20}])");
+  settle();
+  EXPECT_TRUE(shows("Again"));
+  EXPECT_FALSE(shows("Welcome"));
+  view->create();
+  EXPECT_FALSE(shows("Again"));
+  EXPECT_NEAR(find("Loading").contentBounds().center().y, middle, 1);
 }
 
 TEST_F(Portal, ASectionFillsWithThreePicturesOnlyOnceItShows) {

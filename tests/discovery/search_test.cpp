@@ -101,9 +101,10 @@ TEST_F(SearchLists, TagsAndPastSpacesKeepTheirLastPage) {
 }
 
 TEST_F(SearchLists, AModelAsksForTheHotUsersOnce) {
-  std::vector<bool> fromServer;
+  using Type = discovery::HotUsersEvent::Type;
+  std::vector<Type> types;
   app().runtime().addEventListener<discovery::HotUsersEvent>(
-      lifetime(), [&](const discovery::HotUsersEvent& e) { fromServer.push_back(e.fromServer); });
+      lifetime(), [&](const discovery::HotUsersEvent& e) { types.push_back(e.type); });
   const auto hot = Json::array({Json::object({{"uid", 4}, {"username", "Hot"}})});
   http().reply("/friendships/get_hot_list.php", hot);
   discovery::UserlistModel users(app());
@@ -115,7 +116,7 @@ TEST_F(SearchLists, AModelAsksForTheHotUsersOnce) {
   another.getHotUser();
   settle();
   EXPECT_EQ(http().count("/friendships/get_hot_list.php"), 2);
-  EXPECT_EQ(fromServer, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(types, (std::vector{Type::server, Type::chache, Type::server}));
 }
 
 struct SearchScreen : AppTest {
@@ -190,6 +191,44 @@ TEST_F(SearchScreen, AllKindsAskInOrderAndOnlyTheScreensOwnAnswersCount) {
   tap("User 5");
   settle();
   EXPECT_EQ(app().G.target_uid.back(), UserId(5));
+}
+
+TEST_F(SearchScreen, ARequestThatIsGivenUpTakesTheIndicatorAway) {
+  // Each kind's first page, given up.
+  const std::pair<const char*, const char*> kinds[] = {{"Search_People", kUsers},
+                                                       {"Search_Tags", kTags},
+                                                       {"Search_Spaces", kSpaces},
+                                                       {"Search_PastSpaces", kPast}};
+  for (const auto& [row, path] : kinds) {
+    SCOPED_TRACE(path);
+    typeWord(path);
+    http().fail(path);
+    tap(containing(row));
+    EXPECT_TRUE(shows("loading"));
+    waitUntilGone("loading");
+    // No answer came, so nothing says that there was nothing.
+    EXPECT_FALSE(shows("YourSearchReturnedZeroResults"));
+    http().reply(path, Reply::success());
+    tap("Refresh");
+    settle();
+  }
+
+  // The next pages of all four, given up.
+  typeWord("rain");
+  tap(containing("Search everything"));
+  http().last(kUsers).reply(Json::object({{"users", Json::array({user(5)})}, {"cursor", "c"}}));
+  http().last(kTags).reply(
+      Json::object({{"tags", Json::array({Json::object({{"tag", "rainy"}})})}, {"next_page", 2}}));
+  http().last(kSpaces).reply(Json::object({{"spaces", Json::array()}, {"next_page", 2}}));
+  http().last(kPast).reply(Json::object({{"spaces", Json::array()}, {"next_page", 2}}));
+  settle();
+  EXPECT_FALSE(shows("loading"));
+  for (const char* path : {kUsers, kTags, kSpaces, kPast}) http().fail(path);
+  drag({320, 800}, {0, -600});
+  EXPECT_TRUE(shows("loading"));
+  EXPECT_EQ(http().last(kUsers).field("cursor"), "c");
+  EXPECT_EQ(http().last(kPast).field("page"), "2");
+  waitUntilGone("loading");
 }
 
 TEST_F(SearchScreen, ARowGrowsWithItsBioAndCutsALongName) {

@@ -1,3 +1,5 @@
+#include "discovery/tag_timeline.h"
+
 #include <gtest/gtest.h>
 
 #include "contracts/discovery.h"
@@ -49,6 +51,28 @@ TEST_F(TagTimeline, ListsPagesAndStopsAtTheEnd) {
   settle();
   drag(kMiddle, {0, -900});
   EXPECT_FALSE(shows("post 26"));
+}
+
+TEST_F(TagTimeline, NewerPostsGoOnTopAndADeletedOneLeaves) {
+  const ScrollView view(stage().newGroup(), {.frame = {0, 150, W, app().H - 150}});
+  discovery::TagTimeline list(app(), view, {});
+  list.setTagTimeline("dawn");
+  list.getNewestSpaces();  // nothing newer can be asked for before the first page
+  EXPECT_EQ(http().count(kTagSearch), 0);
+  list.firstTimeRequest([](bool) {});
+  http().last(kTagSearch).reply(page({post(5)}, 5, 5));
+  settle();
+  list.getNewestSpaces();
+  SentRequest& newer = http().last(kTagSearch);
+  expectFieldOrder(newer, {"token", "max_id", "uid", "tag"});
+  EXPECT_EQ(newer.field("max_id"), "5");
+  newer.reply(page({post(6)}, 6, 6));
+  settle();
+  EXPECT_LT(find("post 6").contentBounds().y, find("post 5").contentBounds().y);
+  list.deleteComment(PostId(6));
+  settle();
+  EXPECT_FALSE(shows("post 6"));
+  EXPECT_TRUE(shows("post 5"));
 }
 
 TEST_F(TagTimeline, AnEmptyTagSaysSoAndALongOneIsCutOnlyInTheTitle) {

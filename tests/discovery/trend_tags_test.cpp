@@ -56,8 +56,11 @@ TEST_F(TrendTags, SearchesByAWordAndShowsOnlyTheLatestAnswer) {
 TEST_F(TrendTags, NothingFoundSaysSoAndAChipOpensTheWholeTag) {
   http().last(kRecommend).reply(Json::array({}));
   settle();
-  EXPECT_TRUE(shows("Images/image/nothingInfo.png"));
-  EXPECT_TRUE(shows("YourSearchReturnedZeroResults_2"));
+  // The picture in the middle of the page, the words 300 under it.
+  const Point picture = find("Images/image/nothingInfo.png").contentBounds().center();
+  EXPECT_NEAR(picture.y, app().H / 2, 1);
+  EXPECT_NEAR(find("YourSearchReturnedZeroResults_2").contentBounds().center().y - picture.y, 300,
+              1);
 
   const std::string lengthy(40, 'q');
   type("q");

@@ -211,6 +211,8 @@ TEST_F(FriendLists, TheOlderViewInvitesTheCheckedFriendsOnceTheServerAgrees) {
   openList(1);  // Twitter
   EXPECT_TRUE(view.showPostArea);
   EXPECT_TRUE(shows("F1") && shows("F2"));
+  // Nobody is chosen yet, and the header's box does not say otherwise.
+  EXPECT_EQ(count("Images/accountEdit/checkedBockIcon.png"), 0);
   tap("F1");
   tap("F1");
   EXPECT_FALSE(model().inviteMember.twitter.at(UserId(1)));
@@ -296,6 +298,17 @@ TEST_F(FriendLists, AFriendsBadgeStandsOnItsIcon) {
   settle();
   EXPECT_EQ(model().twitterData.now_users.front().sub_icon->image, "http://server.test/badge.png");
   EXPECT_TRUE(shows("badge.png"));
+}
+
+TEST_F(FriendLists, TheTwitterListSlidesOnAnExponentialCurve) {
+  http().reply(kTwitterUsers, friends({1}, 0));
+  sharing::TwitterInvitePageView list(app());
+  list.createPage();
+  // From one and a half screens to the right; half-way through its 250 ms it has nearly come.
+  wait(125);
+  const double left = find("twitter").contentBounds().center().x - W / 2;
+  EXPECT_GT(left, 0);
+  EXPECT_LT(left, 0.05 * 1.5 * W);
 }
 
 TEST_F(FriendLists, TheTwitterListPagesAndStartsAgainWhenReopened) {

@@ -10,6 +10,7 @@
 #include "sharing/twitter_maneger.h"
 #include "sharing/vx_text_field.h"
 #include "support/test_app.h"
+#include "ui/resource_maneger.h"
 
 namespace vx::test {
 namespace {
@@ -155,16 +156,19 @@ TEST_F(Sharing, EachNetworksOwnShareConnectsFirstAndSendsTheServersType) {
   EXPECT_FALSE(holds());
 }
 
-TEST_F(Sharing, BothValuesSeenInTheRunConnectTwitter) {
+TEST_F(Sharing, OnlyBothValuesOfOnePageConnectTwitter) {
   const std::string token = "https://api.test/?oauth_token=abc";
   const std::string secret = "https://api.test/?oauth_token_secret=def";
-  // In this order: what an earlier page of the run carried still counts.
+  // In this order: what an earlier page carried never counts for a later one, so connecting,
+  // disconnecting and then denying leaves the account disconnected.
   const std::pair<std::vector<std::string>, bool> cases[] = {
       {{kSite}, false},
       {{token, kSite}, false},
       {{"https://api.test/?oauth_token=&oauth_token_secret=", "https://twitter.com/"}, false},
       {{secret, "http://server.test/info"}, false},
-      {{kSite}, true}};
+      {{kSite}, false},
+      {{token, secret, kSite}, true},
+      {{kSite}, false}};
   for (const auto& [addresses, connects] : cases) {
     twitter() = false;
     runs = 0;
@@ -179,19 +183,29 @@ TEST_F(Sharing, BothValuesSeenInTheRunConnectTwitter) {
 }
 
 TEST_F(Sharing, NothingGoesOnWithoutTheTwitterAccount) {
+  constexpr char kFollow[] = "/friendships/follow_twitter_account.php";
   model().sharePopup({.sns = Sns::twitter}, "text");
   visit({kSite});
   EXPECT_FALSE(shows("PostTweet"));
-  // The follow goes once the page has ended by itself, and not when the user backs out of it.
-  get<sharing::TwitterManeger>().follow(lifetime(), counted);
+  // The follow waits for the account: a page that ends without it, or that the user backs out
+  // of, sends nothing.
+  auto& manager = get<sharing::TwitterManeger>();
+  manager.follow(lifetime(), counted);
   visit({kSite});
-  EXPECT_EQ(http().count("/friendships/follow_twitter_account.php"), 1);
-  get<sharing::TwitterManeger>().follow(lifetime(), counted);
+  manager.follow(lifetime(), counted);
   settle();
   back();
   settle();
-  EXPECT_EQ(http().count("/friendships/follow_twitter_account.php"), 1);
+  EXPECT_EQ(http().count(kFollow), 0);
+  EXPECT_EQ(runs, 0);
+  manager.follow(lifetime(), counted);
+  visit({std::string(kSite) + "?oauth_token=a&oauth_token_secret=b"});
+  EXPECT_EQ(http().last(kFollow).fields, (Fields{{"uid", "1"}, {"token", "test-token"}}));
+  http().last(kFollow).reply(Reply::success());
+  EXPECT_EQ(runs, 1);
 
+  twitter() = false;
+  runs = 0;
   model().connect(lifetime(), Sns::twitter, counted);
   settle();
   back();
@@ -274,6 +288,8 @@ TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
   http().reply("/messagetag/get_trend_tags.php", R"({"result":"success","tags":[{"tag":"rain"}]})");
   openSheet({.status = 7, .tag = {"a", "b"}, .comment_url = "U"});
   editText("");
+  // Done is the bar's picture button.
+  EXPECT_TRUE(shows("icon/nextBtn.png"));
   tap("Done");
   settle();
   EXPECT_TRUE(shows("Hear U #a #b"));
@@ -285,9 +301,9 @@ TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
   settle();
   tap("twitterSharePostBtn.jpg");
   EXPECT_TRUE(shows("NumberOfCharactersIsOver"));
-  // The caller hears of the press, though nothing is sent.
+  // Nothing is sent, and the caller hears nothing while the sheet stays up.
   EXPECT_EQ(http().count(kPost), 0);
-  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(runs, 0);
   tap("linePostBtn.jpg");
   EXPECT_TRUE(device().openedUrls.at(0).ends_with("&message=" + core::url_encode(kana(119))));
   EXPECT_TRUE(shows("shareSheet"));
@@ -301,7 +317,7 @@ TEST_F(Sharing, TheSheetRefusesALongTextAndRunsItsActionOnce) {
   tap("twitterSharePostBtn.jpg");
   settle();
   EXPECT_EQ(http().last(kPost).field("message"), kana(110) + " #rain #");
-  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(runs, 1);
   EXPECT_FALSE(holds());
 }
 
@@ -408,6 +424,44 @@ TEST_F(Sharing, ThePageSendsTheTextThatItShows) {
   settle();
   tap("linePostBtn.jpg");
   EXPECT_TRUE(device().openedUrls.at(0).ends_with("&message=Mine"));
+}
+
+TEST_F(Sharing, APrefetchedBannerServesThePageUntilAnotherPageIsFetched) {
+  constexpr char kBanner[] = "/page/share_page.php";
+  const auto banner = R"({"result":"success","src":[{"type":"text","text":"Gift","x":20,"y":20}]})";
+  http().reply(kBanner, banner);
+  auto& sharing = get<contracts::Sharing>();
+  sharing.getSharePageData("inviteShare");
+  settle();
+  const int fetched = http().count(kBanner);
+  open(sharing::kAdvertisePage);
+  waitFor("Gift");
+  EXPECT_EQ(http().count(kBanner), fetched);
+  back();
+  settle();
+
+  // Registering fetches another page's banner, so the share page asks again.
+  sharing.getSharePageData("firsrEditNotice");
+  EXPECT_EQ(http().last(kBanner).field("page"), "firsrEditNotice");
+  settle();
+  open(sharing::kAdvertisePage);
+  waitFor("Gift");
+  EXPECT_EQ(http().count(kBanner), fetched + 2);
+  EXPECT_EQ(http().last(kBanner).field("page"), "inviteShare");
+}
+
+TEST_F(Sharing, AServersLayoutFollowsTheOfficialAccountOnceTwitterIsConnected) {
+  constexpr char kFollow[] = "/friendships/follow_twitter_account.php";
+  const auto layout = R"([{"type":"text","text":"Follow us","x":0,"y":300,"width":400,
+      "height":80,"action":{"type":"tw_follow"}}])";
+  for (const bool connects : {false, true}) {
+    get<ui::ResourceManeger>().popup(layout);
+    tap("Follow us");
+    visit({connects ? std::string(kSite) + "?oauth_token=a&oauth_token_secret=b" : kSite});
+    EXPECT_EQ(http().count(kFollow), connects ? 1 : 0);
+  }
+  http().last(kFollow).reply(Reply::success());
+  waitFor("res_Followed");
 }
 
 TEST(TextSplitter, AnEndingSeparatorAddsNoEmptyField) {

@@ -38,6 +38,26 @@ TEST_F(SpaceSharePopup, SharesTheSpaceOnShowByLineAndTogglesShut) {
   EXPECT_EQ(get<core::BackLibrary>().check(), 0);
 }
 
+TEST_F(SpaceSharePopup, RisesAndSinksOnAQuadraticCurve) {
+  popup().createPopup();
+  const double top = [&] {
+    settle();
+    return find("PostShare").contentBounds().y;
+  }();
+  popup().createPopup();
+  settle();
+  popup().createPopup();
+  // The motion starts at the next frame; from there it eases out on a quadratic curve both ways.
+  const double passed = (sceneTimer[0] / 2 - 1000.0 / 60) / sceneTimer[0];
+  const double away = (1 - ease(Easing::outQuad, passed)) * app().H;
+  wait(sceneTimer[0] / 2);
+  EXPECT_NEAR(find("PostShare").contentBounds().y - top, away, app().H / 40);
+  settle();
+  popup().createPopup();
+  wait(sceneTimer[0] / 2);
+  EXPECT_NEAR(find("PostShare").contentBounds().y - top, app().H - away, app().H / 40);
+}
+
 TEST_F(SpaceSharePopup, AnIconConnectsItsNetworkAndTheMessageGoesToIt) {
   int closed = 0;
   popup().createPopup(ShareOptions{

@@ -4,9 +4,8 @@
 #include "core/services.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
+#include "discovery/search/hot_user_view.h"
 #include "discovery/search/search_lists.h"
-#include "discovery/search/user_cell_view.h"
-#include "platform/display/scroll_view.h"
 #include "ui/loading.h"
 #include "ui/page_view.h"
 
@@ -15,6 +14,7 @@ namespace {
 
 constexpr double kLoadingTop = 120;
 constexpr double kEndRoom = 90;
+constexpr double kTitleSize = 36;
 
 UserCellRecord cellOf(const HotUserRecord& user) {
   return {.uid = user.uid,
@@ -27,27 +27,41 @@ UserCellRecord cellOf(const HotUserRecord& user) {
 
 }  // namespace
 
+Group HotUserView::create(const Group& parent) {
+  group = parent.newGroup();
+  const ui::PageView page = ui::newPageView(
+      app_, {.group = group, .title = core::tr(app_, "HotUsers"), .titleSize = kTitleSize});
+  scrollView = ScrollView(page.content, {.frame = page.body, .endPadding = kEndRoom});
+  nextRow_ = 0;
+  loading_ = ui::loadingModal(
+      app_, {.group = group, .frame = Rect{0, kLoadingTop, W, app_.H - kLoadingTop}});
+  listening_.renew();
+  app_.runtime().addEventListener<HotUsersEvent>(
+      listening_, [this](const HotUsersEvent& event) { hundler(event); });
+  return group;
+}
+
+void HotUserView::hundler(const HotUsersEvent& event) { setContents(event.data); }
+
+void HotUserView::setContents(const std::vector<HotUserRecord>& list) {
+  loading_.removeSelf();
+  for (const HotUserRecord& user : list) {
+    const UserCellView::Row row = cell_view.show(scrollView.content(), cellOf(user));
+    row.group.setY(nextRow_);
+    nextRow_ += row.height;
+  }
+}
+
 HotUserPage::HotUserPage(App& app) : app_(app) {}
 HotUserPage::~HotUserPage() = default;
 
-// Each entry asks the server anew, and only this visit's answer fills this visit's list.
+// Each entry makes a new model and a new view, so the server is asked anew and only this visit's
+// answer fills this visit's list.
 void HotUserPage::willEnterScene(const Json& /*params*/) {
-  const Group group = view().newGroup();
-  visit().onEnd([group] { group.removeSelf(); });
-  const ui::PageView page =
-      ui::newPageView(app_, {.group = group, .title = core::tr(app_, "HotUsers"), .titleSize = 36});
-  const ScrollView list(page.content, {.frame = page.body, .endPadding = kEndRoom});
-  const Group loading = ui::loadingModal(
-      app_, {.group = group, .frame = Rect{0, kLoadingTop, W, app_.H - kLoadingTop}});
   model_ = std::make_unique<UserlistModel>(app_);
-  app_.runtime().addEventListener<HotUsersEvent>(
-      visit(), [this, list, loading](const HotUsersEvent& event) {
-        loading.removeSelf();
-        double y = 0;
-        for (const HotUserRecord& user : event.data) {
-          y += showUserCell(app_, list.content(), y, cellOf(user));
-        }
-      });
+  view_ = std::make_unique<HotUserView>(app_);
+  const Group group = view_->create(view());
+  visit().onEnd([group] { group.removeSelf(); });
   model_->getHotUser();
   app_.get<core::SceneLibrary>().enterPage(visit(), {kHotUser});
 }
@@ -59,6 +73,7 @@ void HotUserPage::enterScene(const Json& /*params*/) {
 
 void HotUserPage::exitScene() {
   app_.get<core::Vxanalysis>().session("leave_hotuser");
+  if (view_) view_->destroy();
   model_.reset();
 }
 

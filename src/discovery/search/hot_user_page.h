@@ -11,6 +11,7 @@ namespace vx::discovery {
 inline constexpr char kHotUser[] = "Controller.hotUser";
 
 class UserlistModel;
+class HotUserView;
 
 class HotUserPage : public Scene {
  public:
@@ -24,6 +25,7 @@ class HotUserPage : public Scene {
  private:
   App& app_;
   std::unique_ptr<UserlistModel> model_;
+  std::unique_ptr<HotUserView> view_;
 };
 
 }  // namespace vx::discovery

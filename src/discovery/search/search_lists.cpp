@@ -89,29 +89,29 @@ void UserlistModel::request(bool isFirst) {
     }
     cursor_ = reply["cursor"].text();
   };
-  app_.get<core::Vxnetwork>().networkRequest2(
-      requests_,
-      {.url = "/users/search.php", .fields = withWord(app_, own, word_), .listener = listener});
+  app_.get<core::Vxnetwork>().networkRequest2(requests_, {.url = "/users/search.php",
+                                                          .fields = withWord(app_, own, word_),
+                                                          .listener = listener,
+                                                          .gaveUp = [this] { gaveUp(); }});
 }
 
 void UserlistModel::getHotUser() {
   if (hot_users) {
-    app_.runtime().dispatchEvent(HotUsersEvent{false, *hot_users});
+    app_.runtime().dispatchEvent(HotUsersEvent{HotUsersEvent::Type::chache, *hot_users});
     return;
   }
   const UserInfoData& user = app_.userInfoData;
-  app_.get<core::Vxnetwork>().request(requests_,
-                                      {.url = "/friendships/get_hot_list.php",
-                                       .fields = {{"uid", user.id}, {"token", user.token}},
-                                       .listener = [this](const core::ServerReply& reply) {
-                                         std::vector<HotUserRecord> list;
-                                         for (const Json& item : reply.json.items()) {
-                                           if (auto record = HotUserRecord::read(item))
-                                             list.push_back(*record);
-                                         }
-                                         hot_users = list;
-                                         app_.runtime().dispatchEvent(HotUsersEvent{true, list});
-                                       }});
+  app_.get<core::Vxnetwork>().request(
+      requests_, {.url = "/friendships/get_hot_list.php",
+                  .fields = {{"uid", user.id}, {"token", user.token}},
+                  .listener = [this](const core::ServerReply& reply) {
+                    std::vector<HotUserRecord> list;
+                    for (const Json& item : reply.json.items()) {
+                      if (auto record = HotUserRecord::read(item)) list.push_back(*record);
+                    }
+                    hot_users = list;
+                    app_.runtime().dispatchEvent(HotUsersEvent{HotUsersEvent::Type::server, list});
+                  }});
 }
 
 void TaglistModel::init() {
@@ -147,7 +147,8 @@ void TaglistModel::request(bool isFirst) {
   };
   app_.get<core::Vxnetwork>().networkRequest2(requests_, {.url = "/messagetag/tag_search.php",
                                                           .fields = withWord(app_, own, word_),
-                                                          .listener = listener});
+                                                          .listener = listener,
+                                                          .gaveUp = [this] { gaveUp(); }});
 }
 
 void PastspacelistModel::first(std::optional<int> count) {

@@ -66,7 +66,9 @@ using PastMoreEvent = ListAnswer<openspace::OpenSpaceRecord, kPastMore>;
 
 struct HotUsersEvent {
   static constexpr auto name = "userlist_model-getHotUser";
-  bool fromServer = false;  // else the list was kept
+  // Where the list came from: the server now, or the model that already kept it.
+  enum class Type { server, chache };
+  Type type = Type::server;
   std::vector<HotUserRecord> data;
 };
 
@@ -86,6 +88,8 @@ class UserlistModel {
 
   const std::vector<UserCellRecord>& records() const { return records_; }
   std::optional<std::vector<HotUserRecord>> hot_users;
+  // A search request that the request frame gave up on, which no answer follows.
+  Hook<> gaveUp;
 
  private:
   void request(bool isFirst);
@@ -111,6 +115,8 @@ class TaglistModel {
   bool hasMore() const { return page_.has_value(); }
 
   const std::vector<TagRecord>& records() const { return records_; }
+  // A request that the request frame gave up on, which no answer follows.
+  Hook<> gaveUp;
 
  private:
   void request(bool isFirst);

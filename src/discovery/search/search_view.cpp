@@ -10,7 +10,6 @@
 #include "openspace/openspace_cache.h"
 #include "openspace/room/room_scene.h"
 #include "ui/btn.h"
-#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "ui/palette.h"
 
@@ -117,6 +116,14 @@ SearchView::SearchView(App& app, const Group& group)
   runtime.addEventListener<PastMoreEvent>(owner, [=, this](const PastMoreEvent& e) {
     if (own(e.model, &pastSpaces_)) addSpaceRows(e.data, true), answered(e.data.size());
   });
+  // A request that the frame gave up on is no longer out, though no answer comes.
+  const auto gaveUp = [this] { requestEnded(); };
+  users_.gaveUp.set(owner, gaveUp);
+  tags_.gaveUp.set(owner, gaveUp);
+  spaces_.firstGaveUp.set(owner, gaveUp);
+  spaces_.moreGaveUp.set(owner, gaveUp);
+  pastSpaces_.firstGaveUp.set(owner, gaveUp);
+  pastSpaces_.moreGaveUp.set(owner, gaveUp);
 }
 
 void SearchView::cancel() {
@@ -173,8 +180,6 @@ void SearchView::defaultSet() {
                                                    sceneTimer[0]);
         });
   }
-  // Under the shortcuts, what a typed word finds.
-  ui::newEndingNote(content_, nextRow_, core::tr(app_, "SearchNote"));
 }
 
 void SearchView::inputDataSet(const std::string& word) {
@@ -283,8 +288,12 @@ void SearchView::endLoading() {
   loading_ = {};
 }
 
-void SearchView::answered(std::size_t records) {
+void SearchView::requestEnded() {
   if (outstanding_ > 0 && --outstanding_ == 0) endLoading();
+}
+
+void SearchView::answered(std::size_t records) {
+  requestEnded();
   if (records > 0) {
     hasResults_ = true;
     zeroResults_.removeSelf();

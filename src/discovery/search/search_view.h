@@ -38,6 +38,8 @@ class SearchView {
   void addSpaceRows(const std::vector<openspace::OpenSpaceRecord>& spaces, bool past);
   // Every answer of the screen's own lists, whatever it holds.
   void answered(std::size_t records);
+  // One request of a step has answered or been given up.
+  void requestEnded();
   void endLoading();
   void cancel();
 

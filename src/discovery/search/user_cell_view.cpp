@@ -15,6 +15,11 @@ double bioRoom(App& app, const std::optional<std::string>& profile) {
 
 }  // namespace
 
+UserCellView::Row UserCellView::show(const Group& parent, const UserCellRecord& record) const {
+  const Group group = parent.newGroup();
+  return {group, showUserCell(app_, group, 0, record)};
+}
+
 double showUserCell(App& app, const Group& parent, double y, const UserCellRecord& user) {
   const double room = bioRoom(app, user.profile);
   const users::UserRowRecord row{.uid = user.uid,

@@ -7,6 +7,22 @@
 
 namespace vx::discovery {
 
+class UserCellView {
+ public:
+  explicit UserCellView(App& app) : app_(app) {}
+
+  // Draws the row at the origin of a new group of `parent`, which the caller places. The row's
+  // height is `height` of the answer.
+  struct Row {
+    Group group;
+    double height;
+  };
+  Row show(const Group& parent, const UserCellRecord& record) const;
+
+ private:
+  App& app_;
+};
+
 // Draws the row with its top at `y` in `parent`, and answers its height.
 double showUserCell(App& app, const Group& parent, double y, const UserCellRecord& user);
 

@@ -65,6 +65,7 @@ class ListPager {
     };
     const auto gaveUp = [this, mode] {
       if (mode == Mode::first) firstGaveUp();
+      if (mode == Mode::more) moreGaveUp();
     };
     send(requests_, mode, {.fields = std::move(fields), .listener = answered, .gaveUp = gaveUp});
   }
@@ -73,6 +74,7 @@ class ListPager {
   Hook<const Records&> moreResponse;    // those that are new, if any
   Hook<const Records&> updateResponse;  // those of the reply
   Hook<> firstGaveUp;
+  Hook<> moreGaveUp;
 
   // Set on the app's own pager when its list is known to have changed. From then on home reloads
   // the list at every entry.

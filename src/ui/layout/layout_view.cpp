@@ -7,6 +7,7 @@
 #include "contracts/players.h"
 #include "contracts/postcells.h"
 #include "contracts/recording.h"
+#include "contracts/sharing.h"
 #include "contracts/stamps.h"
 #include "contracts/timeline.h"
 #include "contracts/users.h"
@@ -259,6 +260,10 @@ void LayoutView::run(const LayoutAction& action) const {
     case Type::affiliate:
       close();
       app_.get<contracts::Ads>().showAffiliate(action.url);
+      break;
+    case Type::twFollow:
+      close();
+      app_.get<contracts::Sharing>().followOfficialAccount(app_.get<core::Session>().lifetime());
       break;
   }
 }

@@ -19,7 +19,7 @@ constexpr double kAdHeight = 100;
 // Both in the order of their enums.
 constexpr std::string_view kActionNames[] = {"scene",   "link",         "url",       "popup",
                                              "close",   "miniUserPage", "set_stamp", "set_mic",
-                                             "stampDL", "affiliate"};
+                                             "stampDL", "affiliate",    "tw_follow"};
 constexpr std::string_view kElementNames[] = {
     "rect",   "image",      "text",   "web",      "url",     "action", "userimage",
     "player", "useravatar", "follow", "favorite", "revoice", "ads"};

@@ -21,7 +21,8 @@ struct LayoutAction {
     setStamp,
     setMic,
     stampDL,
-    affiliate
+    affiliate,
+    twFollow  // follows the official Twitter account
   };
 
   Type type;
