@@ -237,9 +237,16 @@ void AvatarEditView::addCell(const std::shared_ptr<std::vector<AvatarPartOfferRe
     cell.newImage("Images/avatar/star" + std::to_string(*offer.rarity) + ".png")
         .at(Anchor::topRight, {center.x + 72, center.y - 85});
   }
-  cell.newHitArea({center.x - 75, center.y - 80, 150, 160})
-      .named("part-" + offer.pid.dump())
-      .onTap([this, offers, index] { tapPart(offers, index); });
+  // The thumbnail takes the taps; a part whose thumbnail could not be had gets an area of the
+  // thumbnail's size in its place, so that it can still be put on.
+  DisplayObject target = thumbnail;
+  if (!thumbnail) {
+    target = cell.newHitArea({center.x - kHalfFrame.width / 2,
+                              center.y + kThumbnailOffset.y - kHalfFrame.height / 2,
+                              kHalfFrame.width, kHalfFrame.height});
+  }
+  target.setName("part-" + offer.pid.dump());
+  target.onTap([this, offers, index] { tapPart(offers, index); });
   const Image check =
       cell.newImage("Images/avatar/selectedIcon.png").at({center.x + 50, center.y - 50});
   marks_[index] = {selected, check};
