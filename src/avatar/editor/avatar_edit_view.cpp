@@ -5,6 +5,7 @@
 
 #include "account/tutorial.h"
 #include "avatar/figure/figure.h"
+#include "contracts/drawers.h"
 #include "contracts/users.h"
 #include "core/downloads.h"
 #include "core/scene_library.h"
@@ -605,6 +606,12 @@ void AvatarEditView::advanceSave(const std::shared_ptr<Save>& save) {
                                                          [save](const UpdateProfileEvent& answer) {
                                                            if (save->icon) return;
                                                            save->icon = answer.answered;
+                                                           // The drawer's header shows the new
+                                                           // icon, once it is the profile's.
+                                                           if (answer.answered) {
+                                                             save->app.get<contracts::Drawers>()
+                                                                 .createUserMenu();
+                                                           }
                                                            advanceSave(save);
                                                          });
       app.get<contracts::Users>().updateUserInfo({.userimage_url = *save->url});
