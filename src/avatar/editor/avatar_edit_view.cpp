@@ -602,18 +602,17 @@ void AvatarEditView::advanceSave(const std::shared_ptr<Save>& save) {
       save->icon = false;
     } else {
       save->updating = true;
-      app.runtime().addEventListener<UpdateProfileEvent>(save->scope,
-                                                         [save](const UpdateProfileEvent& answer) {
-                                                           if (save->icon) return;
-                                                           save->icon = answer.answered;
-                                                           // The drawer's header shows the new
-                                                           // icon, once it is the profile's.
-                                                           if (answer.answered) {
-                                                             save->app.get<contracts::Drawers>()
-                                                                 .createUserMenu();
-                                                           }
-                                                           advanceSave(save);
-                                                         });
+      app.runtime().addEventListener<UpdateProfileEvent>(
+          save->scope, [save](const UpdateProfileEvent& answer) {
+            if (save->icon) return;
+            save->icon = answer.answered;
+            // The drawer's header shows the new
+            // icon, once it is the profile's.
+            if (answer.answered) {
+              save->app.get<contracts::Drawers>().createUserMenu();
+            }
+            advanceSave(save);
+          });
       app.get<contracts::Users>().updateUserInfo({.userimage_url = *save->url});
       return;
     }
