@@ -509,7 +509,9 @@ void AvatarEditView::callTutorial() {
 void AvatarEditView::showTutorialPopupGroup(App& app) {
   AvatarEditModule& module = app.get<AvatarEditModule>();
   if (module.tutorialPopupGroup) return;
-  const ui::Sheet sheet(app, {.closeTime = 300, .filter = Color::grey(0, 200)});
+  // It stands at once, and fades away in 300 ms.
+  const ui::Sheet sheet(
+      app, {.time = 0, .closeTime = 300, .easeOut = Easing::inBack, .filter = Color::grey(0, 200)});
   module.tutorialPopupGroup = sheet;
   const Point center = app.screen().center();
   sheet.group().newImage("Images/avatar/window.png").at(center);
