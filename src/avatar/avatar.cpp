@@ -105,7 +105,7 @@ void Avatar::removeAllObjects() {
   for (const auto& [id, object] : std::exchange(carried_, {})) object.removeSelf();
 }
 
-void Avatar::walkToTarget(double targetX) {
+void Avatar::walkToTarget(double targetX, double /*targetY*/) {
   if (!group()) return;
   turnTowards(targetX);
   motions_.walk(targetX, [this] { lookUpCenter(); });

@@ -52,7 +52,7 @@ class Avatar : public EventDispatcher {
   // Returns a new holder in `parent`, which receives the figure. Removing the holder, or another
   // call, abandons the build. An earlier figure stays until its caller removes it.
   Group create(const Group& parent, const Source& source);
-  // The same from the server's last sound list; the figure arrives with every loop stopped.
+  // The same from the server's recovery list; the figure arrives with every loop stopped.
   Group recovery(const Group& parent, UserId uid);
 
   // The figure, once it has arrived. Its reference point is its centre.
@@ -68,8 +68,9 @@ class Avatar : public EventDispatcher {
   bool removeObject(const std::string& id);
   void removeAllObjects();
 
-  // Walks sideways for three seconds, then faces the middle of the screen.
-  void walkToTarget(double targetX);
+  // Walks sideways for three seconds, then faces the middle of the screen. The figure keeps its
+  // height in the room, so `targetY` is taken and not used.
+  void walkToTarget(double targetX, double targetY = 0);
   void startWalk() { dispatchEvent(RandomWalkEvent{}); }
   // The light-mode picture keeps to this area; a figure goes wherever it is walked, so it is
   // taken and not used.

@@ -24,8 +24,6 @@ constexpr double kSeparatorInset = 20;
 constexpr double kGrowFrom = 0.2;
 constexpr double kCloseInset = 60;
 constexpr double kCloseRise = 30;
-constexpr Color kTitleColor{92, 64, 30};
-constexpr Color kBodyColor = Color::grey(90);
 
 Group dimmedLayer(App& app, Color dim) {
   const Group group = app.stage().newGroup();
@@ -40,19 +38,8 @@ void StoreView::showShortPointPopup() {
   shortPointPopupGroup_ = dimmedLayer(app_, kDimShort);
   const Group& popup = shortPointPopupGroup_;
   const Point middle = app_.screen().center();
-  const Image window = popup.newImage("Images/billing/shortWindow.png").at(middle);
-  const double top = window.bounds().y;
-  popup
-      .newText(
-          {.text = core::tr(app_, "ShortOfPoints"), .size = 34, .color = kTitleColor, .bold = true})
-      .at({middle.x, top + 150});
-  popup
-      .newText({.text = core::tr(app_, "ShortOfPointsHelp"),
-                .size = 24,
-                .color = kBodyColor,
-                .width = 440,
-                .align = Align::center})
-      .at({middle.x, top + 225});
+  // The window picture carries its own words.
+  popup.newImage("Images/billing/shortWindow.png").at(middle);
   for (const auto& [image, status, side] : {std::tuple{"Images/billing/yesBtn.png", "yes", 1},
                                             {"Images/billing/noBtn.png", "no", -1}}) {
     ui::newPushImage(app_,

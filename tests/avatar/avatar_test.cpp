@@ -275,6 +275,22 @@ TEST_F(Actor, WalksDoNotCarryTheFigureUpOrDownTheRoom) {
   EXPECT_NEAR(actor.group().y(), 600, 11);
 }
 
+TEST_F(Actor, TheBobTurnsAtTheStartOfEachMoveAndCarriesOverToTheNextWalk) {
+  show(faceWith());
+  const double floor = actor.group().y();
+  actor.walkToTarget(500, 123);
+  wait(600);
+  EXPECT_NEAR(actor.group().y(), floor - 10, 0.01) << "a new actor bobs up first";
+  wait(150);  // a quarter into the second move, down
+  actor.stopEvent();
+  const double cut = actor.group().y();
+  EXPECT_GT(cut, floor - 10);
+  // Two moves were begun, so the next walk begins up again, from where the figure stands.
+  actor.walkToTarget(100);
+  wait(600);
+  EXPECT_NEAR(actor.group().y(), cut - 10, 0.01);
+}
+
 TEST_F(Actor, AMotionCutAtAnyMomentLeavesTheRestPoseWithBothEyesAndMouth) {
   const Figure& figure = show(faceWith({part("mainBackHair")}));
   const auto pose = [&] {

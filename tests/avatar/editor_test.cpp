@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "avatar/editor/avatar_edit_view.h"
 #include "avatar/editor/avatar_parts_model.h"
 #include "avatar/preavatar.h"
 #include "support/test_app.h"
@@ -49,6 +50,21 @@ TEST_F(PartsModel, TheSaveSendsEachIdOnceAndTakesTheSavedList) {
   save.reply(Json::object({{"result", "success"}, {"contents", saved.dump()}}).dump());
   EXPECT_EQ(list(), saved);
   EXPECT_EQ(tutorial, std::vector<bool>{true});
+}
+
+TEST_F(PartsModel, TheTutorialConfirmStandsAtOnceAndFadesAwayIn300Milliseconds) {
+  AvatarEditView::showTutorialPopupGroup(app());
+  AvatarEditView::showTutorialPopupGroup(app());
+  wait(20);  // a frame
+  EXPECT_EQ(count("avatar/window.png"), 1);
+  const Group popup = find("avatar/window.png").parent();
+  EXPECT_EQ(popup.alpha(), 1);
+  tap("billing/noBtn.png");
+  wait(150);
+  EXPECT_GT(popup.alpha(), 0);
+  EXPECT_TRUE(shows("avatar/window.png"));
+  wait(200);
+  EXPECT_FALSE(shows("avatar/window.png"));
 }
 
 TEST_F(PartsModel, AFailedSaveKeepsTheListAndSaysSo) {

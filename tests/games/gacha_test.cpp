@@ -252,8 +252,11 @@ TEST_F(Gacha, EveryHopOfTheLadderLandsWithItsNoteItsSquashAndItsSparkles) {
   std::vector<std::string> notes;
   for (const std::string& path : speaker().played()) {
     const std::string name = std::filesystem::path(path).stem().string();
-    if (path.find("gacha/animation/sounds/") != std::string::npos && name != "melody") {
+    if (path.find("Images/gacha/animation/sounds/") != std::string::npos && name != "melody") {
       notes.push_back(name);
+      // The app's sounds are scores beside the name that is asked for.
+      EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(path).replace_extension(".notes")))
+          << path;
     }
   }
   EXPECT_EQ(notes, (std::vector<std::string>{"c1", "d", "e", "f", "g", "a", "b", "c2"}));

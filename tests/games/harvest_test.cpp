@@ -168,6 +168,18 @@ TEST_F(Harvest, TheFieldGrowsBackByTheClockUpToItsCap) {
   EXPECT_EQ(count("melo"), 0);
 }
 
+TEST_F(Harvest, TheThreeUncalledStepsLeaveTheFieldAlone) {
+  enter(info(Json::object({{"melo_num", 28}})));
+  model().pauseTimer();
+  model().stopTimer();
+  model().reload();
+  EXPECT_EQ(model().potionLimit, 20);
+  EXPECT_EQ(model().potionNum, 20);
+  EXPECT_EQ(model().melo_limit, 30);
+  wait(8000);
+  EXPECT_EQ(count("melo"), 29) << "the regrowth goes on";
+}
+
 TEST_F(Harvest, TheBonusButtonsComeOneAfterTheOther) {
   for (const auto& [reviewed, shared, review, tweet] : {std::tuple{false, false, true, false},
                                                         {true, false, false, true},

@@ -206,6 +206,22 @@ TEST_F(WebAds, TheProductPopUpShowsTheLinksPageAndClosesOnProduct) {
             Rect::around({200, app().H / 2 + 50}, {300, app().H - 240}));
 }
 
+TEST_F(WebAds, OnlyTheProductPopUpsDimFadesWhileItsPageGrowsAndShrinks) {
+  ads().showAffiliate("http://server.test/ads/affiliate.php?item=9");
+  wait(20);  // a frame
+  const Group popup = find("Images/bg.jpg").parent();
+  EXPECT_EQ(popup.alpha(), 1) << "the picture stands at once";
+  settle();
+  tap("closeIcon.png");
+  wait(200);
+  EXPECT_EQ(popup.alpha(), 1);
+  EXPECT_LT(webView().object.contentBounds().width, W - 80) << "the page shrinks";
+  EXPECT_EQ(openViews(), 1U);
+  wait(50);
+  EXPECT_EQ(openViews(), 0U);
+  EXPECT_FALSE(shows("Images/bg.jpg"));
+}
+
 // A server's layout names a slot, a stamp set's page and a product of the own service.
 TEST_F(WebAds, ALayoutShowsItsSlotAndOpensAStampSetAndAProduct) {
   const Group page = stage().sceneLayer().newGroup();

@@ -38,6 +38,12 @@ void AvatarEditScene::createScene(const Json& params) {
                                                 .lower = "Images/background/fashionEditDown.jpg"};
   view_ = view().attach<AvatarEditView>(app_, std::move(options));
   view_->create(view());
+  // The scene's own box takes the place of the one that the view showed for its first category.
+  ui::removeLoadingModal(app_);
+  ui::loadingModal(app_, {.group = view(),
+                          .frame = Rect{0, 120, W, app_.H - 120},
+                          .centre = Point{W / 2, app_.H / 2 + 80},
+                          .owner = view().lifetime()});
 }
 
 void AvatarEditScene::willEnterScene(const Json& params) {

@@ -5,6 +5,7 @@
 
 #include "account/tutorial.h"
 #include "avatar/figure/figure.h"
+#include "contracts/drawers.h"
 #include "contracts/users.h"
 #include "core/downloads.h"
 #include "core/scene_library.h"
@@ -237,9 +238,16 @@ void AvatarEditView::addCell(const std::shared_ptr<std::vector<AvatarPartOfferRe
     cell.newImage("Images/avatar/star" + std::to_string(*offer.rarity) + ".png")
         .at(Anchor::topRight, {center.x + 72, center.y - 85});
   }
-  cell.newHitArea({center.x - 75, center.y - 80, 150, 160})
-      .named("part-" + offer.pid.dump())
-      .onTap([this, offers, index] { tapPart(offers, index); });
+  // The thumbnail takes the taps; a part whose thumbnail could not be had gets an area of the
+  // thumbnail's size in its place, so that it can still be put on.
+  DisplayObject target = thumbnail;
+  if (!thumbnail) {
+    target = cell.newHitArea({center.x - kHalfFrame.width / 2,
+                              center.y + kThumbnailOffset.y - kHalfFrame.height / 2,
+                              kHalfFrame.width, kHalfFrame.height});
+  }
+  target.setName("part-" + offer.pid.dump());
+  target.onTap([this, offers, index] { tapPart(offers, index); });
   const Image check =
       cell.newImage("Images/avatar/selectedIcon.png").at({center.x + 50, center.y - 50});
   marks_[index] = {selected, check};
@@ -501,7 +509,9 @@ void AvatarEditView::callTutorial() {
 void AvatarEditView::showTutorialPopupGroup(App& app) {
   AvatarEditModule& module = app.get<AvatarEditModule>();
   if (module.tutorialPopupGroup) return;
-  const ui::Sheet sheet(app, {.closeTime = 300, .filter = Color::grey(0, 200)});
+  // It stands at once, and fades away in 300 ms.
+  const ui::Sheet sheet(
+      app, {.time = 0, .closeTime = 300, .easeOut = Easing::inBack, .filter = Color::grey(0, 200)});
   module.tutorialPopupGroup = sheet;
   const Point center = app.screen().center();
   sheet.group().newImage("Images/avatar/window.png").at(center);
@@ -594,12 +604,17 @@ void AvatarEditView::advanceSave(const std::shared_ptr<Save>& save) {
       save->icon = false;
     } else {
       save->updating = true;
-      app.runtime().addEventListener<UpdateProfileEvent>(save->scope,
-                                                         [save](const UpdateProfileEvent& answer) {
-                                                           if (save->icon) return;
-                                                           save->icon = answer.answered;
-                                                           advanceSave(save);
-                                                         });
+      app.runtime().addEventListener<UpdateProfileEvent>(
+          save->scope, [save](const UpdateProfileEvent& answer) {
+            if (save->icon) return;
+            save->icon = answer.answered;
+            // The drawer's header shows the new
+            // icon, once it is the profile's.
+            if (answer.answered) {
+              save->app.get<contracts::Drawers>().createUserMenu();
+            }
+            advanceSave(save);
+          });
       app.get<contracts::Users>().updateUserInfo({.userimage_url = *save->url});
       return;
     }

@@ -271,11 +271,11 @@ void AvatarMotions::walk(double targetX, Action arrived) {
 }
 
 void AvatarMotions::bob() {
-  // The direction turns as the body passes the middle, where the move is slowest. So a walk that
-  // ends just as a new bob begins goes on the right way next time, and the figure never drifts.
-  const double half = (bobbedUp_ ? kBobHeight : -kBobHeight) / 2;
+  // Each move turns the direction first, so the figure goes up and down by turns, carried over from
+  // one walk to the next. Out-in cubic: fast from the ends, slow through the middle.
+  bobbedUp_ = !bobbedUp_;
+  const double half = (bobbedUp_ ? -kBobHeight : kBobHeight) / 2;
   const auto secondHalf = [=, this] {
-    bobbedUp_ = !bobbedUp_;
     animate(figure_.group, {.time = kBobTime / 2,
                             .y = half,
                             .delta = true,

@@ -65,7 +65,8 @@ void ImageManager::step(Build& build) {
 }
 
 Image displayImage(const PartImageOptions& options) {
-  if (options.filePath.empty() || options.filePath == "0") return {};
+  // In the avatar folder, "0" is an empty slot; a folder of the caller's takes the name as it is.
+  if (options.filePath.empty() || (!options.directory && options.filePath == "0")) return {};
   // Sheets that are shown at scale 2 are drawn at half size.
   const Size frame = options.scale == 2 ? Size{std::floor(options.size.width / 2),
                                                std::floor(options.size.height / 2)}

@@ -10,15 +10,16 @@
 namespace vx::games {
 namespace {
 
+// The draw's sounds lie beside its pictures.
 constexpr std::array<LadderStep, 8> kLadder{{
-    {"Images/gacha/animation/stage1.png", 100, 5806, "Audio/gacha/animation/sounds/c1.wav"},
-    {"Images/gacha/animation/stage2.png", -100, 5454, "Audio/gacha/animation/sounds/d.wav"},
-    {"Images/gacha/animation/stage3.png", 0, 4700, "Audio/gacha/animation/sounds/e.wav"},
-    {"Images/gacha/animation/stage2.png", 100, 3424, "Audio/gacha/animation/sounds/f.wav"},
-    {"Images/gacha/animation/stage3.png", 0, 2673, "Audio/gacha/animation/sounds/g.wav"},
-    {"Images/gacha/animation/stage1.png", -120, 1716, "Audio/gacha/animation/sounds/a.wav"},
-    {"Images/gacha/animation/stage2.png", 130, 1432, "Audio/gacha/animation/sounds/b.wav"},
-    {"Images/gacha/animation/stage4.png", 0, 630, "Audio/gacha/animation/sounds/c2.wav"},
+    {"Images/gacha/animation/stage1.png", 100, 5806, "Images/gacha/animation/sounds/c1.wav"},
+    {"Images/gacha/animation/stage2.png", -100, 5454, "Images/gacha/animation/sounds/d.wav"},
+    {"Images/gacha/animation/stage3.png", 0, 4700, "Images/gacha/animation/sounds/e.wav"},
+    {"Images/gacha/animation/stage2.png", 100, 3424, "Images/gacha/animation/sounds/f.wav"},
+    {"Images/gacha/animation/stage3.png", 0, 2673, "Images/gacha/animation/sounds/g.wav"},
+    {"Images/gacha/animation/stage1.png", -120, 1716, "Images/gacha/animation/sounds/a.wav"},
+    {"Images/gacha/animation/stage2.png", 130, 1432, "Images/gacha/animation/sounds/b.wav"},
+    {"Images/gacha/animation/stage4.png", 0, 630, "Images/gacha/animation/sounds/c2.wav"},
 }};
 
 constexpr double kSlideTime = 200;
@@ -48,7 +49,7 @@ constexpr double kShakeTime = 45;
 constexpr double kShakeStep = 5;
 constexpr double kShakeAngle = 4;
 constexpr double kShakeRest = 110;
-constexpr char kMelodySound[] = "Audio/gacha/animation/sounds/melody.wav";
+constexpr char kMelodySound[] = "Images/gacha/animation/sounds/melody.wav";
 
 // Goes through the moves one after the other and then again, without end, while the object lives.
 // Only the first move waits for its delay.

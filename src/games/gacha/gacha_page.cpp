@@ -125,11 +125,15 @@ void GachaPage::createProduct(const Group& slot, const GachaCardRecord& card) {
   if (card.is_owned) picture.newImage("Images/gacha/geted.png").at(Anchor::topLeft, kOwnedAt);
   const Point middle = frame.bounds().center() - Point{0, kPictureRise};
   showGachaPicture(app_, holder, card.image_url, [middle](const Image& image) {
-    const double scale =
-        std::min(kPrizePicture.width / image.width(), kPrizePicture.height / image.height());
-    image.setScale(scale);
+    image.setSize(kPrizePicture);
     image.at(Anchor::center, middle);
   });
+}
+
+void GachaPage::reload() {
+  grid_.removeSelf();
+  // The new grid is not on show: the page has no caller of this that puts it back.
+  grid_ = frame_->scroll.content().newGroup().at(kGridAt).hidden();
 }
 
 void GachaPage::play() { dispatchEvent(GachaPlayTap{price_}); }

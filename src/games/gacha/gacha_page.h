@@ -29,6 +29,8 @@ class GachaPage : public Scene, public EventDispatcher {
   void willEnterScene(const Json& params) override;
   void enterScene(const Json& params) override;
   void exitScene() override;
+  // Takes the prizes away, leaving an empty grid that is not shown.
+  void reload();
 
  private:
   void show(const std::optional<GachaRecord>& record);

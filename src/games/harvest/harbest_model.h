@@ -57,6 +57,7 @@ class HarbestModel : public EventDispatcher {
   static constexpr char kOldJournal[] = "harbest/harbest.json";
   static constexpr double kRegrowTime = 500;
   static constexpr double kReviewTime = 5;  // seconds
+  static constexpr int kPotionReload = 20;
 
   explicit HarbestModel(App& app);
 
@@ -70,6 +71,11 @@ class HarbestModel : public EventDispatcher {
   void increment();
   void review();
   void share();
+  // Nothing calls these three. The first does nothing, the second cancels `event`, which nothing
+  // sets, and the third sets the two potion figures.
+  void pauseTimer() {}
+  void stopTimer() { event.cancel(); }
+  void reload() { potionLimit = potionNum = kPotionReload; }
 
   bool hasDealToken() const { return !deal_token.empty(); }
 
@@ -86,6 +92,9 @@ class HarbestModel : public EventDispatcher {
   std::string deal_token;
   std::string transaction_id;
   std::int64_t prev_time = 0;
+  Timer event;
+  int potionLimit = 0;
+  int potionNum = 0;
 
  private:
   std::int64_t nowSeconds() const;

@@ -73,19 +73,16 @@ void ZmiraAds::showAffiliate(const AffiliateOption& option) {
   const Point center{option.place.x.value_or(W / 2), option.place.y.value_or(app_.H / 2 + 50)};
   const Rect frame = Rect::around(
       center, {option.place.width.value_or(W - 80), option.place.height.value_or(app_.H - 240)});
-  affiliate_ = ui::Sheet(app_, {.motion = ui::Motion::fade,
-                                .time = kAffiliateTime,
-                                .filter = kAffiliateDim,
-                                .onClose = [this] {
-                                  // The page shrinks back to a tenth as the dim fades.
-                                  affiliatePage_.cancelTransitions();
-                                  affiliatePage_.transitionTo({.time = kAffiliateTime,
-                                                               .xScale = kAffiliateSmallest,
-                                                               .yScale = kAffiliateSmallest,
-                                                               .easing = Easing::inBack});
-                                  closed("affiliate");
-                                }});
+  // Only the dim fades in, while the page grows; the picture and the close button stand at once.
+  affiliateClosing_ = false;
+  affiliate_ =
+      ui::Sheet(app_, {.motion = ui::Motion::none, .filter = std::nullopt, .backEntry = false});
+  affiliateBack_ =
+      app_.get<core::BackLibrary>().save(affiliate_.lifetime(), [this] { removeAffiliate(); });
   const Group popup = affiliate_.group();
+  affiliateDim_ = popup.newRect(app_.screen(), kAffiliateDim);
+  affiliateDim_.swallowInput();
+  affiliateDim_.faded(0).transitionTo({.time = kAffiliateTime, .alpha = 1});
   popup.newImage("Plugin/ads/Images/bg.jpg").at(app_.screen().center());
   popup.newImage("Plugin/ads/Images/closeIcon.png").at(kCloseButton);
   popup.newHitArea(Rect::around(kCloseButton, kCloseArea)).onTap([this] { removeAffiliate(); });
@@ -101,6 +98,22 @@ void ZmiraAds::showAffiliate(const AffiliateOption& option) {
                                   },
                               .onFailed = [this](const std::string&) { removeAffiliate(); }});
   dispatchEvent({.name = "affiliate", .type = "zmiraAds", .phase = "showed"});
+}
+
+void ZmiraAds::removeAffiliate() {
+  if (!affiliate_ || affiliateClosing_) return;
+  affiliateClosing_ = true;
+  affiliateBack_.remove();
+  closed("affiliate");
+  const ui::Sheet popup = affiliate_;
+  popup.group().newRect(app_.screen(), kClear).swallowInput();  // nothing in it answers any more
+  affiliateDim_.transitionTo({.time = kAffiliateTime, .alpha = 0});
+  affiliatePage_.cancelTransitions();
+  affiliatePage_.transitionTo({.time = kAffiliateTime,
+                               .xScale = kAffiliateSmallest,
+                               .yScale = kAffiliateSmallest,
+                               .easing = Easing::inBack,
+                               .onComplete = [popup] { popup.remove(); }});
 }
 
 bool ZmiraAds::followAffiliate(const std::string& url) {

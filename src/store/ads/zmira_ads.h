@@ -8,6 +8,7 @@
 
 #include "contracts/ads.h"
 #include "contracts/app.h"
+#include "core/back_library.h"
 #include "store/ads/ad_option.h"
 #include "ui/sheet.h"
 
@@ -29,7 +30,8 @@ class ZmiraAds : public Vxobject<AdsEvent> {
   // From "right" (the default), "left", "top" or "bottom".
   void showVxWall(const std::string& direction = "right");
   void showAffiliate(const AffiliateOption& option = {});
-  void removeAffiliate() const { affiliate_.close(); }
+  // Shrinks the page back to a tenth as the dim fades, then takes the pop-up away.
+  void removeAffiliate();
 
  private:
   std::string urlOf(const std::string& slot) const;
@@ -44,6 +46,9 @@ class ZmiraAds : public Vxobject<AdsEvent> {
   ui::Sheet wall_;
   ui::Sheet affiliate_;
   Group affiliatePage_;  // the pop-up's page, which grows and shrinks
+  Shape affiliateDim_;
+  core::BackEntry affiliateBack_;
+  bool affiliateClosing_ = false;
 };
 
 }  // namespace vx::store

@@ -19,7 +19,9 @@ namespace {
 constexpr double kTabHeight = 93;
 constexpr double kTabHitHeight = 95;  // a little over the band
 constexpr double kTabTop = ui::kTitleBarHeight;
-constexpr double kListTop = kTabTop + kTabHeight + 2;
+// The list runs from the top of the screen, under the header and the tab band; its first row
+// starts below them.
+constexpr double kFirstRow = kTabTop + kTabHeight + 2;
 constexpr double kListBottomGap = 100;
 constexpr double kRowHeight = 140;
 constexpr double kTextLeft = 186;
@@ -89,14 +91,14 @@ void ItemListView::remove() {
 void ItemListView::layOut(const std::vector<ItemRowRecord>& rows) {
   if (rows.empty()) {
     // The text at the screen's mid-height, and the picture above it.
-    const double middle = app_.H / 2 - list_.bounds().y;
+    const double middle = app_.H / 2;
     rows_.newImage("Images/present/noPresent.png").at(Anchor::bottomCenter, {W / 2, middle - 30});
     rows_.newText({.text = core::tr(app_, kind_.nothing), .size = 35, .color = ui::kSubTextColor})
         .at({W / 2, middle});
   }
   list_.scrollToStart(kScrollTime);
   for (std::size_t i = 0; i < rows.size(); ++i)
-    addRow(rows[i], kRowHeight * static_cast<double>(i));
+    addRow(rows[i], kFirstRow + kRowHeight * static_cast<double>(i));
 }
 
 void ItemListView::addRow(const ItemRowRecord& row, double y) {
@@ -166,7 +168,7 @@ void ItemListPage::willEnterScene(const Json& /*params*/) {
   tabs_.select(0);
   listHolder_.removeChildren();
   // The list ends 100 above the bottom of the screen.
-  list_.emplace(app_, kind_, listHolder_, Rect(0, kListTop, W, app_.H - kListBottomGap - kListTop));
+  list_.emplace(app_, kind_, listHolder_, Rect(0, 0, W, app_.H - kListBottomGap));
   list_->show(std::nullopt);
 }
 
