@@ -20,9 +20,9 @@ constexpr double kHeadingY = 44;
 constexpr double kFirstRowHeight = 130;       // with its heading
 constexpr Rect kBox{kLeft, 80, W - 200, 70};  // the picked tags' first row shares its top
 constexpr double kBottomMargin = 24;
-// The field for typing, 20 wider than the box and over its middle, so that it leaves the Done
-// button beside it free.
-constexpr Rect kFieldFrame{kBox.x - 10, kBox.y, W - 180, 70};
+// The field for typing starts with the box and is 20 wider; the Done button stands clear of it.
+constexpr Rect kFieldFrame{kBox.x, kBox.y, W - 180, 70};
+constexpr double kDoneX = kFieldFrame.right();
 constexpr Color kAttachColor{90, 205, 31};
 
 }  // namespace
@@ -65,7 +65,7 @@ void TagSection::addInputBox() {
                 .color = ui::rgbFunction(4)})
       .at(Anchor::centerLeft, start + Point(42, 0));
   label_ = box.newText({.size = 24, .color = ui::rgbFunction(15)}).at(Anchor::centerLeft, start);
-  addDoneButton({kBox.right() + 12, kBox.y});
+  addDoneButton({kDoneX, kBox.y});
 }
 
 // The picture in palette colour 14, 10 lighter while it is pressed.

@@ -236,7 +236,7 @@ TEST_F(Recording, SwitchModesStartTurnsIntoStopOnTheSameKey) {
 }
 
 // On home the first picked tag stands at the grid's origin, and the field for a typed tag lies
-// over the box, clear of Done, and is scrolled to its place.
+// from the box's left edge, clear of Done, and is scrolled to its place.
 TEST_F(Recording, TheEffectScreensTagsHaveTheirPlaces) {
   http().reply("/messagetag/get_trend_tags.php", R"({"events":[],"tags":[{"tag":"cats"}]})");
   showPage("home");
@@ -259,8 +259,8 @@ TEST_F(Recording, TheEffectScreensTagsHaveTheirPlaces) {
   const Rect done = find("Btn/pushed1.png").contentBounds();
   EXPECT_EQ(frame.size(), (Size{W - 180, 70}));
   EXPECT_EQ(field->options.fontSize, 28);
-  EXPECT_EQ(frame.x, 55 - 10);
-  EXPECT_LT(frame.right(), done.x);
+  EXPECT_EQ(frame.x, 55);
+  EXPECT_LE(frame.right(), done.x);
   EXPECT_EQ(done.y, 240);
 }
 
