@@ -159,8 +159,12 @@ class EffectAndTag {
          .y = top,
          .onResize =
              [this, top](double height) {
+               // A chip that comes or goes moves the sections in 100 ms, the suggestions'
+               // arrival in 200.
+               const std::size_t tags = app_.get<contracts::Discovery>().data.size();
+               const bool chips = std::exchange(tagCount_, tags) != tags;
                voiceSections_.cancelTransitions();
-               voiceSections_.transitionTo({.time = 100, .y = top + height});
+               voiceSections_.transitionTo({.time = chips ? 100.0 : 200.0, .y = top + height});
              },
          .onFocus = [this](double y) { scroll_.scrollToPosition(kFieldTop - y, 120); }});
   }
@@ -209,6 +213,7 @@ class EffectAndTag {
   ScrollView scroll_;
   Group voiceSections_;  // the replay and the effects, which the tags push down
   PostChoices choices_;
+  std::size_t tagCount_ = 0;  // the picked tags when the sections last moved
   bool decided_ = false;
 };
 
