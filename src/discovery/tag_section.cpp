@@ -14,11 +14,15 @@ namespace {
 constexpr int kLongestTag = 139;
 constexpr std::size_t kChipsInRow = 4;
 
-constexpr double kLeft = 44;
+constexpr double kLeft = 55;  // the picked tags' first column
 constexpr double kHeadingY = 44;
-constexpr double kFirstRowHeight = 130;  // with its heading
-constexpr Rect kBox{kLeft, 76, W - 200, 70};
+constexpr double kFirstRowHeight = 130;       // with its heading
+constexpr Rect kBox{kLeft, 80, W - 200, 70};  // the picked tags' first row shares its top
 constexpr double kBottomMargin = 24;
+// The field for typing starts with the box and is 20 wider; the Done button stands clear of it.
+constexpr Rect kFieldFrame{kBox.x, kBox.y, W - 180, 70};
+constexpr double kDoneX = kFieldFrame.right();
+constexpr Color kAttachColor{90, 205, 31};
 
 }  // namespace
 
@@ -30,7 +34,7 @@ TagSection::TagSection(App& app, Group group, std::vector<std::string>& picked,
                        .at({kLeft, kHeadingY})
                        .hidden();
   addBlock_ = group.newGroup();
-  newTagHeading(app, addBlock_, "Images/icon/addTag.jpg", "AttachTags", ui::kDarkGreen)
+  newTagHeading(app, addBlock_, "Images/icon/addTag.jpg", "AttachTags", kAttachColor)
       .at({kLeft, kHeadingY});
   const auto notice = [&](const char* key, Anchor anchor, Point position) {
     return addBlock_.newText({.text = core::tr(app, key), .size = 20, .color = ui::kRed})
@@ -57,11 +61,11 @@ void TagSection::addInputBox() {
   placeholder_.newImage("Images/icon/commentTagIcon.png").at(Anchor::centerLeft, start);
   placeholder_
       .newText({.text = core::tr(app_, "AddNewTag"),
-                .size = app_.isLanguage == "ja" ? 24.0 : 23.0,
+                .size = app_.isLanguage.empty() || app_.isLanguage == "ja" ? 24.0 : 23.0,
                 .color = ui::rgbFunction(4)})
       .at(Anchor::centerLeft, start + Point(42, 0));
-  label_ = box.newText({.size = 24, .color = ui::kTextColor}).at(Anchor::centerLeft, start);
-  addDoneButton({kBox.right() + 12, kBox.y});
+  label_ = box.newText({.size = 24, .color = ui::rgbFunction(15)}).at(Anchor::centerLeft, start);
+  addDoneButton({kDoneX, kBox.y});
 }
 
 // The picture in palette colour 14, 10 lighter while it is pressed.
@@ -83,7 +87,7 @@ void TagSection::openField() {
   // A text that was too long comes back, to be shortened.
   if (!tooLong_.isVisible()) typed_.clear();
   field_ =
-      newTextField(addBlock_, {.frame = {kBox.x + 10, kBox.y + 4, kBox.width - 20, kBox.height - 8},
+      newTextField(addBlock_, {.frame = kFieldFrame,
                                .text = typed_,
                                .listener = [this](const TextFieldEvent& event) { typed(event); }});
   showTyped();

@@ -200,7 +200,7 @@ void AfrecoView::showCheckView() {
 void AfrecoView::recTimer(const Group& area, Point at) {
   const Group timer = area.newGroup().at(at);
   timer.newImage("Images/stampArea/recordIcon.png").at({-150, 0}).setFillColor(kRecordRed);
-  recTimerText_ = timer.newText({.text = "0", .size = 55, .color = kTimerColor, .bold = true})
+  recTimerText_ = timer.newText({.text = "0", .size = 55, .color = kTimerColor})
                       .at(Anchor::centerRight, {-10, 0});
   const std::string limit = "/ " + std::to_string(recLimit_) + "s";
   timer.newText({.text = limit, .size = 55, .color = kTimerColor}).at(Anchor::centerLeft, {10, 0});

@@ -15,6 +15,7 @@ constexpr Rect kPicture{20, 44, 200, 180};
 constexpr Point kUpper{W - 130, 80};
 constexpr Point kLower{W - 130, 170};
 constexpr Size kButton{200, 64};
+constexpr double kTurnTime = 1000;  // one turn of the loading mark
 
 }  // namespace
 
@@ -76,8 +77,16 @@ void MangaUploadCell::show(bool afreco) {
   stop_ = button("Images/manga/stop.jpg", "stop", kUpper);
   stop_.setVisible(false);
   // Someone else's page is dubbed; one's own, or one already dubbed, is retaken.
-  const bool dub = afreco && page_.add_voice.empty();
-  button(dub ? "Images/manga/retake_rec.jpg" : "Images/manga/retake.jpg", "retake", kLower);
+  const Group retake = button("Images/manga/retake.jpg", "retake", kLower);
+  const Group dub = button("Images/manga/retake_rec.jpg", "retake", kLower).hidden();
+  if (afreco) {
+    retake.setVisible(false);
+    dub.setVisible(true);
+  }
+  if (!page_.add_voice.empty()) {
+    retake.setVisible(true);
+    dub.setVisible(false);
+  }
   group_.newRect({0, kHeight - 2, W, 2}, ui::kHairline);
 
   if (!page_.add_voice.empty()) tracks_.addAudio({.url = page_.add_voice});
@@ -104,6 +113,8 @@ void MangaUploadCell::prepare() {
 
 void MangaUploadCell::play() {
   if (status_ != Status::prepared) {
+    // A voice on its way keeps the mark turning until it starts.
+    if (voice_.state() == Sound::State::loading) return;
     // The voice could not be had: ask again rather than spin.
     loadingStop();
     return prepare();
@@ -138,7 +149,7 @@ void MangaUploadCell::loadingAction() {
   loading_ = group_.newGroup();
   loading_.newRoundedRect(Rect::around(kUpper, kButton), kButton.height / 2, ui::kGreen)
       .swallowInput();
-  ui::newSpinner(app_, {.group = loading_, .position = kUpper, .size = 44, .color = kWhite});
+  ui::spin(app_, loading_.newImage("Images/icon/loadingIcon.png").at(kUpper), kTurnTime);
 }
 
 void MangaUploadCell::loadingStop() { loading_.removeSelf(); }

@@ -4,6 +4,7 @@
 #include "ui/btn.h"
 #include "ui/loading.h"
 #include "ui/page_view.h"
+#include "ui/palette.h"
 
 namespace vx::playback {
 namespace {
@@ -67,13 +68,14 @@ void VideoUploaderView::addChoice(double top, const std::string& hint, const std
                 .width = kButtonWidth,
                 .align = Align::center})
       .at(Anchor::center, {W / 2, top});
-  ui::newButton(
-      app_,
-      {.group = group_,
-       .str = core::tr(app_, label),
-       .frame = {(W - kButtonWidth) / 2, top + kHintGap, kButtonWidth, kButtonHeight},
-       .style = choice == Choice::afreco ? ui::ButtonStyle::primary : ui::ButtonStyle::secondary,
-       .action = [this, choice] { choose(choice); }});
+  ui::newRect(app_, {.group = group_,
+                     .str = core::tr(app_, label),
+                     .frame = {(W - kButtonWidth) / 2, top + kHintGap, kButtonWidth, kButtonHeight},
+                     .rounded = 2,
+                     .color = ui::rgbFunction(1),
+                     .fontSize = 30,
+                     .fontColor = kWhite,
+                     .action = [this, choice] { choose(choice); }});
 }
 
 void VideoUploaderView::hundler(const VideoPlayerEvent& event) {

@@ -35,6 +35,8 @@ constexpr std::array<Tile, 5> kTiles{{
 constexpr double kReplayHeadingY = 36;
 constexpr double kReplayY = 116;
 constexpr Rect kEffectRow{0, 200, W, 130};
+// Where the field for a typed tag goes when it takes the focus: 240 below the screen's top.
+constexpr double kFieldTop = 240 - ui::kTitleBarHeight;
 
 void addHeading(App& app, const Group& group, const char* icon, const char* key, double y) {
   group.newImage(icon).at({46, y});
@@ -157,14 +159,14 @@ class EffectAndTag {
          .y = top,
          .onResize =
              [this, top](double height) {
+               // A chip that comes or goes moves the sections in 100 ms, the suggestions'
+               // arrival in 200.
+               const std::size_t tags = app_.get<contracts::Discovery>().data.size();
+               const bool chips = std::exchange(tagCount_, tags) != tags;
                voiceSections_.cancelTransitions();
-               voiceSections_.transitionTo({.time = 100, .y = top + height});
+               voiceSections_.transitionTo({.time = chips ? 100.0 : 200.0, .y = top + height});
              },
-         .onFocus =
-             [this](double y) {
-               scroll_.scrollToPosition(std::min(0.0, std::max(110 - y, scroll_.endPosition())),
-                                        120);
-             }});
+         .onFocus = [this](double y) { scroll_.scrollToPosition(kFieldTop - y, 120); }});
   }
 
   void addReplay() {
@@ -186,8 +188,7 @@ class EffectAndTag {
     for (const Tile& tile : kTiles) {
       voiceSections_.newImage(tile.image).at(center).onTap([this, tile, frame, center] {
         choices_.effect = tile.effect;
-        frame.cancelTransitions();
-        frame.transitionTo({.time = 140, .x = center.x, .easing = Easing::outCubic});
+        frame.setPosition(center);
       });
       center.x += frame.width() + gap;
     }
@@ -212,6 +213,7 @@ class EffectAndTag {
   ScrollView scroll_;
   Group voiceSections_;  // the replay and the effects, which the tags push down
   PostChoices choices_;
+  std::size_t tagCount_ = 0;  // the picked tags when the sections last moved
   bool decided_ = false;
 };
 

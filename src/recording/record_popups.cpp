@@ -4,6 +4,7 @@
 
 #include "core/back_library.h"
 #include "core/translations.h"
+#include "platform/display/scroll_view.h"
 #include "recording/record_setting_view.h"
 #include "ui/btn.h"
 #include "ui/page_view.h"
@@ -153,7 +154,9 @@ ui::Sheet recordSettingPopup(App& app, Lifetime owner, Action onClose) {
                                                   .back = ui::BackStyle::cross,
                                                   .backAction = sheet.closer(),
                                                   .background = kWhite});
-  newRecordSettingView(app, page.content);
+  // The view scrolls under the title bar, which stands above it.
+  const ScrollView scroll(page.content, {.frame = {0, 0, W, app.H}});
+  newRecordSettingView(app, scroll.content());
   return sheet;
 }
 

@@ -155,7 +155,7 @@ void TextVoice::create() {
   ui::createBlackFilter(group, app_.screen(), Color::grey(0, 200)).onTap([this] {
     app_.stage().dismissKeyboard();
   });
-  group.newRoundedRect(kPanel, ui::kCardRadius).swallowInput();
+  group.newRect(kPanel).swallowInput();
 
   const Ref<TextEntry> entry = group.attach<TextEntry>(app_, group);
   app_.timers().performWithDelay(sheet_.lifetime(), 150, [entry] { entry->openBox(); });

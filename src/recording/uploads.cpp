@@ -83,14 +83,15 @@ bool uploadPicture(App& app, Lifetime owner, const PictureUpload& upload, Upload
 }
 
 void uploadTextVoice(App& app, Lifetime owner, const PostOption& option, UploadListener done) {
-  const MultipartFormData form({{"userId", app.userInfoData.id},
-                                {"token", app.userInfoData.token},
-                                {"language", app.isLanguage},
-                                {"time", secondsNow(app)},
-                                {"voice", option.sex == Sex::male ? "male" : "mei"},
-                                {"lang", app.isLanguage == "en" ? "en" : "ja"},
-                                {"thread", option.sid.value_or(SpaceId())},
-                                {"text", core::url_encode(option.postStr.value_or(""))}});
+  const MultipartFormData form(
+      {{"userId", app.userInfoData.id},
+       {"token", app.userInfoData.token},
+       {"language", app.isLanguage},
+       {"time", secondsNow(app)},
+       {"voice", option.sex == Sex::male ? "male" : "mei"},
+       {"lang", app.isLanguage.empty() || app.isLanguage == "ja" ? "ja" : "en"},
+       {"thread", option.sid.value_or(SpaceId())},
+       {"text", core::url_encode(option.postStr.value_or(""))}});
   send(app, std::move(owner), form.post(app.config.urlBaseAudio + "/voice/tts.php"), Medium::voice,
        std::move(done));
 }

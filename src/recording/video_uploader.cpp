@@ -156,7 +156,7 @@ void VideoUploader::preview(const std::string& picked) {
           case contracts::VideoPreviewChoice::afreco:
             app_.get<core::SceneLibrary>().gotoScene(
                 "Controller.afreco", Json::object({{"type", "video_upload"}, {"path", path}}),
-                Effect::fromRight, sceneTimer[1]);
+                Effect::fromRight, sceneTimer[0]);
             return endPreview();
           case contracts::VideoPreviewChoice::upload:
             // Closing the sheet leads back to the preview; a post ends the flow.

@@ -373,6 +373,16 @@ TEST_F(Composer, APageOfAnotherBookIsStoredAsADubOverItsOwnVoice) {
   EXPECT_TRUE(shows("manga/retake.jpg"));
 }
 
+// While a page's own voice still loads, a play tap lays the turning mark over the play button.
+TEST_F(Composer, APlayTapOnAPageStillLoadingTurnsItsMark) {
+  http().stall("/p1.wav");
+  open(MangaUpload::kName, Json::object({{"mid", 5}}));
+  settle();
+  tap(nth(0, "manga/play.jpg"));
+  const Rect play = find(nth(0, "manga/play.jpg")).contentBounds();
+  EXPECT_EQ(find("icon/loadingIcon.png").contentBounds().center(), play.center());
+}
+
 TEST_F(Composer, ClosingTheDetailsSendsNothingAndARefusedPostSaysSo) {
   http().reply(kMangaPost, Reply::failure());
   open(MangaUpload::kName, Json::object({{"mid", 5}}));

@@ -235,6 +235,35 @@ TEST_F(Recording, SwitchModesStartTurnsIntoStopOnTheSameKey) {
   waitFor("EffectAndTag");
 }
 
+// On home the first picked tag stands at the grid's origin, and the field for a typed tag lies
+// from the box's left edge, clear of Done, and is scrolled to its place.
+TEST_F(Recording, TheEffectScreensTagsHaveTheirPlaces) {
+  http().reply("/messagetag/get_trend_tags.php", R"({"events":[],"tags":[{"tag":"cats"}]})");
+  showPage("home");
+  tap("recButton");
+  tap("Recording_Start");
+  wait(2000);
+  tap("Recording_Stop");
+  waitFor("EffectAndTag");
+  settle();
+  tap("cats");
+  wait(1500);
+  EXPECT_EQ(find(nth(0, "cats")).contentBounds().center(),
+            Point(55 + 129 / 2.0, SH + 260 + 53 / 2.0));
+
+  tap("AddNewTag");
+  wait(200);
+  const auto field = views().focused();
+  ASSERT_TRUE(field);
+  const Rect frame = field->options.frame;
+  const Rect done = find("Btn/pushed1.png").contentBounds();
+  EXPECT_EQ(frame.size(), (Size{W - 180, 70}));
+  EXPECT_EQ(field->options.fontSize, 28);
+  EXPECT_EQ(frame.x, 55);
+  EXPECT_LE(frame.right(), done.x);
+  EXPECT_EQ(done.y, 240);
+}
+
 // The hint, the limit and the seconds, in both modes, with and without a reply under way.
 TEST_F(Recording, TheRecordingsCountStandsRightOfTheMiddleAndMakesRoomForAReply) {
   struct Case {

@@ -71,6 +71,13 @@ TEST_P(Tour, RecordingOnHome) {
   shot("record-home", 3000);
   phone.tap("Recording_Stop");
   shot("record-home-effect-screen", 1000);
+  phone.tap("AddNewTag");
+  phone.type(say("さくら", "cherry blossom"));
+  phone.tap("Done");
+  wait(2000);
+  phone.tap("AddNewTag");
+  phone.type(say("はる", "spring"));
+  shot("record-home-effect-tags", 500);
 }
 
 TEST_P(Tour, RecordingAReply) {
