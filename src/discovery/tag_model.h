@@ -19,6 +19,9 @@ struct ChipOptions {
   std::function<void(const std::string& tag)> action;
   Action endAction;   // the server's tags have been drawn
   Action overAction;  // the picker's tap was refused, since the picked tags are full
+  // A post's chips hand these to the tag timeline: the record of the page they stand on.
+  Json data;
+  Json voiceData;
 };
 
 // The most tags that the picker lets the user pick.

@@ -1,5 +1,6 @@
 #include "contracts/discovery.h"
 
+#include "core/scene_library.h"
 #include "discovery/portal_section.h"
 #include "discovery/portal_view.h"
 #include "discovery/tag_model.h"
@@ -103,6 +104,19 @@ TEST_F(PostTags, StandFourToARowAndATapCarriesTheWholeTag) {
   EXPECT_EQ(placeOf(1) - placeOf(0), Point(0, 60));
   tap(containing("y..."));
   EXPECT_EQ(tapped, lengthy);
+}
+
+TEST_F(PostTags, APostsChipHandsTheTimelineItsTagAndThePost) {
+  signIn();
+  const Json post = Json::object({{"mid", 7}, {"comment", "hello"}});
+  get<contracts::Discovery>().newPostTags(stage().newGroup(), {55, 300}, {"cats"}, post);
+  tap("cats");
+  settle();
+  const core::SceneEntry& top = get<core::SceneLibrary>().sceneTable.back();
+  EXPECT_EQ(top.page, "lib.messageTagList");
+  EXPECT_EQ(top.params["tags"].textOr(), "cats");
+  EXPECT_EQ(top.params["data"], post);
+  EXPECT_EQ(top.params["voiceData"], post);
 }
 
 TEST_F(PostTags, RedrawnChipsTakeTheirTagOffAndTheTypedTextComesBack) {
