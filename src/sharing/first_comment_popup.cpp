@@ -28,8 +28,8 @@ void FirstCommentPopup::open() {
                           .action = sheet_.closer()});
 
   const std::string text = app_.get<ShareModel>().createDefaultCommet({.type = kType}).value_or("");
+  // The picture has the writing area; the box itself has no background.
   const Rect frame{card.x + 36, card.y + 290, card.width - 72, 210};
-  ui::newCard(group, frame);
   const Counter counter(app_, group, {frame.right() - 8, frame.bottom() + 6}, text);
   box_ =
       newTextBox(group, {.frame = frame.grown(-14),
