@@ -78,17 +78,16 @@ void InviteMainPageView::addCodeBox() {
   codeText_ =
       underArea_.newText({.text = code.empty() ? "ー" : code, .size = kCodeSize, .bold = true})
           .at(Anchor::center, kCodeBox.center());
-  codeBox_ = newTextField(
-      underArea_,
-      {.frame = Rect{kCodeBox.x + 20, kCodeBox.y + 30, kCodeBox.width - 40, kCodeBox.height - 60},
-       .text = code,
-       .fontSize = kCodeSize,
-       .isEditable = app_.device().info().platform == PlatformKind::android,
-       .listener = [this](const TextFieldEvent& event) {
-         if (event.phase == TextFieldEvent::Phase::ended) {
-           showCodeBox(false);
-         }
-       }});
+  codeBox_ = newTextField(underArea_, {.frame = Rect{kCodeBox.x + 20, kCodeBox.y + 30,
+                                                     kCodeBox.width - 40, kCodeBox.height - 60},
+                                       .text = code,
+                                       .fontSize = kCodeSize,
+                                       .isEditable = app_.osAndroid(),
+                                       .listener = [this](const TextFieldEvent& event) {
+                                         if (event.phase == TextFieldEvent::Phase::ended) {
+                                           showCodeBox(false);
+                                         }
+                                       }});
   codeBox_.setVisible(false);
   picture.onTouch([this](const TouchEvent& event) {
     if (event.phase == TouchPhase::began) showCodeBox(true);
