@@ -187,7 +187,13 @@ Group TagModel::createOnly(const std::vector<std::string>& tags, const ChipOptio
     if (action) action(tag);
     app.stage().dismissKeyboard();
   };
-  return Chips{app_, group, kPickedLook, tapped}.grid(tags, options.position, kChipRowStep);
+  if (tags.empty()) return group;
+  // Only the newest chip, in the slot that the length of the list gives it.
+  const Chips chips{app_, group, kPickedLook, tapped};
+  const std::string& tag = tags.back();
+  chips.add(tag, chips.cut(tag, 118), options.position + gridSlot(tags.size() - 1, 4, 140),
+            kChipSize.width);
+  return group;
 }
 
 Group TagModel::singleComment(const std::vector<std::string>& tags,

@@ -38,8 +38,9 @@ class TagModel {
   // The suggestions for a share text: the trend tags as "#tag", three to a row. A tap also
   // keeps its whole "#tag" in `word`.
   Group inputTag(ChipOptions options);
-  // A red chip for each of `tags`, four to a row. A tap takes its tag off the picked tags, with
-  // its chip, and closes the keyboard.
+  // A red chip for the last of `tags`, in the slot of a grid of four to a row that the length of
+  // the list gives it. A tap takes its tag off the picked tags, with its chip, and closes the
+  // keyboard.
   Group createOnly(const std::vector<std::string>& tags, const ChipOptions& options) const;
 
   // A grey chip for each of a post's tags, four to a row. A tap leads to the tag's timeline.

@@ -1,7 +1,6 @@
 #include "sharing/invite_main_page_view.h"
 
 #include "core/translations.h"
-#include "platform/device.h"
 #include "sharing/invite_page_model.h"
 #include "sharing/share_model.h"
 #include "ui/btn.h"
