@@ -6,6 +6,7 @@
 
 #include "contracts/ids.h"
 #include "platform/display/display.h"
+#include "platform/json.h"
 
 namespace vx {
 
@@ -40,6 +41,12 @@ class Discovery {
   // tap opens the tag's timeline.
   virtual Group newPostTags(const Group& group, Point position,
                             const std::vector<std::string>& tags) = 0;
+  // The same for the page of one post, whose record the timeline keeps in its params as `data`
+  // and `voiceData`, for the way back.
+  virtual Group newPostTags(const Group& group, Point position,
+                            const std::vector<std::string>& tags, const Json& /*post*/) {
+    return newPostTags(group, position, tags);
+  }
 
   // The first page of one user's ended spaces, as the plain list of past spaces shows them, drawn
   // into a new group of `parent` when it comes.

@@ -42,6 +42,12 @@ Group Discovery::newPostTags(const Group& group, Point position,
   return app_.get<TagModel>().singleComment(tags, {.group = group, .position = position});
 }
 
+Group Discovery::newPostTags(const Group& group, Point position,
+                             const std::vector<std::string>& tags, const Json& post) {
+  return app_.get<TagModel>().singleComment(
+      tags, {.group = group, .position = position, .data = post, .voiceData = post});
+}
+
 Group Discovery::newPastSpaceList(const Group& parent, UserId target) {
   const Group group = parent.newGroup();
   const auto model = group.attach<PastspacelistModel>(app_);

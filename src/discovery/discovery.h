@@ -18,6 +18,8 @@ class Discovery : public contracts::Discovery {
   void openTagTimeline(const std::string& tag) override;
   Group newPostTags(const Group& group, Point position,
                     const std::vector<std::string>& tags) override;
+  Group newPostTags(const Group& group, Point position, const std::vector<std::string>& tags,
+                    const Json& post) override;
   Group newPastSpaceList(const Group& parent, UserId target) override;
 
  private:

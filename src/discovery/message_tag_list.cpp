@@ -42,7 +42,15 @@ void MessageTagList::willEnterScene(const Json& entered) {
   if (!params["tags"].exists() && !discovery.tagParam.empty()) {
     params = params.with("tags", std::exchange(discovery.tagParam, {}));
   }
-  app_.get<core::SceneLibrary>().enterPage(visit(), {kMessageTagList, params});
+  auto& scenes = app_.get<core::SceneLibrary>();
+  scenes.saveScene({kMessageTagList, params});
+  // The way back hands on the post and the tag, for a page beneath that saved no params.
+  Json back = Json::object({});
+  for (const char* key : {"data", "tags", "voiceData"}) {
+    if (params[key].exists()) back = back.with(key, params[key]);
+  }
+  app_.get<core::BackLibrary>().save(visit(),
+                                     [&scenes, back] { scenes.goScene({.params = back}); });
   const std::string tag = params["tags"].textOr();
   app_.get<core::Analytics>().logEvent("messageTagList", Json::object({{"tag", tag}}));
 

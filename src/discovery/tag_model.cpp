@@ -4,8 +4,10 @@
 
 #include "contracts/discovery.h"
 #include "core/library.h"
+#include "core/scene_library.h"
 #include "core/translations.h"
 #include "core/vxnetwork.h"
+#include "discovery/message_tag_list.h"
 #include "ui/btn.h"
 
 namespace vx::discovery {
@@ -185,7 +187,13 @@ Group TagModel::createOnly(const std::vector<std::string>& tags, const ChipOptio
     if (action) action(tag);
     app.stage().dismissKeyboard();
   };
-  return Chips{app_, group, kPickedLook, tapped}.grid(tags, options.position, kChipRowStep);
+  if (tags.empty()) return group;
+  // Only the newest chip, in the slot that the length of the list gives it.
+  const Chips chips{app_, group, kPickedLook, tapped};
+  const std::string& tag = tags.back();
+  chips.add(tag, chips.cut(tag, 118), options.position + gridSlot(tags.size() - 1, 4, 140),
+            kChipSize.width);
+  return group;
 }
 
 Group TagModel::singleComment(const std::vector<std::string>& tags,
@@ -238,9 +246,12 @@ std::string TagModel::createHash2(std::string_view text) const {
 
 Group TagModel::timelineChips(const std::vector<std::string>& tags, const ChipOptions& options,
                               double rowStep) const {
-  const auto tapped = [&app = app_, action = options.action](const std::string& tag) {
-    app.get<contracts::Discovery>().openTagTimeline(tag);
-    if (action) action(tag);
+  const auto tapped = [&app = app_, options](const std::string& tag) {
+    Json params = Json::object({{"tags", tag}});
+    if (options.data.exists()) params = params.with("data", options.data);
+    if (options.voiceData.exists()) params = params.with("voiceData", options.voiceData);
+    app.get<core::SceneLibrary>().gotoScene(kMessageTagList, params);
+    if (options.action) options.action(tag);
   };
   const Chips chips{app_, options.group.newGroup(), kTrendLook, tapped};
   return chips.grid(tags, options.position, rowStep);

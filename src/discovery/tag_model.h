@@ -19,6 +19,9 @@ struct ChipOptions {
   std::function<void(const std::string& tag)> action;
   Action endAction;   // the server's tags have been drawn
   Action overAction;  // the picker's tap was refused, since the picked tags are full
+  // A post's chips hand these to the tag timeline: the record of the page they stand on.
+  Json data;
+  Json voiceData;
 };
 
 // The most tags that the picker lets the user pick.
@@ -35,8 +38,9 @@ class TagModel {
   // The suggestions for a share text: the trend tags as "#tag", three to a row. A tap also
   // keeps its whole "#tag" in `word`.
   Group inputTag(ChipOptions options);
-  // A red chip for each of `tags`, four to a row. A tap takes its tag off the picked tags, with
-  // its chip, and closes the keyboard.
+  // A red chip for the last of `tags`, in the slot of a grid of four to a row that the length of
+  // the list gives it. A tap takes its tag off the picked tags, with its chip, and closes the
+  // keyboard.
   Group createOnly(const std::vector<std::string>& tags, const ChipOptions& options) const;
 
   // A grey chip for each of a post's tags, four to a row. A tap leads to the tag's timeline.

@@ -141,10 +141,15 @@ void TagSection::removed() {
 
 void TagSection::showPicked() {
   pickedHeading_.setVisible(!picked_.empty());
-  chips_ = app_.get<TagModel>().createOnly(
-      picked_, {.group = group_, .position = {kLeft, kBox.y}, .action = [this](const std::string&) {
-                  removed();
-                }});
+  // Every picked chip is laid out again, so that none is left on a slot that another takes.
+  chips_ = group_.newGroup();
+  std::vector<std::string> shown;
+  for (const std::string& tag : picked_) {
+    shown.push_back(tag);
+    app_.get<TagModel>().createOnly(shown, {.group = chips_,
+                                            .position = {kLeft, kBox.y},
+                                            .action = [this](const std::string&) { removed(); }});
+  }
   addBlock_.cancelTransitions();
   addBlock_.transitionTo({.time = 100, .y = addBlockY()});
   announceHeight();

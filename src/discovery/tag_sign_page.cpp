@@ -129,7 +129,7 @@ void TagSignPage::showCategories(const Json& reply) {
   double y = kGap;
   for (const Json& category : reply.items()) {
     const Color color = readColor(category["color"]).value_or(ui::kGreen);
-    chips_.newRoundedRect({30, y, W - 60, kCategoryHeight}, 8, color);
+    chips_.newRect({30, y, W - 60, kCategoryHeight}, color);
     chips_.newText({category["title"].textOr(), 30, kWhite, true})
         .at(Anchor::centerLeft, {50, y + kCategoryHeight / 2});
     const std::vector<std::string> tags = textsOf(category["data"]);

@@ -79,7 +79,10 @@ void SinglePostScene::willEnterScene(const Json& params) {
     return fetch("/openspace/show.php", params["cid"].textOr(), "openspace");
   }
   for (const char* key : {"voiceData", "paramsData", "data"}) {
-    if (const PostPtr post = PostRecord::read(params[key])) return show(post);
+    if (const PostPtr post = PostRecord::read(params[key])) {
+      record_ = params[key];
+      return show(post);
+    }
   }
   app_.timers().post(visit(), [&app = app_] { app.get<core::BackLibrary>().action(); });
 }
@@ -124,7 +127,10 @@ void SinglePostScene::fetch(const char* path, const std::string& id, const char*
                         ui::toast(app_, ui::Toast::pageNotFound);
                         return;
                       }
-                      if (const PostPtr post = PostRecord::read(reply["data"])) show(post);
+                      if (const PostPtr post = PostRecord::read(reply["data"])) {
+                        record_ = reply["data"];
+                        show(post);
+                      }
                     },
                 .gaveUp = [this] { loading_.removeSelf(); }});
 }
@@ -415,7 +421,7 @@ double SinglePostScene::addTags(double top) {
             {.text = core::tr(app_, "NoTagsByVoicePage"), .size = 24, .color = Color::grey(100)})
         .at(Anchor::centerLeft, {50, area + kBoxHeight / 2});
   } else {
-    app_.get<contracts::Discovery>().newPostTags(rest_, {55, area + 10}, titles);
+    app_.get<contracts::Discovery>().newPostTags(rest_, {55, area + 10}, titles, record_);
   }
   return area + kBoxHeight * rows;
 }

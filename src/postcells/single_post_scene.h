@@ -55,6 +55,7 @@ class SinglePostScene : public Scene {
   bool restLaidOut_ = false;
   bool replying_ = false;
   std::shared_ptr<CellState> cell_;
+  Json record_;  // the post as it came, which its tags hand on to the tag timeline
   Group tools_;
 };
 

@@ -16,7 +16,8 @@ constexpr char kType[] = "first_login";
 
 void FirstCommentPopup::open() {
   sheet_.remove();
-  sheet_ = ui::Sheet(app_, {.filter = Color::grey(0, 210)});
+  sheet_ = ui::Sheet(app_, {.filter = Color::grey(0, 210),
+                            .onClose = [&app = app_] { app.stage().dismissKeyboard(); }});
   const Group group = sheet_.group().named("firstCommentPopup");
   const Image picture =
       group.newImage("Images/background/loginPush.jpg").at(Anchor::center, app_.screen().center());
@@ -28,14 +29,19 @@ void FirstCommentPopup::open() {
                           .action = sheet_.closer()});
 
   const std::string text = app_.get<ShareModel>().createDefaultCommet({.type = kType}).value_or("");
+  // The picture has the writing area; the box itself has no background.
   const Rect frame{card.x + 36, card.y + 290, card.width - 72, 210};
-  ui::newCard(group, frame);
   const Counter counter(app_, group, {frame.right() - 8, frame.bottom() + 6}, text);
-  box_ =
-      newTextBox(group, {.frame = frame.grown(-14),
-                         .text = text,
-                         .textColor = ui::kTextColor,
-                         .listener = [counter](const auto& event) { counter.show(event.text); }});
+  box_ = newTextBox(group, {.frame = frame.grown(-14),
+                            .text = text,
+                            .textColor = ui::kTextColor,
+                            .listener = [this, counter](const TextFieldEvent& event) {
+                              counter.show(event.text);
+                              using Phase = TextFieldEvent::Phase;
+                              if (event.phase == Phase::ended || event.phase == Phase::submitted) {
+                                app_.stage().dismissKeyboard();
+                              }
+                            }});
   ui::removeWith(sheet_.lifetime(), box_);
 
   newTwitterButton(app_, {.group = group,

@@ -1,7 +1,6 @@
 #include "sharing/invite_main_page_view.h"
 
 #include "core/translations.h"
-#include "platform/device.h"
 #include "sharing/invite_page_model.h"
 #include "sharing/share_model.h"
 #include "ui/btn.h"
@@ -78,17 +77,16 @@ void InviteMainPageView::addCodeBox() {
   codeText_ =
       underArea_.newText({.text = code.empty() ? "ー" : code, .size = kCodeSize, .bold = true})
           .at(Anchor::center, kCodeBox.center());
-  codeBox_ = newTextField(
-      underArea_,
-      {.frame = Rect{kCodeBox.x + 20, kCodeBox.y + 30, kCodeBox.width - 40, kCodeBox.height - 60},
-       .text = code,
-       .fontSize = kCodeSize,
-       .isEditable = app_.device().info().platform == PlatformKind::android,
-       .listener = [this](const TextFieldEvent& event) {
-         if (event.phase == TextFieldEvent::Phase::ended) {
-           showCodeBox(false);
-         }
-       }});
+  codeBox_ = newTextField(underArea_, {.frame = Rect{kCodeBox.x + 20, kCodeBox.y + 30,
+                                                     kCodeBox.width - 40, kCodeBox.height - 60},
+                                       .text = code,
+                                       .fontSize = kCodeSize,
+                                       .isEditable = app_.osAndroid(),
+                                       .listener = [this](const TextFieldEvent& event) {
+                                         if (event.phase == TextFieldEvent::Phase::ended) {
+                                           showCodeBox(false);
+                                         }
+                                       }});
   codeBox_.setVisible(false);
   picture.onTouch([this](const TouchEvent& event) {
     if (event.phase == TouchPhase::began) showCodeBox(true);

@@ -62,10 +62,9 @@ void SpaceShare::createPopup(const std::optional<ShareOptions>& options) {
   const Group content = page.content;
   content.newRoundedRect(kTextArea, 16).named("shareMessage").onTap([this] { editText(); });
   message_ = content.newText({.size = 26,
-                              .color = ui::kSubTextColor,
+                              .color = ui::kTextColor,
                               .width = kTextArea.width - 40,
                               .height = kTextArea.height - 30});
-  message_.setText(core::tr(app_, "AddMessage"));
   message_.place(Anchor::topLeft, {kTextArea.x + 20, kTextArea.y + 15});
 
   content
@@ -121,8 +120,7 @@ void SpaceShare::editText() {
              .rightAction =
                  [this, page, box] {
                    text_ = box->text();
-                   message_.setText(text_.empty() ? core::tr(app_, "AddMessage") : text_);
-                   message_.setTextColor(text_.empty() ? ui::kSubTextColor : ui::kTextColor);
+                   message_.setText(text_);
                    message_.place(Anchor::topLeft, {kTextArea.x + 20, kTextArea.y + 15});
                    page.close();
                  },

@@ -1,5 +1,6 @@
 #include "contracts/discovery.h"
 
+#include "core/scene_library.h"
 #include "discovery/portal_section.h"
 #include "discovery/portal_view.h"
 #include "discovery/tag_model.h"
@@ -85,10 +86,21 @@ TEST_F(TagSection, ThePickerPicksUntilThirtyAndAPickedChipTakesItsTagOff) {
   EXPECT_EQ(taps, (Tags{"cats", "dogs"}));
   EXPECT_EQ(refusals, 1);
 
-  picked() = {"a", "b", "a"};
+  // Only the newest tag's chip is drawn, in the slot that the length of the list gives it.
+  picked() = {"a", "b", "c", "d"};
+  const Group four = model.createOnly(picked(), {.group = page, .position = {0, 900}});
+  EXPECT_EQ(four.numChildren(), 1);
+  EXPECT_EQ(find("d").contentBounds().center(), Point(420 + 64.5, 900 + 26.5));
+  picked() = {"a", "b", "c", "d", "e"};
   model.createOnly(picked(), {.group = page, .position = {0, 900}});
-  tap(nth(1, "a"));
-  EXPECT_EQ(picked(), (Tags{"b", "a"}));
+  EXPECT_EQ(find("e").contentBounds().center(), Point(64.5, 964 + 26.5));
+
+  // The same tag twice: the chip takes the earlier entry off.
+  picked() = {"x", "b", "x"};
+  model.createOnly(picked(), {.group = page, .position = {0, 1100}});
+  tap(nth(0, "x"));
+  EXPECT_EQ(picked(), (Tags{"b", "x"}));
+  EXPECT_FALSE(shows("x"));
 }
 
 struct PostTags : AppTest {};
@@ -103,6 +115,19 @@ TEST_F(PostTags, StandFourToARowAndATapCarriesTheWholeTag) {
   EXPECT_EQ(placeOf(1) - placeOf(0), Point(0, 60));
   tap(containing("y..."));
   EXPECT_EQ(tapped, lengthy);
+}
+
+TEST_F(PostTags, APostsChipHandsTheTimelineItsTagAndThePost) {
+  signIn();
+  const Json post = Json::object({{"mid", 7}, {"comment", "hello"}});
+  get<contracts::Discovery>().newPostTags(stage().newGroup(), {55, 300}, {"cats"}, post);
+  tap("cats");
+  settle();
+  const core::SceneEntry& top = get<core::SceneLibrary>().sceneTable.back();
+  EXPECT_EQ(top.page, "lib.messageTagList");
+  EXPECT_EQ(top.params["tags"].textOr(), "cats");
+  EXPECT_EQ(top.params["data"], post);
+  EXPECT_EQ(top.params["voiceData"], post);
 }
 
 TEST_F(PostTags, RedrawnChipsTakeTheirTagOffAndTheTypedTextComesBack) {

@@ -80,7 +80,7 @@ TEST_F(SpaceSharePopup, AnIconConnectsItsNetworkAndTheMessageGoesToIt) {
   type("first try");
   tap("Cancel");
   settle();
-  EXPECT_TRUE(shows("AddMessage"));
+  EXPECT_FALSE(shows("first try"));
   tap("shareMessage");
   settle();
   back();
