@@ -1,5 +1,7 @@
 #include "playback/manga_upload_cell.h"
 
+#include <utility>
+
 #include "core/downloads.h"
 #include "core/library.h"
 #include "core/translations.h"
@@ -31,6 +33,9 @@ MangaUploadCell::MangaUploadCell(
         switch (phase) {
           case Sound::Phase::downloaded:
             status_ = Status::prepared;
+            // A play tapped while the voice was on its way starts now; its mark lies over the
+            // button, so no second tap could reach it.
+            if (std::exchange(playWanted_, false)) play();
             return;
           case Sound::Phase::started:
             return loadingStop();
@@ -39,6 +44,7 @@ MangaUploadCell::MangaUploadCell(
             return ended();
           case Sound::Phase::erroroccurred:
             // A voice that could not be had must not leave a spinner behind.
+            playWanted_ = false;
             loadingStop();
             if (voice_.state() != Sound::State::failed) {
               voiceEnded_ = true;
@@ -114,7 +120,10 @@ void MangaUploadCell::prepare() {
 void MangaUploadCell::play() {
   if (status_ != Status::prepared) {
     // A voice on its way keeps the mark turning until it starts.
-    if (voice_.state() == Sound::State::loading) return;
+    if (voice_.state() == Sound::State::loading) {
+      playWanted_ = true;
+      return;
+    }
     // The voice could not be had: ask again rather than spin.
     loadingStop();
     return prepare();
@@ -128,6 +137,7 @@ void MangaUploadCell::play() {
 }
 
 void MangaUploadCell::stop() {
+  playWanted_ = false;
   voice_.stop();
   stopAction();
   tracks_.stop();

@@ -42,6 +42,7 @@ class MangaUploadCell {
   Group play_;
   Group stop_;
   Group loading_;
+  bool playWanted_ = false;  // a play tapped while the voice was still on its way
   bool voiceEnded_ = false;
   bool tracksEnded_ = false;
   OverlaidPlayer tracks_;

@@ -381,6 +381,12 @@ TEST_F(Composer, APlayTapOnAPageStillLoadingTurnsItsMark) {
   tap(nth(0, "manga/play.jpg"));
   const Rect play = find(nth(0, "manga/play.jpg")).contentBounds();
   EXPECT_EQ(find("icon/loadingIcon.png").contentBounds().center(), play.center());
+
+  // The voice comes: it plays without a second tap, and the mark goes.
+  http().serve("/p1.wav", toneWav(1));
+  settle();
+  EXPECT_TRUE(speaker().isPlaying("p1.wav"));
+  EXPECT_FALSE(shows("icon/loadingIcon.png"));
 }
 
 TEST_F(Composer, ClosingTheDetailsSendsNothingAndARefusedPostSaysSo) {
