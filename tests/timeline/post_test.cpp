@@ -82,6 +82,8 @@ TEST_F(Card, TheButtonsStandAtTheirReferencePoints) {
   EXPECT_NEAR(icon.width, 104 * 0.94, 0.5);
   EXPECT_NEAR(icon.x - left, 0, 0.5);
   EXPECT_NEAR(icon.y, find("post 1").contentBounds().y - 41 - 6, 0.5);
+  // The first card's icon shows whole under the list's top edge.
+  EXPECT_NEAR(icon.y, SH + 104, 0.5);
 }
 
 TEST_F(Card, ALikeShowsAtOnceOnEveryRowOfThePost) {
@@ -350,9 +352,11 @@ TEST_F(PostPage, RepliesStandUnderAFullSizePicture) {
   choose("VoicePage");
   http().last(kGetReplies).reply(replies({reply(1, "ours")}));
   settle();
-  const double top = ui::kTitleBarHeight;  // of the page's list
+  // The list leaves room above the card for its icon, which shows whole under the header.
+  const double top = ui::kTitleBarHeight + timeline::kIconRise;
   EXPECT_NEAR(yOf("ours"), top + 320 + SH + 150 + 50, 0.5);
   EXPECT_NEAR(find(kMenu).contentBounds().center().y, top + 320 + 120 + 24, 0.5);
+  EXPECT_NEAR(find(nth(0, "image/no_userimage.png")).contentBounds().y, ui::kTitleBarHeight, 0.5);
 }
 
 TEST_F(PostPage, ShowsOnlyItsOwnRepliesAndEachOnce) {

@@ -132,7 +132,7 @@ void PostCard::addRevoiceBar() {
 void PostCard::addHeader(double top) {
   ui::newCircle(app_, {.group = group_,
                        .image_url = record_->user_image,
-                       .position = {0, top - 6},
+                       .position = {0, top - kIconRise},
                        .size = ui::kIconSize * kUserIconScale,
                        .notBackground = true})
       .onTap([&app = app_, uid = record_->user_id] {
