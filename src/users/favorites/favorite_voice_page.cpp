@@ -97,8 +97,8 @@ void FavoriteVoicePage::build(FavoriteKind kind) {
 }
 
 void FavoriteVoicePage::showEmpty(FavoriteKind kind) const {
-  // Measured from the list's top, as its rows would be.
-  const Group state = content_.newGroup().at({0, kListTop});
+  // In the list, at its top.
+  const Group state = list_->group().newGroup();
   const double iconY = SH + 150;
   state.newImage("Images/message/noTweetIcon.png").at({W / 2, iconY});
   const double titleY = iconY + 260;
