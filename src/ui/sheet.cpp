@@ -77,7 +77,7 @@ class Sheet::State {
                           .x = outside().x,
                           .y = outside().y,
                           .alpha = setup.motion == Motion::fade ? 0 : 1,
-                          .easing = Easing::inQuad,
+                          .easing = setup.easeOut,
                           .onComplete = [this] { finish(); }});
   }
 

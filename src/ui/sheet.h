@@ -20,6 +20,7 @@ struct SheetSetup {
   std::optional<double> closeTime;  // `time` by default
   std::optional<double> distance;   // of a slide; the screen's width or height by default
   Easing easeIn = Easing::outCubic;
+  Easing easeOut = Easing::inQuad;
   // A still layer over the page, behind the sheet, that takes all input. Without one the page can
   // be touched around the sheet.
   std::optional<Color> filter = kClear;

@@ -185,6 +185,14 @@ TEST_F(Card, TheTagPopupStandsAsDrawnAndTellsWhenItIsOpen) {
   type("x");
   type("");
   EXPECT_FALSE(shows("TagPlaceholder"));
+
+  // It fades out in 200 ms with an in-back easing, which holds it opaque for the first half.
+  const DisplayObject sheet = find("RegisterTag").parent().parent().parent();
+  tap("close");
+  wait(100);
+  EXPECT_EQ(sheet.alpha(), 1);
+  wait(110);
+  EXPECT_FALSE(shows("RegisterTag"));
 }
 
 // The answer of a tag request reaches only the popups that are open when it comes.
