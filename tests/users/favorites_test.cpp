@@ -107,11 +107,13 @@ TEST_F(Favorites, AnotherUsersEmptyListHasNoButtonAndOnesOwnLeadsHome) {
   waitForScene("home");
 }
 
-// The empty state stands in the list, from the list's top at 150; the stop button hangs 122 above
-// the screen's bottom with its picture 20 below its top.
-TEST_F(Favorites, TheEmptyStateAndTheStopButtonStandAsDrawn) {
+// The back button takes 120 by the status bar + 100; the empty state stands in the list, from the
+// list's top at 150; the stop button hangs 122 above the screen's bottom with its picture 20 below
+// its top.
+TEST_F(Favorites, ThePageItsEmptyStateAndTheStopButtonStandAsDrawn) {
   http().reply(kCards, cardPage({}));
   openPage();
+  EXPECT_EQ(find("back").contentBounds(), Rect(0, 0, 120, SH + 100));
   const double icon = 150 + SH + 150;
   const std::vector<std::pair<Target, Point>> centres{
       {"message/noTweetIcon.png", {W / 2, icon}},

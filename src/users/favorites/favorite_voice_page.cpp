@@ -20,6 +20,7 @@ constexpr double kFirstBuildDelay = 500;
 constexpr double kListTop = 150;
 constexpr double kStopButtonRise = 122;
 constexpr double kTabHeight = 64;
+constexpr double kBackWidth = 120;
 constexpr int kSpacesTab = 2;
 constexpr int kTimelineTab = 3;
 
@@ -33,7 +34,11 @@ void goHome(App& app, FavoriteKind kind) {
 
 void FavoriteVoicePage::layOut(const Json& /*params*/) {
   page_.group.removeSelf();
-  page_ = ui::newPageView(app_, {.group = view(), .background = ui::rgbFunction(17)});
+  page_ = ui::newPageView(
+      app_, {.group = view(), .back = ui::BackStyle::none, .background = ui::rgbFunction(17)});
+  // Narrow enough to leave the first tab its whole width.
+  page_.titleBarGroup.backButton =
+      ui::newBackBtn(app_, {.group = page_.titleBarGroup, .size = {kBackWidth, SH + 100}});
   const auto button = [this](FavoriteKind kind, const char* key, Rect frame) {
     return ui::TabButton{.frame = frame,
                          .first = kind == FavoriteKind::timeline,
