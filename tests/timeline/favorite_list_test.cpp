@@ -70,5 +70,23 @@ TEST_F(FavoriteList, NewerPostsComeAboveAndTheOldestNewVoicePlays) {
   EXPECT_EQ(keys().size(), 4U);
 }
 
+// The hook runs after each page that brought posts, and not after an empty one.
+TEST_F(FavoriteList, TheEndHookFollowsEachPageThatBringsPosts) {
+  int ran = 0;
+  list.setCommentEndAction = [&] { ++ran; };
+  http().replyOnce(kSpacePosts, spacePage({10, 9}));
+  list.firstTimeRequest([](bool) {});
+  settle();
+  EXPECT_EQ(ran, 1);
+  http().replyOnce(kSpacePosts, spacePage({}));
+  list.moreRequest();
+  settle();
+  EXPECT_EQ(ran, 1);
+  http().replyOnce(kSpacePosts, spacePage({8}));
+  list.moreRequest();
+  settle();
+  EXPECT_EQ(ran, 2);
+}
+
 }  // namespace
 }  // namespace vx::test

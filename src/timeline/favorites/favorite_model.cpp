@@ -104,6 +104,11 @@ void FavoriteModel::getSpaceLists(core::Fields cursors,
 }
 
 void FavoriteModel::settingLists(const std::vector<PostPtr>& posts) {
+  layOut(posts);
+  if (!posts.empty() && setCommentEndAction) setCommentEndAction();
+}
+
+void FavoriteModel::layOut(const std::vector<PostPtr>& posts) {
   for (const PostPtr& post : posts) {
     // Ids are whole numbers, whichever way they came; the key is the row's from now on.
     post->original_mid = keyOf(*post);

@@ -44,6 +44,9 @@ class FavoriteModel {
   // The stop button of the next-voice chain, hanging from the middle of its top edge.
   Group setStopBtn(const Group& parent);
 
+  // Runs after each page that brought posts.
+  Action setCommentEndAction;
+
   // The scroll view's content, which holds the rows.
   Group group() const { return scrollView_.content(); }
   FavoriteKind kind() const { return kind_; }
@@ -58,6 +61,7 @@ class FavoriteModel {
   void getSpaceLists(core::Fields cursors, std::function<void(const core::ServerReply&)> listener,
                      Action onFailure);
   void settingLists(const std::vector<PostPtr>& posts);
+  void layOut(const std::vector<PostPtr>& posts);
   void settingNewest(const std::vector<PostPtr>& posts);
   void setLength();
   void takeCellHooks();
