@@ -62,8 +62,8 @@ void FavoriteVoicePage::layOut(const Json& /*params*/) {
 }
 
 void FavoriteVoicePage::load() {
-  app_.G.is_tutorial = false;
   app_.get<contracts::Postcells>().playStop();
+  app_.G.is_tutorial = false;
   app_.get<core::Vxlisten>().playLocation = isOwn() ? "my_favorite_page" : "others_favorite_page";
   tabs_.select(0);
   delayedBuild_ = app_.timers().performWithDelay(visit(), kFirstBuildDelay,
