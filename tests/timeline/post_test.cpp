@@ -614,6 +614,28 @@ TEST_F(Details, AShareRightAfterAPostOffersThatPostsTags) {
   EXPECT_TRUE(shows(containing("#a")));
 }
 
+// It fades in over 200 ms as it slides up over 299.7, and goes 200 ms after it has slid down.
+TEST_F(Details, FadesInAsItSlidesUpAndOutOnceItIsDown) {
+  wait(100);
+  const DisplayObject title = find("PostDetails");
+  const auto shownAlpha = [title] {
+    double alpha = 1;
+    for (DisplayObject object = title; object; object = object.parent()) alpha *= object.alpha();
+    return alpha;
+  };
+  EXPECT_GT(shownAlpha(), 0.3);
+  EXPECT_LT(shownAlpha(), 0.7);
+  wait(120);
+  EXPECT_EQ(shownAlpha(), 1);
+  settle();
+  back();
+  wait(310);
+  EXPECT_GT(shownAlpha(), 0);
+  EXPECT_TRUE(title.parent());
+  settle();
+  EXPECT_FALSE(title.parent());
+}
+
 TEST_F(Details, TheBackKeyPostsNothingAndLetsGoOfAllItHeld) {
   EXPECT_TRUE(get<recording::PostComment>().is_Recoding);
   EXPECT_TRUE(get<contracts::Timeline>().scrollControllerPause);
