@@ -122,7 +122,7 @@ void FavoriteModel::layOut(const std::vector<PostPtr>& posts) {
   for (const PostPtr& post : posts) {
     const bool listed = std::ranges::any_of(
         cells_, [&](const FavoriteCellEntry& entry) { return entry.cid == post->original_mid; });
-    if (listed || !post->original_mid) continue;
+    if (listed) continue;
     postcells::PostCell cell =
         cells.create(cellGroup_, post, {.widthType = postcells::WidthType::wide});
     cell.group.setY(bottom_);
