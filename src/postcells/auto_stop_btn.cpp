@@ -6,7 +6,7 @@ namespace vx::postcells {
 namespace {
 
 constexpr Size kStopBand{W - 200, 120};
-constexpr double kStopImageY = 60;  // of its centre
+constexpr double kStopImageTop = 20;
 constexpr double kStopFadeTime = 100;
 
 }  // namespace
@@ -14,9 +14,13 @@ constexpr double kStopFadeTime = 100;
 Group newAutoStopBtn(App& app, const Group& parent, const std::string& image, Action onStop) {
   const Group button = parent.newGroup().faded(0);
   button.newHitArea({-kStopBand.width / 2, 0, kStopBand.width, kStopBand.height}).swallowInput();
+  // The picture stands centred across the strip, its top a little below the strip's.
+  const Image probe = button.newImage(image);
+  const double pictureWidth = probe.width();
+  probe.removeSelf();
   ui::newPushImage(app, {.group = button,
                          .image = image,
-                         .focus = Point(0, kStopImageY),
+                         .position = Point(-pictureWidth / 2, kStopImageTop),
                          .action = std::move(onStop)});
   return button;
 }

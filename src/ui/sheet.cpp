@@ -46,14 +46,16 @@ class Sheet::State {
 
   void moveIn() const {
     const bool still = setup.motion == Motion::none;
+    const bool fades = setup.fadeTime && !still;
     if (!still) {
       filter.faded(0).transitionTo({.time = setup.time, .alpha = 1});
-      content.at(outside()).faded(setup.motion == Motion::fade ? 0 : 1);
+      content.at(outside()).faded(setup.motion == Motion::fade || fades ? 0 : 1);
     }
+    if (fades) content.transitionTo({.time = *setup.fadeTime, .alpha = 1});
     content.transitionTo({.time = still ? 0 : setup.time,
                           .x = 0,
                           .y = 0,
-                          .alpha = 1,
+                          .alpha = fades ? std::nullopt : std::optional(1.0),
                           .easing = setup.easeIn,
                           .onComplete = setup.onShown});
   }
@@ -78,7 +80,12 @@ class Sheet::State {
                           .y = outside().y,
                           .alpha = setup.motion == Motion::fade ? 0 : 1,
                           .easing = setup.easeOut,
-                          .onComplete = [this] { finish(); }});
+                          .onComplete = [this] {
+                            if (!setup.fadeTime) return finish();
+                            content.transitionTo({.time = *setup.fadeTime,
+                                                  .alpha = 0,
+                                                  .onComplete = [this] { finish(); }});
+                          }});
   }
 
   App& app;

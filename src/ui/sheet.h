@@ -21,6 +21,9 @@ struct SheetSetup {
   std::optional<double> distance;   // of a slide; the screen's width or height by default
   Easing easeIn = Easing::outCubic;
   Easing easeOut = Easing::inQuad;
+  // A slide that also fades: in over this time as it moves in, and out over it once it has moved
+  // out.
+  std::optional<double> fadeTime;
   // A still layer over the page, behind the sheet, that takes all input. Without one the page can
   // be touched around the sheet.
   std::optional<Color> filter = kClear;

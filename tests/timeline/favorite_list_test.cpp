@@ -70,5 +70,35 @@ TEST_F(FavoriteList, NewerPostsComeAboveAndTheOldestNewVoicePlays) {
   EXPECT_EQ(keys().size(), 4U);
 }
 
+// A voice that comes without any id is still listed, under the key 0 written back into it.
+TEST_F(FavoriteList, AVoiceWithoutAnIdIsListedUnderNought) {
+  Json page = spacePage({9});
+  page = page.with("tweets", Json::array({page["tweets"].at(0).with("tweet_id", Json())}));
+  http().replyOnce(kSpacePosts, page);
+  list.firstTimeRequest([](bool) {});
+  settle();
+  ASSERT_EQ(list.cells().size(), 1U);
+  EXPECT_EQ(list.cells()[0].cid.value, 0);
+  EXPECT_EQ(list.cells()[0].data->original_mid.value, 0);
+}
+
+// The hook runs after each page that brought posts, and not after an empty one.
+TEST_F(FavoriteList, TheEndHookFollowsEachPageThatBringsPosts) {
+  int ran = 0;
+  list.setCommentEndAction = [&] { ++ran; };
+  http().replyOnce(kSpacePosts, spacePage({10, 9}));
+  list.firstTimeRequest([](bool) {});
+  settle();
+  EXPECT_EQ(ran, 1);
+  http().replyOnce(kSpacePosts, spacePage({}));
+  list.moreRequest();
+  settle();
+  EXPECT_EQ(ran, 1);
+  http().replyOnce(kSpacePosts, spacePage({8}));
+  list.moreRequest();
+  settle();
+  EXPECT_EQ(ran, 2);
+}
+
 }  // namespace
 }  // namespace vx::test

@@ -148,6 +148,39 @@ TEST_F(HomeTabs, ARemovedPageTakesItsTabAndTabBarWithIt) {
   EXPECT_TRUE(shows("bar two"));
 }
 
+// Tab n: a 105 x 96 area at (109 n + 50, status bar + 4), its icon 29 further right, its plain
+// 18-point title from the status bar + 56; 6 lower where the status bar is not iOS's.
+TEST_F(HomeTabs, TheTabButtonsStandAtTheirPlaces) {
+  using timeline::HomeTab;
+  timeline::HomeView frame(app(), stage().sceneLayer().newGroup());
+  const std::vector<std::pair<HomeTab, const char*>> tabs{
+      {HomeTab::portal, "One"}, {HomeTab::spaces, "Two"}, {HomeTab::timeline, "Three"}};
+  for (const auto& [id, title] : tabs) {
+    frame.setContents({.id = id,
+                       .title = title,
+                       .offIcon = "Images/icon/timeline.png",
+                       .onIcon = "Images/icon/timelineBtn.png"});
+  }
+  frame.contensSelect(HomeTab::spaces, true);
+  const auto plainSize = [this](const char* text) {
+    const Text probe = stage().sceneLayer().newText({.text = text, .size = 18});
+    const Size size = probe.size();
+    probe.removeSelf();
+    return size;
+  };
+  constexpr double kLower = 6;
+  for (const auto& [id, title] : tabs) {
+    const double n = static_cast<int>(id);
+    const Rect name = find(title).contentBounds();
+    EXPECT_EQ(name.y, SH + 56 + kLower) << title;
+    EXPECT_EQ(name.size(), plainSize(title)) << title;
+    tap({109 * n + 50 + 2, SH + 4 + 2});
+    EXPECT_EQ(frame.getShowContents(), id) << title;
+  }
+  EXPECT_EQ(find("icon/timelineBtn.png").contentBounds().at(Anchor::topLeft),
+            Point(109 * 3 + 79, SH + 4 + kLower));
+}
+
 // The three hooks are optional; selecting the page on show again, by its tab or by a caller, takes
 // it to its top.
 TEST_F(HomeTabs, AHookLeftOutDoesNothingAndTheShownPageGoesBackToItsTop) {

@@ -82,6 +82,8 @@ TEST_F(Card, TheButtonsStandAtTheirReferencePoints) {
   EXPECT_NEAR(icon.width, 104 * 0.94, 0.5);
   EXPECT_NEAR(icon.x - left, 0, 0.5);
   EXPECT_NEAR(icon.y, find("post 1").contentBounds().y - 41 - 6, 0.5);
+  // The first card's icon shows whole under the list's top edge.
+  EXPECT_NEAR(icon.y, SH + 104, 0.5);
 }
 
 TEST_F(Card, ALikeShowsAtOnceOnEveryRowOfThePost) {
@@ -183,6 +185,14 @@ TEST_F(Card, TheTagPopupStandsAsDrawnAndTellsWhenItIsOpen) {
   type("x");
   type("");
   EXPECT_FALSE(shows("TagPlaceholder"));
+
+  // It fades out in 200 ms with an in-back easing, which holds it opaque for the first half.
+  const DisplayObject sheet = find("RegisterTag").parent().parent().parent();
+  tap("close");
+  wait(100);
+  EXPECT_EQ(sheet.alpha(), 1);
+  wait(110);
+  EXPECT_FALSE(shows("RegisterTag"));
 }
 
 // The answer of a tag request reaches only the popups that are open when it comes.
@@ -350,9 +360,11 @@ TEST_F(PostPage, RepliesStandUnderAFullSizePicture) {
   choose("VoicePage");
   http().last(kGetReplies).reply(replies({reply(1, "ours")}));
   settle();
-  const double top = ui::kTitleBarHeight;  // of the page's list
+  // The list leaves room above the card for its icon, which shows whole under the header.
+  const double top = ui::kTitleBarHeight + timeline::kIconRise;
   EXPECT_NEAR(yOf("ours"), top + 320 + SH + 150 + 50, 0.5);
   EXPECT_NEAR(find(kMenu).contentBounds().center().y, top + 320 + 120 + 24, 0.5);
+  EXPECT_NEAR(find(nth(0, "image/no_userimage.png")).contentBounds().y, ui::kTitleBarHeight, 0.5);
 }
 
 TEST_F(PostPage, ShowsOnlyItsOwnRepliesAndEachOnce) {
@@ -600,6 +612,28 @@ TEST_F(Details, AShareRightAfterAPostOffersThatPostsTags) {
   get<contracts::Timeline>().share(PostId(7), "link");
   settle();
   EXPECT_TRUE(shows(containing("#a")));
+}
+
+// It fades in over 200 ms as it slides up over 299.7, and goes 200 ms after it has slid down.
+TEST_F(Details, FadesInAsItSlidesUpAndOutOnceItIsDown) {
+  wait(100);
+  const DisplayObject title = find("PostDetails");
+  const auto shownAlpha = [title] {
+    double alpha = 1;
+    for (DisplayObject object = title; object; object = object.parent()) alpha *= object.alpha();
+    return alpha;
+  };
+  EXPECT_GT(shownAlpha(), 0.3);
+  EXPECT_LT(shownAlpha(), 0.7);
+  wait(120);
+  EXPECT_EQ(shownAlpha(), 1);
+  settle();
+  back();
+  wait(310);
+  EXPECT_GT(shownAlpha(), 0);
+  EXPECT_TRUE(title.parent());
+  settle();
+  EXPECT_FALSE(title.parent());
 }
 
 TEST_F(Details, TheBackKeyPostsNothingAndLetsGoOfAllItHeld) {

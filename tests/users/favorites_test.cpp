@@ -69,7 +69,7 @@ struct Favorites : AppTest {
   double yOf(const Target& what) { return find(what).contentBounds().y; }
 };
 
-TEST_F(Favorites, OlderPagesComeOneAtATimeWithoutRepeatsAndStopAtAnEmptyOne) {
+TEST_F(Favorites, OlderPagesComeOneAtATimeWithoutRepeats) {
   http().replyOnce(kCards, cardPage({30, 29, 28, 27, 26, 25}));
   openPage();
   EXPECT_EQ(http().last(kCards).field("target_uid"), "1");
@@ -84,11 +84,13 @@ TEST_F(Favorites, OlderPagesComeOneAtATimeWithoutRepeatsAndStopAtAnEmptyOne) {
   settle();
   scrollTo("post 24");
 
+  // An empty page leaves the list as it is, and the next pull asks again.
   http().replyOnce(kCards, cardPage({}));
   for (int i = 0; i < 3; ++i) flick({320, 900}, {0, -3000});
   settle();
-  for (int i = 0; i < 3; ++i) flick({320, 900}, {0, -3000});
-  EXPECT_EQ(http().count(kCards), 3);
+  EXPECT_FALSE(shows("NoVoices"));
+  EXPECT_EQ(http().count(kCards), 4);
+  EXPECT_EQ(http().pending(kCards).size(), 1u);
 }
 
 TEST_F(Favorites, AnotherUsersEmptyListHasNoButtonAndOnesOwnLeadsHome) {
@@ -105,18 +107,46 @@ TEST_F(Favorites, AnotherUsersEmptyListHasNoButtonAndOnesOwnLeadsHome) {
   waitForScene("home");
 }
 
+// The back button takes 120 by the status bar + 100; the empty state stands in the list, from the
+// list's top at 150; the stop button hangs 122 above the screen's bottom with its picture 20 below
+// its top.
+TEST_F(Favorites, ThePageItsEmptyStateAndTheStopButtonStandAsDrawn) {
+  http().reply(kCards, cardPage({}));
+  openPage();
+  EXPECT_EQ(find("back").contentBounds(), Rect(0, 0, 120, SH + 100));
+  const double icon = 150 + SH + 150;
+  const std::vector<std::pair<Target, Point>> centres{
+      {"message/noTweetIcon.png", {W / 2, icon}},
+      {"NoVoices", {W / 2, icon + 260}},
+      {"VoiceThatYouFavoritedIsDisplayedHere", {W / 2, icon + 335}},
+      {"GoToTimeline", {W / 2, icon + 480}},
+  };
+  for (const auto& [what, centre] : centres) {
+    EXPECT_NEAR(find(what).contentBounds().center().x, centre.x, 0.5);
+    EXPECT_NEAR(find(what).contentBounds().center().y, centre.y, 0.5);
+  }
+  // It scrolls with the list.
+  drag({320, 900}, {0, -40});
+  EXPECT_LT(find("NoVoices").contentBounds().center().y, icon + 260);
+
+  openSpaces(spacePage({9, 10}));
+  tap(nth(0, kPlay));
+  wait(150);
+  const Rect stop = find("openspace/autoPlayStop.png").contentBounds();
+  EXPECT_NEAR(stop.center().x, W / 2, 0.5);
+  EXPECT_NEAR(stop.y, app().H - 122 + 20, 0.5);
+}
+
 TEST_F(Favorites, ADeletedRowIsFoundByEitherIdAndTheRowsBelowCloseUp) {
   openSpaces(spacePage({9, 10, 5}));
   const double top = yOf(nth(0, kPlay));
   const double second = yOf(nth(1, kPlay));
-  const double ending = yOf("FavoriteSpaceListNote");
   auto& cells = get<postcells::SetComment>();
   cells.deleteAction(PostId(110));  // the `mid` of the row under key 10
   settle();
   EXPECT_EQ(count(kPlay), 2);
   EXPECT_EQ(yOf(nth(0, kPlay)), top);
   EXPECT_EQ(yOf(nth(1, kPlay)), second);
-  EXPECT_EQ(yOf("FavoriteSpaceListNote"), ending - (second - top));  // the note closes up too
 }
 
 TEST_F(Favorites, TheNextLargerKeyPlaysOnAndAnotherListTakesTheHooks) {

@@ -36,7 +36,8 @@ double CardList::height() const {
 
 double CardList::contentY() const {
   const Point top = scrollView_.content().contentToLocal(groupOuter_.localToContent({}));
-  return scrollView_.getContentPosition() + top.y;
+  // The content stands below the view's top by its position and the view's start padding.
+  return scrollView_.content().y() + top.y;
 }
 
 std::span<TimelineCellEntry> CardList::showing() {

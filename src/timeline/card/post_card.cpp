@@ -132,7 +132,7 @@ void PostCard::addRevoiceBar() {
 void PostCard::addHeader(double top) {
   ui::newCircle(app_, {.group = group_,
                        .image_url = record_->user_image,
-                       .position = {0, top - 6},
+                       .position = {0, top - kIconRise},
                        .size = ui::kIconSize * kUserIconScale,
                        .notBackground = true})
       .onTap([&app = app_, uid = record_->user_id] {
@@ -153,8 +153,9 @@ void PostCard::addHeader(double top) {
 void PostCard::addMedia(double top) {
   const Rect frame{0, top, W, mediaHeight_};
   playback::CardOptions media{.group = group_, .y = top, .height = mediaHeight_};
-  media.tapAction = media.is_loop =
-      record_->type == PostType::voice || record_->type == PostType::video || isPicture(*record_);
+  // Voices and pictures play and stop at a tap; a video only loops; the others do neither.
+  media.tapAction = record_->type == PostType::voice || isPicture(*record_);
+  media.is_loop = media.tapAction || record_->type == PostType::video;
   switch (record_->type) {
     case PostType::ad:
       app_.get<contracts::Ads>().newAdsCard(group_, frame);
@@ -169,9 +170,11 @@ void PostCard::addMedia(double top) {
       contents_ = playback::newAudioCard(app_, *record_, std::move(media));
       break;
     default:
-      media.fullsize = options_.fullsize;
-      media.hundler = group_.lifetime().guard(
-          [this](const playback::CardEvent& event) { card_hundler(event); });
+      if (isPicture(*record_)) {
+        media.fullsize = options_.fullsize;
+        media.hundler = group_.lifetime().guard(
+            [this](const playback::CardEvent& event) { card_hundler(event); });
+      }
       contents_ = playback::newPhoteCard(app_, *record_, std::move(media));
   }
   if (!contents_) return;

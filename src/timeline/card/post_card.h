@@ -11,6 +11,10 @@ struct CardEvent;
 
 namespace vx::timeline {
 
+// The poster's icon stands this far above the card's top. A list whose first card would meet the
+// edge of its view leaves this room above it, so that the icon shows whole.
+inline constexpr double kIconRise = 6;
+
 class CardButtons;
 
 struct CardOptions {

@@ -149,6 +149,7 @@ void TagField::post(PostId mid, const std::string& tag) {
 
 Ref<EventDispatcher> openTagField(App& app, Lifetime owner, const PostRecord& post) {
   const ui::Sheet sheet(app, {.owner = std::move(owner),
+                              .easeOut = Easing::inBack,
                               .filter = Color::grey(0, 200),
                               .backEntry = false,
                               .holdNotices = false});

@@ -30,8 +30,8 @@ void Illust::willEnterScene(const Json& params) {
       {.group = view(), .title = core::tr(app_, "PopularIllustrations"), .titleSize = kTitleSize});
   page_ = page.group;
   scrollView_ = ScrollView(page.content, {.frame = page.body, .endPadding = kEndSpace});
-  loading_ =
-      ui::loadingModal(app_, {.group = page.content, .passTouches = true, .name = "illust_view"});
+  loading_ = ui::loadingModal(
+      app_, {.group = scrollView_.content(), .passTouches = true, .name = "illust_view"});
   illust_.clear();
   auto& model = app_.get<TimelineModel>();
   model.addEventListener<GetIllustEvent>(visit(), [this](const auto& event) {

@@ -12,6 +12,11 @@
 #include "ui/page_view.h"
 
 namespace vx::timeline {
+namespace {
+
+constexpr double kFadeTime = 200;  // as the sheet slides in, and once it has slid out
+
+}  // namespace
 
 TimelineCommentOption::TimelineCommentOption(App& app) : app_(app) {
   app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { postedTags.clear(); });
@@ -22,6 +27,7 @@ Lifetime TimelineCommentOption::open() {
   auto& tags = app_.get<contracts::Discovery>();
   const ui::Sheet sheet(app_, {.motion = ui::Motion::fromBottom,
                                .time = sceneTimer[1],
+                               .fadeTime = kFadeTime,
                                .holdAutoPlay = true,
                                .onClose = [this, &pipeline, &tags] {
                                  app_.stage().dismissKeyboard();

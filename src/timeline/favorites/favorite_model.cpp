@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
-#include "core/translations.h"
 #include "postcells/auto_stop_btn.h"
 #include "postcells/set_comment.h"
-#include "ui/empty_state.h"
-#include "ui/palette.h"
 
 namespace vx::timeline {
 namespace {
 
 constexpr double kCloseGapTime = 200;
 constexpr double kSlideDownTime = 300;
-constexpr double kEndingHeight = 90;
 constexpr double kBackdropRise = 20;
 constexpr Color kEmptyGround = Color::grey(250);
 
@@ -54,7 +50,6 @@ void FavoriteModel::firstTimeRequest(std::function<void(bool)> onFinish) {
     since_id_ = cursor(reply["since_id"]);
     // The older pages go on from the last post shown.
     if (!posts.empty()) last_id_ = posts.back()->mid.text();
-    ended_ = posts.empty();
     settingLists(posts);
     // An empty list stands on a lighter ground, from just above its top.
     if (posts.empty()) {
@@ -67,12 +62,11 @@ void FavoriteModel::firstTimeRequest(std::function<void(bool)> onFinish) {
 }
 
 void FavoriteModel::moreRequest() {
-  if (waiting_ || ended_ || (!max_id_ && !last_id_ && !since_id_)) return;
+  if (waiting_ || (!max_id_ && !last_id_ && !since_id_)) return;
   const auto arrived = [this](const core::ServerReply& reply) {
     const auto posts = PostRecord::readList(reply["tweets"]);
     last_id_ = cursor(reply["last_id"]);
     max_id_ = cursor(reply["max_id"]);
-    ended_ = posts.empty();
     settingLists(posts);
   };
   getSpaceLists({{"max_id", max_id_}, {"last_id", last_id_}}, arrived, [] {});
@@ -110,6 +104,11 @@ void FavoriteModel::getSpaceLists(core::Fields cursors,
 }
 
 void FavoriteModel::settingLists(const std::vector<PostPtr>& posts) {
+  layOut(posts);
+  if (!posts.empty() && setCommentEndAction) setCommentEndAction();
+}
+
+void FavoriteModel::layOut(const std::vector<PostPtr>& posts) {
   for (const PostPtr& post : posts) {
     // Ids are whole numbers, whichever way they came; the key is the row's from now on.
     post->original_mid = keyOf(*post);
@@ -123,14 +122,14 @@ void FavoriteModel::settingLists(const std::vector<PostPtr>& posts) {
   for (const PostPtr& post : posts) {
     const bool listed = std::ranges::any_of(
         cells_, [&](const FavoriteCellEntry& entry) { return entry.cid == post->original_mid; });
-    if (listed || !post->original_mid) continue;
+    if (listed) continue;
     postcells::PostCell cell =
         cells.create(cellGroup_, post, {.widthType = postcells::WidthType::wide});
     cell.group.setY(bottom_);
     cells_.push_back({.cid = post->original_mid, .cell = cell, .data = post, .y = bottom_});
     bottom_ += cell.height + kGap;
   }
-  placeEnding();
+  setLength();
 }
 
 // The newest first: those above the list's newest key slide in over it, and the oldest of them
@@ -172,20 +171,13 @@ void FavoriteModel::settingNewest(const std::vector<PostPtr>& posts) {
   }
   bottom_ += y;
   cells_.insert(cells_.begin(), added.begin(), added.end());
-  placeEnding();
+  setLength();
   for (const FavoriteCellEntry& entry : cells_) {
     if (first && entry.cid == first && entry.cell.player) entry.cell.player->play();
   }
 }
 
-// The space list ends on what it holds, rather than in a bare field.
-void FavoriteModel::placeEnding() {
-  ending_.removeSelf();
-  if (cells_.empty()) return scrollView_.setContentLength(kGap + bottom_);
-  ending_ = cellGroup_.newGroup();
-  ui::newEndingNote(ending_, bottom_, core::tr(app_, "FavoriteSpaceListNote"), Align::center);
-  scrollView_.setContentLength(kGap + bottom_ + kEndingHeight);
-}
+void FavoriteModel::setLength() { scrollView_.setContentLength(kGap + bottom_); }
 
 void FavoriteModel::deleteComment(PostId id) {
   if (cards_) return cards_->commentDelete(id);
@@ -204,7 +196,7 @@ void FavoriteModel::deleteComment(PostId id) {
   if (found->cid == currentVoice_) setCurrentVoice({});
   cells_.erase(found);
   bottom_ -= distance;
-  placeEnding();
+  setLength();
 }
 
 // The chain of voices

@@ -34,7 +34,7 @@ class FavoriteModel {
 
   // `onFinish` hears whether a list came, be it empty.
   void firstTimeRequest(std::function<void(bool listed)> onFinish);
-  // One older page at a time, and none after the server has sent an empty one.
+  // One older page at a time.
   void moreRequest();
   // Newer posts than the list's newest, put above it; nothing in the app asks for them yet.
   void getNewestSpaces();
@@ -44,6 +44,11 @@ class FavoriteModel {
   // The stop button of the next-voice chain, hanging from the middle of its top edge.
   Group setStopBtn(const Group& parent);
 
+  // Runs after each page that brought posts.
+  Action setCommentEndAction;
+
+  // The scroll view's content, which holds the rows.
+  Group group() const { return scrollView_.content(); }
   FavoriteKind kind() const { return kind_; }
   bool empty() const;
   // Only for the timeline kind.
@@ -56,8 +61,9 @@ class FavoriteModel {
   void getSpaceLists(core::Fields cursors, std::function<void(const core::ServerReply&)> listener,
                      Action onFailure);
   void settingLists(const std::vector<PostPtr>& posts);
+  void layOut(const std::vector<PostPtr>& posts);
   void settingNewest(const std::vector<PostPtr>& posts);
-  void placeEnding();
+  void setLength();
   void takeCellHooks();
   void playAfter(PostId id);
   void setCurrentVoice(PostId id);
@@ -68,7 +74,6 @@ class FavoriteModel {
   const FavoriteKind kind_;
   std::unique_ptr<CardList> cards_;
   Group cellGroup_;
-  Group ending_;  // the note under the last row of the space list
   std::vector<FavoriteCellEntry> cells_;
   double bottom_ = 0;
 
@@ -76,7 +81,6 @@ class FavoriteModel {
   std::optional<std::string> since_id_;
   std::optional<std::string> last_id_;
   bool waiting_ = false;
-  bool ended_ = false;
   PostId currentVoice_;
   PostId newest_;  // the largest key laid out
   Group autoStopBtn_;

@@ -47,7 +47,7 @@ HomeView::Contents HomeView::setContents(HomeTabOptions options) {
   const double lower = app_.device().info().platform == PlatformKind::ios ? 0 : kLowerOffIos;
   const Image icon =
       tab.newMovieClip({options.offIcon, options.onIcon}).at(Anchor::topLeft, {kIconLeft, lower});
-  const Text title = tab.newText({.text = options.title, .size = 18, .bold = true})
+  const Text title = tab.newText({.text = options.title, .size = 18})
                          .at(Anchor::topCenter, {kIconLeft + icon.width() / 2, kTitleTop + lower});
 
   const Contents contents{strip_.newContainer(app_.screen()).at({pageX(id), 0}),

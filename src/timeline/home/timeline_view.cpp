@@ -5,6 +5,7 @@
 #include "recording/post_comment.h"
 #include "recording/rec_button.h"
 #include "recording/video_uploader.h"
+#include "timeline/card/post_card.h"
 #include "timeline/timeline.h"
 #include "ui/loading.h"
 #include "ui/screen_helpers.h"
@@ -30,6 +31,7 @@ TimelineView::TimelineView(App& app, const Group& page)
       page_(page),
       background_(page.newGroup()),
       scrollView_(page, {.frame = {0, kListTop, W, app.H - kListShorterThanScreen},
+                         .startPadding = kIconRise,
                          .listener = [this](const ScrollEvent& event) { scrolled(event); }}),
       list_(app, scrollView_) {
   // An empty list still offers a screen to pull at.

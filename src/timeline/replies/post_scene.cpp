@@ -19,7 +19,8 @@ void PostScene::willEnterScene(const Json& params) {
                                                    .titleSize = kTitleSize,
                                                    .background = kWhite});
   page_ = page.group;
-  scrollView_ = ScrollView(page.content, {.frame = page.body, .endPadding = 90});
+  scrollView_ = ScrollView(
+      page.content, {.frame = page.body, .startPadding = setup_.startPadding, .endPadding = 90});
   if (!mid_) return;
 
   // The caches answer at once, so the page listens before it asks.

@@ -17,6 +17,7 @@ class PostScene : public Scene {
   struct Setup {
     const char* scene;
     const char* titleKey;
+    double startPadding = 0;  // above the list, within the scroll view
   };
 
   PostScene(App& app, Setup setup) : app_(app), setup_(setup) {}

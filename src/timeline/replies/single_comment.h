@@ -10,7 +10,7 @@ class SingleComment : public PostScene {
  public:
   static constexpr auto kName = "Controller.singleComment";
 
-  explicit SingleComment(App& app) : PostScene(app, {kName, "PostPage"}) {}
+  explicit SingleComment(App& app) : PostScene(app, {kName, "PostPage", kIconRise}) {}
 
   void exitScene() override;
 

@@ -20,6 +20,7 @@ constexpr double kFirstBuildDelay = 500;
 constexpr double kListTop = 150;
 constexpr double kStopButtonRise = 122;
 constexpr double kTabHeight = 64;
+constexpr double kBackWidth = 120;
 constexpr int kSpacesTab = 2;
 constexpr int kTimelineTab = 3;
 
@@ -33,7 +34,11 @@ void goHome(App& app, FavoriteKind kind) {
 
 void FavoriteVoicePage::layOut(const Json& /*params*/) {
   page_.group.removeSelf();
-  page_ = ui::newPageView(app_, {.group = view(), .background = ui::rgbFunction(17)});
+  page_ = ui::newPageView(
+      app_, {.group = view(), .back = ui::BackStyle::none, .background = ui::rgbFunction(17)});
+  // Narrow enough to leave the first tab its whole width.
+  page_.titleBarGroup.backButton =
+      ui::newBackBtn(app_, {.group = page_.titleBarGroup, .size = {kBackWidth, SH + 100}});
   const auto button = [this](FavoriteKind kind, const char* key, Rect frame) {
     return ui::TabButton{.frame = frame,
                          .first = kind == FavoriteKind::timeline,
@@ -57,8 +62,8 @@ void FavoriteVoicePage::layOut(const Json& /*params*/) {
 }
 
 void FavoriteVoicePage::load() {
-  app_.G.is_tutorial = false;
   app_.get<contracts::Postcells>().playStop();
+  app_.G.is_tutorial = false;
   app_.get<core::Vxlisten>().playLocation = isOwn() ? "my_favorite_page" : "others_favorite_page";
   tabs_.select(0);
   delayedBuild_ = app_.timers().performWithDelay(visit(), kFirstBuildDelay,
@@ -97,8 +102,8 @@ void FavoriteVoicePage::build(FavoriteKind kind) {
 }
 
 void FavoriteVoicePage::showEmpty(FavoriteKind kind) const {
-  // Measured from the list's top, as its rows would be.
-  const Group state = content_.newGroup().at({0, kListTop});
+  // In the list, at its top.
+  const Group state = list_->group().newGroup();
   const double iconY = SH + 150;
   state.newImage("Images/message/noTweetIcon.png").at({W / 2, iconY});
   const double titleY = iconY + 260;
