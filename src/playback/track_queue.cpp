@@ -8,11 +8,12 @@ namespace {
 
 constexpr int kPrefetchLead = 5;  // tracks
 
-// A fresh token, never the one before.
+// A fresh token up to 999999, never the one before; 0 stands for none.
 std::uint32_t drawToken(std::uint32_t before) {
   static std::mt19937 dice{std::random_device{}()};
+  std::uniform_int_distribution<std::uint32_t> draw(1, 999999);
   std::uint32_t token = before;
-  while (token == before || token == 0) token = dice();
+  while (token == before) token = draw(dice);
   return token;
 }
 
