@@ -114,10 +114,17 @@ TEST_F(SinglePost, AGoodRevealsTheCountsAndTheThreadShowsTheEarlierPosts) {
   http().serve("/v3.wav", toneWav(2));
   openPost(3);
   const double barBefore = find("Btn/svLikeBtn.png").contentBounds().y;
+  const DisplayObject link = find(tr("LinkToVoice"));
+  const double linkBefore = link.contentBounds().y;
   tap("Btn/svLikeBtn.png");
   settle();
   EXPECT_EQ(http().last("/timeline/post_good.php").field("mid"), "3");
-  EXPECT_GT(find("Btn/svLikePushed.png").contentBounds().y, barBefore);
+  // Everything under the voice comes down by the counts row, which then stands above the bar.
+  EXPECT_EQ(find("Btn/svLikePushed.png").contentBounds().y, barBefore + 80);
+  EXPECT_EQ(link.contentBounds().y, linkBefore + 80);
+  // The counts row's middle lies 40 above the bar's top, whose middle is the buttons'.
+  EXPECT_NEAR(find("Good").contentBounds().center().y + 40 + 109.0 / 2,
+              find("Btn/svLikePushed.png").contentBounds().center().y, 1);
   EXPECT_TRUE(shows("1"));
   wait(2000);
   tap(kPlay);
