@@ -67,8 +67,8 @@ void SinglePostScene::willEnterScene(const Json& params) {
   const ui::PageView page = ui::newPageView(
       app_, {.group = view(), .title = core::tr(app_, "Voices"), .background = kPage});
   page_ = page.group;
-  // The reply tools take the foot of the screen only while they are shown.
-  scrollView_ = ScrollView(page.content, {.frame = {0, 0, W + 10, app_.H}, .endPadding = 280});
+  // The content scrolls above the foot of the screen, where the reply tools come.
+  scrollView_ = ScrollView(page.content, {.frame = {0, 0, W + 10, app_.H - 280}});
   page.titleBarGroup.toFront();
   loading_ = ui::loadingModal(
       app_, {.group = page.content, .frame = Rect{0, 120, W, app_.H - 120}, .passTouches = true});

@@ -113,6 +113,7 @@ TEST_F(SinglePost, AVoiceThatArrivesAfterAStopOrAfterThePageWasLeftStaysSilent) 
 TEST_F(SinglePost, AGoodRevealsTheCountsAndTheThreadShowsTheEarlierPosts) {
   http().serve("/v3.wav", toneWav(2));
   openPost(3);
+  scrollTo("Btn/svLikeBtn.png");
   const double barBefore = find("Btn/svLikeBtn.png").contentBounds().y;
   const DisplayObject link = find(tr("LinkToVoice"));
   const double linkBefore = link.contentBounds().y;
@@ -132,13 +133,15 @@ TEST_F(SinglePost, AGoodRevealsTheCountsAndTheThreadShowsTheEarlierPosts) {
   EXPECT_TRUE(speaker().isPlaying("v3.wav"));
   EXPECT_TRUE(shows("ver3_btn/singleCommentStop.png"));
   EXPECT_FALSE(shows(kPlay));
-  scrollTo("Ben 1");
+  drag({320, 300}, {0, 1500});
+  settle();
   EXPECT_LT(find("Ben 1").contentBounds().y, find("Ben 2").contentBounds().y);
 }
 
 TEST_F(SinglePost, AReplyStaysOnThePageWithItsTools) {
   http().serve("/v3.wav", toneWav(2));
   openPost(3);
+  scrollTo("Btn/svReplyBtn.png");
   tap("Btn/svReplyBtn.png");
   settle();
   EXPECT_EQ(scene(), SinglePostScene::kName);
@@ -204,6 +207,7 @@ TEST_F(SinglePost, APictureThatNeverComesHoldsTheRestForTenWaits) {
 TEST_F(SinglePost, TheMenuReportsOrLeavesThePageBeforeItDeletes) {
   http().serve("/v3.wav", toneWav(2));
   openPost(3);
+  scrollTo("ver3_openspace/menuBtnBg.png");
   tap("ver3_openspace/menuBtnBg.png");
   settle();
   EXPECT_TRUE(shows("ShareVoice"));
