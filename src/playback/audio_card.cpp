@@ -6,7 +6,6 @@ namespace vx::playback {
 namespace {
 
 constexpr double kDefaultHeight = 320;
-constexpr double kMicrophoneScale = 1.6;
 constexpr Point kPictureOffset{320, 275};
 
 class AudioCard : public CardBase {
@@ -15,7 +14,7 @@ class AudioCard : public CardBase {
 
   void show() override {
     const Size size{options_.width, options_.height.value_or(kDefaultHeight)};
-    addSoundIcons({0, size.height / 2}, {260, size.height - 60}, kMicrophoneScale);
+    addSoundIcons({0, size.height / 2}, {260, size.height - 60});
     cover(size);
     prepare();
     app_.get<core::Downloads>().checkDownload(

@@ -66,6 +66,12 @@ class AutoPlayer {
   Hook<bool> followingChanged;
 
   const TrackQueue& queue() const { return queue_; }
+  // True from a knob release until the next answer or the next batch asked ahead.
+  bool isSeek() const { return queue_.isSeek(); }
+  // The download token, drawn at each post's start.
+  std::uint32_t uniqID() const { return queue_.downloadToken(); }
+  // The player of the last download of the current post that completed.
+  const recording::AudioPlayerPtr& player() const { return queue_.player(); }
   bool hasPanel() const { return static_cast<bool>(group_); }
 
  private:

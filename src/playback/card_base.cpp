@@ -164,11 +164,9 @@ void CardBase::placePicture(Image picture, Size size) const {
   content_.setClip(area(size));
 }
 
-Group CardBase::addSoundIcons(Point center, Point microphone, double microphoneScale) {
+Group CardBase::addSoundIcons(Point center, Point microphone) {
   const Group icons = content_.newGroup();
-  microphone_ = icons.newMovieClip({"Images/icons/mic.png", "Images/icons/micSounding.png"})
-                    .at(microphone)
-                    .scaled(microphoneScale);
+  icons.newImage("Images/icons/mic.png").at(microphone);
   loading_icon_ = newLoadingIcon(app_, icons, center);
   stopIcon_ = icons.newImage("Images/icons/play.png").at(center);
   showSign(sign_);
@@ -179,7 +177,6 @@ void CardBase::showSign(Sign sign) {
   sign_ = sign;
   stopIcon_.setVisible(sign == Sign::play);
   loading_icon_.setVisible(sign == Sign::loading);
-  microphone_.setFrame(sign == Sign::sounding ? 1 : 0);
 }
 
 void CardBase::listenForTaps(Size size, std::string_view type) {

@@ -27,7 +27,7 @@ class CardBase : public MediaCard {
   // The middle of the picture fills `size`; a plain backdrop stands in for one that is missing.
   void placePicture(Image picture, Size size) const;
   // The play icon, the loading icon and a microphone, in a group of their own.
-  Group addSoundIcons(Point center, Point microphone, double microphoneScale);
+  Group addSoundIcons(Point center, Point microphone);
   void listenForTaps(Size size, std::string_view type);
   void tell(const CardEvent& event) const;
   bool hasTracks() const { return overlaid_card_.count() > 0; }
@@ -58,7 +58,6 @@ class CardBase : public MediaCard {
   Group cover_;
   Image stopIcon_;
   Image loading_icon_;
-  Image microphone_;
   OverlaidPlayer overlaid_card_;
   Sound voice_;
 };

@@ -53,7 +53,7 @@ class PhoteCard : public CardBase {
     const double iconsY = size.height - kIconsAboveBottom;
     placePicture(picture, size);
     content_.newImage("Images/icons/phote.png").at({260, iconsY});
-    soundIcons_ = addSoundIcons({0, size.height / 2}, {220, iconsY}, 1);
+    soundIcons_ = addSoundIcons({0, size.height / 2}, {220, iconsY});
     soundIcons_.setVisible(hasOwnSound() || hasTracks());
     listenForTaps(size, "phote_card");
     uncover();

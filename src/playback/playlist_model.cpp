@@ -148,7 +148,7 @@ void PlaylistModel::refresh() {
 }
 
 void PlaylistModel::pause() {
-  if (pl_status() != Status::play) return;
+  if (!pl_player() || pl_status() != Status::play) return;
   app_.get<core::Vxanalysis>().session("playlist_pause");
   pauseTimer();
   queue_.pause();

@@ -86,6 +86,14 @@ class PlaylistModel {
   Status pl_status() const { return queue_.status(); }
   double elapsedSeconds() const;
   bool isLoading() const { return queue_.isLoading(); }
+  // True from a release of the knob until the next play answer or the next batch asked ahead.
+  bool pl_isSeek() const { return queue_.isSeek(); }
+  // The player of the last track download that completed.
+  const recording::AudioPlayerPtr& pl_player() const { return queue_.player(); }
+  // Drawn each time a track is started; a download that began under another does not play.
+  std::uint32_t downloadToken() const { return queue_.downloadToken(); }
+  // While on, the end of a track does not advance the playlist.
+  bool holdFlag() const { return queue_.hold(); }
 
   // Runs when any of the four above may have changed.
   Hook<> changed;

@@ -110,8 +110,6 @@ class PlaylistPage {
     pl_time_ = addTime(0, kTimeMiddle);
     addTime(duration, W - kTimeMiddle);
     content_.newRoundedRect(kSeekBar, kSeekBar.height / 2, ui::kHairline);
-    played_ = content_.newRoundedRect(kSeekBar, kSeekBar.height / 2, ui::kGreen)
-                  .at(Anchor::centerLeft, kSeekBar.at(Anchor::centerLeft));
 
     pl_controller_ = content_.newGroup().at({kSeekBar.x, kSeekY}).named("playlist knob");
     pl_controller_.newCircle({}, kKnobReach, kClear);
@@ -124,8 +122,7 @@ class PlaylistPage {
   double addTitle(const std::string& title) const {
     const Text text = content_.newText({.text = core::textTruncate(app_, title, "...", W - 150, 38),
                                         .size = 42,
-                                        .color = ui::kTextColor,
-                                        .bold = true});
+                                        .color = ui::kTextColor});
     text.at(Anchor::topCenter, {W / 2, kBigTitleTop});
     return kBigTitleTop + text.height() / 2;
   }
@@ -198,15 +195,9 @@ class PlaylistPage {
       if (x < kSeekBar.x || x > kSeekBar.right()) return;
       target_ = (x - kSeekBar.x) / kSeekBar.width;
       pl_controller_.setX(x);
-      fillBar();
     } else if (std::exchange(grabbedAt_, {})) {
       target_ ? model_.seek(*target_) : update();
     }
-  }
-
-  // The played part of the bar ends under the knob.
-  void fillBar() const {
-    played_.setSize({std::max(kSeekBar.height, pl_controller_.x() - kSeekBar.x), kSeekBar.height});
   }
 
   void update() const {
@@ -217,7 +208,6 @@ class PlaylistPage {
     if (grabbedAt_) return;
     pl_time_.setText(core::changeSeconds(model_.elapsedSeconds()));
     model_.setSeek();
-    fillBar();
   }
 
   App& app_;
@@ -226,7 +216,6 @@ class PlaylistPage {
   double titleMiddle_ = 0;
   Group pl_controller_;  // the knob
   mutable SeekKnob knob_;
-  Shape played_;
   Text pl_time_;
   Group pauseButton_;
   Group playButton_;

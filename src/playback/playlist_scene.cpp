@@ -84,6 +84,7 @@ void PlaylistScene::willEnterScene(const Json& /*params*/) {
   model.firstResponse.set(visit(), [this](const auto& playlists) {
     endLoading();
     rows_.removeChildren();
+    cells_.clear();
     appendRows(playlists);
   });
   model.moreResponse.set(visit(), [this](const auto& playlists) { appendRows(playlists); });
@@ -106,9 +107,7 @@ void PlaylistScene::create() {
   view().removeChildren();
   const ui::PageView page = ui::newPageView(
       app_, {.group = view(), .title = core::tr(app_, "playlist_listTitle"), .titleSize = 36});
-  const auto onScroll = [this](const ScrollEvent& event) {
-    if (event.phase == ScrollEvent::Phase::endLimit) app_.get<PlaylistListModel>().more();
-  };
+  const auto onScroll = [this](const ScrollEvent& event) { scrolled(event); };
   // The padding lets the last row clear the mini-player bar.
   page_ = page.content;
   body_ = page.body;
@@ -121,6 +120,7 @@ void PlaylistScene::create() {
                                .armAt = kArmPull,
                                .holdAt = kRefreshPull,
                                .onRefresh = [this] { app_.get<PlaylistListModel>().first(); },
+                               .endAtNextScroll = true,
                                .arrowImage = "Images/reload/arrow.png",
                                .loadingImage = "Images/reload/loading.png"});
 }
@@ -136,7 +136,7 @@ void PlaylistScene::loading() {
 void PlaylistScene::appendRows(const std::vector<PlaylistRecord>& playlists) {
   for (const PlaylistRecord& playlist : playlists) {
     const double y = rows_.numChildren() * kRowHeight;
-    newRow(app_, rows_, playlist).setY(y);
+    cells_[playlist.playlist_id] = newRow(app_, rows_, playlist).at({0, y});
   }
   // The list ends on what a playlist is for, so that a short one does not end in a bare field.
   ending_.removeSelf();
@@ -144,6 +144,16 @@ void PlaylistScene::appendRows(const std::vector<PlaylistRecord>& playlists) {
   ending_ = rows_.parent().newGroup();
   ui::newEndingNote(ending_, rows_.numChildren() * kRowHeight, core::tr(app_, "playlist_listNote"),
                     Align::center);
+}
+
+void PlaylistScene::scrolled(const ScrollEvent& event) {
+  // The list only scrolls up and down: a sideways shift is put right at once.
+  const Group content = list_.content();
+  if (content.x() != 0 && focusSwipeFilter) {
+    content.setX(0);
+    focusSwipeFilter();
+  }
+  if (event.phase == ScrollEvent::Phase::endLimit) app_.get<PlaylistListModel>().more();
 }
 
 void PlaylistScene::endLoading() const {

@@ -131,17 +131,16 @@ void PlaylistView::bgShow() {
   ui::newRect(app_, {.group = bar, .frame = openFrame, .color = ui::kRed, .action = [this] {
                        gotoShow();
                      }});
-  playlistText_ = bar.newText({.size = kBarTextSize, .color = kWhite, .bold = true})
-                      .at(Anchor::center, openFrame.center());
+  playlistText_ =
+      bar.newText({.size = kBarTextSize, .color = kWhite}).at(Anchor::center, openFrame.center());
   retitleBar();
 
   const Rect stopFrame{kStopLeft, top, W - kStopLeft, kBarHeight};
   ui::newRect(app_, {.group = bar, .frame = stopFrame, .color = ui::kRed, .action = [this] {
                        bgClose(true);
                      }});
-  bar.newRoundedRect(
-      Rect::around({stopFrame.center().x - kStopSquareLeft, middle}, {kStopSquare, kStopSquare}),
-      5);
+  bar.newRect(
+      Rect::around({stopFrame.center().x - kStopSquareLeft, middle}, {kStopSquare, kStopSquare}));
   bar.newText({.text = core::tr(app_, "PlaylistStoping"), .size = kBarTextSize, .color = kWhite})
       .at({stopFrame.center().x + kStopTextRight, middle});
   bar.transitionTo({.time = sceneTimer[1], .y = 0});
@@ -149,9 +148,8 @@ void PlaylistView::bgShow() {
 
 void PlaylistView::retitleBar() {
   const std::string title = pl_event_.playlist.title.value_or("");
-  playlistText_.setText(core::tr(app_, "PlaylistPlaying") + core::textTruncate(app_, title, "...",
-                                                                               kStopLeft - 200,
-                                                                               kBarTextSize, true));
+  playlistText_.setText(core::tr(app_, "PlaylistPlaying") +
+                        core::textTruncate(app_, title, "...", kStopLeft - 200, kBarTextSize));
 }
 
 void PlaylistView::bgClose(bool stop) {

@@ -39,6 +39,8 @@ class Sound {
   // It plays, or is about to play again.
   bool isMeantToSound() const { return state_ == State::playing || playAgain_; }
   double currentTime() const { return player_ ? player_->currentTime() : 0; }
+  // The player of the download that has completed, until the sound is reset.
+  const recording::AudioPlayerPtr& player() const { return player_; }
   // Why the latest download or playback failed.
   const std::string& reason() const { return reason_; }
 

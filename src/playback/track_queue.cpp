@@ -1,11 +1,21 @@
 #include "playback/track_queue.h"
 
 #include <algorithm>
+#include <random>
 
 namespace vx::playback {
 namespace {
 
 constexpr int kPrefetchLead = 5;  // tracks
+
+// A fresh token up to 999999, never the one before; 0 stands for none.
+std::uint32_t drawToken(std::uint32_t before) {
+  static std::mt19937 dice{std::random_device{}()};
+  std::uniform_int_distribution<std::uint32_t> draw(1, 999999);
+  std::uint32_t token = before;
+  while (token == before) token = draw(dice);
+  return token;
+}
 
 }  // namespace
 
@@ -24,10 +34,13 @@ void TrackQueue::begin() {
 void TrackQueue::initialize() {
   leaveTrack();
   nowTrack_ = 0;
+  hold_ = true;
 }
 
 void TrackQueue::finalize() {
   leaveTrack();
+  hold_ = true;
+  downloadToken_ = 0;
   playback_.renew();
   status_ = Status::stop;
   sum_ = 0;
@@ -66,11 +79,17 @@ void TrackQueue::resume() {
 void TrackQueue::playFrom(int cursor) {
   if (sum_ == 0) return changed();
   nowTrack_ = std::clamp(cursor, 0, sum_);
+  // The stopped track leads on to the one that was sought.
+  if (player_) isSeek_ = true;
+  hold_ = false;
   setAudio();
 }
 
 void TrackQueue::answered(int num, bool received, std::optional<int> sum) {
   if (sum) sum_ = std::max(0, *sum);
+  // A track that a seek started is not passed over by a later answer: only the awaited track
+  // starts.
+  isSeek_ = false;
   if (!awaitsTrack_) return changed();
 
   // The track that is waited for has come, in this answer or an earlier one.
@@ -89,13 +108,17 @@ void TrackQueue::setAudio() {
   if (nowTrack_ >= sum_) return ended();
 
   if (list_.contains(nowTrack_ + 1)) {
+    downloadToken_ = drawToken(downloadToken_);
     play(++nowTrack_);
   } else {
     awaitsTrack_ = true;
     request_(nowTrack_);
   }
   // Played or asked for, the next batch is asked for five tracks before the last one received.
-  if (nowTrack_ + kPrefetchLead == lastCom_) request_(nowTrack_);
+  if (nowTrack_ + kPrefetchLead == lastCom_) {
+    request_(nowTrack_);
+    isSeek_ = false;
+  }
   changed();
 }
 
@@ -104,6 +127,7 @@ void TrackQueue::play(int track) {
   if (entry == list_.end()) return;
   leaveTrack();
   current_ = entry->second;
+  heldToken_ = downloadToken_;
   sound_.download(current_->url);
   changed();
 }
@@ -111,6 +135,9 @@ void TrackQueue::play(int track) {
 void TrackQueue::handleTrack(Sound::Phase phase) {
   switch (phase) {
     case Sound::Phase::downloaded:
+      if (heldToken_ != downloadToken_) return changed();
+      player_ = sound_.player();
+      hold_ = false;
       if (status_ == Status::play) sound_.play();
       return changed();
     case Sound::Phase::started:
@@ -118,6 +145,10 @@ void TrackQueue::handleTrack(Sound::Phase phase) {
       return;
     case Sound::Phase::finished:
     case Sound::Phase::erroroccurred:
+      // A current download that failed ends the hold as a completed one would; otherwise a
+      // first track that cannot be had would stop the playlist for good.
+      if (sound_.state() == Sound::State::failed && heldToken_ == downloadToken_) hold_ = false;
+      if (hold_) return changed();
       return setAudio();
   }
 }

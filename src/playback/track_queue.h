@@ -3,6 +3,7 @@
 // space's past posts differ only in how they ask for a batch and in what they note of a track.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -65,6 +66,16 @@ class TrackQueue {
   Lifetime requests() const { return playback_; }
   const std::optional<Track>& current() const { return current_; }
   bool isLoading() const { return awaitsTrack_ || sound_.state() == Sound::State::loading; }
+  // From a seek until the next answer, or until the next batch is asked for ahead.
+  bool isSeek() const { return isSeek_; }
+  // The player of the latest download of the current track that completed; it outlives the track.
+  const recording::AudioPlayerPtr& player() const { return player_; }
+  // Drawn anew each time a track is started, and dropped by finalize(): a download that completes
+  // under another token plays nothing.
+  std::uint32_t downloadToken() const { return downloadToken_; }
+  // While on, the end of a track does not lead on: from initialize() or finalize() until a seek
+  // or the completed download of the current track.
+  bool hold() const { return hold_; }
 
   Hook<> changed;              // any of the above may have changed
   Hook<> ended;                // the last track has ended
@@ -83,6 +94,11 @@ class TrackQueue {
   int nowTrack_ = 0;          // the track that plays or played last
   int lastCom_ = 0;           // the last track of the latest batch
   bool awaitsTrack_ = false;  // the track after the cursor has been asked for
+  bool isSeek_ = false;
+  bool hold_ = false;
+  std::uint32_t downloadToken_ = 0;
+  std::uint32_t heldToken_ = 0;  // the token under which the current track was started
+  recording::AudioPlayerPtr player_;
   std::optional<Track> current_;
   Sound sound_;
   Scope playback_;

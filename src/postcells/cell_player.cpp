@@ -23,6 +23,7 @@ CellPlayers::CellPlayers(App& app) : app_(app) {
   // The voices that are kept here need the audio facade until they go.
   app.get<recording::Vxaudio>();
   app.get<core::Session>().logoutActions.add(app.lifetime(), [this] { allStop(); });
+  recordingChecker = [&app] { return bool(app.get<recording::PostComment>().is_Recoding); };
 }
 
 CellPlayerPtr CellPlayers::newPlayer(CellPlayerOptions options) {
@@ -75,7 +76,8 @@ void CellPlayer::start() {
     ui::toast(app_, core::tr(app_, "BrokenVoice"));
     return;
   }
-  if (state_ != State::idle || app_.get<recording::PostComment>().is_Recoding) return;
+  if (state_ != State::idle) return;
+  if (all_.recordingChecker && all_.recordingChecker()) return;
   if (!audio_) {
     retry_ = app_.timers().performWithDelay(scope_, kRetryTime, [this] { start(); });
     all_.pendingStart_ = retry_;

@@ -38,6 +38,10 @@ class CellPlayers {
   // Whether a voice plays or waits.
   bool playingCheck() const { return !players_.empty() || static_cast<bool>(pendingStart_); }
 
+  // Answers true while a recording runs: no voice may start then. It answers the posting
+  // pipeline's recording flag.
+  std::function<bool()> recordingChecker;
+
  private:
   friend class CellPlayer;
 

@@ -31,7 +31,7 @@ void CommentOverlay::show(const PostPtr& post) {
   group_.removeSelf();
   group_ = app_.stage().newGroup().at({W, 0});
   group_.newRect(app_.screen(), Color::grey(248)).swallowInput();
-  scrollView_ = ScrollView(group_, {.frame = {0, 0, W + 10, app_.H}, .endPadding = 280});
+  scrollView_ = ScrollView(group_, {.frame = {0, 0, W + 10, app_.H - 280}});
 
   const double top = ui::kTitleBarHeight;
   addHeader(*post, top);
@@ -40,7 +40,7 @@ void CommentOverlay::show(const PostPtr& post) {
 
   const Group bar = group_.newGroup();
   bar.newRect({0, 0, W, ui::kTitleBarHeight}, kTitleColor).swallowInput();
-  bar.newText({.text = core::tr(app_, "Voices"), .size = 36, .color = kWhite, .bold = true})
+  bar.newText({.text = core::tr(app_, "Voices"), .size = 36, .color = kWhite})
       .at({W / 2, ui::kTitleY});
   const Group chevron = bar.newGroup();
   chevron.newLine({{40, SH + 30}, {25, SH + 45}, {40, SH + 60}}, kWhite, 5);

@@ -7,15 +7,14 @@
 #include "core/translations.h"
 #include "core/vxanalysis.h"
 #include "ui/btn.h"
-#include "ui/screen_helpers.h"
 #include "ui/userimage.h"
 
 namespace vx::postcells {
 namespace {
 
-// The card ends above the texts of the recording popup, over which it is shown.
-constexpr Rect kCard{40, SH + 16, W - 80, 236};
-constexpr Rect kCancel{W / 2 - 130, kCard.bottom() + 24, 260, 72};
+// The box stands over the page's dimming, above the texts of the recording popup.
+constexpr double kTop = SH + 16;
+constexpr Rect kCancel{W / 2 - 130, kTop + 260, 260, 72};
 constexpr double kIconSize = ui::kIconSize * 0.9;
 constexpr double kFadeInTime = 230;
 constexpr double kFadeOutTime = 240;
@@ -62,22 +61,16 @@ void ReplyBox::show(const ReplyTarget& target) {
 
 void ReplyBox::draw(const ReplyTarget& target) {
   replyGroup_ = app_.stage().newGroup().named("replyBox").faded(0);
-  ui::newCard(replyGroup_, kCard).swallowInput();
   std::string name = core::textTruncate(app_, target.userName, "...", W - 140, 32, true);
   if (app_.isLanguage.empty() || app_.isLanguage == "ja") name += "さんに";
-  const Text nameText =
-      replyGroup_.newText({.text = name, .size = 28, .color = ui::kTextColor, .bold = true})
-          .at({W / 2, kCard.y + 42});
-  ui::shrinkToWidth(kCard.width - 32, nameText);
+  replyGroup_.newText({.text = name, .size = 28, .color = kWhite, .bold = true})
+      .at({W / 2, kTop + 42});
   replyGroup_
-      .newText({.text = core::tr(app_, "ReplyComment"),
-                .size = 28,
-                .color = ui::kDarkGreen,
-                .bold = true})
-      .at({W / 2, kCard.y + 84});
+      .newText({.text = core::tr(app_, "ReplyComment"), .size = 28, .color = kWhite, .bold = true})
+      .at({W / 2, kTop + 84});
   ui::newCircle(app_, {.group = replyGroup_,
                        .image_url = target.imageUrl,
-                       .position = {(W - kIconSize) / 2, kCard.y + 120},
+                       .position = {(W - kIconSize) / 2, kTop + 120},
                        .size = kIconSize});
   cancel_ = ui::newButton(app_, {.group = replyGroup_,
                                  .str = core::tr(app_, "Cancel"),

@@ -67,8 +67,8 @@ void SinglePostScene::willEnterScene(const Json& params) {
   const ui::PageView page = ui::newPageView(
       app_, {.group = view(), .title = core::tr(app_, "Voices"), .background = kPage});
   page_ = page.group;
-  // The reply tools take the foot of the screen only while they are shown.
-  scrollView_ = ScrollView(page.content, {.frame = {0, 0, W + 10, app_.H}, .endPadding = 280});
+  // The content scrolls above the foot of the screen, where the reply tools come.
+  scrollView_ = ScrollView(page.content, {.frame = {0, 0, W + 10, app_.H - 280}});
   page.titleBarGroup.toFront();
   loading_ = ui::loadingModal(
       app_, {.group = page.content, .frame = Rect{0, 120, W, app_.H - 120}, .passTouches = true});
@@ -286,15 +286,31 @@ double SinglePostScene::addCounts(double top) {
   bar.setY(top + (revealed ? kCountsHeight - 1 : 0));
   bar.newRect({0, 0, W, kBarHeight}, kWhite).swallowInput();
   addActionBar(bar);
-  const auto redraw = [cell = cell_.get(), revoices, goods, revoiceLabel, goodLabel, bar, top] {
+  // The group under a voice block comes down by the counts row, which then stands above the bar.
+  // Under a picture the group stays, and the bar comes down instead: the counts row would cover
+  // the bottom of the picture and its play panel.
+  const bool slides = cell_->post->type == PostType::voice;
+  const auto shown = std::make_shared<bool>(revealed);
+  const auto redraw = [cell = cell_.get(), revoices, goods, revoiceLabel, goodLabel, bar, top,
+                       counts, slides, shown, this] {
     revoices.setText(std::to_string(cell->revoice.count));
     revoiceLabel.at(Anchor::centerLeft, {revoices.contentBounds().right() + 15, kCountsHeight / 2});
     goods.setText(std::to_string(cell->good.count));
     goods.at(Anchor::centerLeft, {revoiceLabel.contentBounds().right() + 100, kCountsHeight / 2});
     goodLabel.at(Anchor::centerLeft, {goods.contentBounds().right() + 15, kCountsHeight / 2});
-    if ((cell->good.count > 0 || cell->revoice.count > 0) && bar.y() == top) {
-      bar.transitionTo({.time = kRevealTime, .y = top + kCountsHeight - 1});
+    if ((cell->good.count == 0 && cell->revoice.count == 0) || std::exchange(*shown, true)) {
+      return;
     }
+    if (!slides) {
+      bar.transitionTo({.time = kRevealTime, .y = top + kCountsHeight - 1});
+      return;
+    }
+    restHeight_ += kCountsHeight;
+    rest_.transitionTo(
+        {.time = kRevealTime, .y = rest_.y() + kCountsHeight, .onComplete = [this, counts] {
+           counts.setY(counts.y() - kCountsHeight);
+           fitContent();
+         }});
   };
   redraw();
   cell_->redraw.add(rest_.lifetime(), redraw);

@@ -26,6 +26,7 @@ class PullArrow::Hold : public std::enable_shared_from_this<Hold> {
   void follow(const PullArrow& sign, const ScrollEvent& event) {
     using Phase = ScrollEvent::Phase;
     const ScrollView& view = options_.scrollView;
+    if (state_ == State::refreshing && asked_ && options_.endAtNextScroll) return end(sign);
     if (event.position == 0 && state_ != State::refreshing) {
       turn(0, 0);
       state_ = State::idle;
@@ -65,15 +66,17 @@ class PullArrow::Hold : public std::enable_shared_from_this<Hold> {
 
   void refresh(const PullArrow& sign) {
     state_ = State::refreshing;
+    asked_ = false;
     arrow_.cancelTransitions();
     sign.arrow_.setVisible(false);
     sign.spinner_.setVisible(true);
     options_.scrollView.setIsLocked(true);
     options_.scrollView.scrollToPosition(*options_.holdAt, kHoldTime, [self = weak_from_this()] {
       const auto hold = self.lock();
-      if (hold && hold->state_ == State::refreshing && hold->options_.onRefresh) {
-        hold->options_.onRefresh();
-      }
+      if (!hold || hold->state_ != State::refreshing) return;
+      hold->asked_ = true;
+      if (hold->options_.endAtNextScroll) hold->options_.scrollView.setIsLocked(false);
+      if (hold->options_.onRefresh) hold->options_.onRefresh();
     });
   }
 
@@ -82,6 +85,7 @@ class PullArrow::Hold : public std::enable_shared_from_this<Hold> {
   const PullToRefreshOptions options_;
   const Image arrow_;
   State state_ = State::idle;
+  bool asked_ = false;  // the refresh of this hold has been asked for
 };
 
 PullArrow::PullArrow(App& app, const Group& parent, Point center, const std::string& arrowImage,

@@ -43,6 +43,9 @@ struct PullToRefreshOptions {
   // passes the threshold, and the list goes back up when the loading ends.
   std::optional<double> holdAt;
   Action onRefresh;
+  // With a hold: once the refresh has been asked for, the next scroll event also ends the hold,
+  // whether or not the refresh has answered; the list is free to move meanwhile.
+  bool endAtNextScroll = false;
   // The arrow, and the mark that turns in its place while the list refreshes.
   std::string arrowImage = "Images/ui/pullArrow.png";
   std::string loadingImage = "Images/ui/spinner.png";

@@ -135,8 +135,16 @@ TEST_F(AutoPlay, TheKnobLetGoMidwayPlaysThatPost) {
   EXPECT_EQ(count("autoplayLoading.png"), 0);
   const double knob = AutoPlayer::kKnobStart + (W - 130) / 10;                   // on post 1 of 10
   EXPECT_NEAR(find("autoplaySeekbar.png").contentBounds().center().x, knob, 1);  // centred on it
+  // The player of the download, and the token drawn for it; the seek holds until an answer.
+  EXPECT_TRUE(player().player());
+  const std::uint32_t token = player().uniqID();
+  EXPECT_GE(token, 1U);
+  EXPECT_LE(token, 999999U);
+  EXPECT_FALSE(player().isSeek());
   drag("auto-player knob", {W / 2 - knob, 0});
   hear("v6.wav");
+  EXPECT_TRUE(player().isSeek());
+  EXPECT_NE(player().uniqID(), token);
 }
 
 TEST_F(AutoPlay, ASpaceWithoutPostsSaysSoAsksTwiceAndEnds) {

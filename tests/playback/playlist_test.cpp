@@ -7,6 +7,7 @@
 #include "core/vxanalysis.h"
 #include "playback/playlist_list_model.h"
 #include "playback/playlist_model.h"
+#include "playback/playlist_scene.h"
 #include "support/spied_sharing.h"
 #include "support/test_app.h"
 
@@ -513,16 +514,119 @@ TEST_F(Playlists, APullPastTheLimitHoldsTheListUntilTheRefreshHasAnswered) {
   wait(500);
   EXPECT_EQ(offset(), 140);
   EXPECT_EQ(http().count(kList), 2);
+  EXPECT_TRUE(shows("reload/loading.png"));
+  // The next scroll event ends the hold, before the refresh has answered.
   release();
   wait(1000);
-  EXPECT_EQ(offset(), 140);
-  EXPECT_TRUE(shows("reload/loading.png"));
+  EXPECT_EQ(offset(), 0);
+  EXPECT_FALSE(shows("reload/loading.png"));
 
   http().last(kList).reply(Json::object({{"playlist", Json::array({playlist(5)})}}));
   wait(500);
   EXPECT_FALSE(shows("No. 3"));
   EXPECT_EQ(find("No. 5").contentBounds().y, top);
   EXPECT_FALSE(shows("reload/loading.png"));
+
+  // Held and left alone, the list goes back up when the refresh answers.
+  http().stall(kList);
+  press("No. 5");
+  moveBy({0, 200});
+  moveBy({0, 120});
+  wait(500);
+  EXPECT_EQ(find("No. 5").contentBounds().y - top, 140);
+  http().last(kList).reply(Json::object({{"playlist", Json::array({playlist(3)})}}));
+  wait(500);
+  EXPECT_EQ(find("No. 3").contentBounds().y, top);
+  release();
+}
+
+TEST_F(Playlists, TheListNotesItsRowsByPlaylistAndPutsASidewaysShiftRight) {
+  playback::PlaylistScene* scene = nullptr;
+  scenes().add("playlists again", [&] {
+    auto made = std::make_unique<playback::PlaylistScene>(app());
+    scene = made.get();
+    return made;
+  });
+  http().replyWith(kList, [](const SentRequest& request) {
+    const bool first = request.field("page").empty();
+    return Json::object({{"playlist", first ? Json::array({playlist(3), playlist(8)})
+                                            : Json::array({playlist(3), playlist(5)})}});
+  });
+  open("playlists again");
+  settle();
+  ASSERT_TRUE(scene);
+  const auto ids = [&] {
+    std::vector<std::int64_t> list;
+    for (const auto& [id, row] : scene->cells()) list.push_back(id.value);
+    return list;
+  };
+  EXPECT_THAT(ids(), ElementsAre(3, 8));
+  EXPECT_EQ(scene->cells().at(PlaylistId(8)).y(), 195);
+
+  get<playback::PlaylistListModel>().more();
+  settle();
+  EXPECT_THAT(ids(), ElementsAre(3, 5, 8));
+  EXPECT_EQ(scene->cells().at(PlaylistId(3)).y(), 2 * 195);
+  EXPECT_EQ(scene->cells().at(PlaylistId(5)).y(), 3 * 195);
+
+  get<playback::PlaylistListModel>().first();
+  settle();
+  EXPECT_THAT(ids(), ElementsAre(3, 8));
+  EXPECT_EQ(scene->cells().at(PlaylistId(3)).y(), 0);
+
+  // A shift sideways is put right at the next scroll event, and told, but only with the hook set.
+  // The list moves only up and down, so the shift comes from outside.
+  const Group content = find(nth(0, "playlist_nothing.jpg")).parent().parent().parent();
+  int told = 0;
+  const auto touch = [&] {
+    content.setX(12);
+    press({400, 700});
+    moveBy({0, -30});
+    release();
+    settle();
+  };
+  touch();
+  EXPECT_EQ(told, 0);
+  scene->focusSwipeFilter.set(lifetime(), [&] { ++told; });
+  touch();
+  EXPECT_EQ(content.x(), 0);
+  EXPECT_EQ(told, 1);
+}
+
+TEST_F(Playlists, TheModelShowsItsSeekFlagPlayerTokenAndHold) {
+  tracks = 10;
+  http().stall("/8_1.wav");
+  tap("No. 8");
+  settle();
+  EXPECT_TRUE(model().holdFlag());
+  EXPECT_FALSE(model().pl_player());
+  const std::uint32_t first = model().downloadToken();
+  EXPECT_NE(first, 0U);
+  // Before any track has come, a pause changes nothing.
+  model().pause();
+  EXPECT_EQ(model().pl_status(), playback::PlaylistModel::Status::play);
+
+  http().last("/8_1.wav").reply(toneWav(1));
+  hear("8_1");
+  EXPECT_FALSE(model().holdFlag());
+  EXPECT_TRUE(model().pl_player());
+  EXPECT_FALSE(model().pl_isSeek());
+  hear("8_2");
+  EXPECT_NE(model().downloadToken(), first);
+
+  // Track 6 after a seek to 5; a seek to 4 starts track 5, which asks ahead and ends the seek.
+  model().seek(0.5);
+  EXPECT_TRUE(model().pl_isSeek());
+  hear("8_6");
+  model().seek(0.4);
+  EXPECT_FALSE(model().pl_isSeek());
+  hear("8_5");
+
+  model().finalize();
+  EXPECT_TRUE(model().holdFlag());
+  EXPECT_EQ(model().downloadToken(), 0U);
+  wait(2000);
+  EXPECT_FALSE(speaker().isPlaying());
 }
 
 TEST_F(Playlists, ARowShowsItsLengthAsGivenAndCutsALongTitle) {

@@ -4,6 +4,7 @@
 #include "core/back_library.h"
 #include "platform/display/input.h"
 #include "playback/player.h"
+#include "postcells/cell_player.h"
 #include "postcells/large_picture.h"
 #include "postcells/post_actions.h"
 #include "postcells/set_comment.h"
@@ -299,7 +300,17 @@ TEST_F(Cells, AStopCallsOffWhatWaitsToStart) {
   settle();
   EXPECT_THAT(heard(), ElementsAre("start 1", "forced 1"));
 
-  get<recording::PostComment>().is_Recoding.hold(lifetime());
+  {
+    // The check that the player asks before a start: the pipeline's recording flag.
+    const Scope recording(lifetime());
+    get<recording::PostComment>().is_Recoding.hold(recording);
+    EXPECT_TRUE(get<postcells::CellPlayers>().recordingChecker());
+    quick.player->playOfBtn();
+    settle();
+    EXPECT_THAT(heard(), IsEmpty());
+  }
+  EXPECT_FALSE(get<postcells::CellPlayers>().recordingChecker());
+  get<postcells::CellPlayers>().recordingChecker = [] { return true; };
   quick.player->playOfBtn();
   settle();
   EXPECT_THAT(heard(), IsEmpty());

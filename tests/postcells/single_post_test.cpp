@@ -113,11 +113,19 @@ TEST_F(SinglePost, AVoiceThatArrivesAfterAStopOrAfterThePageWasLeftStaysSilent) 
 TEST_F(SinglePost, AGoodRevealsTheCountsAndTheThreadShowsTheEarlierPosts) {
   http().serve("/v3.wav", toneWav(2));
   openPost(3);
+  scrollTo("Btn/svLikeBtn.png");
   const double barBefore = find("Btn/svLikeBtn.png").contentBounds().y;
+  const DisplayObject link = find(tr("LinkToVoice"));
+  const double linkBefore = link.contentBounds().y;
   tap("Btn/svLikeBtn.png");
   settle();
   EXPECT_EQ(http().last("/timeline/post_good.php").field("mid"), "3");
-  EXPECT_GT(find("Btn/svLikePushed.png").contentBounds().y, barBefore);
+  // Everything under the voice comes down by the counts row, which then stands above the bar.
+  EXPECT_EQ(find("Btn/svLikePushed.png").contentBounds().y, barBefore + 80);
+  EXPECT_EQ(link.contentBounds().y, linkBefore + 80);
+  // The counts row's middle lies 40 above the bar's top, whose middle is the buttons'.
+  EXPECT_NEAR(find("Good").contentBounds().center().y + 40 + 109.0 / 2,
+              find("Btn/svLikePushed.png").contentBounds().center().y, 1);
   EXPECT_TRUE(shows("1"));
   wait(2000);
   tap(kPlay);
@@ -125,13 +133,15 @@ TEST_F(SinglePost, AGoodRevealsTheCountsAndTheThreadShowsTheEarlierPosts) {
   EXPECT_TRUE(speaker().isPlaying("v3.wav"));
   EXPECT_TRUE(shows("ver3_btn/singleCommentStop.png"));
   EXPECT_FALSE(shows(kPlay));
-  scrollTo("Ben 1");
+  drag({320, 300}, {0, 1500});
+  settle();
   EXPECT_LT(find("Ben 1").contentBounds().y, find("Ben 2").contentBounds().y);
 }
 
 TEST_F(SinglePost, AReplyStaysOnThePageWithItsTools) {
   http().serve("/v3.wav", toneWav(2));
   openPost(3);
+  scrollTo("Btn/svReplyBtn.png");
   tap("Btn/svReplyBtn.png");
   settle();
   EXPECT_EQ(scene(), SinglePostScene::kName);
@@ -197,6 +207,7 @@ TEST_F(SinglePost, APictureThatNeverComesHoldsTheRestForTenWaits) {
 TEST_F(SinglePost, TheMenuReportsOrLeavesThePageBeforeItDeletes) {
   http().serve("/v3.wav", toneWav(2));
   openPost(3);
+  scrollTo("ver3_openspace/menuBtnBg.png");
   tap("ver3_openspace/menuBtnBg.png");
   settle();
   EXPECT_TRUE(shows("ShareVoice"));

@@ -109,20 +109,19 @@ void addIcon(const CellState& cell, double centerY) {
 std::string addHeader(const CellState& cell, const Group& body, double left, double right,
                       double nameWidth, Color color) {
   App& app = cell.app;
-  const auto add = [&](std::string text, double x, bool bold) {
-    return body
-        .newText({.text = std::move(text), .size = kHeaderSize, .color = color, .bold = bold})
+  const auto add = [&](std::string text, double x) {
+    return body.newText({.text = std::move(text), .size = kHeaderSize, .color = color})
         .at(Anchor::centerRight, {x, kHeaderHeight / 2 + 1});
   };
   const Text date = add(pageOnShow(app) == Page::tutorial ? core::tr(app, "FewSeconds")
                                                           : core::diffTime(app, cell.post->date),
-                        right, false);
+                        right);
   if (nameWidth <= 0) return {};
   const double nameEnd = right - date.width() - kHeaderGap;
   std::string name = core::textTruncate(app, cell.post->user_name, "...",
-                                        std::min(nameWidth, nameEnd - left), kHeaderSize, true);
+                                        std::min(nameWidth, nameEnd - left), kHeaderSize);
   if (name.empty()) name = core::tr(app, "NoName");
-  add(name, nameEnd, true);
+  add(name, nameEnd);
   return name;
 }
 

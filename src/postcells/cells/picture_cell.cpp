@@ -37,7 +37,6 @@ Rect addPicture(const CellPtr& cell, const Bubble& bubble, const PictureLayout& 
                     layout.window.width, layout.window.height);
   const Group holder = bubble.body.newGroup().at(window.center());
   holder.setMask(layout.mask);
-  holder.newRect(Rect::around({}, layout.window), kBlack.withAlpha(14));
   addRemoteImage(cell->app, holder, pictureUrl(*cell->post, cell->wide),
                  [cell, layout](const Image& picture) {
                    if (!picture) return;

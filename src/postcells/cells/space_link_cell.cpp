@@ -67,13 +67,12 @@ Bubble build(const CellPtr& cell, const LinkLayout& layout, Controls controls) {
   addHeader(*cell, bubble.body, layout.titleX, width - (isOwn(app, *cell->post) ? 20 : 10), W,
             cell->isReply ? Color::grey(150) : Color::grey(110));
 
-  const std::string title = core::textTruncate(app, cell->post->space_name, "...",
-                                               layout.titleWidth, layout.titleSize, true);
+  const std::string title =
+      core::textTruncate(app, cell->post->space_name, "...", layout.titleWidth, layout.titleSize);
   const Text titleText = bubble.body
                              .newText({.text = title.empty() ? core::tr(app, "Space") : title,
                                        .size = layout.titleSize,
-                                       .color = ui::kTextColor,
-                                       .bold = true})
+                                       .color = ui::kTextColor})
                              .at(Anchor::centerLeft, {layout.titleX, kTitleY + (height - 110) / 3});
 
   // A tap that just misses a control must not lead out of the page.
@@ -81,16 +80,7 @@ Bubble build(const CellPtr& cell, const LinkLayout& layout, Controls controls) {
   bubble.body.newHitArea({width - layout.bandWidth, bandTop, layout.bandWidth, height - bandTop})
       .swallowInput();
   const double controlsY = std::max(height - 44, bandTop + 16);
-  const double controlsStart = addControlRow(cell, bubble.body, controls, {width - 8, controlsY});
-
-  const bool ended = !cell->post->space_pastlog_date.empty();
-  const Text caption =
-      bubble.body
-          .newText({.text = core::tr(app, ended ? "LinkedSpaceEnded" : "LinkedSpace"),
-                    .size = layout.titleSize - 3,
-                    .color = ui::kSubTextColor})
-          .at(Anchor::topLeft, {layout.titleX, titleText.bounds().bottom() + 2});
-  if (caption.bounds().right() > controlsStart) caption.removeSelf();
+  addControlRow(cell, bubble.body, controls, {width - 8, controlsY});
   return bubble;
 }
 
