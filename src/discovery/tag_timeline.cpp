@@ -29,6 +29,7 @@ void TagTimeline::firstTimeRequest(std::function<void(bool)> onFinish) {
                   newestId_ = reply["max_id"].integer();
                   lastId_ = reply["since_id"].integer().value_or(0);
                   if (!posts.empty()) lastId_ = posts.back()->mid.value;
+                  app_.G.postEndedAction();
                   onFinish(listed);
                 });
 }
@@ -47,6 +48,7 @@ void TagTimeline::getOlderSpaces() {
                     list_.append(PostRecord::readList(reply["messages"]));
                   }
                   if (const auto newest = reply["max_id"].integer()) newestId_ = newest;
+                  app_.G.postEndedAction();
                 });
 }
 
@@ -57,6 +59,7 @@ void TagTimeline::getNewestSpaces() {
                 [this](const core::ServerReply& reply) {
                   if (const auto newest = reply["max_id"].integer()) newestId_ = newest;
                   list_.prepend(PostRecord::readList(reply["messages"]));
+                  app_.G.postEndedAction();
                 });
 }
 
