@@ -124,7 +124,14 @@ void CreateCloseCell::openMenu() {
   ui::newMenu(app_, group.lifetime(),
               {item("EditGroup", [this] { editGroup(); }),
                item("AddNewMember",
-                    [this] { showInvitation(app_, {.owner = group.lifetime(), .sid = sid}); }),
+                    [this] {
+                      showInvitation(app_, {.owner = group.lifetime(),
+                                            .sid = sid,
+                                            .onInvited = [this](const InviteReply& reply) {
+                                              app_.get<CloseCells>().newThreadAction(
+                                                  reply.sid ? reply.sid : sid);
+                                            }});
+                    }),
                item(
                    "LeaveThisGroup", [this] { leaveGroup(); }, ui::kWarningColor)});
 }
@@ -144,8 +151,15 @@ void CreateCloseCell::editGroup() {
 void CreateCloseCell::leaveGroup() const {
   const SpaceId leaving = sid;
   App& app = app_;
-  app.get<CloseCells>().deleteAction(leaving);
-  app.get<ClosespaceModel>().leaveSpace(app.lifetime(), leaving);
+  auto& cells = app.get<CloseCells>();
+  cells.deleteAction(leaving);
+  cells.countGroupNum();
+  app.get<ClosespaceModel>().leaveSpace(app.lifetime(), leaving,
+                                        [&app, leaving](const LeaveOutcome& outcome) {
+                                          if (outcome.left()) {
+                                            app.get<CloseCells>().delThreadAction(leaving);
+                                          }
+                                        });
 }
 
 }  // namespace vx::groupspace
