@@ -210,11 +210,12 @@ void OpenspaceCache::showUnableToPostPopup() {
 void OpenspaceCache::showNotPostingPopup() {
   const Note note = openNote(app_, kNoteHeight);
   const double width = kNoteWidth - 2 * kNoteInset;
-  const auto line = [this, width](const char* key, bool wrapped = true) {
+  // The lines under the title wrap at the box's own width.
+  const auto line = [this](const char* key, bool wrapped = true) {
     return TextOptions{.text = core::tr(app_, key),
                        .size = 30,
                        .color = ui::kSubTextColor,
-                       .width = wrapped ? width : 0};
+                       .width = wrapped ? kNoteWidth : 0};
   };
   addLines(note.box, -kNoteHeight / 2 + 40,
            {{.text = core::tr(app_, "BroadcastTypeSpace"),
