@@ -298,14 +298,14 @@ class OsDetail::Panel {
 
   void confirmDelete() {
     const std::string title = core::textTruncate(app_, record_.title, "...", W - 160, 28);
-    ui::showDialog(
-        app_, {.owner = sheet_.lifetime(),
-               .title = core::tr(app_, "DoYouDeleteSpace"),
-               .message = title,
-               .buttons = {{.str = core::tr(app_, "Delete"),
-                            .style = ui::ButtonStyle::danger,
-                            .action = [this] { destroy(); }},
-                           {.str = core::tr(app_, "Cancel"), .style = ui::ButtonStyle::quiet}}});
+    ui::showDialog(app_,
+                   {.owner = sheet_.lifetime(),
+                    .title = core::tr(app_, "DoYouDeleteSpace"),
+                    .message = title,
+                    .buttons = {{.str = core::tr(app_, "Cancel"), .style = ui::ButtonStyle::quiet},
+                                {.str = core::tr(app_, "Delete"),
+                                 .style = ui::ButtonStyle::danger,
+                                 .action = [this] { destroy(); }}}});
   }
 
   // The panel waits behind the box, with its header usable, until the server has answered.
