@@ -41,8 +41,8 @@ class CommentObject {
   // After every startedEvent, also when the playback has failed.
   virtual void endedEvent() {}
 
-  // Makes the player and draws its buttons.
-  void addVoice(const VoiceLook& look, Point center, playback::VoicePlayerOptions options = {});
+  // Makes the player, when the comment has a voice, and draws its buttons.
+  void createPlayer(const VoiceLook& look, Point center, playback::VoicePlayerOptions options = {});
   // Shows the spinner until the voice starts, or it is clear that it will not.
   void showLoading();
   // Silences the comment for good.
