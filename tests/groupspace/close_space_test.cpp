@@ -77,6 +77,11 @@ TEST_F(OlderGroupList, NewGroupsGoOnTopAndOnlyTheAwaitedAnswerOnItsPageTakesTheL
 
   list_->newly(scrollView_, true);
   answer(groups({36}));
+  EXPECT_EQ(speaker().timesPlayed(), 0) << "not while home names no tab of -1";
+
+  app().G.home_tab = -1;
+  list_->newly(scrollView_, true);
+  answer(groups({38}));
   EXPECT_EQ(speaker().timesPlayed(), 1);
   list_->newly(scrollView_, false);
   answer(groups({37}));
