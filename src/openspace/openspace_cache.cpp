@@ -74,11 +74,15 @@ void drawRejectPopup(App& app, const ui::Sheet& sheet, const RejectedUser& user,
       .at(Anchor::centerLeft, {-122, -40});
   box.newText({core::textTruncate(app, "@" + user.alias, "...", 380, 27), 27, ui::kSubTextColor})
       .at(Anchor::centerLeft, {-122, 4});
-  ui::newButton(app, {.group = box,
-                      .str = core::tr(app, own ? "LeaveTheSpace" : "Close"),
-                      .frame = Rect::around({0, 140}, {kRejectBox.width - 46, 75}),
-                      .style = own ? ui::ButtonStyle::danger : ui::ButtonStyle::primary,
-                      .action = sheet.closer()});
+  constexpr Size kRejectButton{kRejectBox.width - 46, 75};
+  ui::newRect(app, {.group = box,
+                    .str = core::tr(app, own ? "LeaveTheSpace" : "Close"),
+                    .frame = Rect::around({0, 140}, kRejectButton),
+                    .rounded = kRejectButton.height / 2,
+                    .color = own ? ui::kRed : ui::kGreen,
+                    .fontSize = 27,
+                    .fontColor = kWhite,
+                    .action = sheet.closer()});
 }
 
 }  // namespace
