@@ -70,7 +70,7 @@ void CreateCloseCell::reload(const GroupSpaceRecord& record) {
   date = changing_.newText({core::diffTime(app_, record.update_date), 21, Color::grey(90)})
              .at(Anchor::topRight, {kRightEdge, 20});
   noRead = changing_.newGroup();
-  if (record.unread_num > 0) addUnreadBadge(noRead, record.unread_num);
+  if (record.unread_num) addUnreadBadge(app_, noRead, *record.unread_num);
   groupLogo = ui::newCircle(app_, {.group = changing_,
                                    .image_url = record.icon,
                                    .position = {18, kMiddle - kLogoRise - kLogoSize / 2},
