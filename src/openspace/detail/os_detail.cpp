@@ -360,6 +360,7 @@ void OsDetail::show(Lifetime room) {
   sheet_ = ui::Sheet(app_, {.owner = std::move(room),
                             .motion = ui::Motion::fromRight,
                             .time = kSlideTime,
+                            .easeIn = Easing::outQuad,
                             .filter = kDimmer,
                             .closeOnBanner = true});
   panel_ = sheet_.group().attach<Panel>(app_, *this, sheet_, sid, std::move(record));
