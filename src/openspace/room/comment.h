@@ -47,6 +47,13 @@ class CommentObject {
   void showLoading();
   // Silences the comment for good.
   void dropVoice();
+  // The comment's own voice; nothing without one.
+  void play() const {
+    if (player_) player_->play();
+  }
+  void stop() const {
+    if (player_) player_->stop();
+  }
 
   Group addUserIcon(const Group& parent, Point center, double size) const;
   // These two draw the picture once it is downloaded.

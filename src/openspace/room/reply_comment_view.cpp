@@ -35,7 +35,7 @@ ReplyCommentCell::ReplyCommentCell(App& app, Group group, PostPtr data)
 
 void ReplyCommentCell::tapPlay() {
   app_.get<playback::Player>().stopPlayerTable();
-  player_->play();
+  play();
 }
 
 void ReplyCommentCell::drawVoice() {
