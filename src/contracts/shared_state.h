@@ -42,6 +42,7 @@ struct SharedState {
   bool picVoice = false;           // a picture waits for its voice
   CallbackList<> postEndedAction;  // every post list runs these after each merge of a page
   bool tableSwich = false;         // the plain group rows are in their edit mode
+  std::optional<int> home_tab;     // read by the older group list; nothing sets it
 
   // Pages lay these out hidden; the reply and recording tools show them.
   DisplayObject filter_bar;

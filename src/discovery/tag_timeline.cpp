@@ -37,6 +37,7 @@ void TagTimeline::firstTimeRequest(std::function<void(bool)> onFinish) {
                   newestId_ = reply["max_id"].integer();
                   lastId_ = reply["since_id"].integer().value_or(0);
                   if (!posts.empty()) lastId_ = posts.back()->mid.value;
+                  app_.G.postEndedAction();
                   onFinish(listed);
                 });
 }
@@ -55,6 +56,7 @@ void TagTimeline::getOlderSpaces() {
                     settingLists(PostRecord::readList(reply["messages"]), Mode::more);
                   }
                   if (const auto newest = reply["max_id"].integer()) newestId_ = newest;
+                  app_.G.postEndedAction();
                 });
 }
 
@@ -65,6 +67,7 @@ void TagTimeline::getNewestSpaces() {
                 [this](const core::ServerReply& reply) {
                   if (const auto newest = reply["max_id"].integer()) newestId_ = newest;
                   settingLists(PostRecord::readList(reply["messages"]), Mode::newly);
+                  app_.G.postEndedAction();
                 });
 }
 

@@ -26,7 +26,8 @@ std::optional<GroupSpaceRecord> GroupSpaceRecord::read(const Json& json) {
       .user_image = json["user_image"].textOr(),
       .following = json["following"].truthy(),
       .member_count = isGroup ? std::optional(json["member_count"].intOr()) : std::nullopt,
-      .unread_num = json["unread_num"].intOr(),
+      .unread_num =
+          json["unread_num"].exists() ? std::optional(json["unread_num"].intOr()) : std::nullopt,
       .update_date = json["update_date"].textOr()};
 }
 

@@ -35,7 +35,7 @@ struct GroupSpaceRecord {
 
   // Only in the lists of groups.
   std::optional<int> member_count;  // of what is known not to be a direct message
-  int unread_num = 0;
+  std::optional<int> unread_num;    // none: no badge
   std::string update_date;
 
   // Nothing without a `sid`, as in a failure reply.

@@ -74,11 +74,15 @@ void drawRejectPopup(App& app, const ui::Sheet& sheet, const RejectedUser& user,
       .at(Anchor::centerLeft, {-122, -40});
   box.newText({core::textTruncate(app, "@" + user.alias, "...", 380, 27), 27, ui::kSubTextColor})
       .at(Anchor::centerLeft, {-122, 4});
-  ui::newButton(app, {.group = box,
-                      .str = core::tr(app, own ? "LeaveTheSpace" : "Close"),
-                      .frame = Rect::around({0, 140}, {kRejectBox.width - 46, 75}),
-                      .style = own ? ui::ButtonStyle::danger : ui::ButtonStyle::primary,
-                      .action = sheet.closer()});
+  constexpr Size kRejectButton{kRejectBox.width - 46, 75};
+  ui::newRect(app, {.group = box,
+                    .str = core::tr(app, own ? "LeaveTheSpace" : "Close"),
+                    .frame = Rect::around({0, 140}, kRejectButton),
+                    .rounded = kRejectButton.height / 2,
+                    .color = own ? ui::kRed : ui::kGreen,
+                    .fontSize = 27,
+                    .fontColor = kWhite,
+                    .action = sheet.closer()});
 }
 
 }  // namespace
@@ -210,11 +214,12 @@ void OpenspaceCache::showUnableToPostPopup() {
 void OpenspaceCache::showNotPostingPopup() {
   const Note note = openNote(app_, kNoteHeight);
   const double width = kNoteWidth - 2 * kNoteInset;
-  const auto line = [this, width](const char* key, bool wrapped = true) {
+  // The lines under the title wrap at the box's own width.
+  const auto line = [this](const char* key, bool wrapped = true) {
     return TextOptions{.text = core::tr(app_, key),
                        .size = 30,
                        .color = ui::kSubTextColor,
-                       .width = wrapped ? width : 0};
+                       .width = wrapped ? kNoteWidth : 0};
   };
   addLines(note.box, -kNoteHeight / 2 + 40,
            {{.text = core::tr(app_, "BroadcastTypeSpace"),

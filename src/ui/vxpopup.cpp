@@ -52,7 +52,9 @@ Sheet showDialog(App& app, DialogOptions options) {
   constexpr double kInner = kWidth - 2 * kPadding;
   constexpr double kButtonHeight = 80;
 
-  const Sheet sheet(app, {.owner = options.owner, .filter = kDim, .backEntry = false});
+  const Sheet sheet(
+      app,
+      {.owner = options.owner, .closeTime = options.closeTime, .filter = kDim, .backEntry = false});
   if (options.cancellable) {
     app.get<core::BackLibrary>().save(sheet.lifetime(), [sheet, onCancel = options.onCancel] {
       sheet.close();

@@ -44,6 +44,7 @@ struct DialogOptions {
   std::vector<DialogButton> buttons;  // top to bottom
   bool cancellable = true;            // by the back key; otherwise that does nothing
   Action onCancel;
+  std::optional<double> closeTime;  // of its fading out; the sheet's own by default
 };
 
 // A card over the dimmed page that is as high as its texts need.

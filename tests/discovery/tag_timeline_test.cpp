@@ -24,6 +24,9 @@ struct TagTimeline : AppTest {
 };
 
 TEST_F(TagTimeline, ListsPagesAndStopsAtTheEnd) {
+  Scope owner;
+  int merges = 0;
+  app().G.postEndedAction.add(owner, [&] { ++merges; });
   openTag("morning");
   EXPECT_TRUE(shows("morning"));
   SentRequest& first = http().last(kTagSearch);
@@ -43,6 +46,7 @@ TEST_F(TagTimeline, ListsPagesAndStopsAtTheEnd) {
   older.reply(page({post(27)}, 27));
   settle();
   scrollTo("post 27");
+  EXPECT_EQ(merges, 2);
 
   // The same page again, as the server answers at the end, adds nothing.
   drag(kMiddle, {0, -900});
@@ -51,6 +55,7 @@ TEST_F(TagTimeline, ListsPagesAndStopsAtTheEnd) {
   settle();
   drag(kMiddle, {0, -900});
   EXPECT_FALSE(shows("post 26"));
+  EXPECT_EQ(merges, 3) << "also after a page that adds nothing";
 }
 
 TEST_F(TagTimeline, NewerPostsGoOnTopAndADeletedOneLeaves) {

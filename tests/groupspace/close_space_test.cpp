@@ -2,6 +2,7 @@
 #include "groupspace/list/close_space.h"
 
 #include "groupspace/closespace_model.h"
+#include "groupspace/list/create_close_cell.h"
 #include "support/media.h"
 #include "support/test_app.h"
 
@@ -76,6 +77,11 @@ TEST_F(OlderGroupList, NewGroupsGoOnTopAndOnlyTheAwaitedAnswerOnItsPageTakesTheL
 
   list_->newly(scrollView_, true);
   answer(groups({36}));
+  EXPECT_EQ(speaker().timesPlayed(), 0) << "not while home names no tab of -1";
+
+  app().G.home_tab = -1;
+  list_->newly(scrollView_, true);
+  answer(groups({38}));
   EXPECT_EQ(speaker().timesPlayed(), 1);
   list_->newly(scrollView_, false);
   answer(groups({37}));
@@ -117,13 +123,56 @@ TEST_F(OlderGroupList, InTheEditModeARowsMenuLeavesTheGroupThroughTheList) {
   settle();
   EXPECT_TRUE(shows("Edit group"));
   EXPECT_TRUE(shows("Add members"));
+  auto& cells = get<groupspace::CloseCells>();
+  int counted = 0;
+  std::vector<SpaceId> left;
+  cells.countGroupNum.set(lifetime(), [&] { ++counted; });
+  cells.delThreadAction.set(lifetime(), [&](SpaceId sid) { left.push_back(sid); });
   tap("Leave this group");
   settle();
   EXPECT_FALSE(shows("G32"));
   EXPECT_TRUE(shows("G31"));
+  EXPECT_EQ(counted, 1);
   SentRequest& leave = http().last(kLeave);
   expectFieldOrder(leave, {"token", "uid", "language", "sid"});
   EXPECT_EQ(leave.field("sid"), "32");
+  EXPECT_TRUE(left.empty()) << "not before the server has let the user go";
+  leave.reply(R"({"result":"success"})");
+  settle();
+  EXPECT_EQ(left, std::vector<SpaceId>{SpaceId(32)});
+
+  tap("menuBtn");
+  settle();
+  tap("Leave this group");
+  http().last(kLeave).reply(Reply::failure("not a member"));
+  settle();
+  EXPECT_EQ(counted, 2);
+  EXPECT_EQ(left.size(), 1U) << "a refused leave tells the list nothing";
+}
+
+TEST_F(OlderGroupList, InTheEditModeInvitedMembersNameTheirGroupToTheList) {
+  app().G.tableSwich = true;
+  list_->first();
+  answer(Json::object({{"spaces", Json::array({Json::parse(kGroup)})}}));
+  std::vector<SpaceId> invited;
+  get<groupspace::CloseCells>().newThreadAction.set(lifetime(),
+                                                    [&](SpaceId sid) { invited.push_back(sid); });
+  http().reply("/closespace/lim_candidates.php", R"({"result":"success","user_num":2,
+      "user_limit":4,"users":[{"uid":7,"username":"Ada"}]})");
+  tap("menuBtn");
+  settle();
+  tap("Add members");
+  waitFor("Ada");
+  tap("Ada");
+  tap("Done");
+  http().last("/closespace/lim_invite.php").reply(Reply::failure("without follow"));
+  waitFor("InvitationFailed");
+  waitUntilGone("InvitationFailed");
+  EXPECT_TRUE(invited.empty());
+  tap("Done");
+  http().last("/closespace/lim_invite.php").reply(R"({"result":"success"})");
+  settle();
+  EXPECT_EQ(invited, std::vector<SpaceId>{SpaceId(31)});
 }
 
 TEST_F(OlderGroupList, InTheEditModeAnEditedGroupIsDrawnAgainFromWhatWasSaved) {

@@ -128,6 +128,12 @@ TEST_F(SpacesTab, AListThatIsGivenUpStopsLoading) {
   EXPECT_TRUE(shows(kMatchingRow));
 }
 
+TEST_F(SpacesTab, AGroupWithNoUnreadPostKeepsItsBadgeAllButInvisible) {
+  showGroups(page({space(1).with("unread_num", 0), space(2)}));
+  EXPECT_EQ(count("unreadBadge"), 1) << "a record without the count has no badge";
+  EXPECT_DOUBLE_EQ(find("unreadBadge").alpha(), 0.01);
+}
+
 TEST_F(SpacesTab, GroupsShowTheirUnreadPostsAndOpenWithTheNewestRecord) {
   const Json group = space(1).with("is_message", false).with("member_count", 5);
   const Json message = space(2).with("is_message", true).with("member_count", 2);

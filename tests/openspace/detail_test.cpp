@@ -143,7 +143,16 @@ TEST_F(Detail, ARefusedDeleteStaysAndSaysSoAndOneThatWentThroughLeavesTheRoom) {
   openPanel(facts(1));
   const int entries = get<core::BackLibrary>().check();
   tap("DeleteSpace");
+  tap("Cancel");
+  wait(400);
+  EXPECT_TRUE(shows("DoYouDeleteSpace")) << "the box goes over 500 ms";
+  wait(200);
+  EXPECT_FALSE(shows("DoYouDeleteSpace"));
+  EXPECT_EQ(http().count(kDestroy), 0);
+
+  tap("DeleteSpace");
   tap("Delete");
+  EXPECT_FALSE(shows("DoYouDeleteSpace")) << "Delete hides it at once";
   expectFieldOrder(http().last(kDestroy), {"token", "uid", "language", "sid"});
   EXPECT_EQ(http().last(kDestroy).field("sid"), "7");
   EXPECT_TRUE(shows("loading"));

@@ -172,6 +172,9 @@ TEST_F(SpaceCache, OnlyBeingSentOutOneselfLeavesTheRoom) {
   wait(5000);
   EXPECT_TRUE(shows("@ben"));
   EXPECT_FALSE(shows("@cat"));
+  // The button is the box's width less 46 by 75, its label at 27.
+  EXPECT_EQ(find("Close").bounds().height,
+            stage().measureText({.text = "Close", .size = 27, .bold = true}).height);
   tap("Close");
   settle();
   EXPECT_EQ(scene(), RoomScene::kName);

@@ -45,6 +45,9 @@ struct FavoriteList : AppTest {
 };
 
 TEST_F(FavoriteList, NewerPostsComeAboveAndTheOldestNewVoicePlays) {
+  Scope owner;
+  int merges = 0;
+  app().G.postEndedAction.add(owner, [&] { ++merges; });
   list.getNewestSpaces();  // before a first page there is nothing to be newer than
   EXPECT_EQ(http().count(kSpacePosts), 0);
   http().replyOnce(kSpacePosts, spacePage({10, 9}));
@@ -63,11 +66,13 @@ TEST_F(FavoriteList, NewerPostsComeAboveAndTheOldestNewVoicePlays) {
   const double pushed = list.cells()[2].y;
   EXPECT_EQ(list.cells()[3].cell.group.y(), nine + pushed);
   EXPECT_EQ(speaker().timesPlayed(), 1);  // key 11, the older of the two
+  EXPECT_EQ(merges, 2);
 
   http().replyOnce(kSpacePosts, spacePage({12}));
   list.getNewestSpaces();
   settle();
   EXPECT_EQ(keys().size(), 4U);
+  EXPECT_EQ(merges, 3) << "also after a merge that keeps nothing";
 }
 
 // A voice that comes without any id is still listed, under the key 0 written back into it.

@@ -136,9 +136,13 @@ TEST_F(UserTimeline, AnEmptyFourVoiceListLiesOnAGround) {
 }
 
 TEST_F(UserTimeline, NewerPostsComeAboveAndOnlyANewVoicePlays) {
+  Scope owner;
+  int merges = 0;
+  app().G.postEndedAction.add(owner, [&] { ++merges; });
   list.getNewestSpaces();  // nothing is known to be newer than yet
   EXPECT_EQ(http().count(kVoices), 0);
   firstPage({10, 9});
+  EXPECT_EQ(merges, 1);
 
   http().replyOnce(kVoices, page({12, 11}));
   list.getNewestSpaces();
@@ -157,6 +161,7 @@ TEST_F(UserTimeline, NewerPostsComeAboveAndOnlyANewVoicePlays) {
   settle();
   EXPECT_EQ(count("post 12"), 1);
   EXPECT_EQ(speaker().timesPlayed(), 1);
+  EXPECT_EQ(merges, 3) << "also after a merge that keeps nothing";
 
   // A picture without a voice comes in silent.
   http().replyOnce(kVoices, page({13}, 2));

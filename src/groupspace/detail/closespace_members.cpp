@@ -12,6 +12,7 @@
 namespace vx::groupspace {
 namespace {
 
+constexpr Color kDimmer = Color::grey(0, 178);  // alpha 0.7
 constexpr double kRowHeight = 120;
 constexpr double kIconSize = 82;
 constexpr double kTextLeft = 130;
@@ -62,7 +63,7 @@ ui::Sheet showClosespaceMembers(App& app, Lifetime owner, SpaceId sid) {
   shown->sheet = ui::Sheet(app, {.owner = std::move(owner),
                                  .motion = ui::Motion::fromRight,
                                  .time = sceneTimer[0],
-                                 .filter = ui::kDim,
+                                 .filter = kDimmer,
                                  .onShown = load});
   const ui::PageView page = ui::newPageView(app, {.group = shown->sheet.group(),
                                                   .title = core::tr(app, "Member"),

@@ -19,6 +19,7 @@
 namespace vx::groupspace {
 namespace {
 
+constexpr Color kDimmer = Color::grey(0, 178);  // alpha 0.7
 constexpr double kMargin = 40;
 constexpr double kTextWidth = W - 2 * kMargin;
 constexpr double kTextSize = 24;  // of the title and the description
@@ -60,7 +61,7 @@ ui::Sheet CsDetail::show(App& app, DetailOptions options) {
   const ui::Sheet sheet(app, {.owner = options.owner,
                               .motion = ui::Motion::fromRight,
                               .time = sceneTimer[0],
-                              .filter = ui::kDim,
+                              .filter = kDimmer,
                               .onClose = options.action});
   // A sheet whose owner has already gone holds nothing to load into.
   const Ref<CsDetail> detail = sheet.group().attach<CsDetail>(app, sheet, std::move(options));

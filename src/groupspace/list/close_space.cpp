@@ -51,7 +51,9 @@ void CloseSpace::newly(const ScrollView& scrollView, bool toTop) {
     if (!rows.empty()) empty_.removeSelf();
     // Inserted one by one, the rows leave the reader where they were.
     for (std::size_t i = 0; i < rows.size(); ++i) table_.insert(i, rows[i]);
-    if (!toTop || token != token_ || app_.G.nowPage != kGroupsPage) return;
+    if (!toTop || token != token_ || app_.G.nowPage != kGroupsPage || app_.G.home_tab != -1) {
+      return;
+    }
     scrollView.scrollToStart(kToTopTime);
     app_.get<recording::Vxaudio>().playSound("Audio/load.mp3");
   });

@@ -22,7 +22,8 @@ class CloseSpace {
   // the user's folder.
   void first();
   // The groups that are not listed yet, above the others. With `toTop` the list then goes to its
-  // top with a sound, if the answer is still the one awaited and the list of groups is on show.
+  // top with a sound, if the answer is still the one awaited, the list of groups is on show and
+  // the shared state's `home_tab` is -1.
   void newly(const ScrollView& scrollView, bool toTop);
   // The next page.
   void more();

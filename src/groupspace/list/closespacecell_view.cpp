@@ -12,6 +12,7 @@ constexpr double kTitleWidth = 400;
 constexpr double kRightEdge = W - 30;
 constexpr double kRoomBesideTitle = 68;
 constexpr int kMostUnread = 99;
+constexpr double kNothingUnread = 0.01;  // the badge's alpha
 
 }  // namespace
 
@@ -32,18 +33,21 @@ void ClosespacecellView::reload(const GroupSpaceRecord& record) {
       changing_.newText({core::diffTime(app_, record.update_date), 21, Color::grey(90)})
           .at(Anchor::centerRight, {kRightEdge, 27});
   if (twoLines) ui::shrinkToWidth(kRoomBesideTitle, age);
-  if (record.unread_num > 0) addUnreadBadge(changing_, record.unread_num);
+  if (record.unread_num) addUnreadBadge(app_, changing_, *record.unread_num);
 
   std::optional<openspace::CellCount> members;
   if (record.member_count) members = {*record.member_count, "Images/icon/groupNumberBg.png"};
   openspace::addCellFaces(app_, changing_, members, record.users, true);
 }
 
-void addUnreadBadge(const Group& row, int count) {
-  const Image badge =
-      row.newImage("Images/ver3_image/closePushIcon.png").at(Anchor::centerRight, {kRightEdge, 68});
-  row.newText({count > kMostUnread ? "99+" : std::to_string(count), 18, kWhite, true})
-      .at(badge.bounds().center());
+void addUnreadBadge(App& app, const Group& row, int count) {
+  // Without unread posts the badge keeps its place, all but invisible.
+  const Group group = row.newGroup().named("unreadBadge").faded(count > 0 ? 1 : kNothingUnread);
+  const Image badge = group.newImage("Images/ver3_image/closePushIcon.png")
+                          .at(Anchor::centerRight, {kRightEdge, 68});
+  // The count stands one unit further right on iOS.
+  group.newText({count > kMostUnread ? "99+" : std::to_string(count), 18, kWhite, true})
+      .at(badge.bounds().center() + Point(app.osIos() ? 1 : 0, 0));
 }
 
 }  // namespace vx::groupspace

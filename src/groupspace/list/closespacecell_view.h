@@ -6,8 +6,9 @@
 
 namespace vx::groupspace {
 
-// The count of unread posts at the right of a group's row, "99+" above 99.
-void addUnreadBadge(const Group& row, int count);
+// The count of unread posts at the right of a group's row, "99+" above 99; at 0 it is all but
+// invisible.
+void addUnreadBadge(App& app, const Group& row, int count);
 
 // Lives in the group that it draws into.
 class ClosespacecellView {

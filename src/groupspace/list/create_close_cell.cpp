@@ -70,7 +70,7 @@ void CreateCloseCell::reload(const GroupSpaceRecord& record) {
   date = changing_.newText({core::diffTime(app_, record.update_date), 21, Color::grey(90)})
              .at(Anchor::topRight, {kRightEdge, 20});
   noRead = changing_.newGroup();
-  if (record.unread_num > 0) addUnreadBadge(noRead, record.unread_num);
+  if (record.unread_num) addUnreadBadge(app_, noRead, *record.unread_num);
   groupLogo = ui::newCircle(app_, {.group = changing_,
                                    .image_url = record.icon,
                                    .position = {18, kMiddle - kLogoRise - kLogoSize / 2},
@@ -124,7 +124,14 @@ void CreateCloseCell::openMenu() {
   ui::newMenu(app_, group.lifetime(),
               {item("EditGroup", [this] { editGroup(); }),
                item("AddNewMember",
-                    [this] { showInvitation(app_, {.owner = group.lifetime(), .sid = sid}); }),
+                    [this] {
+                      showInvitation(app_, {.owner = group.lifetime(),
+                                            .sid = sid,
+                                            .onInvited = [this](const InviteReply& reply) {
+                                              app_.get<CloseCells>().newThreadAction(
+                                                  reply.sid ? reply.sid : sid);
+                                            }});
+                    }),
                item(
                    "LeaveThisGroup", [this] { leaveGroup(); }, ui::kWarningColor)});
 }
@@ -144,8 +151,15 @@ void CreateCloseCell::editGroup() {
 void CreateCloseCell::leaveGroup() const {
   const SpaceId leaving = sid;
   App& app = app_;
-  app.get<CloseCells>().deleteAction(leaving);
-  app.get<ClosespaceModel>().leaveSpace(app.lifetime(), leaving);
+  auto& cells = app.get<CloseCells>();
+  cells.deleteAction(leaving);
+  cells.countGroupNum();
+  app.get<ClosespaceModel>().leaveSpace(app.lifetime(), leaving,
+                                        [&app, leaving](const LeaveOutcome& outcome) {
+                                          if (outcome.left()) {
+                                            app.get<CloseCells>().delThreadAction(leaving);
+                                          }
+                                        });
 }
 
 }  // namespace vx::groupspace

@@ -7,11 +7,16 @@
 
 namespace vx::groupspace {
 
-// What the rows share: their numbering, from 1 in each run, and the removal of a row, which the
-// list that holds them sets.
+// What the rows share: their numbering, from 1 in each run, and the hooks of the edit mode, all
+// empty until a list sets them: the removal of a row, then the count of the rows left; a group
+// that members were invited into (a new one when the group was a direct message); a group that
+// the server has let the user leave.
 struct CloseCells {
   int lastCellID = 0;
   Hook<SpaceId> deleteAction;
+  Hook<> countGroupNum;
+  Hook<SpaceId> newThreadAction;
+  Hook<SpaceId> delThreadAction;
 };
 
 // Lives in the group that it draws into.

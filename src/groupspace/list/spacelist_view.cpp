@@ -33,7 +33,7 @@ constexpr double kAudiblePull = 50;
 constexpr double kSettleTime = 420;
 
 int addUnread(int sum, const GroupSpaceRecord& group) {
-  return std::min(sum + std::clamp(group.unread_num, 0, kMostUnread), kMostUnread);
+  return std::min(sum + std::clamp(group.unread_num.value_or(0), 0, kMostUnread), kMostUnread);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "openspace/detail/os_detail.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "contracts/group_picker.h"
@@ -36,6 +37,7 @@ constexpr double kSectionGap = 16;
 constexpr double kAliasWait = 1000;
 constexpr double kLoadingTop = 120;  // the header stays usable during a delete
 constexpr double kCommentListTime = 210;
+constexpr double kConfirmCloseTime = 500;
 constexpr Size kIconHitSize{90, 90};
 
 // The title's box: one or two rows fit into the least, a longer title gets what it needs.
@@ -296,16 +298,23 @@ class OsDetail::Panel {
     app_.get<contracts::Users>().spamPopup(record_.title, "openspace", sid_.value, record_.user_id);
   }
 
+  // Cancel lets the box go over 500 ms; Delete hides it at once.
   void confirmDelete() {
     const std::string title = core::textTruncate(app_, record_.title, "...", W - 160, 28);
-    ui::showDialog(
+    const auto dialog = std::make_shared<ui::Sheet>();
+    *dialog = ui::showDialog(
         app_, {.owner = sheet_.lifetime(),
                .title = core::tr(app_, "DoYouDeleteSpace"),
                .message = title,
-               .buttons = {{.str = core::tr(app_, "Delete"),
+               .buttons = {{.str = core::tr(app_, "Cancel"), .style = ui::ButtonStyle::quiet},
+                           {.str = core::tr(app_, "Delete"),
                             .style = ui::ButtonStyle::danger,
-                            .action = [this] { destroy(); }},
-                           {.str = core::tr(app_, "Cancel"), .style = ui::ButtonStyle::quiet}}});
+                            .action =
+                                [this, dialog] {
+                                  dialog->group().setVisible(false);
+                                  destroy();
+                                }}},
+               .closeTime = kConfirmCloseTime});
   }
 
   // The panel waits behind the box, with its header usable, until the server has answered.
@@ -360,6 +369,7 @@ void OsDetail::show(Lifetime room) {
   sheet_ = ui::Sheet(app_, {.owner = std::move(room),
                             .motion = ui::Motion::fromRight,
                             .time = kSlideTime,
+                            .easeIn = Easing::outQuad,
                             .filter = kDimmer,
                             .closeOnBanner = true});
   panel_ = sheet_.group().attach<Panel>(app_, *this, sheet_, sid, std::move(record));

@@ -80,12 +80,12 @@ void CommentBubble::endedEvent() {
 
 void CommentBubble::drawVoice() {
   drawCard("Images/avatarComment/bg.png", "Images/avatarComment/detail.png", {40, 80});
-  addVoice({.playBtn = "Images/avatarComment/playIcon.png",
-            .stopBtn = "Images/avatarComment/stopIcon.png",
-            .playIcon = "Images/avatarComment/triangle.png",
-            .spinner = "Images/icon/loadingIcon.png",
-            .fontSize = 35},
-           {80, kVoiceRowY});
+  createPlayer({.playBtn = "Images/avatarComment/playIcon.png",
+                .stopBtn = "Images/avatarComment/stopIcon.png",
+                .playIcon = "Images/avatarComment/triangle.png",
+                .spinner = "Images/icon/loadingIcon.png",
+                .fontSize = 35},
+               {80, kVoiceRowY});
   addReplyAndLike({184, kVoiceRowY}, {74, 84});
 }
 
@@ -97,9 +97,9 @@ void CommentBubble::drawStamp() {
   const Point icon(34, 36);
   group_.newCircle(icon, kIconSize / 2 + 3);
   addUserIcon(group_, icon, kIconSize).onTap([this] { actions_.userMenu(); });
-  addVoice({.playBtn = "Images/avatarStampComment/playIcon.png",
-            .stopBtn = "Images/avatarStampComment/stopIcon.png"},
-           {kStamp.width - icon.x, icon.y});
+  createPlayer({.playBtn = "Images/avatarStampComment/playIcon.png",
+                .stopBtn = "Images/avatarStampComment/stopIcon.png"},
+               {kStamp.width - icon.x, icon.y});
 }
 
 void CommentBubble::drawPicture() {
@@ -113,12 +113,12 @@ void CommentBubble::drawPicture() {
   card.newRoundedRect(chip, chip.height / 2, kWhite.withAlpha(235));
   addReplyAndLike({chip.x + 38, rowY}, {74, 80});
   if (data_->type == PostType::picture) return;
-  addVoice({.playBtn = "Images/avatarPicComment/playBtn.png",
-            .stopBtn = "Images/avatarPicComment/stopBtn.png",
-            .playIcon = "Images/reply/playIcon.png",
-            .spinner = "Images/avatarPicComment/loading.png",
-            .fontSize = 24},
-           {kPicture.x + 60, rowY});
+  createPlayer({.playBtn = "Images/avatarPicComment/playBtn.png",
+                .stopBtn = "Images/avatarPicComment/stopBtn.png",
+                .playIcon = "Images/reply/playIcon.png",
+                .spinner = "Images/avatarPicComment/loading.png",
+                .fontSize = 24},
+               {kPicture.x + 60, rowY});
 }
 
 Group CommentBubble::drawCard(const char* background, const char* menuIcon, Size menuHitSize) {

@@ -32,8 +32,8 @@ playback::VoicePlayerId CommentObject::playerId() const {
   return player_ ? player_->uniqueId() : playback::VoicePlayerId();
 }
 
-void CommentObject::addVoice(const VoiceLook& look, Point center,
-                             playback::VoicePlayerOptions options) {
+void CommentObject::createPlayer(const VoiceLook& look, Point center,
+                                 playback::VoicePlayerOptions options) {
   if (data_->status.empty()) return;
   const auto listener = [this](playback::VoicePhase phase) {
     setState(phase == playback::VoicePhase::started ? State::playing : State::idle);

@@ -41,12 +41,19 @@ class CommentObject {
   // After every startedEvent, also when the playback has failed.
   virtual void endedEvent() {}
 
-  // Makes the player and draws its buttons.
-  void addVoice(const VoiceLook& look, Point center, playback::VoicePlayerOptions options = {});
+  // Makes the player, when the comment has a voice, and draws its buttons.
+  void createPlayer(const VoiceLook& look, Point center, playback::VoicePlayerOptions options = {});
   // Shows the spinner until the voice starts, or it is clear that it will not.
   void showLoading();
   // Silences the comment for good.
   void dropVoice();
+  // The comment's own voice; nothing without one.
+  void play() const {
+    if (player_) player_->play();
+  }
+  void stop() const {
+    if (player_) player_->stop();
+  }
 
   Group addUserIcon(const Group& parent, Point center, double size) const;
   // These two draw the picture once it is downloaded.

@@ -12,9 +12,13 @@ OpenspaceCommentModel::OpenspaceCommentModel(App& app) : app_(app) {
 }
 
 PostPtr OpenspaceCommentModel::setData(const PostPtr& comment) {
+  if (!comment) {
+    app_.log().error("ERROR : not found data !!");
+    return nullptr;
+  }
   const PostPtr stored = tweetData_.try_emplace(comment->tweet_id, comment).first->second;
   if (stored != comment) *stored = *comment;
-  app_.runtime().dispatchEvent(CommentDataEvent{stored->tweet_id});
+  app_.runtime().dispatchEvent(CommentDataEvent{stored->tweet_id, stored});
   return stored;
 }
 

@@ -12,6 +12,7 @@ namespace vx::openspace {
 struct CommentDataEvent {
   static constexpr auto name = "openspaceComment_model-setData";
   PostId id;
+  PostPtr data;  // the stored record
 };
 
 class OpenspaceCommentModel {
@@ -19,6 +20,7 @@ class OpenspaceCommentModel {
   explicit OpenspaceCommentModel(App& app);
 
   // Answers the stored record. A comment keeps one record for good, which a newer copy refreshes.
+  // Without a record it stores nothing and answers null.
   PostPtr setData(const PostPtr& comment);
   // Null for a comment that was never loaded.
   PostPtr find(PostId id) const;

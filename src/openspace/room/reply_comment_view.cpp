@@ -35,7 +35,7 @@ ReplyCommentCell::ReplyCommentCell(App& app, Group group, PostPtr data)
 
 void ReplyCommentCell::tapPlay() {
   app_.get<playback::Player>().stopPlayerTable();
-  player_->play();
+  play();
 }
 
 void ReplyCommentCell::drawVoice() {
@@ -43,11 +43,11 @@ void ReplyCommentCell::drawVoice() {
   card.setFlattened(true);
   const double middle = card.newImage("Images/reply/bg.png").at(Anchor::topCenter, {}).height() / 2;
   addUserIcon(card, {-52, middle}, kIconSize);
-  addVoice({.playBtn = "Images/reply/playBtn.png",
-            .stopBtn = "Images/reply/stopBtn.png",
-            .playIcon = "Images/reply/playIcon.png",
-            .fontSize = kSecondsSize},
-           {30, middle}, kSingle);
+  createPlayer({.playBtn = "Images/reply/playBtn.png",
+                .stopBtn = "Images/reply/stopBtn.png",
+                .playIcon = "Images/reply/playIcon.png",
+                .fontSize = kSecondsSize},
+               {30, middle}, kSingle);
 }
 
 void ReplyCommentCell::drawStamp() {
@@ -58,9 +58,9 @@ void ReplyCommentCell::drawStamp() {
         holder.newImage(file.name, file.dir).at(kStamp.center()).scaled(kStampScale);
       });
   addUserIcon(group_, kStamp.at(Anchor::topLeft) + Point(0, 32), kIconSize);
-  addVoice({.playBtn = "Images/avatarStampComment/playIcon.png",
-            .stopBtn = "Images/avatarStampComment/stopIcon.png"},
-           kStamp.at(Anchor::topRight) + Point(0, 32), kSingle);
+  createPlayer({.playBtn = "Images/avatarStampComment/playIcon.png",
+                .stopBtn = "Images/avatarStampComment/stopIcon.png"},
+               kStamp.at(Anchor::topRight) + Point(0, 32), kSingle);
 }
 
 void ReplyCommentCell::drawPhoto() {
@@ -70,11 +70,11 @@ void ReplyCommentCell::drawPhoto() {
   addPicture(card, kPhoto, "Images/reply/phote/mask.png");
   addUserIcon(card, kPhoto.at(Anchor::topLeft) + Point(6, 18), kIconSize);
   if (data_->type == PostType::picture) return;
-  addVoice({.playBtn = "Images/reply/phote/playBtn.png",
-            .stopBtn = "Images/reply/phote/stopBtn.png",
-            .playIcon = "Images/reply/phote/playIcon.png",
-            .fontSize = kSecondsSize},
-           kPhoto.at(Anchor::bottomCenter) - Point(0, 32), kSingle);
+  createPlayer({.playBtn = "Images/reply/phote/playBtn.png",
+                .stopBtn = "Images/reply/phote/stopBtn.png",
+                .playIcon = "Images/reply/phote/playIcon.png",
+                .fontSize = kSecondsSize},
+               kPhoto.at(Anchor::bottomCenter) - Point(0, 32), kSingle);
 }
 
 }  // namespace vx::openspace

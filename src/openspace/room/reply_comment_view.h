@@ -13,7 +13,7 @@ class ReplyCommentCell : public CommentObject {
 
  private:
   void tapPlay() override;
-  void tapStop() override { player_->stop(); }
+  void tapStop() override { stop(); }
 
   void drawVoice();
   void drawStamp();

@@ -116,6 +116,7 @@ void FavoriteModel::layOut(const std::vector<PostPtr>& posts) {
   }
   if (cards_) {
     cards_->append(posts);
+    app_.G.postEndedAction();
     return;
   }
   auto& cells = app_.get<postcells::SetComment>();
@@ -130,6 +131,7 @@ void FavoriteModel::layOut(const std::vector<PostPtr>& posts) {
     bottom_ += cell.height + kGap;
   }
   setLength();
+  app_.G.postEndedAction();
 }
 
 // The newest first: those above the list's newest key slide in over it, and the oldest of them
@@ -140,7 +142,8 @@ void FavoriteModel::settingNewest(const std::vector<PostPtr>& posts) {
     post->original_mid = keyOf(*post);
     if (post->original_mid.value > newest_.value) fresh.push_back(post);
   }
-  if (fresh.empty()) return;
+  // Also after a merge that keeps nothing.
+  if (fresh.empty()) return app_.G.postEndedAction();
   newest_ = fresh.front()->original_mid;
   const auto voiced = std::ranges::find_if(fresh.rbegin(), fresh.rend(), [](const PostPtr& post) {
     return post->type == PostType::voice || post->type == PostType::stamp ||
@@ -152,6 +155,7 @@ void FavoriteModel::settingNewest(const std::vector<PostPtr>& posts) {
     for (const TimelineCellEntry& entry : cards_->showing()) {
       if (first && entry.cid == first) entry.cell->play();
     }
+    app_.G.postEndedAction();
     return;
   }
   auto& cells = app_.get<postcells::SetComment>();
@@ -172,6 +176,7 @@ void FavoriteModel::settingNewest(const std::vector<PostPtr>& posts) {
   bottom_ += y;
   cells_.insert(cells_.begin(), added.begin(), added.end());
   setLength();
+  app_.G.postEndedAction();
   for (const FavoriteCellEntry& entry : cells_) {
     if (first && entry.cid == first && entry.cell.player) entry.cell.player->play();
   }

@@ -97,14 +97,18 @@ void UserTimelineModel::settingLists(const core::ServerReply& reply, Mode mode,
                                      std::optional<int> count) {
   const auto posts = PostRecord::readList(reply["tweets"]);
   if (mode != Mode::more) newerKey_ = reply["max_id"].integer();
-  if (mode == Mode::newly) return settingNewest(posts);
-  takeOlderKey(reply, posts, mode);
-  list_.append(posts);
-  if (mode == Mode::firsttime && count == kLatestVoices && posts.empty()) {
-    // Behind what the host has put below the list.
-    const double top = options_.list.top - kEmptyGroundRise;
-    scrollView_.content().newRect({0, top, W, app_.H}, kEmptyGround).toBack();
+  if (mode == Mode::newly) {
+    settingNewest(posts);
+  } else {
+    takeOlderKey(reply, posts, mode);
+    list_.append(posts);
+    if (mode == Mode::firsttime && count == kLatestVoices && posts.empty()) {
+      // Behind what the host has put below the list.
+      const double top = options_.list.top - kEmptyGroundRise;
+      scrollView_.content().newRect({0, top, W, app_.H}, kEmptyGround).toBack();
+    }
   }
+  app_.G.postEndedAction();
 }
 
 void UserTimelineModel::takeOlderKey(const core::ServerReply& reply,
