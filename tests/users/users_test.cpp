@@ -364,22 +364,31 @@ TEST_F(Users, AReportTellsItsOutcomeAndLeavesNoBackEntry) {
   }
 }
 
-// A reply without a next page is not the last: only a next page of 0 is.
-TEST_F(Users, AListPagesUntilAReplyNamesNextPageNought) {
-  http().replyOnce(kFollowing, userList(2, 11).with("next_page", 77));
-  http().replyOnce(kFollowing, userList(12, 13));
-  http().reply(kFollowing, userList(14, 15).with("next_page", 0));
-  app().G.userListType = "follow";
-  users::openForUser(app(), kFollowPage, UserId(1));
-  settle();
-  pullToEnd();
-  pullToEnd();
-  EXPECT_TRUE(shows("User 15"));
-  const auto sent = http().sent(kFollowing);
-  ASSERT_EQ(sent.size(), 3U);
-  EXPECT_FALSE(sent[0]->has("page"));
-  EXPECT_EQ(sent[1]->field("page"), "77");
-  EXPECT_FALSE(sent[2]->has("page"));
+// A list pages while a reply names a next page; one without a next page, or with 0, is the last,
+// so the first page never comes again under the rows.
+TEST_F(Users, AListPagesUntilAReplyNamesNoNextPage) {
+  for (const bool withNought : {false, true}) {
+    const std::size_t before = http().sent(kFollowing).size();
+    http().replyOnce(kFollowing, userList(2, 11).with("next_page", 77));
+    if (withNought) {
+      http().replyOnce(kFollowing, userList(12, 13).with("next_page", 0));
+    } else {
+      http().replyOnce(kFollowing, userList(12, 13));
+    }
+    http().reply(kFollowing, userList(2, 3));
+    app().G.userListType = "follow";
+    users::openForUser(app(), kFollowPage, UserId(1));
+    settle();
+    pullToEnd();
+    pullToEnd();
+    EXPECT_TRUE(shows("User 13"));
+    EXPECT_LE(count("User 2"), 1);
+    const auto sent = http().sent(kFollowing);
+    ASSERT_EQ(sent.size(), before + 2);
+    EXPECT_FALSE(sent[before]->has("page"));
+    EXPECT_EQ(sent[before + 1]->field("page"), "77");
+    goBack();
+  }
 }
 
 TEST_F(Users, WhoFollowsNobodyGetsTheTrendsWithoutAToggleOfTheirOwn) {

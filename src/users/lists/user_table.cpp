@@ -65,9 +65,10 @@ void UserTable::addPage(const core::ServerReply& reply) {
   loading_.removeSelf();
   const Kind kind = options_.kind;
   const bool isPaged = kind != Kind::notice && kind != Kind::trend;
-  // A reply that names no next page is not the last one either; the next asks without a page.
+  // A reply that names no next page is the last one: asking again without a page would bring
+  // the first page once more, under the rows already shown.
   page_ = reply["next_page"].integer();
-  hasMore_ = isPaged && page_ != 0 && reply["users"].size() > 0;
+  hasMore_ = isPaged && page_.value_or(0) != 0 && reply["users"].size() > 0;
   takeFollowers(reply["followers"]);
   if (kind == Kind::trend) {
     for (const auto& category : TrendCategoryRecord::readList(reply["users"]))
