@@ -140,13 +140,15 @@ TEST_F(Settings, AGroupHeadOffClosesUpTheGroupsAndTheMasterCoversThemAll) {
   go(kPushSettingPage);
   EXPECT_FALSE(shows("ReVoicedNotification"));
   const double closed = find("SpaceNotification").contentBounds().y;
+  // The next group follows right under a closed head, and under the last member of an open one.
+  EXPECT_NEAR(closed - find("TimelineNotification").contentBounds().y, 70, 1);
   tap("TimelineNotification");
   wait(300);
   EXPECT_TRUE(shows("ReVoicedNotification"));
-  // Every row speaks the user's language.
-  EXPECT_TRUE(shows("Comments"));
-  EXPECT_TRUE(shows("Replies to comments"));
-  EXPECT_GT(find("SpaceNotification").contentBounds().y, closed);
+  // The two comment rows are shown as they stand in every language; the others are keys.
+  EXPECT_TRUE(shows("コメント通知"));
+  EXPECT_TRUE(shows("コメント返信通知"));
+  EXPECT_NEAR(find("SpaceNotification").contentBounds().y - closed, 4 * 70, 1);
   EXPECT_EQ(http().last(kSetSetting).field("timeline"), "1");
 
   tap("NotificationsOn");
