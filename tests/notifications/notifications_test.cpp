@@ -311,6 +311,14 @@ TEST_F(Drawers, MessagesAreFilledInOnePass) {
   }
 }
 
+TEST_F(Drawers, ATypeIconLeavesRoomBeforeTheMessage) {
+  openNotices({notice(1)});
+  const Rect icon = find("push_follow.png").contentBounds();
+  const Rect message = find("Ben followed you.").contentBounds();
+  EXPECT_NEAR(icon.y - message.y, 2, 1);
+  EXPECT_LE(icon.x + icon.width + 5, message.x);
+}
+
 TEST_F(Drawers, ATapOpensWhatTheNoticeIsAboutOrSaysThatItIsGone) {
   struct Case {
     const char* type;
