@@ -4,6 +4,7 @@
 #include "core/scene_library.h"
 #include "core/session.h"
 #include "recorder.h"
+#include "support/media.h"
 #include "support/test_app.h"
 #include "timeline/card/timeline_comment_view.h"
 #include "users/lists/set_user.h"
@@ -94,6 +95,33 @@ struct Users : AppTest {
     settle();
   }
 };
+
+// The rows lie 100 apart; pictures put their band and the photos row under the voices row, and
+// move the rows below it down.
+TEST_F(Users, TheRowsOfAUserPageMakeRoomForItsPictures) {
+  const Json withPictures =
+      Json::object({{"profile", user(2, 0).with("pictures", Json::parse(R"([{"mid": 1, "type": 2,
+           "status": "https://server.test/p1.png"}])"))}});
+  http().serve("/p1.png", png({64, 64}));
+  for (const bool pictures : {false, true}) {
+    http().replyOnce(
+        kShow, pictures ? Reply(withPictures) : Reply(Json::object({{"profile", user(2, 0)}})));
+    visit(2);
+    const auto y = [this](const char* row) { return find(row).contentBounds().y; };
+    EXPECT_EQ(shows("AllPhotos"), pictures);
+    // The lowest row visible on a first look, and the rows below it once scrolled into view.
+    const char* upper = pictures ? "AllPhotos" : "AllVoices";
+    const double upperY = y(upper);
+    if (pictures) {
+      EXPECT_NEAR(upperY - y("AllVoices"), 310, 1);
+    }
+    scrollTo("AllFavorites");
+    const double scrolled = upperY - y(upper);
+    EXPECT_NEAR(y("AllPastspace") + scrolled - upperY, 100, 1);
+    EXPECT_NEAR(y("AllFavorites") + scrolled - upperY, 200, 1);
+    goBack();
+  }
+}
 
 TEST_F(Users, LeavingAUserPageTakesAllItsUsersOffTheStack) {
   visit(2);

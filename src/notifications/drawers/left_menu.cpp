@@ -152,7 +152,8 @@ void LeftMenu::createUserMenu() {
   header_ = users::ProfileView::create(app_, headerHolder_, users::ownProfile(app_),
                                        {.pageName = users::ProfileViewOptions::Page::myProfile,
                                         .maxWidth = kWidth,
-                                        .maxHeight = kHeaderHeight});
+                                        .maxHeight = kHeaderHeight,
+                                        .maskFlag = true});
 }
 
 void LeftMenu::changeInfo() {
