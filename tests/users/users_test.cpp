@@ -373,7 +373,7 @@ TEST_F(Users, AReportTellsItsOutcomeAndLeavesNoBackEntry) {
   for (const auto& [reply, outcome] : kOutcomes) {
     users().spamPopup("100% $username", "openspace", 7, UserId(2));
     waitFor("Report about 100% $username");
-    waitFor("ReportNote");
+    waitFor("ReportInappropriate");
     tapAndSettle("ReportInappropriate");
     type(longest + "!");
     tap("Done");
