@@ -215,7 +215,7 @@ TEST_F(Users, AMissingUserLeavesNothingLoading) {
   users().toggleMiniUserPage(UserId(2));
   settle();
   EXPECT_TRUE(shows("UserNotFound"));
-  EXPECT_FALSE(shows("accountEdit/loadingIcon.png"));
+  EXPECT_FALSE(shows("ver3_accountEdit/loadingIcon.png"));
 }
 
 TEST_F(Users, ALostConnectionIsNoMissingUser) {
@@ -224,7 +224,7 @@ TEST_F(Users, ALostConnectionIsNoMissingUser) {
   users().toggleMiniUserPage(UserId(3));
   wait(10000);
   EXPECT_FALSE(shows("UserNotFound"));
-  EXPECT_TRUE(shows("accountEdit/loadingIcon.png"));
+  EXPECT_TRUE(shows("ver3_accountEdit/loadingIcon.png"));
   EXPECT_TRUE(shows("loading"));
 }
 
