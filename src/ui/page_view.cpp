@@ -32,7 +32,10 @@ std::optional<WebCookie> sessionCookie(const App& app) {
 }  // namespace
 
 TitleBar::TitleBar(App& app, const PageOptions& options)
-    : Group(options.group.newGroup()), app_(&app), titleSize_(options.titleSize) {
+    : Group(options.group.newGroup()),
+      app_(&app),
+      titleShift_(options.titleShift),
+      titleSize_(options.titleSize) {
   newRect({0, 0, W, kTitleBarHeight}, kGreen).swallowInput();
   if (!options.icon.empty()) icon_ = newImage(options.icon);
   title_ = newText({.size = titleSize_, .color = kWhite, .bold = true});
@@ -66,7 +69,7 @@ void TitleBar::setTitle(const std::string& title) const {
   // A title may shrink by a fifth before it is cut.
   title_.setText(core::textTruncate(*app_, title, "…", (room_ - lead) * 1.25, titleSize_, true));
   shrinkToWidth(room_ - lead, title_);
-  title_.place(Anchor::center, {(W + lead) / 2, kTitleY});
+  title_.place(Anchor::center, {(W + lead) / 2 + titleShift_, kTitleY});
   icon_.place(Anchor::centerRight, {title_.bounds().x - kIconGap, kTitleY});
 }
 

@@ -15,6 +15,7 @@ struct PageOptions {
   std::string title;
   std::string icon;  // a picture before the title
   double titleSize = 34;
+  double titleShift = 0;  // moves the centred title and its icon to the right
   BackStyle back = BackStyle::chevron;
   Action backAction;     // the back stack's by default
   std::string rightStr;  // a text button at the right of the bar
@@ -35,6 +36,7 @@ class TitleBar : public Group {
 
  private:
   App* app_ = nullptr;
+  double titleShift_ = 0;
   Text title_;
   Image icon_;
   double room_ = 0;

@@ -1,5 +1,7 @@
 #include "contracts/users.h"
 
+#include <tuple>
+
 #include "contracts/member_picker.h"
 #include "core/scene_library.h"
 #include "core/session.h"
@@ -375,6 +377,7 @@ TEST_F(Users, AReportTellsItsOutcomeAndLeavesNoBackEntry) {
     waitFor("Report about 100% $username");
     waitFor("ReportInappropriate");
     tapAndSettle("ReportInappropriate");
+    EXPECT_TRUE(shows("0/500"));
     type(longest + "!");
     tap("Done");
     EXPECT_TRUE(shows("NumberOfCharactersIsOver"));
@@ -432,6 +435,35 @@ TEST_F(Users, WhoFollowsNobodyGetsTheTrendsWithoutAToggleOfTheirOwn) {
   EXPECT_EQ(app().userInfoData.follow, 1);
 }
 
+// The empty followers notice: its picture, and 300 below it the text. The own trend list: the
+// first category's bar 155 into a list that begins 200 down, and its rows 90 below the bar's top.
+TEST_F(Users, TheFollowListsLayTheirNoticeAndTrendsByTheirFigures) {
+  http().reply(kFollowers, userList(1, 0).with("followers", 0));
+  app().G.userListType = "follower";
+  users::openForUser(app(), kFollowPage, UserId(2));
+  waitFor("NoFollowers");
+  EXPECT_NEAR(find("NoFollowers").contentBounds().center().y -
+                  find("image/noPrivateIcon.png").contentBounds().center().y,
+              300, 1);
+  goBack();
+
+  const Json category = Json::object({{"title", "Singers"},
+                                      {"barColor", Json::array({10, 20, 30})},
+                                      {"titleColor", Json::array({250, 250, 250})},
+                                      {"users", userList(2, 3)["users"]}});
+  http().reply(kRecommend, Json::object({{"users", Json::array({category})}}));
+  app().userInfoData.follow = 0;
+  app().G.userListType = "follow";
+  users::openForUser(app(), kFollowPage, UserId(1));
+  waitFor("User 2");
+  const double barTop = find("Singers").contentBounds().center().y - 25;
+  EXPECT_NEAR(barTop, 200 + 155, 1);
+  // The row begins 90 below the bar; its name stands on the row's middle.
+  EXPECT_NEAR(find("User 2").contentBounds().bottom(), barTop + 90 + 72, 1);
+  EXPECT_TRUE(shows("NoFollowing"));
+  EXPECT_TRUE(shows("PopularAccounts"));
+}
+
 TEST_F(Users, ANoticeListKeepsItsUsersOnReturn) {
   constexpr auto kSelected = "/friendships/get_selected_users.php";
   http().reply(kSelected, userList(2, 3).with("followers", 9));
@@ -453,13 +485,41 @@ TEST_F(Users, RecommendedRowsStartFromTheirOwnStateAndCanAllBeFollowed) {
   waitFor("User 3");
   EXPECT_EQ(http().last(kRecommend).field("first_call"), "1");
   EXPECT_EQ(count(kToggleOn), 1);
+  EXPECT_TRUE(shows("ver3_accountEdit/allFollow.png"));
   tap("SelectAllOn");
   EXPECT_EQ(http().last(kCreate).field("uid"), "2,3");
   EXPECT_EQ(list->check().size(), 2u);
+  // The tile shows its pushed picture while all are followed.
+  EXPECT_TRUE(shows("ver3_accountEdit/checkIcon.png"));
+  EXPECT_FALSE(shows("ver3_accountEdit/allFollow.png"));
   tap("SelectAllOff");
   EXPECT_EQ(count(kToggleOff), 2);
   tap("User 3");
   EXPECT_EQ(http().last(kCreate).field("uid"), "3");
+}
+
+// An empty list says so in its own words; an own empty list of follows shows the recommended
+// accounts in its place.
+TEST_F(Users, AnEmptyTypedListSaysWhatIsMissing) {
+  using Type = users::SetUser::Type;
+  http().reply(kFollowing, userList(1, 0));
+  http().reply(kRecommend, userList(1, 0));
+  http().reply("/friendships/get_twitter_friends.php", userList(1, 0));
+  const std::tuple<Type, int, const char*, double> kCases[] = {
+      {Type::follow, 2, "UserInfoNotFound", 0},
+      {Type::twitter, 2, "NoFriendUsers", 200},
+      {Type::recommend, 2, "NoRecomendedAccount", 0},
+      {Type::follow, 1, "NoRecomendedAccount", 0}};
+  for (const auto& [type, target, text, raise] : kCases) {
+    const Group group = stage().newGroup();
+    group.attach<users::SetUser>(app(), group,
+                                 users::SetUser::Options{.type = type, .target = UserId(target)});
+    waitFor(text);
+    EXPECT_NEAR(find(text).contentBounds().center().y, app().H / 2 - raise, 1);
+    group.removeSelf();
+  }
+  EXPECT_EQ(http().last(kFollowing).field("target_uid"), "1");
+  EXPECT_EQ(http().count(kRecommend), 2);
 }
 
 TEST_F(Users, ThePickersBoxesCountAndSelectionAgreeAcrossPages) {
@@ -473,7 +533,6 @@ TEST_F(Users, ThePickersBoxesCountAndSelectionAgreeAcrossPages) {
        .frame = app().screen(),
        .table = {{{.ID = UserId(2), .TF = true}, {.ID = UserId(13), .TF = true}}}});
   waitFor("User 2");
-  EXPECT_TRUE(shows("Choose from the people you follow and your followers"));
   EXPECT_FALSE(http().last(kCandidates).has("sid"));
   EXPECT_EQ(count("checkedBockIcon.png"), 1);
   EXPECT_EQ(app().G.groupMemberNum, 5);
@@ -484,7 +543,7 @@ TEST_F(Users, ThePickersBoxesCountAndSelectionAgreeAcrossPages) {
   pullToEnd();
   EXPECT_EQ(http().last(kCandidates).field("last_id"), "11");
   pullToEnd();
-  EXPECT_TRUE(shows("A group holds up to 30 people"));  // the list's end, under the last row
+  EXPECT_TRUE(shows("User 13"));
   EXPECT_EQ(list->tab().chosen(), (Ids{UserId(13), UserId(3), UserId(4)}));
   EXPECT_EQ(list->tab().members.size(), 12u);
   EXPECT_EQ(list->tab().members[1].Name, "User 13");

@@ -116,7 +116,12 @@ void RightMenu::show(const NoticesEvent& event) {
                                 .position = {kMiddle, 400},
                                 .image = "Images/ver3_image/noPushIcon.png",
                                 .title = core::tr(app_, "NoNotifications"),
-                                .message = core::tr(app_, "YouCanCheckNewInformationOfSpace")});
+                                .message = core::tr(app_, "YouCanCheckNewInformationOfSpace"),
+                                .titleSize = 40,
+                                .titleColor = ui::rgbFunction(1),
+                                .messageSize = 24,
+                                .messageColor = ui::rgbFunction(4),
+                                .width = Drawer::kWidth - 60});
 }
 
 void RightMenu::endRefresh() const {

@@ -42,9 +42,17 @@ constexpr HubRow kRows[] = {
     {"RegisterAndLogOut", nullptr, nullptr},
 };
 
-ui::PageView newSettingsPage(App& app, const Group& view, const char* titleKey, std::string icon) {
-  return ui::newPageView(app, {.group = view, .title = tr(app, titleKey), .icon = std::move(icon)});
+ui::PageView newSettingsPage(App& app, const Group& view, const char* titleKey, std::string icon,
+                             double titleSize = 34, double titleShift = 0) {
+  return ui::newPageView(app, {.group = view,
+                               .title = tr(app, titleKey),
+                               .icon = std::move(icon),
+                               .titleSize = titleSize,
+                               .titleShift = titleShift});
 }
+
+// The title size of the social, microphone and interest pages.
+constexpr double kSmallPageTitleSize = 40;
 
 void openScene(App& app, const char* page) {
   app.get<core::SceneLibrary>().gotoScene(page, {}, Effect::fromRight, sceneTimer[0]);
@@ -96,16 +104,13 @@ void SettingManagePage::enterScene(const Json& /*params*/) {
 void SettingManagePage::exitScene() { app_.get<contracts::Postcells>().playStop(); }
 
 void SocialSettingPage::createScene(const Json& /*params*/) {
-  const ui::PageView page =
-      newSettingsPage(app_, view(), "SnsSettings", "Images/settings/SnsTitle.png");
+  const ui::PageView page = newSettingsPage(app_, view(), "SnsSettings",
+                                            "Images/settings/SnsTitle.png", kSmallPageTitleSize);
   for (const Sns sns : {Sns::facebook, Sns::twitter}) {
     const int side = sns == Sns::facebook ? 0 : 1;
     toggles_[side] = page.content.newGroup().at({W / 4 + side * W / 2, page.body.y + 220});
     drawToggle(sns);
   }
-  // Under the two toggles, what a connection is for.
-  ui::newEndingNote(page.content, page.body.y + 220 + kToggleSize.height / 2 + 80,
-                    tr(app_, "SnsSettingsNote"));
 }
 
 void SocialSettingPage::enterScene(const Json& /*params*/) {
@@ -143,8 +148,11 @@ void SocialSettingPage::drawToggle(Sns sns) {
 }
 
 void RecordSettingPage::createScene(const Json& /*params*/) {
+  // In Japanese the title and its icon stand 40 left of the middle.
+  const bool japanese = app_.isLanguage.empty() || app_.isLanguage == "ja";
   const ui::PageView page =
-      newSettingsPage(app_, view(), "MicrophoneSettings", "Images/icon/recordSetting.png");
+      newSettingsPage(app_, view(), "MicrophoneSettings", "Images/icon/recordSetting.png",
+                      kSmallPageTitleSize, japanese ? -40 : 0);
   app_.get<core::SceneLibrary>().saveScene({kRecordSettingPage});
   recording::newRecordSettingView(app_, page.content);
 }
@@ -159,8 +167,8 @@ void RecordSettingPage::enterScene(const Json& /*params*/) {
 }
 
 void GenreSettingPage::createScene(const Json& /*params*/) {
-  const ui::PageView page =
-      newSettingsPage(app_, view(), "YourInterests", "Images/settings/YourInterests.png");
+  const ui::PageView page = newSettingsPage(
+      app_, view(), "YourInterests", "Images/settings/YourInterests.png", kSmallPageTitleSize);
   app_.get<core::SceneLibrary>().saveScene({kGenreSettingPage});
   const Group holder = page.content.newGroup().at({0, page.body.y + 60});
   grid_ = holder.attach<account::GenreSettingView>(app_, holder,

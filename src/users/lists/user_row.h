@@ -7,6 +7,7 @@
 
 #include "contracts/app.h"
 #include "core/multipart_form_data.h"
+#include "ui/palette.h"
 
 namespace vx::users {
 
@@ -46,6 +47,8 @@ struct UserRowOptions {
   // The room the name is cut to, measured at `nameMeasure` (its own size by default).
   std::optional<double> nameWidth;
   std::optional<double> nameMeasure;
+  bool nameBold = true;  // whether the name is measured in the bold font
+  Color nameColor = ui::kTextColor;
   Action action;
 };
 

@@ -6,7 +6,6 @@
 #include "core/library.h"
 #include "core/translations.h"
 #include "ui/btn.h"
-#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "users/lists/user_search_page.h"
 #include "users/relations/follow_toggle.h"
@@ -16,10 +15,14 @@ namespace vx::users {
 namespace {
 
 constexpr int kTrendRows = 5;
-constexpr double kBarTop = 20;
 // From the bar's top to the category's first row.
 constexpr double kCategoryHeight = 90;
 constexpr double kViewAllHeight = 90;
+// The empty followers notice: its picture, and its text this far below it.
+constexpr double kEmptyPictureScale = 0.9;
+constexpr double kEmptyTextBelow = 300;
+// The check boxes stand this much further right than the follow buttons.
+constexpr double kCheckShift = 55;
 
 }  // namespace
 
@@ -42,23 +45,46 @@ void UserTable::request() {
   app_.get<core::Vxnetwork>().networkRequest2(group_.lifetime(), std::move(request));
 }
 
-core::Request UserTable::nextRequest() const {
-  const core::Field owner{"target_uid", options_.targetUid};
-  const core::Field page{"page", page_};
-  switch (options_.kind) {
+std::string UserTable::pathOf(Kind kind) {
+  switch (kind) {
     case Kind::follow:
-      return {"/friendships/following.php", listFields(app_, {owner, page})};
+      return "/friendships/following.php";
     case Kind::follower:
-      return {"/friendships/followers.php", listFields(app_, {owner, page})};
+      return "/friendships/followers.php";
     case Kind::notice:
-      return {"/friendships/get_selected_users.php",
-              listFields(app_, {{"users_id", options_.targetUid}})};
+      return "/friendships/get_selected_users.php";
+    case Kind::select:
+      return "/friendships/get_connected_users.php";
+    case Kind::twitter:
+      return "/friendships/get_twitter_friends.php";
+    case Kind::facebook:
+      return "/friendships/get_facebook_friends.php";
+    case Kind::google:
+      return "/friendships/get_google_friends.php";
+    case Kind::invite_twitter:
+      return "/friendships/get_twitter_users.php";
+    case Kind::invite_facebook:
+      return "/friendships/get_facebook_users.php";
     case Kind::recommend:
-      return {"/friendships/recommend.php", listFields(app_, {page})};
     case Kind::trend:
       break;
   }
-  return {"/friendships/recommend.php", listFields(app_, {{"category", 1}})};
+  return "/friendships/recommend.php";
+}
+
+core::Request UserTable::nextRequest() const {
+  const core::Field page{"page", page_};
+  switch (options_.kind) {
+    case Kind::follow:
+    case Kind::follower:
+      return {pathOf(options_.kind), listFields(app_, {{"target_uid", options_.targetUid}, page})};
+    case Kind::notice:
+      return {pathOf(options_.kind), listFields(app_, {{"users_id", options_.targetUid}})};
+    case Kind::trend:
+      return {pathOf(options_.kind), listFields(app_, {{"category", 1}})};
+    default:
+      return {pathOf(options_.kind), listFields(app_, {page})};
+  }
 }
 
 void UserTable::addPage(const core::ServerReply& reply) {
@@ -83,10 +109,12 @@ void UserTable::takeFollowers(const Json& followers) const {
   if (!followers.number()) return;
   const bool isFollowerList = options_.kind == Kind::follower;
   if (isFollowerList && followers.intOr() == 0 && bottom_ == 0) {
-    ui::newEmptyState({.group = scrollView_.content(),
-                       .position = {W / 2, options_.frame.height * 0.4},
-                       .image = "Images/image/noPrivateIcon.png",
-                       .title = core::tr(app_, "NoFollowers")});
+    const Group content = scrollView_.content();
+    const Image picture = content.newImage("Images/image/noPrivateIcon.png")
+                              .scaled(kEmptyPictureScale)
+                              .at(Anchor::center, {W / 2, options_.frame.height * 0.3});
+    content.newText({core::tr(app_, "NoFollowers"), 43, ui::namedColor("vxGreen"), true})
+        .at(Anchor::center, {W / 2, picture.y() + kEmptyTextBelow});
   }
   if (options_.kind == Kind::notice ||
       (isFollowerList && options_.targetUid == app_.userInfoData.id.text())) {
@@ -96,11 +124,11 @@ void UserTable::takeFollowers(const Json& followers) const {
 
 void UserTable::addCategory(const TrendCategoryRecord& category) {
   const Group content = scrollView_.content();
-  const Rect bar{30, bottom_ + kBarTop, W - 60, 50};
-  content.newRoundedRect(bar, bar.height / 2, category.barColor);
-  const std::string title =
-      core::textTruncate(app_, category.title, "...", bar.width - 40, 30, true);
-  content.newText({title, 30, category.titleColor, true}).at(Anchor::center, bar.center());
+  if (bottom_ == 0) bottom_ = options_.firstBarTop;
+  const Rect bar{30, bottom_, W - 60, 50};
+  content.newRect(bar, category.barColor);
+  const std::string title = core::textTruncate(app_, category.title, "...", bar.width - 40, 30);
+  content.newText({title, 30, category.titleColor}).at(Anchor::center, bar.center());
   bottom_ = bar.y + kCategoryHeight;
   if (category.users.empty()) return;
 
@@ -111,8 +139,7 @@ void UserTable::addCategory(const TrendCategoryRecord& category) {
                          .pushedColor = ui::kPaleGreen,
                          .action = [&app = app_, category] { openTrendUsers(app, category); }});
   viewAll.newText({core::tr(app_, "ViewAll"), 26, ui::kDarkGreen, true})
-      .at(Anchor::centerRight, {W - 68, kViewAllHeight / 2});
-  viewAll.newImage("Images/users/chevron.png").at(Anchor::center, {W - 40, kViewAllHeight / 2});
+      .at(Anchor::centerRight, {W - 30, kViewAllHeight / 2});
   bottom_ += kViewAllHeight;
 }
 
@@ -127,17 +154,24 @@ void UserTable::addRow(const UserRowRecord& user) {
        .y = bottom_,
        .profileHeight = room,
        .showsProfile = showsProfile,
+       .nameBold = options_.kind != Kind::trend,
        .action = [&app = app_, user, list_uid = options_.list_uid] {
          openForUser(app, kUserPage, user.uid,
                      Json::object({{"list_uid", list_uid}, {"paramsData", user.toJson()}}));
        }});
   bottom_ += kUserRowHeight + room;
   if (!user.following) return;
-  FollowToggle(app_, {.group = row,
-                      .position = kRowControl + Point(0, showsProfile ? 0 : room / 2),
-                      .uid = user.uid,
-                      .username = user.username,
-                      .following = *user.following});
+  const bool check = options_.button == Button::check;
+  FollowToggle(
+      app_, {.group = row,
+             .position = kRowControl + Point(check ? kCheckShift : 0, showsProfile ? 0 : room / 2),
+             .uid = user.uid,
+             .username = user.username,
+             .following = *user.following,
+             .offImage = check ? "Images/ver3_accountEdit/checkBoxIcon.png"
+                               : "Images/ver3_follow/followOffBtn.png",
+             .onImage = check ? "Images/ver3_accountEdit/checkedBockIcon.png"
+                              : "Images/ver3_follow/followOnBtn.png"});
 }
 
 }  // namespace vx::users
