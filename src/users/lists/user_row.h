@@ -37,7 +37,8 @@ struct TrendCategoryRecord {
 
 inline constexpr double kUserRowHeight = 140;
 // Where a row's toggle or box stands.
-inline constexpr Point kRowControl{W - 80, kUserRowHeight / 2};
+// Its touch area of 140 by 100 then begins 160 from the right edge.
+inline constexpr Point kRowControl{W - 90, kUserRowHeight / 2};
 
 struct UserRowOptions {
   Group group;
