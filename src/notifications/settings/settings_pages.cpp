@@ -51,8 +51,8 @@ ui::PageView newSettingsPage(App& app, const Group& view, const char* titleKey, 
                                .titleShift = titleShift});
 }
 
-// The title size of the social, microphone and interest pages.
-constexpr double kSmallPageTitleSize = 40;
+// The title size of the hub and of the social, microphone and interest pages.
+constexpr double kPageTitleSize = 40;
 
 void openScene(App& app, const char* page) {
   app.get<core::SceneLibrary>().gotoScene(page, {}, Effect::fromRight, sceneTimer[0]);
@@ -62,7 +62,7 @@ void openScene(App& app, const char* page) {
 
 void SettingManagePage::createScene(const Json& /*params*/) {
   const ui::PageView page =
-      newSettingsPage(app_, view(), "Settings", "Images/settings/Settings.png");
+      newSettingsPage(app_, view(), "Settings", "Images/settings/Settings.png", kPageTitleSize);
   const ScrollView scrollView(page.content, {.frame = page.body});
   double y = 0;
   for (const HubRow& row : kRows) {
@@ -88,7 +88,6 @@ void SettingManagePage::createScene(const Json& /*params*/) {
         .at(Anchor::center, {56, kRowHeight / 2});
     button.newText({tr(app_, row.str), 28, ui::kTextColor})
         .at(Anchor::centerLeft, {100, kRowHeight / 2});
-    button.newImage("Images/users/chevron.png").at(Anchor::center, {W - 40, kRowHeight / 2});
     button.newRect({0, kRowHeight - 2, W, 2}, ui::kBackground);
     y += kRowHeight;
   }
@@ -104,8 +103,8 @@ void SettingManagePage::enterScene(const Json& /*params*/) {
 void SettingManagePage::exitScene() { app_.get<contracts::Postcells>().playStop(); }
 
 void SocialSettingPage::createScene(const Json& /*params*/) {
-  const ui::PageView page = newSettingsPage(app_, view(), "SnsSettings",
-                                            "Images/settings/SnsTitle.png", kSmallPageTitleSize);
+  const ui::PageView page =
+      newSettingsPage(app_, view(), "SnsSettings", "Images/settings/SnsTitle.png", kPageTitleSize);
   for (const Sns sns : {Sns::facebook, Sns::twitter}) {
     const int side = sns == Sns::facebook ? 0 : 1;
     toggles_[side] = page.content.newGroup().at({W / 4 + side * W / 2, page.body.y + 220});
@@ -152,7 +151,7 @@ void RecordSettingPage::createScene(const Json& /*params*/) {
   const bool japanese = app_.isLanguage.empty() || app_.isLanguage == "ja";
   const ui::PageView page =
       newSettingsPage(app_, view(), "MicrophoneSettings", "Images/icon/recordSetting.png",
-                      kSmallPageTitleSize, japanese ? -40 : 0);
+                      kPageTitleSize, japanese ? -40 : 0);
   app_.get<core::SceneLibrary>().saveScene({kRecordSettingPage});
   recording::newRecordSettingView(app_, page.content);
 }
@@ -167,8 +166,8 @@ void RecordSettingPage::enterScene(const Json& /*params*/) {
 }
 
 void GenreSettingPage::createScene(const Json& /*params*/) {
-  const ui::PageView page = newSettingsPage(
-      app_, view(), "YourInterests", "Images/settings/YourInterests.png", kSmallPageTitleSize);
+  const ui::PageView page = newSettingsPage(app_, view(), "YourInterests",
+                                            "Images/settings/YourInterests.png", kPageTitleSize);
   app_.get<core::SceneLibrary>().saveScene({kGenreSettingPage});
   const Group holder = page.content.newGroup().at({0, page.body.y + 60});
   grid_ = holder.attach<account::GenreSettingView>(app_, holder,
