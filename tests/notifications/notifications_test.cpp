@@ -417,9 +417,12 @@ TEST_F(Drawers, TheLeftMenuFollowsTheSessionRecordAndANewHomeBeginsClosed) {
   tap("leftMenuBtn.png");
   settle();
   EXPECT_TRUE(shows("Search"));
+  // Every close puts the space lists back on their first category.
+  app().G.categoryId = 15;
   openLink("voxiro://open?page=home&status=3");
   settle();
   EXPECT_FALSE(shows("Search"));
+  EXPECT_EQ(app().G.categoryId, 1);
 }
 
 // The texts that the left menu and the notices show in one language.

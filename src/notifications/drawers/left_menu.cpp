@@ -115,6 +115,7 @@ LeftMenu::LeftMenu(App& app, const contracts::DrawerLayers& layers)
                           changeInfo();
                         },
                     .onOpen = [this](bool swiped) { opened(swiped); },
+                    .onClose = [this] { app_.G.categoryId = 1; },
                     // The avatar would go on moving behind a still home screen.
                     .onHidden = [this] { headerHolder_.removeChildren(); }}) {}
 

@@ -10,6 +10,7 @@ namespace vx::users {
 namespace {
 
 constexpr double kBandHeight = 100;
+constexpr double kTitleSize = 40;
 // The tops of the lists on the screen.
 constexpr double kListTop = 156;
 constexpr double kTrendListTop = 200;
@@ -44,7 +45,7 @@ void FollowPage::layOut(const Json& params) {
   paramsData_ = params["paramsData"];
   if (list_uid_.exists()) remember("list_uid", list_uid_);
   if (paramsData_.exists()) remember("paramsData", paramsData_);
-  newPage(type_ == "follower" ? "Followers" : "Following");
+  newPage(type_ == "follower" ? "Followers" : "Following", kTitleSize);
 }
 
 void FollowPage::load() {
@@ -71,7 +72,7 @@ Json FollowPage::backParams() const {
 void NoticeUserListPage::layOut(const Json& params) {
   list_uid_ = params["list_uid"].textOr();
   remember("list_uid", list_uid_);
-  newPage("Followers");
+  newPage("Followers", kTitleSize);
 }
 
 void NoticeUserListPage::load() {

@@ -40,7 +40,8 @@ void openTrendUsers(App& app, const TrendCategoryRecord& category) {
 }
 
 void UserSearchPage::createScene(const Json& /*params*/) {
-  page_ = ui::newPageView(app_, {.group = view(), .title = core::tr(app_, "PopularAccounts")});
+  // The bar holds only the back button; the tabs say what is listed.
+  page_ = ui::newPageView(app_, {.group = view()});
   const Rect bar{0, page_.body.y, W, kTabHeight};
   page_.content.newRect(bar);
   const auto tab = [this, bar](int index, const char* key, const char* step, Kind kind) {
@@ -105,8 +106,8 @@ void TrendUserPage::enterScene(const Json& /*params*/) {
 
 void TrendUserPage::draw() {
   view().removeChildren();
-  const ui::PageView page =
-      ui::newPageView(app_, {.group = view(), .title = core::tr(app_, "TrendUser")});
+  const ui::PageView page = ui::newPageView(
+      app_, {.group = view(), .title = core::tr(app_, "TrendUser"), .titleSize = 40});
   const std::vector<TrendCategoryRecord> read =
       TrendCategoryRecord::readList(Json::array({category_}));
   if (read.empty()) return;
