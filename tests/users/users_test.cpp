@@ -10,6 +10,7 @@
 #include "support/test_app.h"
 #include "timeline/card/timeline_comment_view.h"
 #include "users/lists/set_user.h"
+#include "users/lists/user_table.h"
 #include "users/page/user_pastspace.h"
 #include "users/profile/profile_view.h"
 #include "users/profile/user_model.h"
@@ -462,6 +463,30 @@ TEST_F(Users, TheFollowListsLayTheirNoticeAndTrendsByTheirFigures) {
   EXPECT_NEAR(find("User 2").contentBounds().bottom(), barTop + 90 + 72, 1);
   EXPECT_TRUE(shows("NoFollowing"));
   EXPECT_TRUE(shows("PopularAccounts"));
+}
+
+// The kinds that no page lists yet ask their own paths, with the common fields and no owner.
+TEST_F(Users, EveryKindOfUserListAsksItsOwnPath) {
+  using Kind = users::UserTable::Kind;
+  const std::pair<Kind, const char*> kKinds[] = {
+      {Kind::select, "/friendships/get_connected_users.php"},
+      {Kind::twitter, "/friendships/get_twitter_friends.php"},
+      {Kind::facebook, "/friendships/get_facebook_friends.php"},
+      {Kind::google, "/friendships/get_google_friends.php"},
+      {Kind::invite_twitter, "/friendships/get_twitter_users.php"},
+      {Kind::invite_facebook, "/friendships/get_facebook_users.php"}};
+  for (const auto& [kind, path] : kKinds) {
+    http().reply(path, userList(2, 2).with("next_page", 0));
+    const Group group = stage().newGroup();
+    group.attach<users::UserTable>(
+        app(), group,
+        users::UserTable::Options{.kind = kind, .frame = app().screen(), .targetUid = "9"});
+    waitFor("User 2");
+    const SentRequest& sent = http().last(path);
+    expectFieldOrder(sent, {"token", "uid", "country", "language"});
+    EXPECT_FALSE(sent.has("target_uid"));
+    group.removeSelf();
+  }
 }
 
 TEST_F(Users, ANoticeListKeepsItsUsersOnReturn) {
