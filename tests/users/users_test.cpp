@@ -489,6 +489,26 @@ TEST_F(Users, EveryKindOfUserListAsksItsOwnPath) {
   }
 }
 
+// A list that does not follow marks a paged row followed at a tap and asks nothing; a second tap,
+// and any tap on a trend row, do nothing.
+TEST_F(Users, AListThatDoesNotFollowOnlyMarksItsRows) {
+  using users::UserTable;
+  http().reply(kRecommend, userList(2, 2).with("next_page", 0));
+  const Group group = stage().newGroup();
+  group.attach<UserTable>(app(), group,
+                          UserTable::Options{.kind = UserTable::Kind::recommend,
+                                             .frame = app().screen(),
+                                             .funcBtn = UserTable::FuncBtn::markOnly});
+  waitFor("User 2");
+  tap(kToggleOff);
+  EXPECT_TRUE(shows(kToggleOn));
+  tap(kToggleOn);
+  settle();
+  EXPECT_TRUE(shows(kToggleOn));
+  EXPECT_FALSE(shows("UnFollow"));
+  EXPECT_EQ(http().count(kCreate) + http().count("/friendships/destroy.php"), 0);
+}
+
 TEST_F(Users, ANoticeListKeepsItsUsersOnReturn) {
   constexpr auto kSelected = "/friendships/get_selected_users.php";
   http().reply(kSelected, userList(2, 3).with("followers", 9));

@@ -162,6 +162,10 @@ void UserTable::addRow(const UserRowRecord& user) {
   bottom_ += kUserRowHeight + room;
   if (!user.following) return;
   const bool check = options_.button == Button::check;
+  using OnTap = FollowToggleOptions::OnTap;
+  const OnTap onTap = options_.funcBtn == FuncBtn::follow ? OnTap::follow
+                      : options_.kind == Kind::trend      ? OnTap::nothing
+                                                          : OnTap::markOnly;
   FollowToggle(
       app_, {.group = row,
              .position = kRowControl + Point(check ? kCheckShift : 0, showsProfile ? 0 : room / 2),
@@ -171,7 +175,8 @@ void UserTable::addRow(const UserRowRecord& user) {
              .offImage = check ? "Images/ver3_accountEdit/checkBoxIcon.png"
                                : "Images/ver3_follow/followOffBtn.png",
              .onImage = check ? "Images/ver3_accountEdit/checkedBockIcon.png"
-                              : "Images/ver3_follow/followOnBtn.png"});
+                              : "Images/ver3_follow/followOnBtn.png",
+             .onTap = onTap});
 }
 
 }  // namespace vx::users

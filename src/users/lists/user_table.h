@@ -28,6 +28,9 @@ class UserTable {
     trend
   };
   enum class Button { follow, check };
+  // What a row's toggle does: follow through the follow model, or, for lists that do not follow
+  // (no page has one yet), mark a paged row followed and leave trend rows as they are.
+  enum class FuncBtn { follow, markOnly };
 
   // Where the first category's bar begins in a trend list's content, under the page's own bands.
   static constexpr double kFirstBarTop = 155;
@@ -38,6 +41,7 @@ class UserTable {
     std::string targetUid;  // the list's user; of a notice, its users joined by commas
     Json list_uid;          // handed to the user page that a row opens, and back from it
     Button button = Button::follow;
+    FuncBtn funcBtn = FuncBtn::follow;
     double firstBarTop = kFirstBarTop;
   };
 
