@@ -317,6 +317,8 @@ TEST_F(Drawers, ATypeIconLeavesRoomBeforeTheMessage) {
   const Rect message = find("Ben followed you.").contentBounds();
   EXPECT_NEAR(icon.y - message.y, 2, 1);
   EXPECT_LE(icon.x + icon.width + 5, message.x);
+  // The bell of the open drawer ends at the screen's right edge.
+  EXPECT_NEAR(find("notificationIcon.png").contentBounds().right(), W, 1);
 }
 
 TEST_F(Drawers, ATapOpensWhatTheNoticeIsAboutOrSaysThatItIsGone) {
