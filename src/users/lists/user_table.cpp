@@ -15,6 +15,7 @@ namespace vx::users {
 namespace {
 
 constexpr int kTrendRows = 5;
+constexpr double kModalTop = 120;
 // From the bar's top to the category's first row.
 constexpr double kCategoryHeight = 90;
 constexpr double kViewAllHeight = 90;
@@ -37,8 +38,15 @@ UserTable::UserTable(App& app, const Group& group, Options options)
 
 void UserTable::request() {
   if (!hasMore_ || loading_) return;
-  loading_ =
-      ui::loadingModal(app_, {.group = group_, .frame = options_.frame, .name = "userTable"});
+  // The first page's box holds the list's area; a further page's stands 80 below the middle of
+  // the screen and holds all but the top 120.
+  const bool first = !asked_;
+  asked_ = true;
+  loading_ = ui::loadingModal(
+      app_, {.group = group_,
+             .frame = first ? options_.frame : Rect{0, kModalTop, W, app_.H - kModalTop},
+             .centre = first ? std::nullopt : std::optional(Point(W / 2, app_.H / 2 + 80)),
+             .name = "userTable"});
   core::Request request = nextRequest();
   request.listener = [this](const core::ServerReply& reply) { addPage(reply); };
   request.gaveUp = [this] { loading_.removeSelf(); };

@@ -65,6 +65,7 @@ class UserTable {
   ScrollView scrollView_;
   Group loading_;
   bool hasMore_ = true;
+  bool asked_ = false;
   std::optional<std::int64_t> page_;
   double bottom_ = 0;
 };

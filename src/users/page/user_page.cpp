@@ -74,7 +74,10 @@ void UserPage::load() {
   listen.playLocation = "user_page";
   listen.playType = "timeline";
 
-  const Group loading = ui::loadingModal(app_, {.group = page_.content, .frame = page_.body});
+  // Centred, holding the screen from 120 down, so that the title bar stays usable.
+  const Group loading = ui::loadingModal(app_, {.group = page_.content,
+                                                .frame = Rect{0, 120, W, app_.H - 120},
+                                                .centre = app_.screen().center()});
   app_.get<UserModels>().userPage.getUserInfo(
       uid_, visit(), [this, loading](const CachedProfile* profile) {
         loading.removeSelf();
