@@ -57,7 +57,8 @@ void MiniUserPageView::toggle(UserId uid, UserModel& cache) {
                            .closeOnBanner = true});
   const Group card = card_.group().newGroup().at({0, app_.H - kHeight}).named("mini card");
   card.newImage("Images/background/miniUserPageBg.png").swallowInput();
-  card.newHitArea({0, 60, W, kHeight - 60}).onTap([this] { openUserPage(); });
+  // Over the text block, the column right of the icon.
+  card.newHitArea({kTextLeft, 60, W - kTextLeft, kHeight - 60}).onTap([this] { openUserPage(); });
   card.newHitArea({W / 2 - 100, -20, 200, 80}).named("mini card handle").onTap(card_.closer());
   content_ = card.newGroup();
   ui::newCircle(app_, {.group = content_, .position = kIconPosition, .size = ui::kLargeIconSize});
