@@ -31,6 +31,7 @@ struct SharedState {
   bool newAccount = false;
   bool is_tutorial = false;
   bool swipe = false;  // whether the drawers follow a swipe
+  int categoryId = 0;  // of the space lists; the left menu sets 1 whenever it closes
 
   // The present or product that its page is to show; the page clears both when it is left.
   std::optional<std::string> DownloadType;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "contracts/ids.h"
+#include "contracts/profile_record.h"
 #include "platform/display/display.h"
 
 namespace vx {
@@ -26,7 +27,8 @@ struct UserUpdate {
 struct SetUserInfoEvent {
   static constexpr auto name = "user_model-setUserInfo-finished";
   UserId uid;
-  std::string status;  // the user's presence after the merge
+  std::string status;      // the user's presence after the merge
+  ProfileRecord response;  // the user's cached record after the merge
 };
 
 // Sent app-wide after each answer to Users::updateUserInfo, and when the request frame gave up.

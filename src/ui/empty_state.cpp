@@ -18,12 +18,12 @@ Group newEmptyState(const EmptyStateOptions& options) {
   }
   const auto addText = [&](TextOptions text) {
     if (text.text.empty()) return;
-    text.width = W - 100;
+    text.width = options.width;
     text.align = Align::center;
     y = group.newText(text).at(Anchor::topCenter, {0, y}).bounds().bottom() + 12;
   };
-  addText({options.title, 36, kDarkGreen, true});
-  addText({options.message, 28, kSubTextColor});
+  addText({options.title, options.titleSize, options.titleColor.value_or(kDarkGreen), true});
+  addText({options.message, options.messageSize, options.messageColor.value_or(kSubTextColor)});
   return group.at(Anchor::center, options.position);
 }
 

@@ -1,6 +1,7 @@
 // What a list shows in place of its rows when it has none, and how a short page ends.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "contracts/app.h"
@@ -13,6 +14,12 @@ struct EmptyStateOptions {
   std::string image;
   std::string title;
   std::string message;
+  // The looks of the two texts, for pages that give their own.
+  double titleSize = 36;
+  std::optional<Color> titleColor;  // dark green by default
+  double messageSize = 28;
+  std::optional<Color> messageColor;  // the grey of secondary text by default
+  double width = W - 100;             // of the texts' boxes
 };
 
 // A picture above a title and a line of explanation, each of which may be left out.

@@ -1,6 +1,8 @@
 // The app's colours and the measures that all pages share.
 #pragma once
 
+#include <string_view>
+
 #include "contracts/vxconfig.h"
 #include "platform/palette.h"
 
@@ -22,6 +24,9 @@ inline constexpr Color kHairline = rgbFunction(3);
 inline constexpr Color kTextColor = rgbFunction(6);
 inline constexpr Color kSubTextColor = rgbFunction(11);
 inline constexpr Color kToastColor = rgbFunction(15).withAlpha(235);
+
+// The colours that the kit knows by name; any other name is white.
+constexpr Color namedColor(std::string_view name) { return name == "vxGreen" ? kGreen : kWhite; }
 
 inline constexpr double kTitleBarHeight = SH + 90;
 inline constexpr double kTitleY = SH + 45;  // the middle of what stands in a title bar

@@ -81,9 +81,12 @@ void UserScene::didExitScene() {
   if (!visit()) page_.group.removeSelf();
 }
 
-void UserScene::newPage(const std::string& titleKey) {
+void UserScene::newPage(const std::string& titleKey, double titleSize, Color background) {
   page_.group.removeSelf();
-  page_ = ui::newPageView(app_, {.group = view(), .title = core::tr(app_, titleKey)});
+  page_ = ui::newPageView(app_, {.group = view(),
+                                 .title = core::tr(app_, titleKey),
+                                 .titleSize = titleSize,
+                                 .background = background});
 }
 
 void UserScene::remember(std::string_view key, const Json& value) {

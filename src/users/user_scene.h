@@ -49,7 +49,8 @@ class UserScene : public Scene {
   virtual Json backParams() const { return {}; }
   virtual bool stopsCardsOnEntry() const { return true; }
 
-  void newPage(const std::string& titleKey);
+  void newPage(const std::string& titleKey, double titleSize = 34,
+               Color background = ui::kBackground);
   // Keeps a value among the params that this page gets back after a page above it.
   void remember(std::string_view key, const Json& value);
   bool isOwn() const { return uid_ == app_.userInfoData.id; }

@@ -42,7 +42,8 @@ TEST_F(Knock, AFollowerIsCalledAndComesInFromTheNotice) {
   ben.waitFor("notice badge");
   ben.settle();
   ben.tap("rightMenuBtn.png");
-  ben.tap("Ann is calling you into a space!");
+  // The knock's template is shown as it stands in every language.
+  ben.tap("Annさんがあなたを呼んでいます！");
   ben.waitForScene(openspace::RoomScene::kName);
   waitUntil([&] { return ann.count(kHead) == 2 && ben.count(kHead) == 2; });
 

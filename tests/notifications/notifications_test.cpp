@@ -302,11 +302,23 @@ TEST_F(Drawers, MessagesAreFilledInOnePass) {
                notice(2, "timeline_comment").with("comment", "username 100%"),
                notice(1, "official").with("detail", "A comment on your username"),
                notice(0, "knock")});
-  for (const char* message : {"numa and 2 more liked your post.", "Ben liked \"num%\".",
-                              "Ben wrote on your post: username 100%", "A comment on your username",
-                              "Ben is calling you into a space!"}) {
+  // The space notices' templates are shown as they stand in every language.
+  for (const char* message :
+       {"numa and 2 more liked your post.", "Benさんが「num%」に「いいね！」と言っています。",
+        "Ben wrote on your post: username 100%", "A comment on your username",
+        "Benさんがあなたを呼んでいます！"}) {
     EXPECT_TRUE(shows(message));
   }
+}
+
+TEST_F(Drawers, ATypeIconLeavesRoomBeforeTheMessage) {
+  openNotices({notice(1)});
+  const Rect icon = find("push_follow.png").contentBounds();
+  const Rect message = find("Ben followed you.").contentBounds();
+  EXPECT_NEAR(icon.y - message.y, 2, 1);
+  EXPECT_LE(icon.x + icon.width + 5, message.x);
+  // The bell of the open drawer ends at the screen's right edge.
+  EXPECT_NEAR(find("notificationIcon.png").contentBounds().right(), W, 1);
 }
 
 TEST_F(Drawers, ATapOpensWhatTheNoticeIsAboutOrSaysThatItIsGone) {
@@ -407,9 +419,12 @@ TEST_F(Drawers, TheLeftMenuFollowsTheSessionRecordAndANewHomeBeginsClosed) {
   tap("leftMenuBtn.png");
   settle();
   EXPECT_TRUE(shows("Search"));
+  // Every close puts the space lists back on their first category.
+  app().G.categoryId = 15;
   openLink("voxiro://open?page=home&status=3");
   settle();
   EXPECT_FALSE(shows("Search"));
+  EXPECT_EQ(app().G.categoryId, 1);
 }
 
 // The texts that the left menu and the notices show in one language.
@@ -451,15 +466,16 @@ void expectOwnTexts(Drawers& t, const OwnTexts& texts) {
   EXPECT_TRUE(t.shows(texts.spaceLiked) && t.shows(texts.spaceCreated));
 }
 
-TEST_F(Drawers, TheLeftMenuAndTheSpaceNoticesSpeakEnglishToAnEnglishUser) {
+// The left menu speaks the user's language; the space notices' fixed templates stay as they are.
+TEST_F(Drawers, TheLeftMenuSpeaksEnglishToAnEnglishUser) {
   expectOwnTexts(*this, {.harvest = "Collect Melo",
                          .mySpaces = "My ended spaces",
                          .lightModeOn = "Turn light mode on",
                          .lightModeOff = "Turn light mode off",
                          .terms = "Terms of use",
                          .relatedApps = "Related apps",
-                         .spaceLiked = "Ben liked \"Tea\".",
-                         .spaceCreated = "Ben created \"Tea\"."});
+                         .spaceLiked = "Benさんが「Tea」に「いいね！」と言っています。",
+                         .spaceCreated = "Benさんが「Tea」を作りました。"});
 }
 
 struct DrawersInJapanese : Drawers {

@@ -18,7 +18,7 @@ constexpr auto kSettingFile = "1/pushSetting.txt";
 struct Start : Scene {};
 
 struct Settings : AppTest {
-  Settings() {
+  explicit Settings(const std::string& language = "en") : AppTest({.language = language}) {
     signIn(Json::object({{"connect_twitter", true}}));
     scenes().add("start", [] { return std::make_unique<Start>(); });
     open("start");
@@ -140,13 +140,15 @@ TEST_F(Settings, AGroupHeadOffClosesUpTheGroupsAndTheMasterCoversThemAll) {
   go(kPushSettingPage);
   EXPECT_FALSE(shows("ReVoicedNotification"));
   const double closed = find("SpaceNotification").contentBounds().y;
+  // The next group follows right under a closed head, and under the last member of an open one.
+  EXPECT_NEAR(closed - find("TimelineNotification").contentBounds().y, 70, 1);
   tap("TimelineNotification");
   wait(300);
   EXPECT_TRUE(shows("ReVoicedNotification"));
-  // Every row speaks the user's language.
-  EXPECT_TRUE(shows("Comments"));
-  EXPECT_TRUE(shows("Replies to comments"));
-  EXPECT_GT(find("SpaceNotification").contentBounds().y, closed);
+  // The two comment rows are shown as they stand in every language; the others are keys.
+  EXPECT_TRUE(shows("コメント通知"));
+  EXPECT_TRUE(shows("コメント返信通知"));
+  EXPECT_NEAR(find("SpaceNotification").contentBounds().y - closed, 4 * 70, 1);
   EXPECT_EQ(http().last(kSetSetting).field("timeline"), "1");
 
   tap("NotificationsOn");
@@ -210,6 +212,28 @@ TEST_F(Settings, TheHelpLinkOpensTheHelpPage) {
   back();
   wait(1000);
   EXPECT_EQ(scene(), "home");
+}
+
+struct SettingsInJapanese : Settings {
+  SettingsInJapanese() : Settings("ja") {}
+};
+
+// The microphone page's title stands 40 left of the middle in Japanese only; the help page's
+// always stands 20 left of it.
+TEST_F(SettingsInJapanese, TheTitlesStandWhereTheirPagesPutThem) {
+  // The middle of the pair of icon and title.
+  const auto middleOf = [this](const char* scene, const char* icon, const char* title) {
+    go(scene);
+    const double middle = (find(icon).contentBounds().x + find(title).contentBounds().right()) / 2;
+    back();
+    wait(1000);
+    return middle;
+  };
+  const double japanese = middleOf(kRecordSettingPage, "recordSetting.png", "MicrophoneSettings");
+  EXPECT_NEAR(middleOf(kInquiryPage, "helpIcon.png", "Help"), W / 2 - 20, 1);
+  app().isLanguage = "en";
+  EXPECT_NEAR(middleOf(kRecordSettingPage, "recordSetting.png", "MicrophoneSettings"), W / 2, 1);
+  EXPECT_NEAR(japanese, W / 2 - 40, 1);
 }
 
 }  // namespace

@@ -327,11 +327,10 @@ TEST_F(Room, ATapOnAnAvatarUnderTheStripTogglesItsCardAndALateProfileOpensNone) 
   tap(backRow);
   settle();
   ASSERT_TRUE(shows("mini card"));
-  EXPECT_TRUE(shows("MiniProfile"));
   test::SentRequest& profile = http().last("/users/show.php");
   // An avatar fills the card from the user page's cache, which the room's news do not reach: the
   // card waits for the profile.
-  EXPECT_TRUE(shows("accountEdit/loadingIcon.png"));
+  EXPECT_TRUE(shows("ver3_accountEdit/loadingIcon.png"));
 
   tap(backRow);
   settle();

@@ -59,13 +59,13 @@ TEST_F(Header, DrawsTheNameOverItsShadowAndTheBadgeInItsFrame) {
   draw();
   ASSERT_EQ(count("Tester"), 2);
   const Rect plain = find("Tester").contentBounds();
-  EXPECT_FALSE(shows("image/userBackground.png"));
+  EXPECT_FALSE(shows("ver3_image/userBackground.png"));
 
   // The first try finds no file, and the second draws it.
   signIn(Json::object({{"badge_url", kBadge}}));
   http().replyOnce("/media/badge.png", Reply::transportError());
   draw();
-  EXPECT_TRUE(shows("image/userBackground.png"));
+  EXPECT_TRUE(shows("ver3_image/userBackground.png"));
   const Rect besideBadge = find("Tester").contentBounds();
   EXPECT_NEAR(besideBadge.x - plain.x, 100, 0.5);
   EXPECT_NEAR(besideBadge.y, plain.y, 0.5);
@@ -76,7 +76,7 @@ TEST_F(Header, GivesUpOnABadgeThatNeverComes) {
   http().fail("/media/badge.png");
   draw();
   wait(1000);
-  EXPECT_FALSE(shows("image/userBackground.png"));
+  EXPECT_FALSE(shows("ver3_image/userBackground.png"));
   EXPECT_EQ(http().count("/media/badge.png"), 6);
 }
 

@@ -58,8 +58,12 @@ TEST_F(Relations, TheFollowedSetFillsFromTheServerAndOnlyThenFlips) {
 TEST_F(Relations, OnlyTheRoomsCacheMakesRecordsFromNewsAndAnnouncesThem) {
   auto& caches = get<users::UserModels>();
   int announced = 0;
+  std::string announcedName;
   app().runtime().addEventListener<SetUserInfoEvent>(lifetime(),
-                                                     [&](const SetUserInfoEvent&) { ++announced; });
+                                                     [&](const SetUserInfoEvent& event) {
+                                                       ++announced;
+                                                       announcedName = event.response.username;
+                                                     });
   caches.userPage.setUserInfo(UserId(3), {.username = "News"});
   EXPECT_EQ(caches.userPage.data(UserId(3)), nullptr);
 
@@ -70,9 +74,11 @@ TEST_F(Relations, OnlyTheRoomsCacheMakesRecordsFromNewsAndAnnouncesThem) {
   EXPECT_EQ(caches.userPage.data(UserId(3))->username, "News");
   EXPECT_EQ(announced, 0);
 
-  caches.cells.setUserInfo(UserId(3), {.status = "leave"});
+  caches.cells.setUserInfo(UserId(3), {.status = "leave", .username = "Room"});
   EXPECT_EQ(caches.cells.data(UserId(3))->status, "leave");
   EXPECT_EQ(announced, 1);
+  // The merged record goes with the news.
+  EXPECT_EQ(announcedName, "Room");
 }
 
 TEST_F(Relations, TheVoicesOfNobodyInParticularAreOnesOwnAndGiveTheirParamsBack) {

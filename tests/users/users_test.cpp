@@ -1,12 +1,16 @@
 #include "contracts/users.h"
 
+#include <tuple>
+
 #include "contracts/member_picker.h"
 #include "core/scene_library.h"
 #include "core/session.h"
 #include "recorder.h"
+#include "support/media.h"
 #include "support/test_app.h"
 #include "timeline/card/timeline_comment_view.h"
 #include "users/lists/set_user.h"
+#include "users/lists/user_table.h"
 #include "users/page/user_pastspace.h"
 #include "users/profile/profile_view.h"
 #include "users/profile/user_model.h"
@@ -94,6 +98,33 @@ struct Users : AppTest {
     settle();
   }
 };
+
+// The rows lie 100 apart; pictures put their band and the photos row under the voices row, and
+// move the rows below it down.
+TEST_F(Users, TheRowsOfAUserPageMakeRoomForItsPictures) {
+  const Json withPictures =
+      Json::object({{"profile", user(2, 0).with("pictures", Json::parse(R"([{"mid": 1, "type": 2,
+           "status": "https://server.test/p1.png"}])"))}});
+  http().serve("/p1.png", png({64, 64}));
+  for (const bool pictures : {false, true}) {
+    http().replyOnce(
+        kShow, pictures ? Reply(withPictures) : Reply(Json::object({{"profile", user(2, 0)}})));
+    visit(2);
+    const auto y = [this](const char* row) { return find(row).contentBounds().y; };
+    EXPECT_EQ(shows("AllPhotos"), pictures);
+    // The lowest row visible on a first look, and the rows below it once scrolled into view.
+    const char* upper = pictures ? "AllPhotos" : "AllVoices";
+    const double upperY = y(upper);
+    if (pictures) {
+      EXPECT_NEAR(upperY - y("AllVoices"), 310, 1);
+    }
+    scrollTo("AllFavorites");
+    const double scrolled = upperY - y(upper);
+    EXPECT_NEAR(y("AllPastspace") + scrolled - upperY, 100, 1);
+    EXPECT_NEAR(y("AllFavorites") + scrolled - upperY, 200, 1);
+    goBack();
+  }
+}
 
 TEST_F(Users, LeavingAUserPageTakesAllItsUsersOffTheStack) {
   visit(2);
@@ -187,7 +218,7 @@ TEST_F(Users, AMissingUserLeavesNothingLoading) {
   users().toggleMiniUserPage(UserId(2));
   settle();
   EXPECT_TRUE(shows("UserNotFound"));
-  EXPECT_FALSE(shows("accountEdit/loadingIcon.png"));
+  EXPECT_FALSE(shows("ver3_accountEdit/loadingIcon.png"));
 }
 
 TEST_F(Users, ALostConnectionIsNoMissingUser) {
@@ -196,7 +227,7 @@ TEST_F(Users, ALostConnectionIsNoMissingUser) {
   users().toggleMiniUserPage(UserId(3));
   wait(10000);
   EXPECT_FALSE(shows("UserNotFound"));
-  EXPECT_TRUE(shows("accountEdit/loadingIcon.png"));
+  EXPECT_TRUE(shows("ver3_accountEdit/loadingIcon.png"));
   EXPECT_TRUE(shows("loading"));
 }
 
@@ -345,8 +376,9 @@ TEST_F(Users, AReportTellsItsOutcomeAndLeavesNoBackEntry) {
   for (const auto& [reply, outcome] : kOutcomes) {
     users().spamPopup("100% $username", "openspace", 7, UserId(2));
     waitFor("Report about 100% $username");
-    waitFor("ReportNote");
+    waitFor("ReportInappropriate");
     tapAndSettle("ReportInappropriate");
+    EXPECT_TRUE(shows("0/500"));
     type(longest + "!");
     tap("Done");
     EXPECT_TRUE(shows("NumberOfCharactersIsOver"));
@@ -364,22 +396,31 @@ TEST_F(Users, AReportTellsItsOutcomeAndLeavesNoBackEntry) {
   }
 }
 
-// A reply without a next page is not the last: only a next page of 0 is.
-TEST_F(Users, AListPagesUntilAReplyNamesNextPageNought) {
-  http().replyOnce(kFollowing, userList(2, 11).with("next_page", 77));
-  http().replyOnce(kFollowing, userList(12, 13));
-  http().reply(kFollowing, userList(14, 15).with("next_page", 0));
-  app().G.userListType = "follow";
-  users::openForUser(app(), kFollowPage, UserId(1));
-  settle();
-  pullToEnd();
-  pullToEnd();
-  EXPECT_TRUE(shows("User 15"));
-  const auto sent = http().sent(kFollowing);
-  ASSERT_EQ(sent.size(), 3U);
-  EXPECT_FALSE(sent[0]->has("page"));
-  EXPECT_EQ(sent[1]->field("page"), "77");
-  EXPECT_FALSE(sent[2]->has("page"));
+// A list pages while a reply names a next page; one without a next page, or with 0, is the last,
+// so the first page never comes again under the rows.
+TEST_F(Users, AListPagesUntilAReplyNamesNoNextPage) {
+  for (const bool withNought : {false, true}) {
+    const std::size_t before = http().sent(kFollowing).size();
+    http().replyOnce(kFollowing, userList(2, 11).with("next_page", 77));
+    if (withNought) {
+      http().replyOnce(kFollowing, userList(12, 13).with("next_page", 0));
+    } else {
+      http().replyOnce(kFollowing, userList(12, 13));
+    }
+    http().reply(kFollowing, userList(2, 3));
+    app().G.userListType = "follow";
+    users::openForUser(app(), kFollowPage, UserId(1));
+    settle();
+    pullToEnd();
+    pullToEnd();
+    EXPECT_TRUE(shows("User 13"));
+    EXPECT_LE(count("User 2"), 1);
+    const auto sent = http().sent(kFollowing);
+    ASSERT_EQ(sent.size(), before + 2);
+    EXPECT_FALSE(sent[before]->has("page"));
+    EXPECT_EQ(sent[before + 1]->field("page"), "77");
+    goBack();
+  }
 }
 
 TEST_F(Users, WhoFollowsNobodyGetsTheTrendsWithoutAToggleOfTheirOwn) {
@@ -393,6 +434,79 @@ TEST_F(Users, WhoFollowsNobodyGetsTheTrendsWithoutAToggleOfTheirOwn) {
   tap(kToggleOff);
   EXPECT_EQ(count(kToggleOn), 2);
   EXPECT_EQ(app().userInfoData.follow, 1);
+}
+
+// The empty followers notice: its picture, and 300 below it the text. The own trend list: the
+// first category's bar 155 into a list that begins 200 down, and its rows 90 below the bar's top.
+TEST_F(Users, TheFollowListsLayTheirNoticeAndTrendsByTheirFigures) {
+  http().reply(kFollowers, userList(1, 0).with("followers", 0));
+  app().G.userListType = "follower";
+  users::openForUser(app(), kFollowPage, UserId(2));
+  waitFor("NoFollowers");
+  EXPECT_NEAR(find("NoFollowers").contentBounds().center().y -
+                  find("image/noPrivateIcon.png").contentBounds().center().y,
+              300, 1);
+  goBack();
+
+  const Json category = Json::object({{"title", "Singers"},
+                                      {"barColor", Json::array({10, 20, 30})},
+                                      {"titleColor", Json::array({250, 250, 250})},
+                                      {"users", userList(2, 3)["users"]}});
+  http().reply(kRecommend, Json::object({{"users", Json::array({category})}}));
+  app().userInfoData.follow = 0;
+  app().G.userListType = "follow";
+  users::openForUser(app(), kFollowPage, UserId(1));
+  waitFor("User 2");
+  const double barTop = find("Singers").contentBounds().center().y - 25;
+  EXPECT_NEAR(barTop, 200 + 155, 1);
+  // The row begins 90 below the bar; its name stands on the row's middle.
+  EXPECT_NEAR(find("User 2").contentBounds().bottom(), barTop + 90 + 72, 1);
+  EXPECT_TRUE(shows("NoFollowing"));
+  EXPECT_TRUE(shows("PopularAccounts"));
+}
+
+// The kinds that no page lists yet ask their own paths, with the common fields and no owner.
+TEST_F(Users, EveryKindOfUserListAsksItsOwnPath) {
+  using Kind = users::UserTable::Kind;
+  const std::pair<Kind, const char*> kKinds[] = {
+      {Kind::select, "/friendships/get_connected_users.php"},
+      {Kind::twitter, "/friendships/get_twitter_friends.php"},
+      {Kind::facebook, "/friendships/get_facebook_friends.php"},
+      {Kind::google, "/friendships/get_google_friends.php"},
+      {Kind::invite_twitter, "/friendships/get_twitter_users.php"},
+      {Kind::invite_facebook, "/friendships/get_facebook_users.php"}};
+  for (const auto& [kind, path] : kKinds) {
+    http().reply(path, userList(2, 2).with("next_page", 0));
+    const Group group = stage().newGroup();
+    group.attach<users::UserTable>(
+        app(), group,
+        users::UserTable::Options{.kind = kind, .frame = app().screen(), .targetUid = "9"});
+    waitFor("User 2");
+    const SentRequest& sent = http().last(path);
+    expectFieldOrder(sent, {"token", "uid", "country", "language"});
+    EXPECT_FALSE(sent.has("target_uid"));
+    group.removeSelf();
+  }
+}
+
+// A list that does not follow marks a paged row followed at a tap and asks nothing; a second tap,
+// and any tap on a trend row, do nothing.
+TEST_F(Users, AListThatDoesNotFollowOnlyMarksItsRows) {
+  using users::UserTable;
+  http().reply(kRecommend, userList(2, 2).with("next_page", 0));
+  const Group group = stage().newGroup();
+  group.attach<UserTable>(app(), group,
+                          UserTable::Options{.kind = UserTable::Kind::recommend,
+                                             .frame = app().screen(),
+                                             .funcBtn = UserTable::FuncBtn::markOnly});
+  waitFor("User 2");
+  tap(kToggleOff);
+  EXPECT_TRUE(shows(kToggleOn));
+  tap(kToggleOn);
+  settle();
+  EXPECT_TRUE(shows(kToggleOn));
+  EXPECT_FALSE(shows("UnFollow"));
+  EXPECT_EQ(http().count(kCreate) + http().count("/friendships/destroy.php"), 0);
 }
 
 TEST_F(Users, ANoticeListKeepsItsUsersOnReturn) {
@@ -416,13 +530,41 @@ TEST_F(Users, RecommendedRowsStartFromTheirOwnStateAndCanAllBeFollowed) {
   waitFor("User 3");
   EXPECT_EQ(http().last(kRecommend).field("first_call"), "1");
   EXPECT_EQ(count(kToggleOn), 1);
+  EXPECT_TRUE(shows("ver3_accountEdit/allFollow.png"));
   tap("SelectAllOn");
   EXPECT_EQ(http().last(kCreate).field("uid"), "2,3");
   EXPECT_EQ(list->check().size(), 2u);
+  // The tile shows its pushed picture while all are followed.
+  EXPECT_TRUE(shows("ver3_accountEdit/checkIcon.png"));
+  EXPECT_FALSE(shows("ver3_accountEdit/allFollow.png"));
   tap("SelectAllOff");
   EXPECT_EQ(count(kToggleOff), 2);
   tap("User 3");
   EXPECT_EQ(http().last(kCreate).field("uid"), "3");
+}
+
+// An empty list says so in its own words; an own empty list of follows shows the recommended
+// accounts in its place.
+TEST_F(Users, AnEmptyTypedListSaysWhatIsMissing) {
+  using Type = users::SetUser::Type;
+  http().reply(kFollowing, userList(1, 0));
+  http().reply(kRecommend, userList(1, 0));
+  http().reply("/friendships/get_twitter_friends.php", userList(1, 0));
+  const std::tuple<Type, int, const char*, double> kCases[] = {
+      {Type::follow, 2, "UserInfoNotFound", 0},
+      {Type::twitter, 2, "NoFriendUsers", 200},
+      {Type::recommend, 2, "NoRecomendedAccount", 0},
+      {Type::follow, 1, "NoRecomendedAccount", 0}};
+  for (const auto& [type, target, text, raise] : kCases) {
+    const Group group = stage().newGroup();
+    group.attach<users::SetUser>(app(), group,
+                                 users::SetUser::Options{.type = type, .target = UserId(target)});
+    waitFor(text);
+    EXPECT_NEAR(find(text).contentBounds().center().y, app().H / 2 - raise, 1);
+    group.removeSelf();
+  }
+  EXPECT_EQ(http().last(kFollowing).field("target_uid"), "1");
+  EXPECT_EQ(http().count(kRecommend), 2);
 }
 
 TEST_F(Users, ThePickersBoxesCountAndSelectionAgreeAcrossPages) {
@@ -436,7 +578,6 @@ TEST_F(Users, ThePickersBoxesCountAndSelectionAgreeAcrossPages) {
        .frame = app().screen(),
        .table = {{{.ID = UserId(2), .TF = true}, {.ID = UserId(13), .TF = true}}}});
   waitFor("User 2");
-  EXPECT_TRUE(shows("Choose from the people you follow and your followers"));
   EXPECT_FALSE(http().last(kCandidates).has("sid"));
   EXPECT_EQ(count("checkedBockIcon.png"), 1);
   EXPECT_EQ(app().G.groupMemberNum, 5);
@@ -447,7 +588,7 @@ TEST_F(Users, ThePickersBoxesCountAndSelectionAgreeAcrossPages) {
   pullToEnd();
   EXPECT_EQ(http().last(kCandidates).field("last_id"), "11");
   pullToEnd();
-  EXPECT_TRUE(shows("A group holds up to 30 people"));  // the list's end, under the last row
+  EXPECT_TRUE(shows("User 13"));
   EXPECT_EQ(list->tab().chosen(), (Ids{UserId(13), UserId(3), UserId(4)}));
   EXPECT_EQ(list->tab().members.size(), 12u);
   EXPECT_EQ(list->tab().members[1].Name, "User 13");

@@ -115,6 +115,7 @@ LeftMenu::LeftMenu(App& app, const contracts::DrawerLayers& layers)
                           changeInfo();
                         },
                     .onOpen = [this](bool swiped) { opened(swiped); },
+                    .onClose = [this] { app_.G.categoryId = 1; },
                     // The avatar would go on moving behind a still home screen.
                     .onHidden = [this] { headerHolder_.removeChildren(); }}) {}
 
@@ -152,7 +153,8 @@ void LeftMenu::createUserMenu() {
   header_ = users::ProfileView::create(app_, headerHolder_, users::ownProfile(app_),
                                        {.pageName = users::ProfileViewOptions::Page::myProfile,
                                         .maxWidth = kWidth,
-                                        .maxHeight = kHeaderHeight});
+                                        .maxHeight = kHeaderHeight,
+                                        .maskFlag = true});
 }
 
 void LeftMenu::changeInfo() {

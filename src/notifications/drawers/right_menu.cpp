@@ -70,11 +70,13 @@ void RightMenu::addHeader() {
   panel.newRect({0, ui::kTitleBarHeight, Drawer::kWidth, 1}, ui::rgbFunction(5));
   panel.newText({core::tr(app_, "Notifications_2"), 37, ui::rgbFunction(15)})
       .at({W / 2 - 50, ui::kTitleY});
+  // The bell's right edge is the drawer's; off iOS it sits 6 lower, as the handle does.
+  constexpr double kBellWidth = 48;
   const Rect bell{Drawer::kWidth - 95, SH, 95, 90};
   ui::newPushImage(
       app_, {.group = panel,
              .image = "Images/icon/notificationIcon.png",
-             .focus = bell.center(),
+             .focus = Point(Drawer::kWidth - kBellWidth / 2, ui::kTitleY + (app_.osIos() ? 0 : 6)),
              .filter = bell,
              .action = [this] { app_.get<core::SceneLibrary>().gotoScene(kPushSettingPage); }});
 }
@@ -116,7 +118,12 @@ void RightMenu::show(const NoticesEvent& event) {
                                 .position = {kMiddle, 400},
                                 .image = "Images/ver3_image/noPushIcon.png",
                                 .title = core::tr(app_, "NoNotifications"),
-                                .message = core::tr(app_, "YouCanCheckNewInformationOfSpace")});
+                                .message = core::tr(app_, "YouCanCheckNewInformationOfSpace"),
+                                .titleSize = 40,
+                                .titleColor = ui::rgbFunction(1),
+                                .messageSize = 24,
+                                .messageColor = ui::rgbFunction(4),
+                                .width = Drawer::kWidth - 60});
 }
 
 void RightMenu::endRefresh() const {

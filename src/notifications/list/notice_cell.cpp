@@ -43,6 +43,10 @@ struct Kind {
   bool hasPlural = false;
   std::string_view icon;
   NoticeTarget target = NoticeTarget::none;
+  // A template shown as it stands in every language, for one user and for several; it takes the
+  // place of the key.
+  std::string_view fixed;
+  std::string_view fixedPlural;
 };
 
 using enum NoticeTarget;
@@ -56,12 +60,16 @@ constexpr Kind kKinds[] = {
     {"closespace_invite", "Invite_push", false, "invaite", groupSpace},
     {"closespace_post", "PostSpace_push", false, "comment", groupSpace},
     {"closespace_reply", "Reply_push", true, "replay", groupSpace},
-    {"favorite_closespacetweet", "GoodInGroup_push", true, "good", groupSpace},
+    {"favorite_closespacetweet", "", true, "good", groupSpace,
+     "usernameさんがspace_titleであなたの投稿に「いいね！」と言っています。",
+     "usernameさんと他num人がspace_titleであなたの投稿に「いいね！」と言っています。"},
     {"openspace_reply", "ReplySpace_push", true, "replay", spacePost},
-    {"favorite_openspace", "GoodSpace_push", true, "good", openSpace},
+    {"favorite_openspace", "", true, "good", openSpace,
+     "usernameさんがspace_titleに「いいね！」と言っています。",
+     "usernameさんと他num人がspace_titleに「いいね！」と言っています。"},
     {"favorite_openspacetweet", "Good_push", true, "good", spacePost},
-    {"openspace_create", "CreateSpace_push", false, "space", openSpace},
-    {"knock", "Knock_push", false, "knock", openSpace},
+    {"openspace_create", "", false, "space", openSpace, "usernameさんがspace_titleを作りました。"},
+    {"knock", "", false, "knock", openSpace, "usernameさんがあなたを呼んでいます！"},
     {"follow", "Follow_push", true, "follow", followers},
 };
 
@@ -96,9 +104,7 @@ std::string messageOf(App& app, const NoticeRecord& notice, const Kind& kind) {
   };
   Placeholders values{{"num", std::to_string(std::ssize(notice.users) - 1)}};
   if (notice.title) {
-    // Between the quotation marks of the user's language.
-    values.emplace_back("space_title",
-                        fill(core::tr(app, "QuotedSpaceTitle"), {{"title", cut(*notice.title)}}));
+    values.emplace_back("space_title", "「" + cut(*notice.title) + "」");
   }
   if (!notice.users.empty()) {
     values.emplace_back("username", cut(notice.users[faceCount(notice) - 1].user_name));
@@ -106,6 +112,8 @@ std::string messageOf(App& app, const NoticeRecord& notice, const Kind& kind) {
   if (notice.comment) values.emplace_back("comment", *notice.comment);
 
   const bool plural = kind.hasPlural && notice.users.size() > 1;
+  if (!kind.fixed.empty()) return fill(plural ? kind.fixedPlural : kind.fixed, values);
+  if (kind.text.empty()) return "";
   return fill(core::tr(app, std::string(kind.text) + (plural ? "s" : "")), values);
 }
 

@@ -24,6 +24,8 @@ void InquiryPage::createScene(const Json& /*params*/) {
   ui::newPageView(app_, {.group = view(),
                          .title = core::tr(app_, "Help"),
                          .icon = "Images/icon/helpIcon.png",
+                         .titleSize = 38,
+                         .titleShift = -20,
                          .background = Color::grey(246)});
 }
 
@@ -66,7 +68,7 @@ void InquiryPage::thank() {
   const Group popup = ui::vxpopup::create(app_, {.group = view(), .position = middle});
   // The picture stands on a line 30 below the middle, above the two lines of thanks.
   popup.newImage("Images/message/reviewMessage.png").at(Anchor::bottomCenter, {0, 30});
-  popup.newText({core::tr(app_, "InquiryPopupText-1"), 32, ui::rgbFunction(1), true})
+  popup.newText({core::tr(app_, "InquiryPopupText-1"), 32, ui::rgbFunction(1)})
       .at(Anchor::center, {0, 60});
   popup.newText({core::tr(app_, "InquiryPopupText-2"), 32, ui::rgbFunction(1)})
       .at(Anchor::center, {0, 105});

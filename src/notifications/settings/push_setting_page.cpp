@@ -6,7 +6,6 @@
 #include "core/translations.h"
 #include "platform/display/scroll_view.h"
 #include "ui/btn.h"
-#include "ui/empty_state.h"
 #include "ui/loading.h"
 
 namespace vx::notifications {
@@ -20,6 +19,7 @@ struct RowLook {
   const char* key;
   const char* label;  // a text key
   const char* icon = nullptr;
+  const char* literal = nullptr;  // shown as it stands in every language, in place of the key
 };
 
 constexpr RowLook kLooks[] = {
@@ -27,8 +27,8 @@ constexpr RowLook kLooks[] = {
     {"timeline", "TimelineNotification"},
     {"timeline_favorite", "GoodedNotification", "Images/icon/push_good.png"},
     {"timeline_revoice", "ReVoicedNotification", "Images/icon/push_revoice.png"},
-    {"timeline_comment", "CommentNotification", "Images/icon/push_comment.png"},
-    {"timeline_comment_reply", "CommentReplyNotification", "Images/icon/push_replay.png"},
+    {"timeline_comment", nullptr, "Images/icon/push_comment.png", "コメント通知"},
+    {"timeline_comment_reply", nullptr, "Images/icon/push_replay.png", "コメント返信通知"},
     {"openspace", "SpaceNotification"},
     {"openspace_favorite", "GoodedNotification", "Images/icon/push_good.png"},
     {"openspace_reply", "ReplyNotification", "Images/icon/push_replay.png"},
@@ -126,7 +126,9 @@ void PushSettingPage::addSection(const Group& content, std::vector<const char*> 
       group.newImage(look->icon).scaled(0.75).at(Anchor::center, {48, kRowHeight / 2});
       left = 84;
     }
-    const std::string label = look ? core::tr(app_, look->label) : "";
+    const std::string label = !look           ? ""
+                              : look->literal ? look->literal
+                                              : core::tr(app_, look->label);
     Row row{.key = key,
             .group = group,
             .check = group.newImage("Images/ver3_image/checkIcon.png")
@@ -171,7 +173,7 @@ void PushSettingPage::layOut(bool animated) {
     } else {
       section.group.setY(y);
     }
-    y += kRowHeight * (open ? section.rows.size() : 1) + (i == 0 ? 20 : 20);
+    y += kRowHeight * (open ? section.rows.size() : 1);
   }
 }
 
@@ -191,8 +193,6 @@ void PushSettingPage::cover(bool animated) {
   cover_ = rows_.newGroup();
   cover_.newRect({0, kRowHeight, W, sections_.size() * kRowHeight * 6 + app_.H}, ui::rgbFunction(2))
       .onTouch([](const TouchEvent&) { return true; });
-  // The page ends on how to have the notifications back.
-  ui::newEndingNote(cover_, kRowHeight, core::tr(app_, "NotificationsOffNote"));
   if (!animated) return showBelow(false);
   cover_.setY(app_.H);
   cover_.transitionTo(

@@ -42,9 +42,17 @@ constexpr HubRow kRows[] = {
     {"RegisterAndLogOut", nullptr, nullptr},
 };
 
-ui::PageView newSettingsPage(App& app, const Group& view, const char* titleKey, std::string icon) {
-  return ui::newPageView(app, {.group = view, .title = tr(app, titleKey), .icon = std::move(icon)});
+ui::PageView newSettingsPage(App& app, const Group& view, const char* titleKey, std::string icon,
+                             double titleSize = 34, double titleShift = 0) {
+  return ui::newPageView(app, {.group = view,
+                               .title = tr(app, titleKey),
+                               .icon = std::move(icon),
+                               .titleSize = titleSize,
+                               .titleShift = titleShift});
 }
+
+// The title size of the hub and of the social, microphone and interest pages.
+constexpr double kPageTitleSize = 40;
 
 void openScene(App& app, const char* page) {
   app.get<core::SceneLibrary>().gotoScene(page, {}, Effect::fromRight, sceneTimer[0]);
@@ -54,7 +62,7 @@ void openScene(App& app, const char* page) {
 
 void SettingManagePage::createScene(const Json& /*params*/) {
   const ui::PageView page =
-      newSettingsPage(app_, view(), "Settings", "Images/settings/Settings.png");
+      newSettingsPage(app_, view(), "Settings", "Images/settings/Settings.png", kPageTitleSize);
   const ScrollView scrollView(page.content, {.frame = page.body});
   double y = 0;
   for (const HubRow& row : kRows) {
@@ -80,7 +88,6 @@ void SettingManagePage::createScene(const Json& /*params*/) {
         .at(Anchor::center, {56, kRowHeight / 2});
     button.newText({tr(app_, row.str), 28, ui::kTextColor})
         .at(Anchor::centerLeft, {100, kRowHeight / 2});
-    button.newImage("Images/users/chevron.png").at(Anchor::center, {W - 40, kRowHeight / 2});
     button.newRect({0, kRowHeight - 2, W, 2}, ui::kBackground);
     y += kRowHeight;
   }
@@ -97,15 +104,12 @@ void SettingManagePage::exitScene() { app_.get<contracts::Postcells>().playStop(
 
 void SocialSettingPage::createScene(const Json& /*params*/) {
   const ui::PageView page =
-      newSettingsPage(app_, view(), "SnsSettings", "Images/settings/SnsTitle.png");
+      newSettingsPage(app_, view(), "SnsSettings", "Images/settings/SnsTitle.png", kPageTitleSize);
   for (const Sns sns : {Sns::facebook, Sns::twitter}) {
     const int side = sns == Sns::facebook ? 0 : 1;
     toggles_[side] = page.content.newGroup().at({W / 4 + side * W / 2, page.body.y + 220});
     drawToggle(sns);
   }
-  // Under the two toggles, what a connection is for.
-  ui::newEndingNote(page.content, page.body.y + 220 + kToggleSize.height / 2 + 80,
-                    tr(app_, "SnsSettingsNote"));
 }
 
 void SocialSettingPage::enterScene(const Json& /*params*/) {
@@ -143,8 +147,11 @@ void SocialSettingPage::drawToggle(Sns sns) {
 }
 
 void RecordSettingPage::createScene(const Json& /*params*/) {
+  // In Japanese the title and its icon stand 40 left of the middle.
+  const bool japanese = app_.isLanguage.empty() || app_.isLanguage == "ja";
   const ui::PageView page =
-      newSettingsPage(app_, view(), "MicrophoneSettings", "Images/icon/recordSetting.png");
+      newSettingsPage(app_, view(), "MicrophoneSettings", "Images/icon/recordSetting.png",
+                      kPageTitleSize, japanese ? -40 : 0);
   app_.get<core::SceneLibrary>().saveScene({kRecordSettingPage});
   recording::newRecordSettingView(app_, page.content);
 }
@@ -159,8 +166,8 @@ void RecordSettingPage::enterScene(const Json& /*params*/) {
 }
 
 void GenreSettingPage::createScene(const Json& /*params*/) {
-  const ui::PageView page =
-      newSettingsPage(app_, view(), "YourInterests", "Images/settings/YourInterests.png");
+  const ui::PageView page = newSettingsPage(app_, view(), "YourInterests",
+                                            "Images/settings/YourInterests.png", kPageTitleSize);
   app_.get<core::SceneLibrary>().saveScene({kGenreSettingPage});
   const Group holder = page.content.newGroup().at({0, page.body.y + 60});
   grid_ = holder.attach<account::GenreSettingView>(app_, holder,

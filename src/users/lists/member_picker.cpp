@@ -14,11 +14,12 @@
 namespace vx::users {
 namespace {
 
+// The room under the last row, where the loading icon of a further page comes.
 constexpr double kSpinnerRoom = 100;
-constexpr double kHeadingHeight = 72;  // the caption that says whom the list holds
-constexpr double kEndingHeight = 110;  // the note under the last row, where a spinner may come
-constexpr double kNoteSize = 22;
-constexpr double kNoteInset = 30;
+// The loading icon, 50 below the next row, turning 200 degrees a second.
+constexpr double kSpinnerScale = 0.7;
+constexpr double kSpinnerBelow = 50;
+constexpr double kSpinnerTurnTime = 100000.0 / (20000.0 / 360);
 
 class CandidateList : public MemberList {
  public:
@@ -28,7 +29,6 @@ class CandidateList : public MemberList {
         ScrollView(group, {.frame = options_.frame, .listener = [this](const ScrollEvent& event) {
                              if (event.phase == ScrollEvent::Phase::endLimit) more();
                            }});
-    addHeading();
     loading_ = ui::loadingModal(app, {.group = group, .frame = options_.frame, .name = "members"});
     request();
   }
@@ -36,36 +36,16 @@ class CandidateList : public MemberList {
   MemberSelection tab() const override { return selection_; }
 
  private:
-  double bottom() const {
-    return kHeadingHeight + kUserRowHeight * static_cast<double>(listed_.size());
-  }
-
-  // Says whom the list holds, above the first row.
-  void addHeading() const {
-    const Group heading = scrollView_.content().newGroup();
-    heading.newRect({0, 0, W, kHeadingHeight}, ui::kBackground);
-    heading
-        .newText({.text = core::tr(app_, "MembersFromYourFollows"),
-                  .size = kNoteSize,
-                  .color = ui::kSubTextColor})
-        .at(Anchor::centerLeft, {kNoteInset, kHeadingHeight / 2});
-  }
-
-  // Closes the list: how many a group can hold.
-  void addEnding() {
-    ending_.removeSelf();
-    ending_ = scrollView_.content().newGroup();
-    const std::string note = core::replaceAll(core::tr(app_, "MembersUpTo"), "{count}",
-                                              std::to_string(app_.G.groupMemberLimit));
-    ending_.newText({.text = note, .size = kNoteSize, .color = ui::kSubTextColor})
-        .at(Anchor::center, {W / 2, bottom() + kEndingHeight / 2});
-  }
+  double bottom() const { return kUserRowHeight * static_cast<double>(listed_.size()); }
 
   void more() {
     if (loading_ || !lastId_) return;
-    ending_.removeSelf();  // the spinner takes its place
-    loading_ = ui::newSpinner(
-        app_, {.group = scrollView_.content(), .position = {W / 2, bottom() + kSpinnerRoom / 2}});
+    const Image spinner = scrollView_.content()
+                              .newImage("Images/ver3_accountEdit/loadingIcon.png")
+                              .scaled(kSpinnerScale)
+                              .at(Anchor::center, {W / 2, bottom() + kSpinnerBelow});
+    ui::spin(app_, spinner, kSpinnerTurnTime);
+    loading_ = spinner;
     request();
   }
 
@@ -85,11 +65,10 @@ class CandidateList : public MemberList {
       const auto users = UserRowRecord::readList(reply["users"]);
       for (const UserRowRecord& user : users) addRow(user);
       lastId_ = users.empty() ? std::nullopt : reply["last_id"].integer();
-      scrollView_.setContentLength(bottom() + kEndingHeight);
+      scrollView_.setContentLength(bottom() + kSpinnerRoom);
       if (listed_.empty()) showEmpty();
     }
     takeCounts(reply);
-    if (!reply.failed() && !listed_.empty()) addEnding();
   }
 
   void takeCounts(const core::ServerReply& reply) {
@@ -146,7 +125,6 @@ class CandidateList : public MemberList {
   MemberSelection selection_;
   ScrollView scrollView_;
   DisplayObject loading_;
-  Group ending_;
   std::set<UserId> listed_;
   std::optional<std::int64_t> lastId_;
   bool counted_ = false;

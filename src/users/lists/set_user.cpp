@@ -14,12 +14,32 @@
 namespace vx::users {
 namespace {
 
-constexpr Rect kAllFollowFrame{W / 2 - 175, 20, 350, 70};
+constexpr Rect kAllFollowFrame{W / 2 - 175, SH + 5, 350, 70};
+constexpr Color kSelectAllOnColor{152, 170, 180};
+constexpr double kEmptyTextSize = 40;
+// The friends' empty text stands this much above the middle of the screen.
+constexpr double kFriendsTextRaise = 200;
 
 const char* pathOf(SetUser::Type type) {
-  if (type == SetUser::Type::recommend) return "/friendships/recommend.php";
-  return type == SetUser::Type::twitter ? "/friendships/get_twitter_friends.php"
-                                        : "/friendships/get_facebook_friends.php";
+  switch (type) {
+    case SetUser::Type::recommend:
+      return "/friendships/recommend.php";
+    case SetUser::Type::twitter:
+      return "/friendships/get_twitter_friends.php";
+    case SetUser::Type::facebook:
+      return "/friendships/get_facebook_friends.php";
+    case SetUser::Type::google:
+      return "/friendships/get_google_friends.php";
+    case SetUser::Type::follow:
+      return "/friendships/following.php";
+    case SetUser::Type::follower:
+      return "/friendships/followers.php";
+  }
+  return "";
+}
+
+bool isRelation(SetUser::Type type) {
+  return type == SetUser::Type::follow || type == SetUser::Type::follower;
 }
 
 }  // namespace
@@ -29,12 +49,28 @@ SetUser::SetUser(App& app, const Group& group, Options options)
   app.get<FollowModel>().addEventListener(group.lifetime(), [this](const FollowEvent& event) {
     followAction(event.uid, event.following);
   });
+  request();
+}
+
+void SetUser::request() {
   const auto firstCall = options_.firstEdit ? std::optional(1) : std::nullopt;
-  app.get<core::Vxnetwork>().networkRequest2(
-      group.lifetime(), {.url = pathOf(options_.type),
-                         .fields = listFields(app, {{"first_call", firstCall}}),
-                         .listener = [this](const core::ServerReply& reply) { show(reply); },
-                         .gaveUp = [this] { show({}); }});
+  const auto target = isRelation(options_.type) ? std::optional(options_.target) : std::nullopt;
+  app_.get<core::Vxnetwork>().networkRequest2(
+      group_.lifetime(),
+      {.url = pathOf(options_.type),
+       .fields = listFields(app_, {{"target_uid", target}, {"first_call", firstCall}}),
+       .listener = [this](const core::ServerReply& reply) { show(reply); },
+       .gaveUp = [this] { show({}); }});
+}
+
+void SetUser::showEmpty() const {
+  const bool friends = options_.type == Type::twitter || options_.type == Type::facebook ||
+                       options_.type == Type::google;
+  const char* key = friends                            ? "NoFriendUsers"
+                    : options_.type == Type::recommend ? "NoRecomendedAccount"
+                                                       : "UserInfoNotFound";
+  group_.newText({core::tr(app_, key), kEmptyTextSize, ui::rgbFunction(1)})
+      .at(Anchor::center, {W / 2, app_.H / 2 - (friends ? kFriendsTextRaise : 0)});
 }
 
 void SetUser::show(const core::ServerReply& reply) {
@@ -43,10 +79,12 @@ void SetUser::show(const core::ServerReply& reply) {
   if (!reply.failed()) users_ = UserRowRecord::readList(reply["users"]);
   double y = 0;
   if (!reply.failed() && users_.empty()) {
-    ui::newEmptyState(
-        {.group = group_,
-         .position = {W / 2, app_.H / 3},
-         .title = core::tr(app_, recommends ? "NoRecomendedAccount" : "NoFriendUsers")});
+    // An own empty list of follows or followers gives way to the recommended accounts.
+    if (isRelation(options_.type) && options_.target == app_.userInfoData.id) {
+      options_.type = Type::recommend;
+      return request();
+    }
+    showEmpty();
   } else if (!users_.empty() && recommends && app_.G.newAccount) {
     allFollowBtn_ = group_.newGroup();
     drawAllFollowBtn();
@@ -82,14 +120,23 @@ void SetUser::allCheck() {
   drawAllFollowBtn();
 }
 
-// A light tile in both states, so that only the page's own button reads as the next step.
 void SetUser::drawAllFollowBtn() {
   allFollowBtn_.removeChildren();
-  ui::newButton(app_, {.group = allFollowBtn_,
-                       .str = core::tr(app_, allFollow_ ? "SelectAllOff" : "SelectAllOn"),
-                       .frame = kAllFollowFrame,
-                       .style = allFollow_ ? ui::ButtonStyle::secondary : ui::ButtonStyle::quiet,
-                       .action = [this] { allCheck(); }});
+  const Color tile = ui::rgbFunction(2);
+  ui::newRoundedBtn(app_,
+                    {.group = allFollowBtn_,
+                     .connect = allFollow_,
+                     .frame = kAllFollowFrame,
+                     .normalColor = tile,
+                     .pushedColor = tile,
+                     .strokeColor = tile,
+                     .image = "Images/ver3_accountEdit/allFollow.png",
+                     .pushed = "Images/ver3_accountEdit/checkIcon.png",
+                     .iconPosition = {50, kAllFollowFrame.height / 2},
+                     .text = {core::tr(app_, allFollow_ ? "SelectAllOff" : "SelectAllOn"), 28,
+                              allFollow_ ? ui::rgbFunction(1) : kSelectAllOnColor, true},
+                     .textPosition = {kAllFollowFrame.width / 2 + 25, kAllFollowFrame.height / 2},
+                     .action = [this] { allCheck(); }});
 }
 
 void SetUser::followAction(UserId uid, bool following) {

@@ -12,10 +12,12 @@ namespace vx::users {
 
 class SetUser {
  public:
-  enum class Type { recommend, twitter, facebook };
+  // Follows and followers are offered for pages that do not list them yet.
+  enum class Type { recommend, twitter, facebook, google, follow, follower };
 
   struct Options {
     Type type = Type::recommend;
+    UserId target;           // whose follows or followers
     bool firstEdit = false;  // the list of the first run's popular-accounts page
     Action requestEnded;     // after the reply, or when none can be had
     Action followCheck;      // after every change of check()
@@ -31,14 +33,16 @@ class SetUser {
   void allCheck();
 
  private:
+  void request();
   void show(const core::ServerReply& reply);
+  void showEmpty() const;
   void addRow(const UserRowRecord& user, double y) const;
   void drawAllFollowBtn();
   void followAction(UserId uid, bool following);
 
   App& app_;
   const Group group_;
-  const Options options_;
+  Options options_;
   std::vector<UserRowRecord> users_;
   std::set<UserId> check_;
   bool allFollow_ = false;

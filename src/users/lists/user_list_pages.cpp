@@ -10,18 +10,26 @@ namespace vx::users {
 namespace {
 
 constexpr double kBandHeight = 100;
+constexpr double kTitleSize = 40;
+// The tops of the lists on the screen.
+constexpr double kListTop = 156;
+constexpr double kTrendListTop = 200;
+constexpr double kNoticeListTop = SH + 110;
 
-// Says that nobody is followed yet, and answers the room that is left for the list.
-Rect addTrendBands(App& app, const ui::PageView& page) {
+Rect listFrame(const App& app, double top) { return {0, top, W, app.H - top}; }
+
+// Says that nobody is followed yet, over the top of the trend list.
+void addTrendBands(App& app, const ui::PageView& page) {
+  const Group bands = page.content.newGroup();
   const Rect upper{0, page.body.y, W, kBandHeight};
-  page.content.newRect({0, upper.y, W, 1.6 * kBandHeight});
+  const Rect lower{0, upper.bottom(), W, kBandHeight};
+  bands.newRect(upper).onTap([] {});
+  bands.newRect(lower, ui::kBackground).onTap([] {});
+  ui::shrinkToWidth(W - 40, bands.newText({core::tr(app, "NoFollowing"), 36, ui::rgbFunction(1)})
+                                .at(Anchor::center, upper.center()));
   ui::shrinkToWidth(W - 40,
-                    page.content.newText({core::tr(app, "NoFollowing"), 36, ui::kDarkGreen, true})
-                        .at(Anchor::center, upper.center() + Point(0, 8)));
-  page.content.newText({core::tr(app, "PopularAccounts"), 28, ui::kSubTextColor})
-      .at(Anchor::center, {W / 2, upper.bottom() + 16});
-  const double top = upper.y + 1.6 * kBandHeight;
-  return {0, top, W, app.H - top};
+                    bands.newText({core::tr(app, "PopularAccounts"), 28, ui::rgbFunction(4)})
+                        .at(Anchor::center, lower.center()));
 }
 
 }  // namespace
@@ -37,20 +45,22 @@ void FollowPage::layOut(const Json& params) {
   paramsData_ = params["paramsData"];
   if (list_uid_.exists()) remember("list_uid", list_uid_);
   if (paramsData_.exists()) remember("paramsData", paramsData_);
-  newPage(type_ == "follower" ? "Followers" : "Following");
+  newPage(type_ == "follower" ? "Followers" : "Following", kTitleSize);
 }
 
 void FollowPage::load() {
   using Kind = UserTable::Kind;
   app_.get<core::Analytics>().logEvent("followPage", Json::object({{"type", type_}}));
   UserTable::Options options{.kind = type_ == "follower" ? Kind::follower : Kind::follow,
-                             .frame = page_.body,
+                             .frame = listFrame(app_, kListTop),
                              .targetUid = uid_.text(),
                              .list_uid = list_uid_};
   if (type_ == "trend") {
-    options = {.kind = Kind::trend, .frame = addTrendBands(app_, page_), .list_uid = list_uid_};
+    options = {.kind = Kind::trend, .frame = listFrame(app_, kTrendListTop), .list_uid = list_uid_};
   }
   page_.content.attach<UserTable>(app_, page_.content, options);
+  // The bands stand over the list's top, which scrolls under them.
+  if (type_ == "trend") addTrendBands(app_, page_);
   page_.content.faded(0).transitionTo({.time = sceneTimer[0], .alpha = 1});
 }
 
@@ -62,7 +72,7 @@ Json FollowPage::backParams() const {
 void NoticeUserListPage::layOut(const Json& params) {
   list_uid_ = params["list_uid"].textOr();
   remember("list_uid", list_uid_);
-  newPage("Followers");
+  newPage("Followers", kTitleSize);
 }
 
 void NoticeUserListPage::load() {
@@ -70,7 +80,8 @@ void NoticeUserListPage::load() {
   app_.get<contracts::Postcells>().playStop();
   page_.content.attach<UserTable>(
       app_, page_.content,
-      UserTable::Options{UserTable::Kind::notice, page_.body, list_uid_, list_uid_});
+      UserTable::Options{UserTable::Kind::notice, listFrame(app_, kNoticeListTop), list_uid_,
+                         list_uid_});
 }
 
 }  // namespace vx::users

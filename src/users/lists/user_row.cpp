@@ -73,8 +73,8 @@ Group newUserRow(App& app, const UserRowRecord& user, const UserRowOptions& opti
                       .size = kIconSize,
                       .sub_icon = user.sub_icon});
   row.newText({core::textTruncate(app, user.username, "...", options.nameWidth.value_or(kNameWidth),
-                                  options.nameMeasure.value_or(26), true),
-               26, ui::kTextColor, true})
+                                  options.nameMeasure.value_or(26), options.nameBold),
+               26, options.nameColor, true})
       .at(Anchor::bottomLeft, {kTextLeft, middle + 2});
   row.newText(
          {core::textTruncate(app, '@' + user.alias, "...", kNameWidth, 23), 23, ui::kSubTextColor})

@@ -7,6 +7,7 @@
 
 #include "contracts/app.h"
 #include "core/multipart_form_data.h"
+#include "ui/palette.h"
 
 namespace vx::users {
 
@@ -36,7 +37,8 @@ struct TrendCategoryRecord {
 
 inline constexpr double kUserRowHeight = 140;
 // Where a row's toggle or box stands.
-inline constexpr Point kRowControl{W - 80, kUserRowHeight / 2};
+// Its touch area of 140 by 100 then begins 160 from the right edge.
+inline constexpr Point kRowControl{W - 90, kUserRowHeight / 2};
 
 struct UserRowOptions {
   Group group;
@@ -46,6 +48,8 @@ struct UserRowOptions {
   // The room the name is cut to, measured at `nameMeasure` (its own size by default).
   std::optional<double> nameWidth;
   std::optional<double> nameMeasure;
+  bool nameBold = true;  // whether the name is measured in the bold font
+  Color nameColor = ui::kTextColor;
   Action action;
 };
 

@@ -19,6 +19,7 @@ namespace {
 constexpr double kTabHeight = 80;
 constexpr double kFirstBuild = 500;
 constexpr double kBandHeight = 100;
+constexpr double kTrendFirstBar = 20;
 
 Json colorJson(Color color) { return Json::array({color.r, color.g, color.b}); }
 
@@ -39,7 +40,8 @@ void openTrendUsers(App& app, const TrendCategoryRecord& category) {
 }
 
 void UserSearchPage::createScene(const Json& /*params*/) {
-  page_ = ui::newPageView(app_, {.group = view(), .title = core::tr(app_, "PopularAccounts")});
+  // The bar holds only the back button; the tabs say what is listed.
+  page_ = ui::newPageView(app_, {.group = view()});
   const Rect bar{0, page_.body.y, W, kTabHeight};
   page_.content.newRect(bar);
   const auto tab = [this, bar](int index, const char* key, const char* step, Kind kind) {
@@ -80,15 +82,18 @@ void UserSearchPage::build() {
   app_.G.target_uid.clear();
   const double top = page_.body.y + kTabHeight;
   const Rect frame{0, top, W, app_.H - top};
+  // Both lists begin under the tab bar: at their own tops of 156 and 155 the bar would cover
+  // their first rows and the first category's bar.
   list_.attach<UserTable>(
       app_, list_,
       UserTable::Options{.kind = trend ? UserTable::Kind::trend : UserTable::Kind::recommend,
                          .frame = frame,
-                         .targetUid = app_.userInfoData.id.text()});
+                         .targetUid = app_.userInfoData.id.text(),
+                         .firstBarTop = kTrendFirstBar});
 }
 
 void TrendUserPage::willEnterScene(const Json& params) {
-  category_ = params["data"];
+  category_ = params["data"].exists() ? params["data"] : params["paramsData"];
   app_.get<core::SceneLibrary>().enterPage(visit(), {kTrendUserPage, params});
   draw();
 }
@@ -101,8 +106,8 @@ void TrendUserPage::enterScene(const Json& /*params*/) {
 
 void TrendUserPage::draw() {
   view().removeChildren();
-  const ui::PageView page =
-      ui::newPageView(app_, {.group = view(), .title = core::tr(app_, "TrendUser")});
+  const ui::PageView page = ui::newPageView(
+      app_, {.group = view(), .title = core::tr(app_, "TrendUser"), .titleSize = 40});
   const std::vector<TrendCategoryRecord> read =
       TrendCategoryRecord::readList(Json::array({category_}));
   if (read.empty()) return;
@@ -113,10 +118,14 @@ void TrendUserPage::draw() {
   double y = 0;
   for (UserRowRecord user : category.users) {
     user.sub_icon.reset();  // these rows show the icon alone
-    const Group row = newUserRow(
-        app_, user, {.group = scrollView.content(), .y = y, .action = [this, uid = user.uid] {
-                       openForUser(app_, kUserPage, uid);
-                     }});
+    const Group row =
+        newUserRow(app_, user,
+                   {.group = scrollView.content(),
+                    .y = y,
+                    .nameColor = kBlack,
+                    .action = [this, uid = user.uid] {
+                      openForUser(app_, kUserPage, uid, Json::object({{"paramsData", category_}}));
+                    }});
     FollowToggle(app_, {.group = row,
                         .position = kRowControl,
                         .uid = user.uid,
@@ -131,9 +140,9 @@ void TrendUserPage::draw() {
   const Group band = page.content.newGroup();
   band.newRect({0, page.body.y, W, kBandHeight}).onTap([] {});
   const Rect bar{30, page.body.y + 25, W - 60, 50};
-  band.newRoundedRect(bar, bar.height / 2, category.barColor);
-  band.newText({core::textTruncate(app_, category.title, "...", bar.width - 40, 30, true), 30,
-                category.titleColor, true})
+  band.newRect(bar, category.barColor);
+  band.newText({core::textTruncate(app_, category.title, "...", bar.width - 40, 30), 30,
+                category.titleColor})
       .at(Anchor::center, bar.center());
   page.titleBarGroup.toFront();
 }

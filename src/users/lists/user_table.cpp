@@ -6,7 +6,6 @@
 #include "core/library.h"
 #include "core/translations.h"
 #include "ui/btn.h"
-#include "ui/empty_state.h"
 #include "ui/loading.h"
 #include "users/lists/user_search_page.h"
 #include "users/relations/follow_toggle.h"
@@ -16,10 +15,15 @@ namespace vx::users {
 namespace {
 
 constexpr int kTrendRows = 5;
-constexpr double kBarTop = 20;
+constexpr double kModalTop = 120;
 // From the bar's top to the category's first row.
 constexpr double kCategoryHeight = 90;
 constexpr double kViewAllHeight = 90;
+// The empty followers notice: its picture, and its text this far below it.
+constexpr double kEmptyPictureScale = 0.9;
+constexpr double kEmptyTextBelow = 300;
+// The check boxes stand this much further right than the follow buttons.
+constexpr double kCheckShift = 55;
 
 }  // namespace
 
@@ -34,40 +38,71 @@ UserTable::UserTable(App& app, const Group& group, Options options)
 
 void UserTable::request() {
   if (!hasMore_ || loading_) return;
-  loading_ =
-      ui::loadingModal(app_, {.group = group_, .frame = options_.frame, .name = "userTable"});
+  // The first page's box holds the list's area; a further page's stands 80 below the middle of
+  // the screen and holds all but the top 120.
+  const bool first = !asked_;
+  asked_ = true;
+  loading_ = ui::loadingModal(
+      app_, {.group = group_,
+             .frame = first ? options_.frame : Rect{0, kModalTop, W, app_.H - kModalTop},
+             .centre = first ? std::nullopt : std::optional(Point(W / 2, app_.H / 2 + 80)),
+             .name = "userTable"});
   core::Request request = nextRequest();
   request.listener = [this](const core::ServerReply& reply) { addPage(reply); };
   request.gaveUp = [this] { loading_.removeSelf(); };
   app_.get<core::Vxnetwork>().networkRequest2(group_.lifetime(), std::move(request));
 }
 
-core::Request UserTable::nextRequest() const {
-  const core::Field owner{"target_uid", options_.targetUid};
-  const core::Field page{"page", page_};
-  switch (options_.kind) {
+std::string UserTable::pathOf(Kind kind) {
+  switch (kind) {
     case Kind::follow:
-      return {"/friendships/following.php", listFields(app_, {owner, page})};
+      return "/friendships/following.php";
     case Kind::follower:
-      return {"/friendships/followers.php", listFields(app_, {owner, page})};
+      return "/friendships/followers.php";
     case Kind::notice:
-      return {"/friendships/get_selected_users.php",
-              listFields(app_, {{"users_id", options_.targetUid}})};
+      return "/friendships/get_selected_users.php";
+    case Kind::select:
+      return "/friendships/get_connected_users.php";
+    case Kind::twitter:
+      return "/friendships/get_twitter_friends.php";
+    case Kind::facebook:
+      return "/friendships/get_facebook_friends.php";
+    case Kind::google:
+      return "/friendships/get_google_friends.php";
+    case Kind::invite_twitter:
+      return "/friendships/get_twitter_users.php";
+    case Kind::invite_facebook:
+      return "/friendships/get_facebook_users.php";
     case Kind::recommend:
-      return {"/friendships/recommend.php", listFields(app_, {page})};
     case Kind::trend:
       break;
   }
-  return {"/friendships/recommend.php", listFields(app_, {{"category", 1}})};
+  return "/friendships/recommend.php";
+}
+
+core::Request UserTable::nextRequest() const {
+  const core::Field page{"page", page_};
+  switch (options_.kind) {
+    case Kind::follow:
+    case Kind::follower:
+      return {pathOf(options_.kind), listFields(app_, {{"target_uid", options_.targetUid}, page})};
+    case Kind::notice:
+      return {pathOf(options_.kind), listFields(app_, {{"users_id", options_.targetUid}})};
+    case Kind::trend:
+      return {pathOf(options_.kind), listFields(app_, {{"category", 1}})};
+    default:
+      return {pathOf(options_.kind), listFields(app_, {page})};
+  }
 }
 
 void UserTable::addPage(const core::ServerReply& reply) {
   loading_.removeSelf();
   const Kind kind = options_.kind;
   const bool isPaged = kind != Kind::notice && kind != Kind::trend;
-  // A reply that names no next page is not the last one either; the next asks without a page.
+  // A reply that names no next page is the last one: asking again without a page would bring
+  // the first page once more, under the rows already shown.
   page_ = reply["next_page"].integer();
-  hasMore_ = isPaged && page_ != 0 && reply["users"].size() > 0;
+  hasMore_ = isPaged && page_.value_or(0) != 0 && reply["users"].size() > 0;
   takeFollowers(reply["followers"]);
   if (kind == Kind::trend) {
     for (const auto& category : TrendCategoryRecord::readList(reply["users"]))
@@ -82,10 +117,12 @@ void UserTable::takeFollowers(const Json& followers) const {
   if (!followers.number()) return;
   const bool isFollowerList = options_.kind == Kind::follower;
   if (isFollowerList && followers.intOr() == 0 && bottom_ == 0) {
-    ui::newEmptyState({.group = scrollView_.content(),
-                       .position = {W / 2, options_.frame.height * 0.4},
-                       .image = "Images/image/noPrivateIcon.png",
-                       .title = core::tr(app_, "NoFollowers")});
+    const Group content = scrollView_.content();
+    const Image picture = content.newImage("Images/image/noPrivateIcon.png")
+                              .scaled(kEmptyPictureScale)
+                              .at(Anchor::center, {W / 2, options_.frame.height * 0.3});
+    content.newText({core::tr(app_, "NoFollowers"), 43, ui::namedColor("vxGreen"), true})
+        .at(Anchor::center, {W / 2, picture.y() + kEmptyTextBelow});
   }
   if (options_.kind == Kind::notice ||
       (isFollowerList && options_.targetUid == app_.userInfoData.id.text())) {
@@ -95,11 +132,11 @@ void UserTable::takeFollowers(const Json& followers) const {
 
 void UserTable::addCategory(const TrendCategoryRecord& category) {
   const Group content = scrollView_.content();
-  const Rect bar{30, bottom_ + kBarTop, W - 60, 50};
-  content.newRoundedRect(bar, bar.height / 2, category.barColor);
-  const std::string title =
-      core::textTruncate(app_, category.title, "...", bar.width - 40, 30, true);
-  content.newText({title, 30, category.titleColor, true}).at(Anchor::center, bar.center());
+  if (bottom_ == 0) bottom_ = options_.firstBarTop;
+  const Rect bar{30, bottom_, W - 60, 50};
+  content.newRect(bar, category.barColor);
+  const std::string title = core::textTruncate(app_, category.title, "...", bar.width - 40, 30);
+  content.newText({title, 30, category.titleColor}).at(Anchor::center, bar.center());
   bottom_ = bar.y + kCategoryHeight;
   if (category.users.empty()) return;
 
@@ -110,8 +147,7 @@ void UserTable::addCategory(const TrendCategoryRecord& category) {
                          .pushedColor = ui::kPaleGreen,
                          .action = [&app = app_, category] { openTrendUsers(app, category); }});
   viewAll.newText({core::tr(app_, "ViewAll"), 26, ui::kDarkGreen, true})
-      .at(Anchor::centerRight, {W - 68, kViewAllHeight / 2});
-  viewAll.newImage("Images/users/chevron.png").at(Anchor::center, {W - 40, kViewAllHeight / 2});
+      .at(Anchor::centerRight, {W - 30, kViewAllHeight / 2});
   bottom_ += kViewAllHeight;
 }
 
@@ -126,17 +162,29 @@ void UserTable::addRow(const UserRowRecord& user) {
        .y = bottom_,
        .profileHeight = room,
        .showsProfile = showsProfile,
+       .nameBold = options_.kind != Kind::trend,
        .action = [&app = app_, user, list_uid = options_.list_uid] {
          openForUser(app, kUserPage, user.uid,
                      Json::object({{"list_uid", list_uid}, {"paramsData", user.toJson()}}));
        }});
   bottom_ += kUserRowHeight + room;
   if (!user.following) return;
-  FollowToggle(app_, {.group = row,
-                      .position = kRowControl + Point(0, showsProfile ? 0 : room / 2),
-                      .uid = user.uid,
-                      .username = user.username,
-                      .following = *user.following});
+  const bool check = options_.button == Button::check;
+  using OnTap = FollowToggleOptions::OnTap;
+  const OnTap onTap = options_.funcBtn == FuncBtn::follow ? OnTap::follow
+                      : options_.kind == Kind::trend      ? OnTap::nothing
+                                                          : OnTap::markOnly;
+  FollowToggle(
+      app_, {.group = row,
+             .position = kRowControl + Point(check ? kCheckShift : 0, showsProfile ? 0 : room / 2),
+             .uid = user.uid,
+             .username = user.username,
+             .following = *user.following,
+             .offImage = check ? "Images/ver3_accountEdit/checkBoxIcon.png"
+                               : "Images/ver3_follow/followOffBtn.png",
+             .onImage = check ? "Images/ver3_accountEdit/checkedBockIcon.png"
+                              : "Images/ver3_follow/followOnBtn.png",
+             .onTap = onTap});
 }
 
 }  // namespace vx::users

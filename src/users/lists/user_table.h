@@ -13,14 +13,40 @@ namespace vx::users {
 
 class UserTable {
  public:
-  enum class Kind { follow, follower, notice, recommend, trend };
+  // The kinds from `select` on and the check boxes are offered for lists that no page shows yet.
+  enum class Kind {
+    follow,
+    follower,
+    notice,
+    select,
+    recommend,
+    twitter,
+    facebook,
+    google,
+    invite_twitter,
+    invite_facebook,
+    trend
+  };
+  enum class Button { follow, check };
+  // What a row's toggle does: follow through the follow model, or, for lists that do not follow
+  // (no page has one yet), mark a paged row followed and leave trend rows as they are.
+  enum class FuncBtn { follow, markOnly };
+
+  // Where the first category's bar begins in a trend list's content, under the page's own bands.
+  static constexpr double kFirstBarTop = 155;
 
   struct Options {
     Kind kind = Kind::follow;
     Rect frame;
     std::string targetUid;  // the list's user; of a notice, its users joined by commas
     Json list_uid;          // handed to the user page that a row opens, and back from it
+    Button button = Button::follow;
+    FuncBtn funcBtn = FuncBtn::follow;
+    double firstBarTop = kFirstBarTop;
   };
+
+  // The path that a kind asks, after the server's address.
+  static std::string pathOf(Kind kind);
 
   // To be attached to `group`.
   UserTable(App& app, const Group& group, Options options);
@@ -39,6 +65,7 @@ class UserTable {
   ScrollView scrollView_;
   Group loading_;
   bool hasMore_ = true;
+  bool asked_ = false;
   std::optional<std::int64_t> page_;
   double bottom_ = 0;
 };

@@ -21,8 +21,22 @@ namespace {
 constexpr double kHeaderHeight = 550;
 constexpr double kButtonsY = 497;
 constexpr double kGap = 16;
-constexpr double kListTop = kHeaderHeight + kGap;
+// The page's figures are given from the top of the screen; its content begins below the bar.
+constexpr double kBarBottom = SH + 90;
+// The voices group, and the list 30 into it.
+constexpr double kTweetGroupY = 675;
+constexpr double kListTop = kTweetGroupY + 30 - kBarBottom;
+// The rows wait here until the first voices have come, and stay when there are none.
+constexpr double kRowsBeforeVoices = SH + 650 - kBarBottom;
+// After voices, the rows follow 10 below the list.
+constexpr double kRowsBelowList = 10;
 constexpr double kRowHeight = 100;
+// The picture band under the voices row, and the photos row under it.
+constexpr double kStripTop = 135;
+constexpr double kPhotosRowTop = 310;
+// The rows below the photos row move down by this much. Their own shift of 280 would lay the
+// past spaces row over the lower 30 of the photos row, where a tap would open the wrong page.
+constexpr double kRowsShiftWithPhotos = 310;
 constexpr int kLatestVoices = 4;
 
 }  // namespace
@@ -60,7 +74,10 @@ void UserPage::load() {
   listen.playLocation = "user_page";
   listen.playType = "timeline";
 
-  const Group loading = ui::loadingModal(app_, {.group = page_.content, .frame = page_.body});
+  // Centred, holding the screen from 120 down, so that the title bar stays usable.
+  const Group loading = ui::loadingModal(app_, {.group = page_.content,
+                                                .frame = Rect{0, 120, W, app_.H - 120},
+                                                .centre = app_.screen().center()});
   app_.get<UserModels>().userPage.getUserInfo(
       uid_, visit(), [this, loading](const CachedProfile* profile) {
         loading.removeSelf();
@@ -109,16 +126,15 @@ void UserPage::show(const CachedProfile& profile) {
 void UserPage::addRows(const std::vector<PostPtr>& pictures) {
   App& app = app_;
   rows_ = scrollView_.content().newGroup();
-  double y = 0;
-  const auto addRow = [&](const char* key, Action action) {
+  const auto addRow = [&](const char* key, double y, Action action) {
     const Group row = ui::newRect(app, {.group = rows_,
-                                        .frame = {0, y, W, kRowHeight - 2},
+                                        .frame = {0, y, W, kRowHeight},
                                         .pushedColor = ui::kPaleGreen,
                                         .action = std::move(action)});
+    row.newRect({0, kRowHeight - 1, W, 1}, ui::kHairline);
     row.newText({core::tr(app, key), 28, ui::kTextColor})
         .at(Anchor::centerLeft, {28, kRowHeight / 2});
     row.newImage("Images/users/chevron.png").at(Anchor::center, {W - 40, kRowHeight / 2});
-    y += kRowHeight;
   };
   // Every list but that of the ended spaces gets the list parameters of the page's opener.
   const auto opener = [&](const char* scene, bool withParams = true) {
@@ -129,20 +145,21 @@ void UserPage::addRows(const std::vector<PostPtr>& pictures) {
     };
   };
 
-  addRow("AllVoices", opener(kUserTimelinePage));
+  addRow("AllVoices", 0, opener(kUserTimelinePage));
+  double shift = 0;
   if (!pictures.empty()) {
-    newPictureStrip(app, rows_, pictures, visit()).setY(y + kGap);
-    y += kGap + kPictureStripHeight;
-    addRow("AllPhotos", opener(kPictureTimelinePage));
-    y += kGap;
+    newPictureStrip(app, rows_, pictures, visit()).setY(kStripTop);
+    addRow("AllPhotos", kPhotosRowTop, opener(kPictureTimelinePage));
+    shift = kRowsShiftWithPhotos;
   }
-  addRow("AllPastspace", opener(groupspace::kMySpaceManagePage, false));
-  addRow("AllFavorites", opener(kFavoriteVoicePage));
+  addRow("AllPastspace", kRowHeight + shift, opener(groupspace::kMySpaceManagePage, false));
+  addRow("AllFavorites", 2 * kRowHeight + shift, opener(kFavoriteVoicePage));
 }
 
 void UserPage::placeRows() const {
   if (!voices_) return;
-  rows_.setY(kListTop + voices_->list().height());
+  const double listHeight = voices_->list().height();
+  rows_.setY(listHeight > 0 ? kListTop + listHeight + kRowsBelowList : kRowsBeforeVoices);
   scrollView_.setContentLength(rows_.y() + rows_.height() + kGap);
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kTimelineTab = 3;
 constexpr double kStateRise = 100;  // of the icon and texts above the page's middle
+constexpr double kButtonWidth = 580;
 constexpr double kButtonHeight = 90;
 constexpr double kButtonGap = 60;
 
@@ -35,7 +36,7 @@ Group newNoVoices(App& app, const NoVoicesOptions& options) {
   double y =
       texts.newImage("Images/message/noTweetIcon.png").at(Anchor::topCenter, {}).bounds().bottom() +
       32;
-  y = texts.newText({core::tr(app, "NoVoices"), 40, ui::kDarkGreen, true})
+  y = texts.newText({core::tr(app, "NoVoices"), 40, ui::rgbFunction(1)})
           .at(Anchor::topCenter, {0, y})
           .bounds()
           .bottom() +
@@ -45,7 +46,7 @@ Group newNoVoices(App& app, const NoVoicesOptions& options) {
   texts
       .newText({.text = core::tr(app, "VoicesToTheTimeLineIsDisplayedHere"),
                 .size = 32,
-                .color = ui::kSubTextColor,
+                .color = ui::rgbFunction(5),
                 .width = options.messageWidth,
                 .align = Align::center})
       .at(Anchor::topCenter, {shift, y});
@@ -54,11 +55,18 @@ Group newNoVoices(App& app, const NoVoicesOptions& options) {
   texts.setPosition({options.frame.center().x,
                      options.frame.center().y - kStateRise - bounds.height / 2 - bounds.y});
   if (!options.own) return state;
-  ui::newButton(app,
-                {.group = state,
-                 .str = core::tr(app, "GoToTimeline"),
-                 .frame = {30, texts.bounds().bottom() + kButtonGap, W - 60, kButtonHeight},
-                 .action = [&app, clears = options.clearsHistory] { goToTimeline(app, clears); }});
+  const Rect button{W / 2 - kButtonWidth / 2, texts.bounds().bottom() + kButtonGap, kButtonWidth,
+                    kButtonHeight};
+  ui::newRoundedBtn(
+      app, {.group = state,
+            .frame = button,
+            .rounded = 10,
+            .normalColor = ui::rgbFunction(1),
+            .pushedColor = ui::kDarkGreen,
+            .strokeColor = ui::rgbFunction(1),
+            .text = {core::tr(app, "GoToTimeline"), 36, kWhite},
+            .textPosition = {kButtonWidth / 2, kButtonHeight / 2},
+            .action = [&app, clears = options.clearsHistory] { goToTimeline(app, clears); }});
   return state;
 }
 

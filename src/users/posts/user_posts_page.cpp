@@ -13,7 +13,8 @@
 namespace vx::users {
 namespace {
 
-constexpr double kListTop = 16;
+constexpr double kListTop = 150;  // on the screen
+constexpr double kTitleSize = 40;
 
 }  // namespace
 
@@ -28,7 +29,7 @@ void UserPostsPage::layOut(const Json& params) {
   if (paramsData_.exists()) remember("paramsData", paramsData_);
   // The voices of nobody in particular are the signed-in user's, who then stands on the stack.
   if (showsVoices() && app_.G.target_uid.empty()) app_.G.target_uid.push_back(uid_);
-  newPage(showsVoices() ? "Voices" : "Photos");
+  newPage(showsVoices() ? "Voices" : "Photos", kTitleSize, ui::rgbFunction(17));
 }
 
 Json UserPostsPage::backParams() const {
@@ -40,11 +41,10 @@ void UserPostsPage::load() {
   app_.get<contracts::Postcells>().playStop();
   app_.get<core::Analytics>().logEvent(showsVoices() ? "userTimelinePage" : "pictureTimelinePage");
 
-  const ScrollView scrollView(page_.content, {.frame = page_.body});
+  const ScrollView scrollView(page_.content, {.frame = {0, kListTop, W, app_.H - kListTop}});
   const auto model = page_.content.attach<UserTimelineModel>(
       app_, scrollView,
-      UserTimelineModel::Options{
-          .uid = uid_, .kind = kind_, .list = {.top = kListTop, .offersPostPage = false}});
+      UserTimelineModel::Options{.uid = uid_, .kind = kind_, .list = {.offersPostPage = false}});
   scrollView.addListener(model.lifetime(), [model](const ScrollEvent& event) {
     if (event.phase == ScrollEvent::Phase::endLimit) model->moreRequest();
   });

@@ -188,7 +188,7 @@ void UserTimelineModel::setCurrentPlay(PostId id) {
 
 Group UserTimelineModel::setStopBtn(const Group& parent) {
   autoStopBtn_ = postcells::newAutoStopBtn(
-      app_, parent, "Images/openspace/autoPlayStop.png", scope_.lifetime().guard([this] {
+      app_, parent, "Images/ver3_openspace/autoPlayStop.png", scope_.lifetime().guard([this] {
         app_.get<timeline::TimelineCommentView>().stopAllCard();
         setCurrentPlay({});
       }));

@@ -19,7 +19,8 @@ namespace {
 constexpr double kHeight = 280;
 constexpr double kMiddle = 156;
 constexpr Point kIconPosition{16, kMiddle - ui::kLargeIconSize / 2};
-constexpr double kSpinnerSize = 72 * 0.76;
+constexpr double kSpinnerScale = 0.76;
+constexpr double kSpinnerTurnTime = 2000;  // half a turn a second
 constexpr double kTextLeft = 183;
 constexpr double kNameWidth = 330;
 constexpr double kNameWidthBesideBadge = 230;
@@ -56,17 +57,15 @@ void MiniUserPageView::toggle(UserId uid, UserModel& cache) {
                            .closeOnBanner = true});
   const Group card = card_.group().newGroup().at({0, app_.H - kHeight}).named("mini card");
   card.newImage("Images/background/miniUserPageBg.png").swallowInput();
-  card.newHitArea({0, 60, W, kHeight - 60}).onTap([this] { openUserPage(); });
+  // Over the text block, the column right of the icon.
+  card.newHitArea({kTextLeft, 60, W - kTextLeft, kHeight - 60}).onTap([this] { openUserPage(); });
   card.newHitArea({W / 2 - 100, -20, 200, 80}).named("mini card handle").onTap(card_.closer());
-  // A caption in the corner says what the card is.
-  card.newText({core::tr(app_, "MiniProfile"), 22, ui::kSubTextColor, true})
-      .at(Anchor::topLeft, {24, 24});
   content_ = card.newGroup();
   ui::newCircle(app_, {.group = content_, .position = kIconPosition, .size = ui::kLargeIconSize});
-  const Image spinner = ui::newSpinner(app_, {.group = content_,
-                                              .position = {W / 2, kMiddle},
-                                              .size = kSpinnerSize,
-                                              .image = "Images/accountEdit/loadingIcon.png"});
+  const Image spinner = content_.newImage("Images/ver3_accountEdit/loadingIcon.png")
+                            .scaled(kSpinnerScale)
+                            .at(Anchor::center, {W / 2, kMiddle});
+  ui::spin(app_, spinner, kSpinnerTurnTime);
 
   if (const CachedProfile* cached = cache.data(uid)) fill(*cached);
   cache.getUserInfo(uid, card_.lifetime(), [this, spinner](const CachedProfile* profile) {
@@ -92,11 +91,11 @@ void MiniUserPageView::fill(const ProfileRecord& profile) {
 void MiniUserPageView::addTexts(const ProfileRecord& profile) const {
   const Group texts = content_.newGroup();
   const Group names = texts.newGroup();
-  const Text name = names
-                        .newText({core::textTruncate(app_, profile.username, "...", kNameWidth,
-                                                     kNameCutSize, true),
-                                  30, ui::kTextColor, true})
-                        .at(Anchor::topLeft, {0, 0});
+  const Text name =
+      names
+          .newText({core::textTruncate(app_, profile.username, "...", kNameWidth, kNameCutSize), 30,
+                    kBlack})
+          .at(Anchor::topLeft, {0, 0});
   if (!profile.alias.empty()) {
     names
         .newText({core::textTruncate(app_, '@' + profile.alias, "...", kNameWidth, 25, true), 25,
@@ -133,7 +132,7 @@ void MiniUserPageView::addBadge(const ProfileRecord& profile, const Group& names
         names.setX(kBadgeRoom);
         bio.setY(bio.y() + kBadgeBioDrop);
         name.setText(
-            core::textTruncate(app_, username, "...", kNameWidthBesideBadge, kNameCutSize, true));
+            core::textTruncate(app_, username, "...", kNameWidthBesideBadge, kNameCutSize));
       });
 }
 

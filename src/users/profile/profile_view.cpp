@@ -23,6 +23,8 @@ namespace vx::users {
 namespace {
 
 constexpr Color kBackdrop{45, 53, 56};
+constexpr auto kMask = "Images/ver3_image/mask.png";
+constexpr double kMaskSide = 100;  // the mask picture's own size
 constexpr double kAvatarScale = 0.15;
 constexpr double kSubIconScale = 10.0 / 3;
 
@@ -128,6 +130,10 @@ ProfileView::ProfileView(App& app, const Group& group, const CachedProfile& prof
   }
   addCounters();
   changeInfo(profile);
+  if (options.maskFlag) {
+    group.setMask(kMask, {options.maxWidth / 2, options.maxHeight / 2},
+                  options.maxWidth / kMaskSide, options.maxHeight / kMaskSide);
+  }
 }
 
 void ProfileView::changeInfo(const CachedProfile& profile) {
@@ -187,7 +193,7 @@ void ProfileView::addBadge(const std::string& url, int retries) {
   app_.get<core::Downloads>().checkDownload(
       pager_.lifetime(), url, [this, url, retries](const core::Download& file) {
         const Group badge = pager_.newGroup();
-        const Image frame = badge.newImage("Images/image/userBackground.png");
+        const Image frame = badge.newImage("Images/ver3_image/userBackground.png");
         const Group window = badge.newGroup();
         const Image picture = file.ok ? window.newImage(file.name, file.dir) : Image();
         if (!picture) {
@@ -279,7 +285,7 @@ void ProfileView::addCounters() {
                            .edgeColor = ui::kHairline,
                            .action = open})
             .named(kCounters[i].session);
-    counts_[i] = button.newText({.size = 22, .color = ui::rgbFunction(15), .bold = true})
+    counts_[i] = button.newText({.size = 22, .color = ui::rgbFunction(15)})
                      .at(Anchor::center, {width / 2, 23});
     button.newText({core::tr(app_, kCounters[i].label), 21, ui::rgbFunction(4)})
         .at(Anchor::center, {width / 2, 53});

@@ -20,6 +20,7 @@ struct ProfileViewOptions {
   double maxHeight = 550;
   double barHeight = 0;    // the y of the header's top edge in its parent
   double spaceHeight = 0;  // moves everything but the background down
+  bool maskFlag = false;   // clips the pages to the header by a mask picture as well
   Action onLeave;          // runs before a counter opens its list
 };
 

@@ -78,7 +78,9 @@ void UserModel::setUserInfo(UserId uid, const UserUpdate& fields) {
   take(record.badge_url, fields.badge_url);
   take(record.profile, fields.profile);
   record.hasBio |= fields.profile.has_value();
-  if (takesRoomNews_) app_.runtime().dispatchEvent(SetUserInfoEvent{uid, record.status});
+  if (takesRoomNews_) {
+    app_.runtime().dispatchEvent(SetUserInfoEvent{uid, record.status, record});
+  }
 }
 
 void UserModel::setFollowing(UserId uid, bool following) {

@@ -39,6 +39,9 @@ class FollowToggle::State {
 
  private:
   void flip() {
+    using enum FollowToggleOptions::OnTap;
+    if (options_.onTap == nothing) return;
+    if (options_.onTap == markOnly) return show(true);
     if (!on_.isVisible()) return send(true);
     confirmUnfollow(app_, group_.lifetime(), options_.username, [this] { send(false); });
   }

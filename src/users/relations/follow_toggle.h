@@ -22,6 +22,9 @@ struct FollowToggleOptions {
   std::string onImage = "Images/ver3_follow/followOnBtn.png";
   // Sends the change; FollowModel::post by default.
   std::function<void(bool follow)> send;
+  // What a tap does: follow or ask before an unfollow; only mark the user followed, asking
+  // nothing; or nothing at all.
+  enum class OnTap { follow, markOnly, nothing } onTap = OnTap::follow;
 };
 
 // It shows every later follow and unfollow of the user, wherever that is made.

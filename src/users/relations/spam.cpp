@@ -17,15 +17,16 @@ constexpr int kMaxLength = 500;
 constexpr double kMargin = 24;
 constexpr Rect kBand{0, ui::kTitleBarHeight, W, 90};
 constexpr Rect kReasonRow{0, kBand.bottom(), W, 150};
-constexpr Rect kTextBox{kMargin, ui::kTitleBarHeight + kMargin, W - 2 * kMargin, 300};
+constexpr Rect kTextBox{0, ui::kTitleBarHeight, W, 300};
+// The reason's line stands on one line when it fits, else in a box of this width and 80 high.
+constexpr double kReasonLineWidth = W - 40;
 constexpr double kStatusTime = 1200;
 
 bool fits(const std::string& text) { return core::utf8len(text) <= kMaxLength; }
 
 void showLength(App& app, const Text& counter, const std::string& text) {
-  counter.setText(fits(text)
-                      ? std::to_string(core::utf8len(text)) + '/' + std::to_string(kMaxLength)
-                      : core::tr(app, "NumberOfCharactersIsOver"));
+  counter.setText(fits(text) ? std::to_string(core::utf8len(text)) + "/500"
+                             : core::tr(app, "NumberOfCharactersIsOver"));
   counter.setTextColor(fits(text) ? ui::kSubTextColor : ui::kRed);
 }
 
@@ -56,32 +57,43 @@ void Spam::popup(const Report& report) {
   ui::shrinkToWidth(W - 2 * kMargin, about);
   addReason(page.content, report);
   page.content.newRect({0, kReasonRow.bottom(), W, 1}, ui::kHairline);
-  ui::newEndingNote(page.content, kReasonRow.bottom(), core::tr(app_, "ReportNote"));
 }
 
 void Spam::addReason(const Group& group, const Report& report) {
   const bool isSpace = report.type == "openspace" || report.type == "closespace";
-  const Group row = ui::newRect(app_, {.group = group,
-                                       .frame = kReasonRow,
-                                       .pushedColor = ui::kPaleGreen,
-                                       .action = [this, report] { openTextSheet(report); }});
+  constexpr double kPressedTime = 300;
+  const Group row = ui::newRect(app_, {.group = group, .frame = kReasonRow});
+  // A touch darkens the row for a moment; a tap opens the text sheet.
+  const Shape shade = row.newRect({0, 0, W, kReasonRow.height}, Color::grey(0, 40)).faded(0);
+  row.onTouch([&app = app_, shade](const TouchEvent& touch) {
+    if (touch.phase != TouchPhase::began) return false;
+    shade.cancelTransitions();
+    shade.setAlpha(1);
+    app.timers().performWithDelay(shade.lifetime(), kPressedTime, [shade] { shade.setAlpha(0); });
+    return false;
+  });
+  row.onTap([this, report] { openTextSheet(report); });
   const Group texts = row.newGroup();
   const Text title =
       texts.newText({core::tr(app_, isSpace ? "ReportInappropriate" : "ReportSpamAccount"), 30,
                      ui::kTextColor, true});
-  texts
-      .newText({.text = core::tr(app_, isSpace ? "ReportInappropriate_2" : "IReportTheUserAccount"),
-                .size = 24,
-                .color = ui::kSubTextColor,
-                .width = W - 100})
-      .at(Anchor::topLeft, {0, title.height() + 4});
-  texts.place(Anchor::centerLeft, {kMargin, kReasonRow.height / 2});
-  row.newImage("Images/users/chevron.png").at(Anchor::center, {W - 40, kReasonRow.height / 2});
+  TextOptions line{
+      .text = core::tr(app_, isSpace ? "ReportInappropriate_2" : "IReportTheUserAccount"),
+      .size = 24,
+      .color = ui::kSubTextColor};
+  if (app_.stage().measureText(line).width > kReasonLineWidth) {
+    line.width = kReasonLineWidth;
+    line.height = 80;
+  }
+  texts.newText(std::move(line)).at(Anchor::topLeft, {0, title.height() + 4});
+  texts.place(Anchor::centerLeft, {20, kReasonRow.height / 2});
 }
 
 void Spam::openTextSheet(const Report& report) {
   const ui::Sheet sheet(app_, {.owner = kinds_.lifetime(),
                                .motion = ui::Motion::fromBottom,
+                               .time = 200,
+                               .distance = 1.5 * app_.H,
                                .onClose = [&app = app_] { app.stage().dismissKeyboard(); }});
   const ui::PageView page = ui::newPageView(app_, {.group = sheet.group(),
                                                    .title = core::tr(app_, "SpamContents"),
@@ -108,13 +120,8 @@ void Spam::openTextSheet(const Report& report) {
     kinds_.close();
     send(report, message);
   };
-  ui::newText(app_, {.group = page.titleBarGroup,
-                     .str = core::tr(app_, "Done"),
-                     .position = {W - kMargin, ui::kTitleY},
-                     .align = Align::right,
-                     .fontSize = 28,
-                     .bold = true,
-                     .action = done});
+  ui::newNextButton(app_,
+                    {.bar = page.titleBarGroup, .str = core::tr(app_, "Done"), .action = done});
 }
 
 void Spam::send(const Report& report, const std::string& message) {
@@ -138,7 +145,6 @@ void Spam::showStatus(std::string_view key) {
     const Image plate = box.newImage("Images/background/blackBg.png").at(Anchor::center, {});
     statusText_ = box.newText({.size = 32,
                                .color = kWhite,
-                               .bold = true,
                                .width = plate.width() - 2 * kMargin,
                                .align = Align::center})
                       .at(Anchor::center, {});

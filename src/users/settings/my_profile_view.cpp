@@ -41,11 +41,13 @@ void showMyProfile(App& app) {
   const UserInfoData& user = app.userInfoData;
   const ui::Sheet card(app, {.motion = ui::Motion::fromBottom,
                              .time = sceneTimer[1],
+                             .easeIn = Easing::outQuad,
                              .filter = std::nullopt,
                              .closeOnBanner = true});
   const Group group = card.group();
   const ui::PageView page = ui::newPageView(app, {.group = group,
                                                   .title = core::tr(app, "Profile"),
+                                                  .titleSize = 40,
                                                   .back = ui::BackStyle::cross,
                                                   .backAction = card.closer()});
   // Over the title bar, but cut by its mask to the band under it.
