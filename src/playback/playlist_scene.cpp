@@ -138,12 +138,6 @@ void PlaylistScene::appendRows(const std::vector<PlaylistRecord>& playlists) {
     const double y = rows_.numChildren() * kRowHeight;
     cells_[playlist.playlist_id] = newRow(app_, rows_, playlist).at({0, y});
   }
-  // The list ends on what a playlist is for, so that a short one does not end in a bare field.
-  ending_.removeSelf();
-  if (rows_.numChildren() == 0) return;
-  ending_ = rows_.parent().newGroup();
-  ui::newEndingNote(ending_, rows_.numChildren() * kRowHeight, core::tr(app_, "playlist_listNote"),
-                    Align::center);
 }
 
 void PlaylistScene::scrolled(const ScrollEvent& event) {

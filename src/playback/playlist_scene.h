@@ -42,7 +42,6 @@ class PlaylistScene : public Scene {
   Rect body_;
   ScrollView list_;
   Group rows_;
-  Group ending_;  // the note under the last row
   Group loading_;
   ui::PullArrow pullArrow_;
   std::map<PlaylistId, Group> cells_;

@@ -71,17 +71,14 @@ TEST_F(CommentList, ShowsWhatItLoadedNewestFirstPagesOlderAndNeverPolls) {
   EXPECT_TRUE(get<recording::PostComment>().postingAction.empty());
 }
 
-// The note that ends the page stays under the last comment as older pages come in.
-TEST_F(CommentList, TheNoteThatEndsThePageFollowsTheLastComment) {
+// Older pages come in under the last comment, in their order.
+TEST_F(CommentList, OlderPagesComeInUnderTheLastComment) {
   openList(page(9, 8));
-  EXPECT_GT(find("CommentListNote").contentBounds().y, find("c8").contentBounds().bottom());
   drag({320, 700}, {0, -600});
   http().last(kPage).reply(page(7, 2));
   settle();
-  drag({320, 900}, {0, -800});
-  drag({320, 900}, {0, -800});
-  settle();
-  EXPECT_GT(find("CommentListNote").contentBounds().y, find("c2").contentBounds().bottom());
+  EXPECT_GT(find("c7").contentBounds().y, find("c8").contentBounds().bottom());
+  EXPECT_GT(find("c2").contentBounds().y, find("c7").contentBounds().bottom());
 }
 
 TEST_F(CommentList, TheReplyToolsShowOnlyWhileAReplyIsMade) {

@@ -402,11 +402,8 @@ TEST_F(Playlists, TheListLoadsMoreAtItsEndAndStartsOverAfterAPull) {
     drag({400, 500}, {0, distance});
     settle();
   };
-  // The note that ends the list stands under its last row, and leaves with the next rows.
-  EXPECT_GT(find("playlist_listNote").contentBounds().y, find("No. 5").contentBounds().y);
   pull(-300);
   EXPECT_EQ(count("No. 3"), 2);
-  EXPECT_FALSE(shows("playlist_listNote"));
   pull(600);
   EXPECT_EQ(count("No. 3"), 1);
   pull(-300);

@@ -24,7 +24,6 @@ constexpr double kTabWidth = (W - kCreateButton.width) / 2;
 constexpr double kListTop = ui::kTitleBarHeight + kBarHeight;
 constexpr double kListMargin = 10;
 constexpr int kMostUnread = 99;
-constexpr double kEndingHeight = 110;
 
 // How far the list is pulled down to turn the arrow, to refresh, and for the refresh to be heard.
 constexpr double kArmingPull = 80;
@@ -203,16 +202,6 @@ void SpacelistView::moreResponseClosespace(const Groups& groups) {
     const Group row = newRow();
     groupCells_[group.sid] = row.attach<ClosespacecellView>(app_, row, group);
   }
-  if (rows_ > 0) placeGroupsEnding();
-}
-
-// A short list of groups ends on who may enter them and where a new one begins.
-void SpacelistView::placeGroupsEnding() {
-  ending_.removeSelf();
-  const double top = rows_ * openspace::kCellStep;
-  ending_ = list_.newGroup().at({0, top});
-  ui::newEndingNote(ending_, 0, core::tr(app_, "GroupsNote"), Align::center);
-  scrollView_.setContentLength(top + kEndingHeight);
 }
 
 void SpacelistView::updateResponseClosespace(const Groups& groups) {

@@ -46,7 +46,6 @@ class SpacelistView {
   void clearList();
   Group newRow();
   void showNoGroups() const;
-  void placeGroupsEnding();
 
   App& app_;
   const Group page_;
@@ -58,7 +57,6 @@ class SpacelistView {
   Timer refresh_;
   Group loading_;
   Group list_;
-  Group ending_;  // the note under the last group
   int rows_ = 0;
   std::map<SpaceId, Ref<openspace::OpenspacecellView>> spaceCells_;
   std::map<SpaceId, Ref<ClosespacecellView>> groupCells_;

@@ -45,7 +45,6 @@ void CommentlistView::addList() {
   list_ = scrollView_.content().newGroup();
   controller_ = list_.attach<OpenspacePostList>(app_, list_);
   controller_->setCommentType(postcells::WidthType::wide);
-  controller_->endColumnWith(core::tr(app_, "CommentListNote"));
   // It slides out from under the title bar while a reply is being sent.
   controller_->postingBar(page_.content).setY(ui::kTitleBarHeight);
   controller_->setSpace(sid_);

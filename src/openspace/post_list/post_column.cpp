@@ -43,20 +43,6 @@ PostColumn::PostColumn(App& app, const Group& parent, ColumnLayout layout, Threa
 
 void PostColumn::append(const std::vector<PostPtr>& posts, const postcells::CellOptions& options) {
   if (!posts.empty()) bottom_ += addBatch(posts, options, bottom_);
-  placeEnding(0);
-}
-
-void PostColumn::addEnding(const std::string& note) {
-  ending_.removeSelf();
-  ending_ = list_.newGroup();
-  ui::newEndingNote(ending_, 0, note, Align::center);
-  placeEnding(0);
-}
-
-void PostColumn::placeEnding(double time) const {
-  if (!ending_) return;
-  ending_.setVisible(!cells_.empty());
-  time > 0 ? slideTo(ending_, bottom_, time) : ending_.setY(bottom_);
 }
 
 void PostColumn::prepend(const std::vector<PostPtr>& posts, const postcells::CellOptions& options) {
@@ -69,7 +55,6 @@ void PostColumn::prepend(const std::vector<PostPtr>& posts, const postcells::Cel
   }
   top_ -= height;
   slideTo(list_, -top_, kSlideInTime);
-  placeEnding(0);
 }
 
 // A group for each batch lets painting and touches skip a whole page that is off the screen.
@@ -131,7 +116,6 @@ void PostColumn::moveCellsBelow(double y, double distance, double time) {
     slideTo(entry.cell, entry.y, time);
   }
   bottom_ += distance;
-  placeEnding(time);
 }
 
 void PostColumn::openThread(PostId id) {

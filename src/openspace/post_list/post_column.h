@@ -52,7 +52,6 @@ class PostColumn {
   const std::map<PostId, SpaceCellEntry>& cells() const { return cells_; }
 
   // A note under the last cell, which follows the column's end; none while there is no cell.
-  void addEnding(const std::string& note);
 
  private:
   struct Thread {
@@ -67,7 +66,6 @@ class PostColumn {
                   double y);
   void addThreadButtons(PostId id, SpaceCellEntry& entry);
   void moveCellsBelow(double y, double distance, double time);
-  void placeEnding(double time) const;
 
   void openThread(PostId id);
   void fillThread(const std::vector<PostPtr>& posts);
@@ -82,7 +80,6 @@ class PostColumn {
   double top_ = 0;  // new posts move it up, and the list slides down by as much
   double bottom_ = 0;
   std::optional<Thread> thread_;
-  Group ending_;
   Scope threadBusy_;  // alive while a thread loads or moves, when its buttons do nothing
 };
 

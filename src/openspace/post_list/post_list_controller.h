@@ -87,7 +87,6 @@ class PostListController {
   void leaveSpace();
 
   // For a page that is the column alone: a note under its last cell.
-  void endColumnWith(const std::string& note) { column_.addEnding(note); }
 
   Hook<> replyBtn;  // a cell's reply button was used
 
