@@ -567,6 +567,47 @@ TEST_F(Users, AnEmptyTypedListSaysWhatIsMissing) {
   EXPECT_EQ(http().count(kRecommend), 2);
 }
 
+// A list of users to invite only marks whom to invite, follows nobody, and invites each marked
+// user on its own; a reply kept in the documents folder lists its users as one that came.
+TEST_F(Users, AnInviteListMarksUsersAndInvitesEachOne) {
+  constexpr auto kInviteUsers = "/friendships/get_twitter_users.php";
+  constexpr auto kInvite = "/share/invite_twitter.php";
+  http().reply(kInviteUsers, Json::object({{"users", Json::array({user(2, {}), user(3, {})})}}));
+  users().setFollowing(UserId(3), true);
+  const Group group = stage().newGroup();
+  const auto list = group.attach<users::SetUser>(
+      app(), group, users::SetUser::Options{.type = users::SetUser::Type::invite_twitter});
+  waitFor("User 3");
+  EXPECT_EQ(count("checkedBockIcon.png"), 1);
+  EXPECT_FALSE(shows(kToggleOff));
+  const int follows = http().count(kCreate);
+  tap("checkBoxIcon.png");
+  EXPECT_EQ(count("checkedBockIcon.png"), 2);
+  EXPECT_EQ(list->check(), (std::set<UserId>{UserId(2)}));
+  EXPECT_EQ(http().count(kCreate), follows);
+  list->invite();
+  settle();
+  ASSERT_EQ(http().count(kInvite), 1);
+  EXPECT_EQ(http().last(kInvite).field("target_uid"), "2");
+  EXPECT_EQ(http().last(kInvite).field("uid"), "1");
+  EXPECT_TRUE(http().last(kInvite).has("country"));
+  group.removeSelf();
+
+  // An empty invite list says nothing; the kept reply then lists its users.
+  http().reply("/friendships/get_facebook_users.php", userList(1, 0));
+  const Group other = stage().newGroup();
+  const auto kept = other.attach<users::SetUser>(
+      app(), other, users::SetUser::Options{.type = users::SetUser::Type::invite_facebook});
+  settle();
+  EXPECT_EQ(http().count("/friendships/get_facebook_users.php"), 1);
+  EXPECT_FALSE(shows("NoFriendUsers") || shows("UserInfoNotFound"));
+  kept->fileReqest();
+  EXPECT_FALSE(shows("User 4"));
+  files().writeText("myfollower.json", userList(4, 4).dump());
+  kept->fileReqest();
+  EXPECT_TRUE(shows("User 4"));
+}
+
 TEST_F(Users, ThePickersBoxesCountAndSelectionAgreeAcrossPages) {
   const auto page = [](int first, int last) {
     return userList(first, last).with("user_num", 3).with("user_limit", 30);
