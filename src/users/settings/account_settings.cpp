@@ -61,6 +61,8 @@ class AccountSettings {
   Group addRow(const Group& content, double& y, double height, Action action) const;
   void showName() const;
   void showProfile() const;
+  // Draws the buttons of both connected accounts again.
+  void buttonReload();
   void drawSns(Sns sns);
   void openEditor(bool name);
 
@@ -182,8 +184,8 @@ void AccountSettings::addRows(const Group& content) {
     row.newImage(sns == Sns::facebook ? "Images/image/facebook.png" : "Images/image/twitter.png")
         .at(Anchor::center, {70, kSnsRow / 2});
     snsRows_[sns == Sns::facebook ? 0 : 1] = row.newGroup();
-    drawSns(sns);
   }
+  buttonReload();
 
   y += 30;
   const Group account = addRow(content, y, kSnsRow, [this] {
@@ -208,6 +210,11 @@ void AccountSettings::showProfile() const {
   profilePlaceholder_.setVisible(profileText_.empty());
   profileLabel_.setVisible(true);
   profileLabel_.setText(profileText_);
+}
+
+void AccountSettings::buttonReload() {
+  drawSns(Sns::facebook);
+  drawSns(Sns::twitter);
 }
 
 // The end action may come after the overlay has gone, and then draws nothing.
@@ -414,9 +421,9 @@ void AccountSettings::saved() {
   if (!newHeader_.empty()) replace(before_.userBackgroundUrl, newHeader_, "userHeadderUrl.txt");
   saving_ = false;
   modal_.removeSelf();
-  app_.get<timeline::Timeline>().isReload = true;
   app_.get<contracts::Drawers>().createUserMenu();
   sheet_.close();
+  app_.get<timeline::Timeline>().isReload = true;
 }
 
 // Nothing is kept of the save, and Save may be pressed again.
