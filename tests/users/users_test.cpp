@@ -521,7 +521,11 @@ TEST_F(Users, ANoticeListKeepsItsUsersOnReturn) {
 }
 
 TEST_F(Users, RecommendedRowsStartFromTheirOwnStateAndCanAllBeFollowed) {
-  http().reply(kRecommend, Json::object({{"users", Json::array({user(2, {}), user(3, {})})}}));
+  // A record without a name is listed but left out of following all.
+  http().reply(
+      kRecommend,
+      Json::object(
+          {{"users", Json::array({user(2, {}), user(3, {}), user(4, {}).with("username", "")})}}));
   users().setFollowing(UserId(2), true);
   app().G.newAccount = true;
   const Group group = stage().newGroup();
@@ -538,7 +542,7 @@ TEST_F(Users, RecommendedRowsStartFromTheirOwnStateAndCanAllBeFollowed) {
   EXPECT_TRUE(shows("ver3_accountEdit/checkIcon.png"));
   EXPECT_FALSE(shows("ver3_accountEdit/allFollow.png"));
   tap("SelectAllOff");
-  EXPECT_EQ(count(kToggleOff), 2);
+  EXPECT_EQ(count(kToggleOff), 3);  // the nameless row was never followed
   tap("User 3");
   EXPECT_EQ(http().last(kCreate).field("uid"), "3");
 }

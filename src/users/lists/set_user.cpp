@@ -143,7 +143,10 @@ void SetUser::addRow(const UserRowRecord& user, double y) {
 void SetUser::allCheck() {
   allFollow_ = !allFollow_;
   std::vector<UserId> uids;
-  for (const UserRowRecord& user : users_) uids.push_back(user.uid);
+  // A record without a name is no account to follow.
+  for (const UserRowRecord& user : users_) {
+    if (!user.username.empty()) uids.push_back(user.uid);
+  }
   app_.get<FollowModel>().allPost(uids, allFollow_);
   drawAllFollowBtn();
 }
