@@ -140,7 +140,7 @@ void SetUser::addRow(const UserRowRecord& user, double y) {
   });
 }
 
-void SetUser::allCheck() {
+void SetUser::allCheck(int mode) {
   allFollow_ = !allFollow_;
   std::vector<UserId> uids;
   // A record without a name is no account to follow.
@@ -148,6 +148,7 @@ void SetUser::allCheck() {
     if (!user.username.empty()) uids.push_back(user.uid);
   }
   app_.get<FollowModel>().allPost(uids, allFollow_);
+  if (mode == 1) allFollow_ = true;
   drawAllFollowBtn();
 }
 

@@ -38,8 +38,9 @@ class SetUser {
   const std::vector<UserRowRecord>& users() const { return users_; }
   // The listed users who have been followed since the list came.
   const std::set<UserId>& check() const { return check_; }
-  // Follows every listed user with one request; the next call unfollows them.
-  void allCheck();
+  // Follows every listed user with one request; the next call unfollows them. With mode 1 the
+  // list counts as all followed afterwards, whichever way it went.
+  void allCheck(int mode = 0);
   // Invites every user chosen in a list of users to invite, one request each.
   void invite() const;
   // Lists the users of a reply kept in the documents folder as "myfollower.json", as though it had
