@@ -55,7 +55,7 @@ std::function<std::size_t()> Users::listPopularAccounts(const Group& group) {
   *list = group.attach<SetUser>(app_, group,
                                 SetUser::Options{.firstEdit = true, .requestEnded = [list] {
                                                    if (*list && !(*list)->users().empty()) {
-                                                     (*list)->allCheck();
+                                                     (*list)->allCheck(1);
                                                    }
                                                  }});
   return [list] { return *list ? (*list)->check().size() : 0; };

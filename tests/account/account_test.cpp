@@ -149,11 +149,11 @@ TEST_F(Accounts, HomesCoachMarkWaitsForAPageOverHomeToClose) {
                Json::object({{"result", "success"}, {"profile", profile}}));
   start("voxiro://open?page=editProfile");
   settle();
-  waitFor("RegisterAndLogOut");
+  waitFor("アカウント登録・ログアウト");
   wait(2000);
   const auto markShown = [this] { return shows("tutorialTweetText") || shows("tutorialTalkText"); };
   EXPECT_FALSE(markShown());
-  tap("RegisterAndLogOut");  // the editor's own, and no mark in the way
+  tap("アカウント登録・ログアウト");  // the editor's own, and no mark in the way
   settle();
   EXPECT_TRUE(shows(containing("account_UserId")));
   EXPECT_FALSE(markShown());
@@ -162,7 +162,7 @@ TEST_F(Accounts, HomesCoachMarkWaitsForAPageOverHomeToClose) {
   EXPECT_FALSE(markShown());
   back();  // the editor
   settle();
-  EXPECT_FALSE(shows("RegisterAndLogOut"));
+  EXPECT_FALSE(shows("アカウント登録・ログアウト"));
   EXPECT_TRUE(markShown());
 }
 

@@ -196,6 +196,15 @@ TEST_F(AccountSettings, AStoredTextOverTheLimitIsRefusedUntilItIsShortened) {
   EXPECT_EQ(http().count(kUpdate), 0);
 }
 
+// The name row keeps a stored name on one line, and the account row's text is the same in every
+// language.
+TEST_F(AccountSettings, TheRowsShowTheNameOnOneLineAndTheAccountRowAsItStands) {
+  signIn(Json::object({{"username", "Ann\nLee"}}));
+  openOverlay();
+  EXPECT_TRUE(shows("AnnLee"));
+  EXPECT_TRUE(shows("アカウント登録・ログアウト"));
+}
+
 TEST_F(AccountSettings, APickThatSavesNoPictureUploadsNothing) {
   openOverlay();
   tap("BadgePhoto");

@@ -521,7 +521,11 @@ TEST_F(Users, ANoticeListKeepsItsUsersOnReturn) {
 }
 
 TEST_F(Users, RecommendedRowsStartFromTheirOwnStateAndCanAllBeFollowed) {
-  http().reply(kRecommend, Json::object({{"users", Json::array({user(2, {}), user(3, {})})}}));
+  // A record without a name is listed but left out of following all.
+  http().reply(
+      kRecommend,
+      Json::object(
+          {{"users", Json::array({user(2, {}), user(3, {}), user(4, {}).with("username", "")})}}));
   users().setFollowing(UserId(2), true);
   app().G.newAccount = true;
   const Group group = stage().newGroup();
@@ -538,7 +542,7 @@ TEST_F(Users, RecommendedRowsStartFromTheirOwnStateAndCanAllBeFollowed) {
   EXPECT_TRUE(shows("ver3_accountEdit/checkIcon.png"));
   EXPECT_FALSE(shows("ver3_accountEdit/allFollow.png"));
   tap("SelectAllOff");
-  EXPECT_EQ(count(kToggleOff), 2);
+  EXPECT_EQ(count(kToggleOff), 3);  // the nameless row was never followed
   tap("User 3");
   EXPECT_EQ(http().last(kCreate).field("uid"), "3");
 }
@@ -565,6 +569,47 @@ TEST_F(Users, AnEmptyTypedListSaysWhatIsMissing) {
   }
   EXPECT_EQ(http().last(kFollowing).field("target_uid"), "1");
   EXPECT_EQ(http().count(kRecommend), 2);
+}
+
+// A list of users to invite only marks whom to invite, follows nobody, and invites each marked
+// user on its own; a reply kept in the documents folder lists its users as one that came.
+TEST_F(Users, AnInviteListMarksUsersAndInvitesEachOne) {
+  constexpr auto kInviteUsers = "/friendships/get_twitter_users.php";
+  constexpr auto kInvite = "/share/invite_twitter.php";
+  http().reply(kInviteUsers, Json::object({{"users", Json::array({user(2, {}), user(3, {})})}}));
+  users().setFollowing(UserId(3), true);
+  const Group group = stage().newGroup();
+  const auto list = group.attach<users::SetUser>(
+      app(), group, users::SetUser::Options{.type = users::SetUser::Type::invite_twitter});
+  waitFor("User 3");
+  EXPECT_EQ(count("checkedBockIcon.png"), 1);
+  EXPECT_FALSE(shows(kToggleOff));
+  const int follows = http().count(kCreate);
+  tap("checkBoxIcon.png");
+  EXPECT_EQ(count("checkedBockIcon.png"), 2);
+  EXPECT_EQ(list->check(), (std::set<UserId>{UserId(2)}));
+  EXPECT_EQ(http().count(kCreate), follows);
+  list->invite();
+  settle();
+  ASSERT_EQ(http().count(kInvite), 1);
+  EXPECT_EQ(http().last(kInvite).field("target_uid"), "2");
+  EXPECT_EQ(http().last(kInvite).field("uid"), "1");
+  EXPECT_TRUE(http().last(kInvite).has("country"));
+  group.removeSelf();
+
+  // An empty invite list says nothing; the kept reply then lists its users.
+  http().reply("/friendships/get_facebook_users.php", userList(1, 0));
+  const Group other = stage().newGroup();
+  const auto kept = other.attach<users::SetUser>(
+      app(), other, users::SetUser::Options{.type = users::SetUser::Type::invite_facebook});
+  settle();
+  EXPECT_EQ(http().count("/friendships/get_facebook_users.php"), 1);
+  EXPECT_FALSE(shows("NoFriendUsers") || shows("UserInfoNotFound"));
+  kept->fileReqest();
+  EXPECT_FALSE(shows("User 4"));
+  files().writeText("myfollower.json", userList(4, 4).dump());
+  kept->fileReqest();
+  EXPECT_TRUE(shows("User 4"));
 }
 
 TEST_F(Users, ThePickersBoxesCountAndSelectionAgreeAcrossPages) {

@@ -34,6 +34,10 @@ const char* pathOf(SetUser::Type type) {
       return "/friendships/following.php";
     case SetUser::Type::follower:
       return "/friendships/followers.php";
+    case SetUser::Type::invite_twitter:
+      return "/friendships/get_twitter_users.php";
+    case SetUser::Type::invite_facebook:
+      return "/friendships/get_facebook_users.php";
   }
   return "";
 }
@@ -41,6 +45,13 @@ const char* pathOf(SetUser::Type type) {
 bool isRelation(SetUser::Type type) {
   return type == SetUser::Type::follow || type == SetUser::Type::follower;
 }
+
+bool isInvite(SetUser::Type type) {
+  return type == SetUser::Type::invite_twitter || type == SetUser::Type::invite_facebook;
+}
+
+// The choose box of a row of users to invite stands this much right of the follow toggle.
+constexpr double kCheckShift = 55;
 
 }  // namespace
 
@@ -64,6 +75,7 @@ void SetUser::request() {
 }
 
 void SetUser::showEmpty() const {
+  if (isInvite(options_.type)) return;
   const bool friends = options_.type == Type::twitter || options_.type == Type::facebook ||
                        options_.type == Type::google;
   const char* key = friends                            ? "NoFriendUsers"
@@ -97,26 +109,46 @@ void SetUser::show(const core::ServerReply& reply) {
   if (options_.requestEnded) options_.requestEnded();
 }
 
-void SetUser::addRow(const UserRowRecord& user, double y) const {
+void SetUser::addRow(const UserRowRecord& user, double y) {
   const Group row = newUserRow(app_, user, {.group = group_, .y = y});
-  const FollowToggle toggle(
-      app_, {.group = row,
-             .position = kRowControl,
-             .uid = user.uid,
-             .username = user.username,
-             .following = user.following.value_or(app_.get<FollowModel>().check(user.uid)),
-             .registeredOnly = false});
+  const bool invites = isInvite(options_.type);
+  using OnTap = FollowToggleOptions::OnTap;
+  FollowToggleOptions chooser{
+      .group = row,
+      .position = kRowControl + Point(kCheckShift, 0),
+      .uid = user.uid,
+      .username = user.username,
+      .following = app_.get<FollowModel>().check(user.uid),
+      .registeredOnly = false,
+      .offImage = "Images/ver3_accountEdit/checkBoxIcon.png",
+      .onImage = "Images/ver3_accountEdit/checkedBockIcon.png",
+      .send = [this, uid = user.uid](bool chosen) { followAction(uid, chosen); },
+      .onTap = OnTap::choose};
+  const FollowToggle toggle =
+      invites ? FollowToggle(app_, std::move(chooser))
+              : FollowToggle(
+                    app_,
+                    {.group = row,
+                     .position = kRowControl,
+                     .uid = user.uid,
+                     .username = user.username,
+                     .following = user.following.value_or(app_.get<FollowModel>().check(user.uid)),
+                     .registeredOnly = false});
   row.onTap([this, toggle, uid = user.uid] {
     if (!app_.G.newAccount) return openForUser(app_, kUserPage, uid);
     if (options_.type == Type::recommend) toggle.flip();
   });
 }
 
-void SetUser::allCheck() {
+void SetUser::allCheck(int mode) {
   allFollow_ = !allFollow_;
   std::vector<UserId> uids;
-  for (const UserRowRecord& user : users_) uids.push_back(user.uid);
+  // A record without a name is no account to follow.
+  for (const UserRowRecord& user : users_) {
+    if (!user.username.empty()) uids.push_back(user.uid);
+  }
   app_.get<FollowModel>().allPost(uids, allFollow_);
+  if (mode == 1) allFollow_ = true;
   drawAllFollowBtn();
 }
 
@@ -147,6 +179,25 @@ void SetUser::followAction(UserId uid, bool following) {
     app_.get<core::Vxanalysis>().session("follow");
   }
   if (options_.followCheck) options_.followCheck();
+}
+
+}  // namespace vx::users
+
+namespace vx::users {
+
+void SetUser::invite() const {
+  for (const UserId uid : check_) {
+    app_.get<core::Vxnetwork>().networkRequest2(group_.lifetime(),
+                                                {.url = "/share/invite_twitter.php",
+                                                 .fields = listFields(app_, {{"target_uid", uid}}),
+                                                 .listener = [](const core::ServerReply&) {}});
+  }
+}
+
+void SetUser::fileReqest() {
+  const auto text = app_.files().readText("myfollower.json");
+  if (!text) return;
+  show({.response = *text, .json = Json::parse(*text)});
 }
 
 }  // namespace vx::users

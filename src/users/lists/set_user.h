@@ -12,8 +12,17 @@ namespace vx::users {
 
 class SetUser {
  public:
-  // Follows and followers are offered for pages that do not list them yet.
-  enum class Type { recommend, twitter, facebook, google, follow, follower };
+  // Follows, followers and the users to invite are offered for pages that do not list them yet.
+  enum class Type {
+    recommend,
+    twitter,
+    facebook,
+    google,
+    follow,
+    follower,
+    invite_twitter,
+    invite_facebook
+  };
 
   struct Options {
     Type type = Type::recommend;
@@ -29,14 +38,20 @@ class SetUser {
   const std::vector<UserRowRecord>& users() const { return users_; }
   // The listed users who have been followed since the list came.
   const std::set<UserId>& check() const { return check_; }
-  // Follows every listed user with one request; the next call unfollows them.
-  void allCheck();
+  // Follows every listed user with one request; the next call unfollows them. With mode 1 the
+  // list counts as all followed afterwards, whichever way it went.
+  void allCheck(int mode = 0);
+  // Invites every user chosen in a list of users to invite, one request each.
+  void invite() const;
+  // Lists the users of a reply kept in the documents folder as "myfollower.json", as though it had
+  // just come; a missing file lists nothing.
+  void fileReqest();
 
  private:
   void request();
   void show(const core::ServerReply& reply);
   void showEmpty() const;
-  void addRow(const UserRowRecord& user, double y) const;
+  void addRow(const UserRowRecord& user, double y);
   void drawAllFollowBtn();
   void followAction(UserId uid, bool following);
 

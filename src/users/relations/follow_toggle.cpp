@@ -27,6 +27,7 @@ class FollowToggle::State {
     ui::makeButton(
         app, group, [group](bool pressed) { group.setAlpha(pressed ? 0.5 : 1); },
         [this] { tapped(); });
+    if (options_.onTap == FollowToggleOptions::OnTap::choose) return;
     app.get<FollowModel>().addEventListener(group.lifetime(), [this](const FollowEvent& event) {
       if (event.uid == options_.uid) show(event.following);
     });
@@ -42,6 +43,12 @@ class FollowToggle::State {
     using enum FollowToggleOptions::OnTap;
     if (options_.onTap == nothing) return;
     if (options_.onTap == markOnly) return show(true);
+    if (options_.onTap == choose) {
+      const bool chosen = !on_.isVisible();
+      show(chosen);
+      if (options_.send) options_.send(chosen);
+      return;
+    }
     if (!on_.isVisible()) return send(true);
     confirmUnfollow(app_, group_.lifetime(), options_.username, [this] { send(false); });
   }

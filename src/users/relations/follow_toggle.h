@@ -23,8 +23,9 @@ struct FollowToggleOptions {
   // Sends the change; FollowModel::post by default.
   std::function<void(bool follow)> send;
   // What a tap does: follow or ask before an unfollow; only mark the user followed, asking
-  // nothing; or nothing at all.
-  enum class OnTap { follow, markOnly, nothing } onTap = OnTap::follow;
+  // nothing; nothing at all; or turn the mark on and off, handing each new state to `send`
+  // (choosing users to invite, which follows nobody).
+  enum class OnTap { follow, markOnly, nothing, choose } onTap = OnTap::follow;
 };
 
 // It shows every later follow and unfollow of the user, wherever that is made.

@@ -35,6 +35,9 @@ constexpr double kTextWidth = W - 80;
 constexpr Color kWarning{216, 40, 60};
 constexpr Color kOffColor = Color::grey(165);
 constexpr Color kPlaceholder = Color::grey(190);
+constexpr double kScrollBackTime = 120;
+// The loading box of a save leaves this much of the top of the rows free.
+constexpr double kModalFreeTop = 120;
 
 // The button at the right of a title bar that ends the page: Save, or an editor's Done.
 void newNextButton(App& app, const Group& bar, const char* key, Action action) {
@@ -58,6 +61,8 @@ class AccountSettings {
   Group addRow(const Group& content, double& y, double height, Action action) const;
   void showName() const;
   void showProfile() const;
+  // Draws the buttons of both connected accounts again.
+  void buttonReload();
   void drawSns(Sns sns);
   void openEditor(bool name);
 
@@ -112,7 +117,9 @@ AccountSettings::AccountSettings(App& app, ui::Sheet sheet, Action onSaveStarted
   addRows(scrollView.content());
   if (const Group bar = app.get<contracts::Players>().pl_bgGroup()) bar.toFront();
   // A close during a save drops its answers, so the record must not keep what may not be saved.
-  sheet_.lifetime().onEnd(app.lifetime().guard([this] {
+  // The rows go back to the top as the overlay slides away.
+  sheet_.lifetime().onEnd(app.lifetime().guard([this, scrollView] {
+    scrollView.scrollToStart(kScrollBackTime);
     if (saving_) restore();
   }));
 }
@@ -133,7 +140,6 @@ void AccountSettings::addRows(const Group& content) {
     const Group row =
         addRow(content, y, kPictureRow, [this, kind] { photo_->choosePicture(kind); });
     row.newText({tr(app_, key), 30, ui::kTextColor}).at(Anchor::centerLeft, {170, kPictureRow / 2});
-    row.newImage("Images/users/chevron.png").at(Anchor::center, {W - 40, kPictureRow / 2});
     return row.newGroup().at({40, (kPictureRow - 90) / 2});
   };
   const Group badge = pictureRow("BadgePhoto", PhotoKind::userimage);
@@ -177,24 +183,25 @@ void AccountSettings::addRows(const Group& content) {
     const Group row = addRow(content, y, kSnsRow, {});
     row.newImage(sns == Sns::facebook ? "Images/image/facebook.png" : "Images/image/twitter.png")
         .at(Anchor::center, {70, kSnsRow / 2});
-    row.newText({sns == Sns::facebook ? "Facebook" : "Twitter", 30, ui::kTextColor})
-        .at(Anchor::centerLeft, {130, kSnsRow / 2});
     snsRows_[sns == Sns::facebook ? 0 : 1] = row.newGroup();
-    drawSns(sns);
   }
+  buttonReload();
 
   y += 30;
   const Group account = addRow(content, y, kSnsRow, [this] {
     account::openLoginPage(app_, sheet_.lifetime().guard([this] { sheet_.close(); }));
   });
-  account.newText({tr(app_, "RegisterAndLogOut"), 30, ui::kTextColor})
+  // Shown as it stands in every language.
+  account.newText({"アカウント登録・ログアウト", 30, ui::kTextColor})
       .at(Anchor::centerLeft, {kTextLeft, kSnsRow / 2});
 }
 
 void AccountSettings::showName() const {
   nameWarning_.setVisible(false);
   nameLabel_.setVisible(true);
-  nameLabel_.setText(core::textTruncate(app_, nameText_, "...", kTextWidth, 31));
+  std::string oneLine = nameText_;
+  std::erase_if(oneLine, [](char c) { return c == '\n' || c == '\r'; });
+  nameLabel_.setText(core::textTruncate(app_, oneLine, "...", kTextWidth, 31));
 }
 
 void AccountSettings::showProfile() const {
@@ -203,6 +210,11 @@ void AccountSettings::showProfile() const {
   profilePlaceholder_.setVisible(profileText_.empty());
   profileLabel_.setVisible(true);
   profileLabel_.setText(profileText_);
+}
+
+void AccountSettings::buttonReload() {
+  drawSns(Sns::facebook);
+  drawSns(Sns::twitter);
 }
 
 // The end action may come after the overlay has gone, and then draws nothing.
@@ -325,8 +337,11 @@ void AccountSettings::accountSave() {
   saving_ = true;
   save_.renew();
   const Rect rows{0, ui::kTitleBarHeight, W, app_.H - ui::kTitleBarHeight};
-  modal_ =
-      ui::loadingModal(app_, {.group = sheet_.group(), .frame = rows, .owner = save_.lifetime()});
+  const Rect blocked{0, rows.y + kModalFreeTop, W, rows.height - kModalFreeTop};
+  modal_ = ui::loadingModal(app_, {.group = sheet_.group(),
+                                   .frame = blocked,
+                                   .centre = rows.center(),
+                                   .owner = save_.lifetime()});
   UserInfoData& user = app_.userInfoData;
   before_ = {user.username, user.profile, user.badge_url, user.userBackgroundUrl};
   newBadge_.clear();
@@ -406,9 +421,9 @@ void AccountSettings::saved() {
   if (!newHeader_.empty()) replace(before_.userBackgroundUrl, newHeader_, "userHeadderUrl.txt");
   saving_ = false;
   modal_.removeSelf();
-  app_.get<timeline::Timeline>().isReload = true;
   app_.get<contracts::Drawers>().createUserMenu();
   sheet_.close();
+  app_.get<timeline::Timeline>().isReload = true;
 }
 
 // Nothing is kept of the save, and Save may be pressed again.
@@ -445,6 +460,8 @@ void createProfilePage(App& app, Action onSaveStarted) {
   auto restore = std::make_shared<std::string>();
   const ui::Sheet sheet(app, {.motion = ui::Motion::fromBottom,
                               .time = sceneTimer[1],
+                              .easeIn = Easing::linear,
+                              .easeOut = Easing::linear,
                               .filter = std::nullopt,
                               .onClose = [&app, restore] {
                                 app.stage().dismissKeyboard();

@@ -42,6 +42,7 @@ void showMyProfile(App& app) {
   const ui::Sheet card(app, {.motion = ui::Motion::fromBottom,
                              .time = sceneTimer[1],
                              .easeIn = Easing::outQuad,
+                             .easeOut = Easing::outQuad,
                              .filter = std::nullopt,
                              .closeOnBanner = true});
   const Group group = card.group();

@@ -15,7 +15,10 @@ namespace {
 constexpr double kPickDelay = 300;
 constexpr double kPreviewDelay = 300;
 constexpr double kFadeTime = 500;
-constexpr double kBadgeSize = 90;
+constexpr double kBadgeSize = 90;  // the placeholder's side
+// The badge is cut to a circle of this size and shown smaller.
+constexpr double kBadgeCutSize = 100;
+constexpr double kBadgeScale = 0.9;
 constexpr double kHeaderSize = 100;
 constexpr double kHeaderBoxHeight = 550;
 
@@ -54,12 +57,8 @@ void ProfilePhoto::choosePicture(PhotoKind kind) {
       // A pick that saved nothing leaves the flag, so Save uploads no missing file.
       if (!saved) return ui::toast(app_, core::tr(app_, "PictureUnreadable")), void();
       field(kind) = at(names_, kind);
+      setCompleteImage(field(kind));
       at(changed_, kind) = true;
-      if (kind == PhotoKind::userimage) {
-        setUserImage(field(kind));
-      } else {
-        setHeaderImage(field(kind));
-      }
     });
   });
 }
@@ -75,6 +74,15 @@ bool ProfilePhoto::takePicture(PhotoKind kind, const std::string& path) {
   return true;
 }
 
+void ProfilePhoto::setCompleteImage(const std::string& fileName) {
+  const UserInfoData& user = app_.userInfoData;
+  if (fileName == user.tmpUserImageFile) {
+    setUserImage(fileName);
+  } else if (fileName == user.tmpUserHeaderFile) {
+    setHeaderImage(fileName);
+  }
+}
+
 void ProfilePhoto::setUserImage(const std::string& fileName) {
   badgePreview_.removeSelf();
   if (fileName.empty()) {
@@ -88,8 +96,9 @@ void ProfilePhoto::setUserImage(const std::string& fileName) {
                                  [this, holder = badgePreview_, fileName] {
                                    ui::newCircle(app_, {.group = holder,
                                                         .image_url = core::basename(fileName),
-                                                        .size = kBadgeSize,
-                                                        .notBackground = true});
+                                                        .size = kBadgeCutSize,
+                                                        .notBackground = true})
+                                       .setScale(kBadgeScale);
                                    holder.faded(0.01).transitionTo({.time = kFadeTime, .alpha = 1});
                                  });
 }

@@ -28,6 +28,8 @@ class ProfilePhoto {
   // The file of that picture.
   const std::string& fileName(PhotoKind kind) const { return at(names_, kind); }
 
+  // Previews the picture of whichever kind has this file as its current one.
+  void setCompleteImage(const std::string& fileName);
   // Previews a file of the temporary folder, or the placeholder for an empty name.
   void setUserImage(const std::string& fileName);
   void setHeaderImage(const std::string& fileName);
