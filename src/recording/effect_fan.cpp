@@ -72,8 +72,10 @@ EffectFan::EffectFan(App& app, const Group& group, const HostPage& page, Point o
   bubble_ = group.newMovieClip(frames).at(finger + kBubbleOffset);
 }
 
-// The page's own button lies under the dimming, which covers the whole page, so the same picture
-// stands in for it above the dimming.
+// The dimming lies over the whole screen, not just under the button in its page: there it would
+// leave bright whatever the page draws after the button (the older room's "play all") and a notice
+// banner shown at the press, which the hint then crosses. The page's own button lies under it, so
+// the same picture stands in for it above.
 void EffectFan::addHeldButton() {
   heldButton_ = fan_.newGroup();
   heldButton_.newImage("Images/recordingBtn.png").at(Anchor::topLeft, {});
