@@ -62,8 +62,9 @@ EffectFan::EffectFan(App& app, const Group& group, const HostPage& page, Point o
       group_(group),
       overlay_(ui::createBlackFilter(group, app.screen())),
       fan_(group.newGroup().at(origin)) {
-  addIcons(page);
+  // The icons fly out over the button.
   addHeldButton();
+  addIcons(page);
 
   std::vector<std::string> frames{"Images/recBubble/BubbleRec.png"};
   for (const Slot& slot : kSlots) {

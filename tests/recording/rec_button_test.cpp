@@ -176,6 +176,7 @@ TEST_F(Recording, AHoldDimsAllButTheButtonTheReplyAndThePicture) {
                             "recBubble/BubbleRec.png", "Recording_HoldToTalk"}) {
     EXPECT_GT(depth(find(clear)), depth(dimming)) << clear;
   }
+  EXPECT_GT(depth(find("recIcon/voice_filter_robot.png")), depth(find("Images/recordingBtn.png")));
   EXPECT_GT(depth(picture), depth(dimming));
   EXPECT_GT(depth(find("Recording_HoldToTalk")), depth(picture));
 
