@@ -61,7 +61,10 @@ EffectFan::EffectFan(App& app, const Group& group, const HostPage& page, Point o
     : app_(app),
       group_(group),
       overlay_(ui::createBlackFilter(group, app.screen())),
-      fan_(group.newGroup().at(origin)) {
+      fan_(group.newGroup().at(origin)),
+      // A button on the right half opens its fan to the left: opened to the right, as on the left
+      // half, most of the icons, cancel among them, would lie off the screen.
+      opensLeft_(origin.x + kCenter.x > W / 2) {
   // The icons fly out over the button.
   addHeldButton();
   addIcons(page);
@@ -88,7 +91,7 @@ void EffectFan::addIcons(const HostPage& page) {
     image.setVisible(isOffered(slot.choice, page));
     const double angle = slot.angle * std::numbers::pi / 180;
     image.transitionTo({.time = kOpenTime,
-                        .x = kCenter.x + slot.radius * std::sin(angle),
+                        .x = kCenter.x + (opensLeft_ ? -1 : 1) * slot.radius * std::sin(angle),
                         .y = kCenter.y - slot.radius * std::cos(angle),
                         .rotation = 720,
                         .easing = Easing::outExpo});
