@@ -61,9 +61,13 @@ EffectFan::EffectFan(App& app, const Group& group, const HostPage& page, Point o
     : app_(app),
       group_(group),
       overlay_(ui::createBlackFilter(group, app.screen())),
-      fan_(group.newGroup().at(origin)) {
-  addIcons(page);
+      fan_(group.newGroup().at(origin)),
+      // A button on the right half opens its fan to the left: opened to the right, as on the left
+      // half, most of the icons, cancel among them, would lie off the screen.
+      opensLeft_(origin.x + kCenter.x > W / 2) {
+  // The icons fly out over the button.
   addHeldButton();
+  addIcons(page);
 
   std::vector<std::string> frames{"Images/recBubble/BubbleRec.png"};
   for (const Slot& slot : kSlots) {
@@ -72,8 +76,10 @@ EffectFan::EffectFan(App& app, const Group& group, const HostPage& page, Point o
   bubble_ = group.newMovieClip(frames).at(finger + kBubbleOffset);
 }
 
-// The page's own button lies under the dimming, which covers the whole page, so the same picture
-// stands in for it above the dimming.
+// The dimming lies over the whole screen, not just under the button in its page: there it would
+// leave bright whatever the page draws after the button (the older room's "play all") and a notice
+// banner shown at the press, which the hint then crosses. The page's own button lies under it, so
+// the same picture stands in for it above.
 void EffectFan::addHeldButton() {
   heldButton_ = fan_.newGroup();
   heldButton_.newImage("Images/recordingBtn.png").at(Anchor::topLeft, {});
@@ -85,7 +91,7 @@ void EffectFan::addIcons(const HostPage& page) {
     image.setVisible(isOffered(slot.choice, page));
     const double angle = slot.angle * std::numbers::pi / 180;
     image.transitionTo({.time = kOpenTime,
-                        .x = kCenter.x + slot.radius * std::sin(angle),
+                        .x = kCenter.x + (opensLeft_ ? -1 : 1) * slot.radius * std::sin(angle),
                         .y = kCenter.y - slot.radius * std::cos(angle),
                         .rotation = 720,
                         .easing = Easing::outExpo});

@@ -39,6 +39,7 @@ class EffectFan {
   Shape overlay_;
   Group fan_;
   Group heldButton_;
+  bool opensLeft_ = false;
   std::vector<Icon> icons_;
   Image bubble_;
   FanChoice choice_ = FanChoice::none;

@@ -32,12 +32,12 @@ RecIndicator::RecIndicator(App& app, const RecIndicatorOptions& options)
   // centre (12 less on a picture's prompt).
   const double size = small ? 37 : 55;
   const Point limit{W / 2 + 30, small ? 420 : SH + 280 + options.offset};
-  counter_ = newText({.text = "0", .size = size, .color = color, .bold = true})
+  counter_ = newText({.text = "0", .size = size, .color = color})
                  .at(Anchor::centerRight, {limit.x - (small ? 93 : 105), limit.y})
                  .named("recordedSeconds");
   newText({.text = "/ " + recLimitLabel(app.get<RecButton>().recTimeLimit),
            .size = size,
-           .color = small ? color : color.withAlpha(170)})
+           .color = color})
       .at(Anchor::center, limit);
 }
 

@@ -5,6 +5,7 @@
 #include "contracts/notifications.h"
 #include "contracts/timeline.h"
 #include "core/back_library.h"
+#include "platform/display/node.h"
 #include "playback/player.h"
 #include "postcells/reply_box.h"
 #include "recording/post_comment.h"
@@ -19,6 +20,11 @@ using namespace recording;
 
 constexpr auto kVoice = "/voice/upload.php";
 constexpr auto kRoomPost = "/openspace/post.php";
+
+template <class Handle>
+Handle as(const DisplayObject& object) {
+  return Handle(object.node()->weak_from_this());
+}
 
 bool within(const Rect& outer, const Rect& inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
@@ -128,6 +134,60 @@ TEST_F(Recording, AFanThatReopensWhileItFoldsLeavesNothingInTheWay) {
   expectIdle();
   EXPECT_EQ(http().count(kVoice), 2);
   tap({W - 80, app().H - 80});
+  EXPECT_EQ(taps, 1);
+}
+
+// A hold dims all of the screen: the page, what the page drew after its button, and what was
+// shown over the page before the press. Only the button and its fan, and the reply and the
+// picture that the voice goes with, stand clear above it, under the bubble and the count.
+TEST_F(Recording, AHoldDimsAllButTheButtonTheReplyAndThePicture) {
+  int taps = 0;
+  const Shape card = page.newRect({100, 300, 300, 200});
+  page.insert(0, card);
+  card.onTap([&] { ++taps; });
+  const Shape drawnAfter = page.newRect({400, 800, 200, 80});
+  const Group notice = stage().newGroup();
+  const Shape banner = notice.newRect({60, 130, 520, 120});
+  const Group prompt = stage().newGroup();
+  const Shape picture = prompt.newRect({60, 120, 520, 200});
+  app().G.setVoiceGroup = prompt;
+  app().G.picVoice = true;
+  get<postcells::ReplyBox>().open({.replyId = PostId(70), .userName = "Ben"});
+  settle();
+
+  press("recButton");
+  wait(2000);
+  const std::vector<Sight> shown = sightsOn(stage());
+  const auto isDimming = [&](const Sight& sight) {
+    return std::holds_alternative<ShapeContent>(sight.object.node()->content) &&
+           as<Shape>(sight.object).fillColor() == Color::grey(0, 220) &&
+           within(sight.object.contentBounds(), app().screen());
+  };
+  const auto last = std::ranges::find_if(shown.rbegin(), shown.rend(), isDimming);
+  ASSERT_NE(last, shown.rend());
+  const DisplayObject dimming = last->object;
+  const auto depth = [&](const DisplayObject& object) {
+    const auto found = std::ranges::find(shown, object, &Sight::object);
+    EXPECT_NE(found, shown.end());
+    return found - shown.begin();
+  };
+  for (const Shape& under : {card, drawnAfter, banner}) EXPECT_LT(depth(under), depth(dimming));
+  for (const char* clear : {"Images/recordingBtn.png", "recIcon/voice_filter_robot.png", "Ben",
+                            "recBubble/BubbleRec.png", "Recording_HoldToTalk"}) {
+    EXPECT_GT(depth(find(clear)), depth(dimming)) << clear;
+  }
+  EXPECT_GT(depth(find("recIcon/voice_filter_robot.png")), depth(find("Images/recordingBtn.png")));
+  EXPECT_GT(depth(picture), depth(dimming));
+  EXPECT_GT(depth(find("Recording_HoldToTalk")), depth(picture));
+
+  release();
+  EXPECT_FALSE(dimming.isOnScreen());
+  app().G.picVoice = false;
+  prompt.removeSelf();
+  notice.removeSelf();
+  expectIdle();
+  EXPECT_EQ(http().last(kRoomPost).field("reply_to"), "70");
+  tap({200, 400});
   EXPECT_EQ(taps, 1);
 }
 
