@@ -79,7 +79,8 @@ TEST_F(JourneyTest, ANewGroupShowsEachMemberAnUnreadBadgeUntilTheyHaveBeenThere)
   ben.back();
   ben.waitForScene("home");
   ben.waitUntilGone("unread badge");
-  ben.waitUntilGone("closePushIcon.png");
+  // With nothing unread the row's badge keeps its place, all but invisible.
+  ben.waitUntil([&] { return ben.find("unreadBadge").alpha() < 0.05; });
 }
 
 struct TimedSpace : JourneyTest {
