@@ -130,9 +130,7 @@ ui::Sheet CreateSpaceView::createMenu() {
                            .action = [this] { check(); }});
   nameBox_ = std::make_unique<NameBox>(
       app_, page.content,
-      NameBoxOptions{.frame = kSpaceNameBox,
-                     .hint = core::tr(app_, texts.name) + "(" + std::to_string(kLongestSpaceName) +
-                             " " + core::tr(app_, "CharactersOrLess") + ")"});
+      NameBoxOptions{.frame = kSpaceNameBox, .hint = nameHint(app_, texts.name)});
 
   const auto top = [](int index) { return kRowsTop + index * kFormRowHeight; };
   themeRow_ = addFormRow(app_, page.content, top(0), "styleIcon", [this] { openThemePage(); });

@@ -36,14 +36,8 @@ constexpr double kChipsRight = W - 24;
 FullGroupWizard::FullGroupWizard(App& app, const Wizard& wizard)
     : app_(app),
       wizard_(wizard),
-      page_(ui::newPageView(app, {.group = wizard.sheet().group(),
-                                  .title = core::tr(app, "NewGroup"),
-                                  .back = ui::BackStyle::cross,
-                                  .backAction = wizard.sheet().closer()})),
-      nameBox_(app, page_.content,
-               {.frame = kSpaceNameBox,
-                .hint = core::tr(app, "GroupName") + "(" + std::to_string(kLongestSpaceName) + " " +
-                        core::tr(app, "CharactersOrLess") + ")"}),
+      page_(wizard.formPage("NewGroup")),
+      nameBox_(app, page_.content, {.frame = kSpaceNameBox, .hint = nameHint(app, "GroupName")}),
       memberRow_(
           addFormRow(app, page_.content, kRowsTop, "memberIcon", [this] { toggleMemberPage(); })),
       chips_(page_.content.newGroup()),

@@ -6,6 +6,11 @@
 #include "ui/screen_helpers.h"
 
 namespace vx::groupspace {
+
+std::string nameHint(App& app, const std::string& key) {
+  return core::tr(app, key) + "(" + std::to_string(kLongestSpaceName) + " " +
+         core::tr(app, "CharactersOrLess") + ")";
+}
 namespace {
 
 constexpr double kTextSize = 28;

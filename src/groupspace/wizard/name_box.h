@@ -20,6 +20,9 @@ inline constexpr int kLongestSpaceName = 50;
 // Where the forms put the box: under the title bar, across the screen.
 inline constexpr Rect kSpaceNameBox{24, ui::kTitleBarHeight + 32, W - 48, 96};
 
+// The hint of a name box: the text of `key`, and how long a name may be.
+std::string nameHint(App& app, const std::string& key);
+
 struct NameBoxOptions {
   Rect frame;
   std::string hint;      // shown while there is no name

@@ -55,14 +55,8 @@ void announceSpace(App& app, const openspace::OpenSpaceRecord& space, const std:
 OpenSpaceWizard::OpenSpaceWizard(App& app, const Wizard& wizard)
     : app_(app),
       wizard_(wizard),
-      page_(ui::newPageView(app, {.group = wizard.sheet().group(),
-                                  .title = core::tr(app, "NewSpace"),
-                                  .back = ui::BackStyle::cross,
-                                  .backAction = wizard.sheet().closer()})),
-      nameBox_(app, page_.content,
-               {.frame = kSpaceNameBox,
-                .hint = core::tr(app, "SpaceName") + "(" + std::to_string(kLongestSpaceName) + " " +
-                        core::tr(app, "CharactersOrLess") + ")"}) {
+      page_(wizard.formPage("NewSpace")),
+      nameBox_(app, page_.content, {.frame = kSpaceNameBox, .hint = nameHint(app, "SpaceName")}) {
   ui::newNextButton(
       app,
       {.bar = page_.titleBarGroup, .str = core::tr(app, "Done2"), .action = [this] { check(); }});

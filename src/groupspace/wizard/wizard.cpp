@@ -33,6 +33,13 @@ Wizard::Wizard(App& app, Kind kind) : app_(app), kind_(kind) {
   logPage();
 }
 
+ui::PageView Wizard::formPage(const std::string& titleKey) const {
+  return ui::newPageView(app_, {.group = sheet_.group(),
+                                .title = core::tr(app_, titleKey),
+                                .back = ui::BackStyle::cross,
+                                .backAction = sheet_.closer()});
+}
+
 ui::Sheet Wizard::openPage(const char* page) const {
   logPage(page);
   const ui::Sheet sheet(app_, {.owner = sheet_.lifetime(),

@@ -3,6 +3,7 @@
 
 #include "contracts/app.h"
 #include "core/multipart_form_data.h"
+#include "ui/page_view.h"
 #include "ui/sheet.h"
 
 namespace vx::groupspace {
@@ -34,6 +35,8 @@ class Wizard {
 
   // Slides an empty page in over the sheet.
   ui::Sheet openPage(const char* page) const;
+  // The form itself, on the sheet: a title, and a cross that closes the wizard.
+  ui::PageView formPage(const std::string& titleKey) const;
   // Tells the analytics which page shows; without one, the form.
   void logPage(const Json& page = {}) const;
 
