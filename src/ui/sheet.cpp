@@ -48,7 +48,7 @@ class Sheet::State {
     const bool still = setup.motion == Motion::none;
     const bool fades = setup.fadeTime && !still;
     if (!still) {
-      filter.faded(0).transitionTo({.time = setup.time, .alpha = 1});
+      filter.faded(0).transitionTo({.time = setup.time, .alpha = 1, .easing = setup.filterEasing});
       content.at(outside()).faded(setup.motion == Motion::fade || fades ? 0 : 1);
     }
     if (fades) content.transitionTo({.time = *setup.fadeTime, .alpha = 1});
@@ -73,7 +73,7 @@ class Sheet::State {
     const double time = setup.closeTime.value_or(setup.time);
     createBlackFilter(root, content.bounds(), kClear);
     filter.cancelTransitions();
-    filter.transitionTo({.time = time, .alpha = 0});
+    filter.transitionTo({.time = time, .alpha = 0, .easing = setup.filterEasing});
     content.cancelTransitions();
     content.transitionTo({.time = time,
                           .x = outside().x,

@@ -27,6 +27,7 @@ struct SheetSetup {
   // A still layer over the page, behind the sheet, that takes all input. Without one the page can
   // be touched around the sheet.
   std::optional<Color> filter = kClear;
+  Easing filterEasing = Easing::linear;  // of the layer's fade in and out
   bool closeOnFilter = false;
   bool backEntry = true;  // the back key closes it
   bool holdNotices = true;

@@ -122,7 +122,7 @@ TEST_F(PushWrapper, RegisteringKeepsTheIdAndGivesTheDeviceTheServersTags) {
   auto& service = get<core::PushService>();
   service.sendTags({{"old", "1"}});
   files().writeText("info.json", R"({"id": "41"})");
-  push.registerDevice();
+  push.register_();
   SentRequest& sent = http().last("/notification/init.php");
   // The form's own token follows the one that the request frame puts first.
   EXPECT_EQ(sent.order,

@@ -41,14 +41,10 @@ NotificationModel::NotificationModel(App& app) : app_(app), run_(app.lifetime())
     queue_.clear();
     hash_.reset();
   });
-  app.runtime().addEventListener<UserInfoReloadEvent>(app.lifetime(), [this](const auto&) {
-    if (std::exchange(awaitsUser_, false)) pollIn(kPollGap);
-  });
 }
 
 void NotificationModel::pollingStart() {
   run_.renew();
-  awaitsUser_ = false;
   pollIn(kPollGap);
 }
 
@@ -57,8 +53,8 @@ void NotificationModel::pollIn(double delay) {
 }
 
 void NotificationModel::getNotification() {
-  awaitsUser_ = !app_.userInfoData.signedIn();
-  if (awaitsUser_) return;
+  // Until the session record is filled, each tick only looks at it.
+  if (!app_.userInfoData.signedIn()) return pollIn(kPollGap);
   send("/notification/get_app_notification.php",
        [this, run = run_.lifetime()](const NetworkEvent& event) {
          // The reply of an earlier run still brings its events, but does not set the pace.

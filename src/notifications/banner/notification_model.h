@@ -48,7 +48,6 @@ class NotificationModel : public contracts::Notifications {
   App& app_;
   std::optional<std::string> hash_;  // of the last reply whose events were taken
   std::deque<AppNotificationRecord> queue_;
-  bool awaitsUser_ = false;
   Timer retry_;
   Scope run_;  // has ended while the poller is stopped
 };

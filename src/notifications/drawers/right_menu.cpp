@@ -42,8 +42,9 @@ RightMenu::RightMenu(App& app, const contracts::DrawerLayers& layers)
                           setBadge(0);
                           model_->writeText();
                         }}),
-      scrollView_(drawer_.panel(), {.frame = {0, ui::kTitleBarHeight, Drawer::kWidth,
-                                              app.H - ui::kTitleBarHeight}}) {
+      // As wide as the screen; the drawer shows its left part.
+      scrollView_(drawer_.panel(),
+                  {.frame = {0, ui::kTitleBarHeight, W, app.H - ui::kTitleBarHeight}}) {
   addHeader();
   addScrolling();
   setBadge(0);

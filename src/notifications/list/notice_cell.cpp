@@ -6,7 +6,6 @@
 #include "core/library.h"
 #include "core/translations.h"
 #include "core/vxanalysis.h"
-#include "notifications/drawers/drawer.h"
 #include "notifications/list/notice_targets.h"
 #include "ui/btn.h"
 #include "ui/menu.h"
@@ -17,7 +16,8 @@
 namespace vx::notifications {
 namespace {
 
-constexpr Rect kCell{0, 0, Drawer::kWidth, 160};
+// As wide as the screen; the drawer shows its left part.
+constexpr Rect kCell{0, 0, W, 160};
 constexpr Color kUnreadTint{237, 244, 228};
 constexpr Color kAgeColor{197, 198, 202};
 constexpr double kFontSize = 22;

@@ -4,7 +4,6 @@
 #include "core/translations.h"
 #include "platform/display/scroll_view.h"
 #include "postcells/set_comment.h"
-#include "ui/empty_state.h"
 #include "ui/page_view.h"
 
 namespace vx::notifications {
@@ -20,10 +19,7 @@ void SpacePostPage::willEnterScene(const Json& params) {
 
   const ScrollView scrollView(page.content, {.frame = page.body, .startPadding = 24});
   auto& cells = app_.get<postcells::SetComment>();
-  const postcells::PostCell cell =
-      cells.create(scrollView.content(), post, {.widthType = postcells::WidthType::wide});
-  // The page holds the one post, so it ends on where the post comes from.
-  ui::newEndingNote(scrollView.content(), cell.height, core::tr(app_, "SpacePostNote"));
+  cells.create(scrollView.content(), post, {.widthType = postcells::WidthType::wide});
   cells.deleteAction.set(visit(), [this](PostId) {
     // The deletion is still to be sent, and goes by the page on show.
     app_.timers().post(visit(), [this] { app_.get<core::SceneLibrary>().goScene(); });

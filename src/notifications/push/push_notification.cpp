@@ -24,7 +24,7 @@ Json PushNotification::optionsFromConfig() const {
 void PushNotification::init(const Json& options) {
   const Json key = options["one_signal_application_key"];
   const Json number = options["google_product_number"];
-  if (!key.exists() || key.textOr().empty()) {
+  if (!key.exists()) {
     throw PushSetupError("ERROR : one_signal_application_keyが設定されていません");
   }
   if (!number.exists()) throw PushSetupError("ERROR : google_product_numberが設定されていません");
@@ -48,7 +48,7 @@ void PushNotification::onPushMessage(const core::PushMessage& message) {
   }
 }
 
-void PushNotification::registerDevice() {
+void PushNotification::register_() {
   if (const auto stored = app_.files().readText(kInfoFile)) {
     if (const auto known = Json::parse(*stored)["id"].text()) id = known;
   }

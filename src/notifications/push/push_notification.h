@@ -25,7 +25,7 @@ class PushNotification {
   // `options` holds `one_signal_application_key` and `google_product_number`, both texts.
   void init(const Json& options);
   // Tells the server of the device, and takes the id and tags that it answers.
-  void registerDevice();
+  void register_();
   // Replaces all of the device's tags; only once the service has started.
   void syncTags(const Json& tags);
   void onPushMessage(const core::PushMessage& message);

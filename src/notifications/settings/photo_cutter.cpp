@@ -153,7 +153,10 @@ void photoCutter(App& app, CropOptions options) {
   auto func = std::make_shared<Action>(std::move(options.func));
   const ui::Sheet sheet(app, {.motion = ui::Motion::fromRight,
                               .time = sceneTimer[0],
+                              .easeIn = Easing::outQuad,
+                              .easeOut = Easing::outQuad,
                               .filter = kDimLayer,
+                              .filterEasing = Easing::inQuad,
                               .closeOnBanner = true,
                               .onClose = [func] {
                                 if (*func) (*func)();

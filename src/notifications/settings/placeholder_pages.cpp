@@ -31,8 +31,11 @@ void settingPage(App& app) {
 
 void slideAccontSetting(App& app) {
   const double height = app.H / 2 + 100;
-  const ui::Sheet sheet(
-      app, {.motion = ui::Motion::fromBottom, .time = kSlideTime, .filter = Color::grey(0, 150)});
+  // The sheet rises by its own height.
+  const ui::Sheet sheet(app, {.motion = ui::Motion::fromBottom,
+                              .time = kSlideTime,
+                              .distance = height,
+                              .filter = Color::grey(0, 150)});
   const Group group = sheet.group();
   const Rect panel{0, app.H - height, W, height};
   group.newRect(panel, ui::kBackground).swallowInput();

@@ -9,7 +9,6 @@
 #include "platform/display/graphics.h"
 #include "timeline/timeline.h"
 #include "ui/btn.h"
-#include "ui/empty_state.h"
 #include "ui/menu.h"
 #include "ui/page_view.h"
 #include "ui/response_popup.h"
@@ -72,8 +71,6 @@ void TimelineSettingPage::createScene(const Json& /*params*/) {
     backgroundRowY_ = y;
     y += kRowHeight + kRowGap;
   }
-  // Under the rows, how a background is chosen.
-  ui::newEndingNote(page.content, y, core::tr(app_, "BackgroundSettingsNote"));
   preview_ = page.content.newGroup();
   page.titleBarGroup.toFront();
 }
