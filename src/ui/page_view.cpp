@@ -84,7 +84,8 @@ Group newNextButton(App& app, NextButtonOptions options) {
             .str = std::move(options.str),
             .fontSize = 26,
             .fontColor = kDarkGreen,
-            .filter = Rect{W - options.touchWidth, 0, options.touchWidth, kTitleBarHeight},
+            // The header's right end, under the status bar's strip.
+            .filter = Rect{W - options.touchWidth, SH, options.touchWidth, kTitleBarHeight - SH},
             .action = std::move(options.action)});
 }
 

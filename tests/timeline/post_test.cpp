@@ -555,7 +555,7 @@ TEST_F(Details, HandsOverTheCommentAndTheTags) {
 }
 
 // Both headers carry a 43-point title and the push image at their right, whose touch area is the
-// bar's last 160 units; the row shows the comment cut, in bold, to leave 140 units.
+// header's last 160 by 90 units; the row shows the comment cut, in bold, to leave 140 units.
 TEST_F(Details, TheHeadersAndTheCommentRowHaveTheirOwnFigures) {
   const auto titleHeight = [this](const char* key) {
     const Text probe = stage().sceneLayer().newGroup().newText(
@@ -580,6 +580,9 @@ TEST_F(Details, TheHeadersAndTheCommentRowHaveTheirOwnFigures) {
   EXPECT_TRUE(shows(cut));
   EXPECT_LT(find(cut).width(), W - 140);
 
+  tap({W - 150, SH / 2});  // the status bar's strip, above the header
+  settle();
+  EXPECT_FALSE(posted);
   tap({W - 150, SH + 45});  // Post
   ASSERT_TRUE(posted);
   EXPECT_EQ(posted->comment, comment);
