@@ -56,6 +56,25 @@ struct OlderRoomTest : test::AppTest {
   }
 };
 
+// A reply's thread button stands clear of the panel of the users present, which would cover it,
+// and opens the thread.
+TEST_F(OlderRoomTest, AThreadButtonStandsLeftOfTheUsersPresent) {
+  const Json reply = Json::object({{"tweet_id", 2},
+                                   {"type", 0},
+                                   {"status", "http://server.test/v2.wav"},
+                                   {"duration", 1.3},
+                                   {"user_id", 3},
+                                   {"user_name", "Ben"},
+                                   {"reply_to", "1"}});
+  http().reply(kPage, Json::object({{"tweets", Json::array({reply})}, {"max_id", 2}}).dump());
+  enter();
+  answer(facts());
+  const Rect button = find("Btn/hiddenConversationBtn.png").contentBounds();
+  EXPECT_LE(button.right(), W - 168);
+  tap("Btn/hiddenConversationBtn.png");
+  EXPECT_EQ(http().count("/openspace/get_reply_comment.php"), 1);
+}
+
 TEST_F(OlderRoomTest, AsksForTheFactsShowsThemAndPollsUntilLeft) {
   enter();
   EXPECT_EQ(app().G.nowPage, "tweet");

@@ -27,6 +27,7 @@ namespace {
 
 constexpr double kStopButtonRise = 278;
 constexpr double kFarewellTime = 1200;
+constexpr double kThreadButtonMargin = 8;  // between a thread button and the users present
 // The permissions under which not everybody may post.
 constexpr int kNobodyPosts = 1;
 constexpr int kOwnerPosts = 2;
@@ -167,6 +168,7 @@ void OlderRoom::applyPostingRule(const OpenSpaceRecord& record) {
 void OlderRoom::startList() {
   const Group column = view_->posts().newGroup();
   list_ = column.attach<OpenspacePostList>(app_, column);
+  list_->endThreadButtonsAt(view_->presenceLeft() - kThreadButtonMargin);
   list_->setSpace(sid_, presence_);
   if (postingClosed_) list_->limitPopupOfComment = true;
   list_->postingBar(view_->header()).setY(ui::kTitleBarHeight);

@@ -33,6 +33,8 @@ class OlderRoomView {
   Ref<OsRightArea> setPresence(bool postingClosed);
 
   Group posts() const { return backdrop_.posts(); }
+  // Where the panel of the users present begins, at the right of the posts.
+  double presenceLeft() const { return presence_.x(); }
   // In the screen's coordinates: above the posts, under the posting tools.
   Group header() const { return header_; }
 

@@ -94,6 +94,10 @@ void PostColumn::addThreadButtons(PostId id, SpaceCellEntry& entry) {
   entry.openButton =
       addButton("Images/Btn/hiddenConversationBtn.png", [this, id] { openThread(id); });
   entry.closeButton = addButton("Images/Btn/showConversationBtn.png", [this] { closeThread(); });
+  for (const Group& button : {entry.openButton, entry.closeButton}) {
+    const double over = button.contentBounds().right() - threadButtonsEnd_.value_or(W * 2);
+    if (over > 0) button.setX(button.x() - over);
+  }
   showThreadButton(entry, false);
   entry.slot += kThreadButtonRow + layout_.gap;
 }

@@ -48,6 +48,9 @@ class PostColumn {
   void prepend(const std::vector<PostPtr>& posts, const postcells::CellOptions& options);
   // Closes the gap. False for a post that has no cell.
   bool remove(PostId id);
+  // A thread button that would reach past `x` on the screen (where a panel beside the list begins)
+  // moves left until it ends there, so that the panel does not cover it.
+  void endThreadButtonsAt(double x) { threadButtonsEnd_ = x; }
 
   const std::map<PostId, SpaceCellEntry>& cells() const { return cells_; }
 
@@ -81,6 +84,7 @@ class PostColumn {
   double bottom_ = 0;
   std::optional<Thread> thread_;
   Scope threadBusy_;  // alive while a thread loads or moves, when its buttons do nothing
+  std::optional<double> threadButtonsEnd_;
 };
 
 }  // namespace vx::openspace

@@ -74,6 +74,7 @@ class PostListController {
   void getReplyComments() const {}
   void deleteComment(PostId id);
   void autoPlayEnd();
+  void endThreadButtonsAt(double x) { column_.endThreadButtonsAt(x); }
   // The run of voices starts from the cells themselves, so this has nothing to do.
   void autoPlayerStart() const {}
 
