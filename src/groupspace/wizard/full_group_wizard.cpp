@@ -158,16 +158,7 @@ void FullGroupWizard::setTheme(int id, const std::string& name) {
 void FullGroupWizard::openDetailPage() {
   if (pageOpen_) return;
   pageOpen_ = wizard_.openPage("detail");
-  showInfoPage(app_, pageOpen_,
-               {.title = core::tr(app_, "Spaceinfo"),
-                .text = detailDraft_,
-                .onEdited = [this](const TextFieldEvent& event) { detailDraft_ = event.text; },
-                .onDone =
-                    [this](const std::string&) {
-                      if (detailDraft_.empty()) return;
-                      detail_ = detailDraft_;
-                      setRowText(app_, detailRow_.text, *detail_, ui::kTextColor, kInfoCutSize);
-                    }});
+  showDetailPage(app_, pageOpen_, detailDraft_, detail_, detailRow_.text);
 }
 
 void FullGroupWizard::check() {

@@ -35,4 +35,18 @@ void showInfoPage(App& app, const ui::Sheet& sheet, InfoPageOptions options) {
   frame.onTap([box] { box->setKeyboardFocus(); });
 }
 
+void showDetailPage(App& app, const ui::Sheet& sheet, std::string& draft,
+                    std::optional<std::string>& stored, const Text& row) {
+  showInfoPage(app, sheet,
+               {.title = core::tr(app, "Spaceinfo"),
+                .text = draft,
+                .onEdited = [&draft](const TextFieldEvent& event) { draft = event.text; },
+                .onDone =
+                    [&app, &draft, &stored, row](const std::string&) {
+                      if (draft.empty()) return;
+                      stored = draft;
+                      setRowText(app, row, *stored, ui::kTextColor, kInfoCutSize);
+                    }});
+}
+
 }  // namespace vx::groupspace

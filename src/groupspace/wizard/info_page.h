@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "contracts/app.h"
@@ -23,5 +24,10 @@ struct InfoPageOptions {
 
 // Fills `sheet`.
 void showInfoPage(App& app, const ui::Sheet& sheet, InfoPageOptions options);
+
+// The forms' detail page: the box keeps `draft` as it is typed, and Done stores a draft that is not
+// empty and shows it in `row`. Both outlive the sheet.
+void showDetailPage(App& app, const ui::Sheet& sheet, std::string& draft,
+                    std::optional<std::string>& stored, const Text& row);
 
 }  // namespace vx::groupspace

@@ -84,16 +84,7 @@ void OpenSpaceWizard::setTheme(int id, const std::string& name) {
 }
 
 void OpenSpaceWizard::openDetailPage() {
-  showInfoPage(app_, wizard_.openPage("detail"),
-               {.title = core::tr(app_, "Spaceinfo"),
-                .text = detailDraft_,
-                .onEdited = [this](const TextFieldEvent& event) { detailDraft_ = event.text; },
-                .onDone =
-                    [this](const std::string&) {
-                      if (detailDraft_.empty()) return;
-                      detail_ = detailDraft_;
-                      setRowText(detailRow_, *detail_, ui::kTextColor, kInfoCutSize);
-                    }});
+  showDetailPage(app_, wizard_.openPage("detail"), detailDraft_, detail_, detailRow_);
 }
 
 void OpenSpaceWizard::check() {
